@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+// Signal handling for the crash path. SIGINT and SIGTERM are carried into the
+// event loop through a self-pipe, where onTermination runs as ordinary code.
+// SIGSEGV, SIGABRT, SIGFPE and SIGILL cannot safely run Qt code: their handler
+// writes the log line with async-signal-safe calls, hands the rest of the clean-up
+// to a fresh copy of the program started with cleanupArgument, and exits with 3.
+namespace CrashSignals {
+
+constexpr int crashExitCode = 3;
+extern const char *const cleanupArgument;   // "--crash-cleanup"
+
+// Installs the handler for SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGINT and SIGTERM, in
+// this order. Needs the application object (for the self-pipe's notifier).
+void install(std::function<void(int)> onTermination);
+
+// The log line for a signal; every signal without its own line reads as SIGTERM.
+const char *messageFor(int signalNumber);
+
+// Remembered for the clean-up copy, which kills it after the updater flag is reset.
+void setUpdaterPid(long long pid);
+
+} // namespace CrashSignals

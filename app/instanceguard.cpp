@@ -1,0 +1,27 @@
+#include "instanceguard.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+static QString runtimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(QString::fromLocal8Bit(runtime)).exists())
+        return QString::fromLocal8Bit(runtime);
+    return QDir::tempPath();
+}
+
+InstanceGuard::InstanceGuard(const QString &identifier)
+{
+    QString fileName = identifier;
+    fileName.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
+    m_path = runtimeFolder() + QStringLiteral("/tarvelo-") + fileName + QStringLiteral(".lock");
+}
+
+bool InstanceGuard::tryAcquire()
+{
+    m_lock = std::make_unique<QLockFile>(m_path);
+    // Stale-lock detection then rests on the owner's process id alone.
+    m_lock->setStaleLockTime(0);
+    return m_lock->tryLock(0);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <functional>
+
+// The daily log shared by both programs: one time-stamped line per message in
+// "dd-MM-yyyy.txt" inside the log folder, a new file each day, at most a week kept.
+
+Q_DECLARE_LOGGING_CATEGORY(logDebug)
+Q_DECLARE_LOGGING_CATEGORY(logInfo)
+Q_DECLARE_LOGGING_CATEGORY(logWarning)
+Q_DECLARE_LOGGING_CATEGORY(logCritical)
+
+extern QFile *logFile;
+extern QString logDirPath;
+extern QString logFileDate;
+
+// Opens the day's file in logFolder (created when missing) and prunes old files.
+void initLogFile(const QString &logFolder);
+void openLogFile();
+void pruneLogFiles();
+void rollLogFileByDate();
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+void closeLogFile();
+
+// "TVL: Can't open file( "name" ): "error"" through the Warning category.
+void logFileOpenError(const QFile &file);
+
+QString formatLogLine(const QDateTime &when, const char *category, const QString &message);
+
+// The log's notion of "now"; tests replace it to cross midnight.
+void setLogClock(std::function<QDateTime()> clock);
+QDateTime logNow();
+
+// For the crash path: writes one line with async-signal-safe calls only.
+void writeLogLineFromSignalHandler(const char *category, const char *message);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Every port search and presence check goes through this listing. Real ports
+// come from the serial library (ttyUSB*, ttyACM* take the part of "COM" names);
+// each symbolic link in the folder named by TARVELO_PORTS_DIR is listed too: its
+// name is the port's name, its target the device to open, and its description is
+// read from "<name>.description" beside it.
+struct SerialPortEntry
+{
+    QString name;
+    QString description;
+    QString devicePath;
+};
+
+QList<SerialPortEntry> listSerialPorts();
+
+// The listed port with this name; an entry with an empty name when there is none.
+SerialPortEntry findSerialPort(const QString &name);
+
+extern const char *const defaultLinkedPortDescription;

@@ -1,0 +1,29 @@
+#include "programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString programFolder()
+{
+    const QByteArray home = qgetenv("TARVELO_HOME");
+    if (!home.isEmpty())
+        return QDir(QString::fromLocal8Bit(home)).absolutePath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString configFolder()
+{
+    return programFolder() + QStringLiteral("/config/");
+}
+
+QString tempFolder()
+{
+    return programFolder() + QStringLiteral("/temp/");
+}
+
+QString configFilePath(const QString &fileName)
+{
+    return configFolder() + fileName;
+}

@@ -1,0 +1,204 @@
+#include "startup.h"
+
+#include "crashsignals.h"
+#include "instanceguard.h"
+#include "logfile.h"
+#include "programfolder.h"
+#include "mainwindow/mainwindow.h"
+#include "resources/initresources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+QString ruTranslationFile;
+QString enTranslationFile;
+QSerialPort *crashSerialPort = nullptr;
+QProcess *updaterProcess = nullptr;
+
+const char *const instanceGuardIdentifier = "{F75646FC-F211-4BC6-9FFE-0AE22B1DC9FB}";
+
+namespace {
+
+const int secondInstanceExitCode = 5;
+const int crashCleanupWaitMs = 5000;
+
+void chooseTranslationsIn(const QString &folder, TranslationFiles *files, int *bestRu, int *bestEn)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Time);
+    for (const QFileInfo &entry : entries) {
+        QString name = entry.fileName();
+        name.remove(QStringLiteral(".qm"));
+        if (name.contains(QLatin1String("tarvelo_ru"))) {
+            const int number = translationFileNumber(name, QStringLiteral("ru"));
+            if (number > *bestRu) {
+                *bestRu = number;
+                files->russian = entry.absoluteFilePath();
+            }
+        } else if (name.contains(QLatin1String("tarvelo_en"))) {
+            const int number = translationFileNumber(name, QStringLiteral("en"));
+            if (number > *bestEn) {
+                *bestEn = number;
+                files->english = entry.absoluteFilePath();
+            }
+        }
+    }
+}
+
+void showSecondInstanceMessage(bool russian)
+{
+    const QString title = russian ? QStringLiteral("Внимание") : QStringLiteral("Warning");
+    const QString text = russian ? QStringLiteral("Приложение уже запущено")
+                                 : QStringLiteral("The application is already running");
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    // Lets an unattended run (tests, scripts) get past the modal box.
+    const int timeoutMs = qEnvironmentVariableIntValue("TARVELO_MESSAGE_TIMEOUT_MS");
+    if (timeoutMs > 0)
+        QTimer::singleShot(timeoutMs, &box, &QMessageBox::accept);
+    box.exec();
+}
+
+bool processIsUpdater(long long pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "updater";
+}
+
+// The copy of the program that a fatal signal starts to finish the clean-up.
+int runCrashCleanup(const char *pidText)
+{
+    resetUpdaterFlagOnCrash(crashCleanupWaitMs);
+    const long long pid = pidText ? QByteArray(pidText).toLongLong() : 0;
+    if (pid > 0 && processIsUpdater(pid))
+        ::kill(pid_t(pid), SIGKILL);
+    return 0;
+}
+
+} // namespace
+
+int translationFileNumber(const QString &fileName, const QString &languageCode)
+{
+    const QString marker = QStringLiteral("tarvelo_") + languageCode;
+    const int at = fileName.indexOf(marker);
+    if (at < 0)
+        return 0;
+    const int separator = at + marker.size();
+    if (separator >= fileName.size() || fileName.at(separator) != QLatin1Char('_'))
+        return 0;
+    const QString number = fileName.mid(separator + 1).section(QLatin1Char('_'), 0, 0);
+    bool ok = false;
+    const int value = number.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+TranslationFiles findTranslationFiles(const QStringList &folders)
+{
+    TranslationFiles files;
+    int bestRu = 0;
+    int bestEn = 0;
+    for (const QString &folder : folders)
+        chooseTranslationsIn(folder, &files, &bestRu, &bestEn);
+    return files;
+}
+
+TranslationFiles findTranslationFiles()
+{
+    return findTranslationFiles({QStringLiteral(":/resources/translations/"), programFolder()});
+}
+
+bool takeEnglishMarker()
+{
+    const QDir config(configFolder());
+    const QStringList names = config.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    if (!names.contains(QStringLiteral("english.txt")))
+        return false;
+    QFile::remove(config.filePath(QStringLiteral("english.txt")));
+    return true;
+}
+
+void resetUpdaterFlagOnCrash(int waitMs)
+{
+    {
+        QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
+        update.setValue(QStringLiteral("updater_launched"), false);
+        update.sync();
+    }
+    QThread::msleep(static_cast<unsigned long>(waitMs));
+    if (updaterProcess && updaterProcess->state() != QProcess::NotRunning) {
+        updaterProcess->kill();
+        updaterProcess->waitForFinished(1000);
+    }
+    updaterProcess = nullptr;
+    CrashSignals::setUpdaterPid(0);
+}
+
+void crashSignalHandler(int signalNumber)
+{
+    qCDebug(logCritical) << CrashSignals::messageFor(signalNumber);
+    resetUpdaterFlagOnCrash(crashCleanupWaitMs);
+    if (crashSerialPort)
+        crashSerialPort->close();
+    // The main window and the application object live on main's stack inside the
+    // event loop that called us; ending the process here is the safe way out.
+    std::signal(signalNumber, SIG_DFL);
+    std::exit(CrashSignals::crashExitCode);
+}
+
+int runTarvelo(int argc, char **argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], CrashSignals::cleanupArgument) == 0)
+        return runCrashCleanup(argc >= 3 ? argv[2] : nullptr);
+
+    QApplication app(argc, argv);
+    initTarveloResources();
+    QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
+
+    InstanceGuard guard(QString::fromLatin1(instanceGuardIdentifier));
+    if (!guard.tryAcquire()) {
+        showSecondInstanceMessage(settings.value(QStringLiteral("language")).toString() == QLatin1String("ru"));
+        std::exit(secondInstanceExitCode);
+    }
+
+    CrashSignals::install(crashSignalHandler);
+    initLogFile(programFolder() + QStringLiteral("/logs/"));
+    qInstallMessageHandler(messageHandler);
+
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));
+    splash->show();
+    app.processEvents();
+
+    const TranslationFiles translations = findTranslationFiles();
+    ruTranslationFile = translations.russian;
+    enTranslationFile = translations.english;
+    if (takeEnglishMarker())
+        settings.setValue(QStringLiteral("language"), QStringLiteral("en"));
+
+    auto *translator = new QTranslator;
+    const QString language = settings.value(QStringLiteral("language")).toString();
+    translator->load(language == QLatin1String("en") ? enTranslationFile : ruTranslationFile);
+    app.installTranslator(translator);
+
+    QElapsedTimer setupTime;
+    setupTime.start();
+    MainWindow window;
+    window.show();
+    splash->finish(&window);
+    qCDebug(logDebug) << "Setup app var:" << setupTime.elapsed() << "ms";
+
+    app.exec();
+    return 0;
+}

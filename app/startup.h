@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+class QSerialPort;
+
+// Process-wide objects of the start-up; they outlive the main window.
+extern QString ruTranslationFile;
+extern QString enTranslationFile;
+extern QSerialPort *crashSerialPort;   // not owned: the main window's port
+extern QProcess *updaterProcess;       // not owned: a running updater the update code holds
+
+extern const char *const instanceGuardIdentifier;
+
+struct TranslationFiles
+{
+    QString russian;
+    QString english;
+};
+
+// The number of a catalogue such as "tarvelo_ru_201016.qm" (201016): the text
+// after the "_" that follows the language code, up to the next "_" or the end.
+// A missing or non-numeric number is 0.
+int translationFileNumber(const QString &fileName, const QString &languageCode);
+
+// Newest catalogue of each language, first from the compiled-in folder, then from
+// the program folder, where only a strictly greater number wins.
+TranslationFiles findTranslationFiles(const QStringList &folders);
+TranslationFiles findTranslationFiles();   // the resources, then the program folder
+
+// True when config/english.txt was there (and has been removed).
+bool takeEnglishMarker();
+
+// Runs the crash path in the event loop: log, updater flag, port, exit code 3.
+[[noreturn]] void crashSignalHandler(int signalNumber);
+void resetUpdaterFlagOnCrash(int waitMs);
+
+// The program's entry point.
+int runTarvelo(int argc, char **argv);

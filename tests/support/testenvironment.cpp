@@ -1,0 +1,71 @@
+#include "testenvironment.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir().mkpath(home() + QStringLiteral("/config"));
+    QDir().mkpath(ports());
+    QDir().mkpath(runtime());
+    QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString TestEnvironment::config(const QString &fileName) const
+{
+    return home() + QStringLiteral("/config/") + fileName;
+}
+
+QProcessEnvironment TestEnvironment::processEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARVELO_HOME"), home());
+    environment.insert(QStringLiteral("TARVELO_PORTS_DIR"), ports());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+void TestEnvironment::applyToThisProcess() const
+{
+    qputenv("TARVELO_HOME", home().toLocal8Bit());
+    qputenv("TARVELO_PORTS_DIR", ports().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime().toLocal8Bit());
+}
+
+void TestEnvironment::start(QProcess &process, const QString &program, const QStringList &arguments) const
+{
+    process.setProcessEnvironment(processEnvironment());
+    process.setWorkingDirectory(home());
+    process.start(program, arguments);
+}
+
+QString TestEnvironment::readFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void TestEnvironment::writeFile(const QString &path, const QByteArray &bytes) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+bool waitForFileContaining(const QString &path, const QString &text, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private world for one run of a program: its own program folder
+// (TARVELO_HOME), port folder (TARVELO_PORTS_DIR) and runtime folder
+// (XDG_RUNTIME_DIR), removed when the test ends.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    QString home() const { return m_root.path() + QStringLiteral("/home"); }
+    QString ports() const { return m_root.path() + QStringLiteral("/ports"); }
+    QString runtime() const { return m_root.path() + QStringLiteral("/runtime"); }
+    QString config(const QString &fileName = QString()) const;
+    QString logs() const { return home() + QStringLiteral("/logs"); }
+
+    QProcessEnvironment processEnvironment() const;
+    // Points this process's own TARVELO_* variables at the folders.
+    void applyToThisProcess() const;
+
+    // Starts a program of the build with this environment.
+    void start(QProcess &process, const QString &program, const QStringList &arguments = {}) const;
+
+    QString readFile(const QString &path) const;
+    void writeFile(const QString &path, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Waits for text to appear in a file, processing events; true when it did.
+bool waitForFileContaining(const QString &path, const QString &text, int timeoutMs);
