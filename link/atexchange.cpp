@@ -1,0 +1,102 @@
+#include "atexchange.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+AtExchange::AtExchange(QIODevice *port, Hooks hooks)
+    : m_port(port)
+    , m_hooks(std::move(hooks))
+{
+}
+
+QByteArray AtExchange::wireForm(const QByteArray &command)
+{
+    const int zero = command.indexOf('\0');
+    return zero < 0 ? command : command.left(zero);
+}
+
+void AtExchange::discardPendingInput()
+{
+    m_port->readAll();
+}
+
+void AtExchange::write(const QByteArray &command)
+{
+    if (!command.isEmpty())
+        m_port->write(command);
+}
+
+bool AtExchange::takeAvailableInput(AtAnswer *answer)
+{
+    const qint64 available = m_port->bytesAvailable();
+    if (available <= 0)
+        return false;
+    // Take only what belongs to this exchange; anything after the final line is
+    // left for the live-input reader.
+    const QByteArray incoming = m_port->peek(available);
+    const int consumed = answer->feed(incoming);
+    m_port->read(consumed);
+    return true;
+}
+
+AtExchange::WaitResult AtExchange::waitForAnswer(AtAnswer *answer, int firstSliceMs,
+                                                 const std::function<int()> &nextSlice)
+{
+    m_hooks.startSlice(firstSliceMs);
+    for (;;) {
+        if (takeAvailableInput(answer) && answer->isAnswered())
+            return WaitResult::Answered;
+        // Checked even while input keeps coming, so a chattering modem cannot
+        // hold the wait open past its time.
+        m_hooks.processEvents();
+        if (!m_hooks.sliceExpired())
+            continue;
+        if (!m_hooks.portPresent())
+            return WaitResult::PortGone;
+        const int next = nextSlice();
+        if (next <= 0)
+            return WaitResult::TimedOut;
+        m_hooks.startSlice(next);
+    }
+}
+
+AtExchange::QueryResult AtExchange::query(const QByteArray &command, QByteArray *collected)
+{
+    const QByteArray wire = wireForm(command);
+    for (int attempt = 0; attempt < queryAttempts; ++attempt) {
+        discardPendingInput();
+        write(wire);
+        AtAnswer answer(wire);
+        int slicesLeft = slicesPerAttempt - 1;
+        const WaitResult result = waitForAnswer(&answer, sliceMs, [&slicesLeft] {
+            return slicesLeft-- > 0 ? sliceMs : 0;
+        });
+        if (result == WaitResult::PortGone)
+            return QueryResult::PortGone;
+        if (result == WaitResult::Answered) {
+            collected->append(answer.bytes());
+            return QueryResult::Answered;
+        }
+    }
+    return QueryResult::NoAnswer;
+}
+
+int AtExchange::command(const QByteArray &command, const QByteArray &marker, QString *answer, int timeoutMs)
+{
+    const QByteArray wire = wireForm(command);
+    discardPendingInput();
+    write(wire);
+    AtAnswer exchange(wire, marker);
+    const int firstSlice = std::min(sliceMs, timeoutMs);
+    int remaining = timeoutMs - firstSlice;
+    const WaitResult result = waitForAnswer(&exchange, firstSlice, [&remaining] {
+        const int next = std::min(sliceMs, remaining);
+        remaining -= next;
+        return next;
+    });
+    answer->append(exchange.text());
+    if (result != WaitResult::Answered)
+        return -1;
+    return exchange.outcome() == AtAnswer::Outcome::Ok ? 1 : 0;
+}

@@ -1,0 +1,220 @@
+#include "link/atexchange.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A modem on the other end of a pretend line: each written command may be
+// answered by pieces of bytes, each arriving after its own pause.
+class ScriptedLine : public QIODevice
+{
+public:
+    struct Piece
+    {
+        int afterMs;
+        QByteArray bytes;
+    };
+
+    ScriptedLine() { open(QIODevice::ReadWrite); }
+
+    // Answers for the n-th write; writes beyond the list get no answer.
+    QList<QList<Piece>> answers;
+    QList<QByteArray> written;
+
+    void arrive(const QByteArray &bytes)
+    {
+        m_incoming.append(bytes);
+        emit readyRead();
+    }
+
+    qint64 bytesAvailable() const override { return m_incoming.size() + QIODevice::bytesAvailable(); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min<qint64>(maxSize, m_incoming.size());
+        memcpy(data, m_incoming.constData(), size_t(count));
+        m_incoming.remove(0, int(count));
+        return count;
+    }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        written.append(QByteArray(data, int(size)));
+        const int index = written.size() - 1;
+        if (index < answers.size()) {
+            for (const Piece &piece : answers.at(index))
+                QTimer::singleShot(piece.afterMs, this, [this, piece] { arrive(piece.bytes); });
+        }
+        return size;
+    }
+
+private:
+    QByteArray m_incoming;
+};
+
+// Wait slices run a hundred times faster than on a real line.
+struct FastSlices
+{
+    QTimer timer;
+    bool expired = false;
+    bool present = true;
+    QList<int> slices;
+
+    FastSlices()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [this] { expired = true; });
+    }
+
+    AtExchange::Hooks hooks()
+    {
+        return {[this](int ms) { slices << ms; expired = false; timer.start(ms / 100); },
+                [this] { return expired; },
+                [this] { return present; },
+                [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }};
+    }
+};
+
+} // namespace
+
+class AtExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queryCollectsEchoAnswerAndFinalLine()
+    {
+        ScriptedLine line;
+        line.arrive("stale\r\nOK\r\n");   // left over from an earlier exchange
+        line.answers = {{{2, "at$sim_apn1?"}, {4, "\r^SIM_APN1:internet.OK\r\n"}, {6, "\r\nOK\r\nGSM: ON\r\n"}}};
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QByteArray collected("before|");
+        QCOMPARE(exchange.query("at$sim_apn1?\r", &collected), AtExchange::QueryResult::Answered);
+        QCOMPARE(collected, QByteArray("before|at$sim_apn1?\r^SIM_APN1:internet.OK\r\n\r\nOK\r\n"));
+        // The live line after the answer is left for the live-input reader.
+        QCOMPARE(line.readAll(), QByteArray("GSM: ON\r\n"));
+        QCOMPARE(line.written, QList<QByteArray>{"at$sim_apn1?\r"});
+    }
+
+    void querySilence_data()
+    {
+        QTest::addColumn<int>("silentAttempts");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("answered on the second attempt") << 1 << int(AtExchange::QueryResult::Answered) << 2;
+        QTest::newRow("silent twice") << 2 << int(AtExchange::QueryResult::NoAnswer) << 2;
+    }
+
+    void querySilence()
+    {
+        QFETCH(int, silentAttempts);
+        QFETCH(int, result);
+        QFETCH(int, writes);
+        ScriptedLine line;
+        for (int i = 0; i < silentAttempts; ++i)
+            line.answers.append(QList<ScriptedLine::Piece>{});
+        line.answers.append({{1, "at$gsm_band?\r^GSM_BAND:3\r\n\r\nOK\r\n"}});
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QByteArray collected;
+        QCOMPARE(int(exchange.query("at$gsm_band?\r", &collected)), result);
+        QCOMPARE(line.written.size(), writes);
+        // Each silent attempt waits five one-second slices.
+        QCOMPARE(slices.slices.size(), 5 * silentAttempts + (silentAttempts < 2 ? 1 : 0));
+        QCOMPARE(collected.isEmpty(), silentAttempts >= 2);
+    }
+
+    void portVanishingEndsTheWaitAtTheSliceEnd()
+    {
+        ScriptedLine line;
+        FastSlices slices;
+        slices.present = false;
+        AtExchange exchange(&line, slices.hooks());
+        QByteArray collected;
+        QCOMPARE(exchange.query("at$orv_soft?\r", &collected), AtExchange::QueryResult::PortGone);
+        QCOMPARE(slices.slices, QList<int>{1000});
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_dbg=0\r", "at$orv_dbg=0\r", &answer, 5000), -1);
+    }
+
+    void commandResults_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << QByteArray("at$orv_dbg=0\r\r\nOK\r\n") << 1;
+        QTest::newRow("ERROR") << QByteArray("at$orv_dbg=0\r\r\nERROR\r\n") << 0;
+        QTest::newRow("ACCESS ERROR") << QByteArray("at$orv_dbg=0\r\r\nACCESS ERROR\r\n") << 0;
+        QTest::newRow("no final line") << QByteArray("at$orv_dbg=0\r") << -1;
+        QTest::newRow("no echo") << QByteArray("\r\nOK\r\n") << -1;
+    }
+
+    void commandResults()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, result);
+        ScriptedLine line;
+        line.answers = {{{1, reply}}};
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_dbg=0\r", "at$orv_dbg=0\r", &answer, 1000), result);
+        QCOMPARE(answer, QString::fromLatin1(reply));
+    }
+
+    void commandSlices_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("below a second") << 800 << QList<int>{800};
+        QTest::newRow("one second") << 1000 << QList<int>{1000};
+        QTest::newRow("three seconds") << 3000 << QList<int>{1000, 1000, 1000};
+        QTest::newRow("two and a half") << 2500 << QList<int>{1000, 1000, 500};
+    }
+
+    void commandSlices()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(QList<int>, expected);
+        ScriptedLine line;
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_build?\r", "^ORV_BUILD:", &answer, timeoutMs), -1);
+        QCOMPARE(slices.slices, expected);
+    }
+
+    void commandWaitsForTheMarker()
+    {
+        ScriptedLine line;
+        line.answers = {{{1, "at$orv_imei?\r\r\nOK\r\n"}, {3, "^ORV_IMEI:356938035643809\r\n\r\nOK\r\n"}}};
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_imei?\r", "^ORV_IMEI:", &answer, 3000), 1);
+        QVERIFY(answer.endsWith(QStringLiteral("^ORV_IMEI:356938035643809\r\n\r\nOK\r\n")));
+    }
+
+    void emptyCommandIsNotWritten()
+    {
+        ScriptedLine line;
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QTimer::singleShot(2, &line, [&line] { line.arrive("progress 100%\r\nOK\r\n"); });
+        QString answer;
+        QCOMPARE(exchange.command(QByteArray(), QByteArray(), &answer, 1000), 1);
+        QVERIFY(line.written.isEmpty());
+    }
+
+    void wireFormStopsAtAZeroByte()
+    {
+        QCOMPARE(AtExchange::wireForm(QByteArray("at$x=1\r\0junk", 12)), QByteArray("at$x=1\r"));
+    }
+};
+
+QTEST_GUILESS_MAIN(AtExchangeTest)
+#include "tst_atexchange.moc"
