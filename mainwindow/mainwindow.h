@@ -1,14 +1,426 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QTextStream>
 
-// The program's one main window. For now it only frames the program; the modem
-// link, the pages and their behaviour are added concern by concern.
+class QComboBox;
+class QCursor;
+class QFile;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSerialPort;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QTranslator;
+
+class Ui_MainWindow;
+
+// Windows and dialogs the window owns; their classes live in dialogs/.
+class AddEventButton;
+class ClientSettings;
+class DialogWindow;
+class EditSimProfile;
+class EventSchedule;
+class ServerAccessSettings;
+class ServiceModeAccess;
+class TarveloSettings;
+class TranslucentWindow;
+class UpdateInfoWindow;
+class WaitWindow;
+
+// The settings writer and its thread (writer/).
+class RunThread;
+class WorkerThread;
+
+// The program's one main window. It carries the form, the modem connection, the
+// timers, the dialogs, the current long operation and the settings writer. Its
+// code is split by concern: mainwindow.cpp (construction, start-up, window
+// behaviour, tool bar), mainwindow_texts.cpp, mainwindow_reading.cpp,
+// mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp,
+// mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
+
+    static const char *programVersion() { return "2.2.4530.0"; }
+
+    // Operation codes of currentOperation.
+    enum Operation {
+        NoOperation = 0,
+        WriteOperation = 1,
+        ReadOperation = 2,
+        OpenFileOperation = 3,
+        SaveFileOperation = 4,
+        DefaultSettingsOperation = 5,
+        ChangeLanguageOperation = 6,
+        UpdateProgramOperation = 7,
+        ReadModemLogOperation = 8,
+        LoadDefaultsOperation = 9,
+        SoftwareVersionOperation = 10,
+    };
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+signals:
+    void workerStop();
+    void workerWriteProcess(QString portName, QString portDesc, QByteArray servicePassword,
+                            QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
+    void addProgress(float value);
+    void setProgress(int value);
+
+public slots:
+    // Start-up (mainwindow.cpp).
+    void appInit();
+    void variablesInit();
+
+    // Timers, port and dialog hand-over (mainwindow.cpp).
+    void timeoutIntervalTimer();
+    void timeoutSearchDeviceTimer();
+    void timeoutUpdateRtc();
+    void getDeviceStatus();
+    void timeoutCheckDisconnected();
+    void command_wait_timeout();
+    void closeServicePasswordWindow();
+    void closeAccessSettingsWindow();
+    void closeClientSettings();
+    void updateTarveloSettings();
+    void contextExtraMenuRequested(const QPoint &position);
+
+    // Reading and the end of a write (mainwindow_reading.cpp).
+    void endWritingSettingsToModem(int code);
+
+    // Pages (mainwindow_pages.cpp).
+    void creat_main_comboboxes();
+    void style_sheet_garbridg();
+    void size_main_comboboxes();
+    void tool_tip_timeout();
+    void tool_tip_timeout_start();
+    void updateSimProfileSettings();
+    void addEvent();
+    void addHeaderShadow(int value);
+    void wrThreadCommandResult(const QByteArray &command, bool succeeded);
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void getCsq();
+    void showHideScrollDownLogsButton(int value);
+    void showHideScrollDownTrLogsButton(int value);
+
+    // Updates (mainwindow_updates.cpp).
+    void checkForUpdates();
+    void showUpdateInfo();
+
+private slots:
+    // Frame and tool bar (mainwindow.cpp).
+    void on_pushButton_open_settings_clicked();
+    void on_pushButton_change_language_clicked();
+    void on_pushButton_save_settings_clicked();
+    void on_pushButton_write_settings_clicked();
+    void on_pushButton_read_settings_clicked();
+    void on_pushButton_default_settings_clicked();
+    void on_pushButton_switch_hint_clicked(bool checked);
+    void on_toolButton_close_mainwindow_clicked();
+    void on_toolButton_minimize_mainwindow_clicked();
+
+    // Menu panel (mainwindow_pages.cpp).
+    void on_pushButton_main_device_clicked();
+    void on_pushButton_main_settings_clicked();
+    void on_pushButton_main_extra_clicked();
+    void on_pushButton_main_help_clicked();
+    void on_pushButton_extra_work_modes_clicked();
+    void on_pushButton_settings_sim_clicked();
+    void on_pushButton_settings_server_settings_clicked();
+    void on_pushButton_settings_id_settings_clicked();
+    void on_pushButton_settings_connect_control_clicked();
+    void on_pushButton_settings_phone_no_clicked();
+    void on_pushButton_settings_csd_clicked();
+    void on_pushButton_settings_sms_clicked();
+    void on_pushButton_settings_com_clicked();
+    void on_pushButton_settings_wait_mode_clicked();
+    void on_pushButton_settings_wdt_clicked();
+    void on_pushButton_settings_gpio_clicked();
+    void on_pushButton_settings_events_clicked();
+
+    // Device page (mainwindow_pages.cpp).
+    void on_lineEdit_service_mode_password_textChanged();
+    void on_lineEdit_service_mode_password_textChanged(const QString &text);
+    void on_pushButton_change_service_mode_password_clicked(bool checked);
+    void on_pushButton_sync_time_with_pc_clicked(bool checked);
+    void on_timeEdit_current_time_hh_editingFinished();
+    void on_timeEdit_current_time_mm_editingFinished();
+    void on_tool_tip_update_pushButton_clicked();
+    void on_pushButton_ask_question_3_clicked();
+
+    // Device page: log views and plot (mainwindow_logs.cpp).
+    void on_pushButton_enable_csq_plot_clicked(bool checked);
+    void on_toolButton_start_logging_to_file_clicked(bool checked);
+    void on_toolButton_read_logs_from_modem_clicked();
+    void on_toolButton_clear_logs_clicked();
+    void on_toolButton_switch_logs_mode_clicked(bool checked);
+    void on_toolButton_scroll_down_translated_logs_clicked();
+    void on_toolButton_scroll_down_logs_clicked();
+    void on_pushButton_search_clicked();
+
+    // Updates (mainwindow_updates.cpp).
+    void on_pushButton_update_app_clicked();
+    void on_toolButton_update_firmware_clicked();
+
+public:
+    // Texts (mainwindow_texts.cpp).
+    void retranslateAll();
+
+    // Reading (mainwindow_reading.cpp).
+    int readSettingsFromModem();
+    int readRtc();
+    void parseGpioOutputStates();
+    void loadDefaultSettings();
+    void storeAdcPeriod();
+
+    // Snapshot and change tracking (mainwindow_snapshot.cpp).
+    void checkChangedSet();
+    void saveUiToSetFile();
+    void activateCheckChangedSet();
+
+    // Start of a write (mainwindow_writing.cpp).
+    void startWritingSettingsToModem();
+
+    // Pages (mainwindow_pages.cpp).
+    void initUi();
+    void setToolTips();
+    void initEventRows();
+    void setupStyles();
+    void setPageStyles();
+    void setLabelEnabledStyle(QLabel *label, bool enabled);
+    bool createOperatorsFile();
+    void loadOperators();
+    void setOperatorComboStyle();
+    void setUpsVisible(bool visible);
+    void setLeaderByteVisible(bool visible);
+    void applyReducedWindowSize(bool reduce);
+    void setConnectionSwitchImages();
+    void updateServerClientsEnabled();
+    void command_wait_timeout_start(int ms);
+    void setDisconnectedUi();
+    void setActionCursors(bool connected);
+    void applyModelFeatures();
+    void enableBluetoothWidgets(bool present);
+    void enableSimPinChangeButtons(bool enabled);
+    bool pwd_format_check();
+    bool check_w_up();
+    bool isOperatorProfileSet();
+    bool hasDuplicatePhoneNumbers();
+    bool isSimPinValid();
+    void adc_format_check(bool F_READ);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void updateAddEventButton();
+    bool event_filtr_hover(QObject *obj, QEvent *event);
+    bool events_recycle_hover(QObject *obj, QEvent *event);
+    void click_garbridg();
+    void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
+    void phoneNameCursorToStart(QObject *obj);
+    void deleteEvent(int row);
+    void updateServerInterfaceAll();
+
+    // Settings files (mainwindow_settingsfiles.cpp).
+    bool saveSettingsToFile();
+    bool openSettingsFile();
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void printToLog(QString text);
+    void printOwnEvent(QString text);
+    void appendPortText(const QString &stamp, const QString &text);
+    void convertEventLog();
+    void statusDataProcessing(QString text);
+    void csqDataProcessing(QString text);
+    void setupCsqPlot();
+
+    // Updates (mainwindow_updates.cpp).
+    void upgradeFromOldVersion();
+    void startUpdater();
+    void showProgramVersion(QString version);
+    bool checkInternetConnection();
+    void storeModemSoftwareVersion(QString version);
+    bool isModemSoftwareSupported(const QString &version);
+    void showWarning(const QString &text, int kind);
+    void openFirmwareFile();
+
+    // Start-up's own steps (mainwindow.cpp).
+    void writeUpdateFlagsAtStart();
+    void deleteDialogs();
+
+    // Modem connection (the link code).
+    void closePort();
+
+public:
+    // Data members in the order of their declaration; each is explained with
+    // the code that uses it.
+    TranslucentWindow *translucentWindow = nullptr;
+    EditSimProfile *editSimProfile = nullptr;
+    ServerAccessSettings *serverAccessSettings = nullptr;
+    ServiceModeAccess *serviceModeAccess = nullptr;
+    AddEventButton *addEventButton = nullptr;
+    DialogWindow *dialogWindow = nullptr;
+    TarveloSettings *tarveloSettings = nullptr;
+    UpdateInfoWindow *updateInfoWindow = nullptr;
+    WaitWindow *waitWindow = nullptr;
+    ClientSettings *clientSettings = nullptr;
+    QString language;
+    EventSchedule *eventSchedules[32] = {};
+    int writeErrorCount = 0;
+    RunThread *runThread = nullptr;
+    WorkerThread *worker = nullptr;
+    int animationDelay = 100;
+    int menuAnimationDuration = 0;
+    int settingsMenuAnimationDuration = 0;
+    int foldAnimationDuration = 0;
+    int buttonAnimationDuration = 200;
+    int operatorCode = 0;
+    int cursorNudge = 1;
+    QString modelPrefix;
+    int updateCheckInterval = 15000;
+    int updateCheckStep = 1;
+    int softwareVersionNumber = 0;
+    int softwareBuild = 0;
+    Ui_MainWindow *ui;
+    QString appDir;
+    QString tempDir;
+    QString configDir;
+    QNetworkAccessManager *networkManager = nullptr;
+    QNetworkReply *networkReply = nullptr;
+    QFile *downloadedFile = nullptr;
+    bool aborted = false;
+    bool downloading = false;
+    int programVersionNumber = 0;
+    QString enTranslationPath;
+    QString ruTranslationPath;
+    QTimer *intervalTimer = nullptr;
+    QTimer *searchDeviceTimer = nullptr;
+    QTimer *rtcTimer = nullptr;
+    QTimer *csqTimer = nullptr;
+    QTimer *statusTimer = nullptr;
+    QTimer *updateCheckTimer = nullptr;
+    QTimer *toolTipTimer = nullptr;
+    QTimer *toolTipStartTimer = nullptr;
+    QTimer *commandWaitTimer = nullptr;
+    QTimer *disconnectCheckTimer = nullptr;
+    QString deviceName;
+    QString portName;
+    QString portDescription;
+    QSerialPort *serialPort = nullptr;
+    QByteArray answerBuffer;
+    QByteArray servicePassword;
+    bool defaultPasswordUsed = true;
+    QString simUser;
+    QString simPassword;
+    QString simApn;
+    QString operatorName;
+    QString networkType;
+    QByteArray smsPassword;
+    int networkStatus = 0;
+    int csdModeOn = 0;
+    int externalPowerOn = 0;
+    int eventCount = 0;
+    int serverConnectionCount = 0;
+    int modelCode = 0;
+    float hardwareVersion = 0;
+    QTranslator *translator = nullptr;
+    int shadowOffsetX = 1;
+    int shadowOffsetY = 0;
+    int shadowBlurRadius = 7;
+    qint64 writeStartTime = 0;
+    QFile *modemLogFile = nullptr;
+    QTextStream modemLogStream;
+    QFile *sessionLogFile = nullptr;
+    QTextStream sessionLogStream;
+    int csqPlotTime = 0;
+    int csqPointCount = 0;
+    int lastCsqCode = 57;
+    double csqXMin = 0.1;
+    int csqXMax = 60;
+    int csqYMin = 0;
+    int csqYMax = 40;
+    QString settingsFilePath;
+    QString softwareFilePath;
+    QString sessionLogPath;
+    QString modemLogPath;
+    QString settingsFileText;
+    QHash<QString, QString> defaultValues;
+    bool settingsMenuOpen = false;
+    bool intervalElapsed = false;
+    bool update1xTo2x = false;
+    bool firmwareUploading = false;
+    bool loadingSettings = false;
+    bool writingSettings = false;
+    bool readingFromModem = false;
+    bool retranslating = false;
+    bool connected = false;
+    bool sessionReady = false;
+    bool awaitingConnection = true;
+    int lastConnectedState = 2;
+    bool connectionStateChanged = false;
+    bool communicationError = false;
+    bool settingsApiSupported = false;
+    bool dragging = false;
+    bool modemOnline = true;
+    bool checkChangedEnabled = false;
+    bool logToFile = false;
+    bool readingModemLog = false;
+    bool modemSoftwareSupported = false;
+    bool resetSmsCounter = false;
+    bool resetPulseCounter1 = false;
+    bool resetPulseCounter2 = false;
+    bool resetPulseCounter3 = false;
+    bool deletingEvent = false;
+    bool appInitialized = false;
+    bool fileDialogOpen = false;
+    bool connecting = false;
+    bool abortOperation = false;
+    bool firmwareUpdateRequested = false;
+    int currentOperation = NoOperation;
+    bool imeiMissing = false;
+    bool btCheckPending = false;
+    bool settingsChanged = false;
+    int pendingRequests = 0;
+    bool commandWaitExpired = false;
+    bool handlingCommandResult = false;
+    bool processingEvents = false;
+    float readProgressStep = 100.0f;
+    int connectionStates[10] = {};
+    QString connectionAddresses[10];
+    int currentSim = 0;
+    QComboBox *eventTypeCombos[32] = {};
+    QStackedWidget *eventParamStacks[32] = {};
+    QComboBox *eventSimCombos[32] = {};
+    QComboBox *eventServerOnCombos[32] = {};
+    QComboBox *eventServerOffCombos[32] = {};
+    QComboBox *eventWdtCombos[32] = {};
+    QComboBox *eventGpioCombos[32] = {};
+    QComboBox *eventSleepModeCombos[32] = {};
+    QFrame *eventSeparators1[32] = {};
+    QGroupBox *eventGroupBoxes[32] = {};
+    QFrame *eventSeparators2[32] = {};
+    QFrame *eventSeparators3[32] = {};
+    QLineEdit *eventScheduleEdits[32] = {};
+    QToolButton *eventScheduleButtons[32] = {};
+    QToolButton *eventDeleteButtons[32] = {};
+    QPoint dragPosition;
 };
