@@ -9,7 +9,12 @@ static QList<ImageDrawing> &images()
 Registration::Registration(const QString &fileName, int width, int height,
                            std::function<void(QPainter &, const QRectF &)> draw)
 {
-    images().append({fileName, width, height, std::move(draw)});
+    images().append({fileName, width, height, std::move(draw), {}});
+}
+
+Registration::Registration(const QString &fileName, std::function<bool(const QString &path)> write)
+{
+    images().append({fileName, 0, 0, {}, std::move(write)});
 }
 
 const QList<ImageDrawing> &registeredImages()

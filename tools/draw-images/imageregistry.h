@@ -26,6 +26,9 @@ struct ImageDrawing
     int width;
     int height;
     std::function<void(QPainter &, const QRectF &)> draw;
+    // Set for files in a format QImage cannot write (an animated GIF): writes
+    // the whole file itself and reports success.
+    std::function<bool(const QString &path)> write;
 };
 
 // Each drawing file registers its pictures with a static Registration.
@@ -34,6 +37,7 @@ class Registration
 public:
     Registration(const QString &fileName, int width, int height,
                  std::function<void(QPainter &, const QRectF &)> draw);
+    Registration(const QString &fileName, std::function<bool(const QString &path)> write);
 };
 
 const QList<ImageDrawing> &registeredImages();

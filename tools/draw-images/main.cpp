@@ -20,6 +20,14 @@ int main(int argc, char **argv)
     for (const ImageDrawing &drawing : registeredImages()) {
         if (!only.isEmpty() && !only.contains(drawing.fileName))
             continue;
+        if (drawing.write) {
+            const QString path = out.filePath(drawing.fileName);
+            if (!drawing.write(path)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            continue;
+        }
         QImage image(drawing.width, drawing.height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

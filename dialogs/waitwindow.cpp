@@ -1,0 +1,74 @@
+#include "waitwindow.h"
+#include "ui_waitwindow.h"
+
+#include "dialogs/placement.h"
+
+#include <QCoreApplication>
+#include <QMovie>
+
+#include <cmath>
+
+WaitWindow::WaitWindow(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::WaitWindow)
+    , loadingAnimation(new QMovie(QStringLiteral(":/resources/images/loading_icon.gif"), QByteArray(), this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+WaitWindow::~WaitWindow()
+{
+    delete ui;
+}
+
+void WaitWindow::showWait(const QString &text)
+{
+    move(placeForLayout(QPoint(baseX, baseY + 10), QPoint(baseX - 10, baseY - 70)));
+    loadingAnimation->stop();
+    ui->label_wait->setMovie(loadingAnimation);
+    loadingAnimation->start();
+    ui->label_progress_text->setText(text);
+    progressTotal = 0.0f;
+    waitText = text;
+    show();
+}
+
+void WaitWindow::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void WaitWindow::setProgress(int value)
+{
+    if (currentProgress >= 100 && value >= 100)
+        return;
+    if (progressBusy)
+        return;
+    progressBusy = true;
+    currentProgress = qMin(value, 100);
+    ui->label_progress_text->setText(waitText + QLatin1Char('(') + QString::number(currentProgress) + QStringLiteral("%)"));
+    QCoreApplication::processEvents();
+    progressBusy = false;
+}
+
+void WaitWindow::addProgress(float value)
+{
+    if (!(progressTotal < 100.0f))   // also stops on a total that is not a number
+        return;
+    const double previous = progressTotal;
+    const double total = previous + double(value);
+    progressTotal = float(total);
+    if (std::isnan(total))
+        return;
+    const int newPercent = int(qBound(-1.0e9, std::trunc(total), 100.0));
+    const int oldPercent = int(std::trunc(previous));
+    if (newPercent != oldPercent)
+        setProgress(newPercent);
+}
+
+void WaitWindow::hideEvent(QHideEvent *event)
+{
+    loadingAnimation->stop();
+    QDialog::hideEvent(event);
+}
