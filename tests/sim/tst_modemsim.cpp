@@ -333,6 +333,32 @@ private slots:
         QCOMPARE(port.readFor(150), QByteArray("POWER: OFF\r\n"));
     }
 
+    void liveLinesComeFromAFile()
+    {
+        Bench bench;
+        const QString file = bench.environment.home() + QStringLiteral("/live.txt");
+        bench.environment.writeFile(file, "GSM: ON\r\n+CREG: 0,5\n\n");
+        bench.modem.setLiveInterval(10);
+        bench.modem.setExtraArguments({QStringLiteral("--live-lines"), file});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith(ok));
+        const QByteArray live = bench.port.readUntil([](const QByteArray &bytes) { return bytes.count("\r\n") >= 3; }, 3000);
+        QVERIFY2(live.startsWith("GSM: ON\r\n+CREG: 0,5\r\nGSM: ON\r\n"), live.constData());
+    }
+
+    void strictModemRefusesUnknownSettings()
+    {
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--strict")});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r") + error);
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1=host,1\r"), QByteArray("at$clnt_ipp1=host,1\r") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r^CLNT_IPP1:host,1\r\n") + ok);
+    }
+
     void transcriptRecordsEveryCommand()
     {
         Bench bench;
