@@ -1,0 +1,645 @@
+#include "app/ports.h"
+#include "simulatedmodem.h"
+#include "testenvironment.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QByteArray ok = "\r\nOK\r\n";
+const QByteArray error = "\r\nERROR\r\n";
+const QByteArray accessError = "\r\nACCESS ERROR\r\n";
+
+// The program's side of the line: the port opened through the port listing.
+class ModemPort
+{
+public:
+    bool open(const QString &portName)
+    {
+        const SerialPortEntry entry = findSerialPort(portName);
+        if (entry.name.isEmpty())
+            return false;
+        port.setPortName(entry.devicePath);
+        return port.open(QIODevice::ReadWrite);
+    }
+
+    // Writes a command and reads until a final result line follows its echo.
+    QByteArray exchange(const QByteArray &command, int timeoutMs = 3000)
+    {
+        port.readAll();
+        port.write(command);
+        port.waitForBytesWritten(1000);
+        return readUntil([&](const QByteArray &bytes) { return isComplete(bytes, command); }, timeoutMs);
+    }
+
+    // Everything that arrives within the time.
+    QByteArray readFor(int milliseconds, int *pieces = nullptr)
+    {
+        return readUntil([](const QByteArray &) { return false; }, milliseconds, pieces);
+    }
+
+    template<typename Done>
+    QByteArray readUntil(Done done, int timeoutMs, int *pieces = nullptr)
+    {
+        QByteArray bytes = port.readAll();
+        if (pieces)
+            *pieces = bytes.isEmpty() ? 0 : 1;
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done(bytes) && !deadline.hasExpired()) {
+            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+                bytes += port.readAll();
+                if (pieces)
+                    ++*pieces;
+            }
+        }
+        return bytes;
+    }
+
+    static bool isComplete(const QByteArray &bytes, const QByteArray &command)
+    {
+        const int echo = bytes.indexOf(command);
+        if (echo < 0)
+            return false;
+        const QByteArray rest = bytes.mid(echo + command.size());
+        return rest.endsWith(ok) || rest.endsWith(error) || rest.endsWith(accessError);
+    }
+
+    bool login(const QByteArray &password = "1738")
+    {
+        const QByteArray command = "at$orv_pwd=" + password + '\r';
+        return exchange(command) == command + ok;
+    }
+
+    QSerialPort port;
+};
+
+} // namespace
+
+class ModemSimTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A simulator in its own environment, with its port open.
+    struct Bench
+    {
+        Bench()
+            : modem(environment)
+        {
+            environment.applyToThisProcess();
+        }
+        bool start()
+        {
+            return modem.start() && port.open(modem.portName());
+        }
+        TestEnvironment environment;
+        SimulatedModem modem;
+        ModemPort port;
+    };
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QSerialPort::SerialPortError>();
+    }
+
+    void portIsListedForTheProgram()
+    {
+        Bench bench;
+        QVERIFY(bench.modem.start());
+        const SerialPortEntry entry = findSerialPort(QStringLiteral("COM7"));
+        QCOMPARE(entry.name, QStringLiteral("COM7"));
+        QCOMPARE(entry.devicePath, bench.modem.devicePath());
+        // What the program's port filter asks of a modem's port.
+        QVERIFY(entry.description.contains(QLatin1String("USB")));
+        QVERIFY(bench.port.open(QStringLiteral("COM7")));
+    }
+
+    void answersInTheModemsForm_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("reply");
+
+        QTest::newRow("probe before login") << false << QByteArray("at$orv_name?\r")
+                                            << QByteArray("at$orv_name?\r^ORV_NAME:OrvMi.A_B\r\n") + ok;
+        QTest::newRow("identity before login") << false << QByteArray("at$orv_imei?\r")
+                                               << QByteArray("at$orv_imei?\r^ORV_IMEI:861234050012345\r\n") + ok;
+        QTest::newRow("setting read before login") << false << QByteArray("at$sim_chg?\r")
+                                                   << QByteArray("at$sim_chg?\r") + accessError;
+        QTest::newRow("write before login") << false << QByteArray("at$sim_apn1=internet\r")
+                                            << QByteArray("at$sim_apn1=internet\r") + accessError;
+        QTest::newRow("debug switch before login") << false << QByteArray("at$orv_dbg=1\r")
+                                                   << QByteArray("at$orv_dbg=1\r") + accessError;
+        QTest::newRow("wrong password") << false << QByteArray("at$orv_pwd=1739\r")
+                                        << QByteArray("at$orv_pwd=1739\r") + error;
+        QTest::newRow("right password") << false << QByteArray("at$orv_pwd=1738\r")
+                                        << QByteArray("at$orv_pwd=1738\r") + ok;
+        QTest::newRow("built-in setting") << true << QByteArray("at$sim_chg?\r")
+                                          << QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok;
+        QTest::newRow("setting never written") << true << QByteArray("at$clnt_ipp1?\r")
+                                               << QByteArray("at$clnt_ipp1?\r^CLNT_IPP1:\r\n") + ok;
+        QTest::newRow("write") << true << QByteArray("at$sim_apn1=internet\r")
+                               << QByteArray("at$sim_apn1=internet\r") + ok;
+        QTest::newRow("echo keeps both CRs") << true << QByteArray("at$orv_dbg=0\r\r")
+                                             << QByteArray("at$orv_dbg=0\r\r") + ok;
+        QTest::newRow("status") << true << QByteArray("at$orv_status?\r")
+                                << QByteArray("at$orv_status?\r^ORV_STATUS:010061A90004\r\n") + ok;
+        QTest::newRow("signal") << true << QByteArray("at$orv_csq?\r")
+                                << QByteArray("at$orv_csq?\r^ORV_CSQ:17\r\n") + ok;
+        QTest::newRow("identity is read-only") << true << QByteArray("at$orv_imei=1\r")
+                                               << QByteArray("at$orv_imei=1\r") + error;
+        QTest::newRow("debug switch needs 0 or 1") << true << QByteArray("at$orv_dbg=2\r")
+                                                   << QByteArray("at$orv_dbg=2\r") + error;
+        QTest::newRow("impossible clock") << true << QByteArray("at$rtc_set=2024,2,30,9,5,00\r")
+                                          << QByteArray("at$rtc_set=2024,2,30,9,5,00\r") + error;
+        QTest::newRow("no AT command") << true << QByteArray("hello\r") << QByteArray("hello\r") + error;
+        QTest::newRow("bad key") << true << QByteArray("at$sim apn?\r") << QByteArray("at$sim apn?\r") + error;
+    }
+
+    void answersInTheModemsForm()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, reply);
+        Bench bench;
+        QVERIFY(bench.start());
+        if (loggedIn)
+            QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange(command), reply);
+    }
+
+    void identityOfEachModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("OrvKa") << QStringLiteral("OrvKa");
+        QTest::newRow("OrvLo") << QStringLiteral("OrvLo");
+        QTest::newRow("OrvMi") << QStringLiteral("OrvMi");
+        QTest::newRow("OrvNu") << QStringLiteral("OrvNu");
+    }
+
+    void identityOfEachModel()
+    {
+        QFETCH(QString, model);
+        Bench bench;
+        SimulatedModemIdentity identity;
+        identity.model = model;
+        identity.hardware = QStringLiteral("8.1");
+        identity.software = QStringLiteral("2.2-0.98512");
+        identity.build = QStringLiteral("Mar 14 2024");
+        identity.imei = QStringLiteral("000000000000000");
+        identity.bluetooth = QStringLiteral("0");
+        bench.modem.setIdentity(identity);
+        QVERIFY(bench.start());
+
+        const QList<QPair<QByteArray, QByteArray>> expected{
+            {"at$orv_name?\r", "^ORV_NAME:" + model.toLatin1() + ".A_B"},
+            {"at$orv_imei?\r", "^ORV_IMEI:000000000000000"},
+            {"at$orv_hard?\r", "^ORV_HARD:8.1"},
+            {"at$orv_soft?\r", "^ORV_SOFT:2.2-0.98512"},
+            {"at$orv_build?\r", "^ORV_BUILD:Mar 14 2024"},
+            {"at$bt_check?\r", "^BT_CHECK:0"},
+        };
+        for (const auto &query : expected)
+            QCOMPARE(bench.port.exchange(query.first), query.first + query.second + "\r\n" + ok);
+    }
+
+    void loginFollowsThePassword()
+    {
+        Bench bench;
+        SimulatedModemIdentity identity;
+        identity.password = QStringLiteral("4242");
+        bench.modem.setIdentity(identity);
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+
+        QVERIFY(!port.login("1738"));
+        QVERIFY(port.login("4242"));
+        QCOMPARE(port.exchange("at$sim_pin1=1234\r"), QByteArray("at$sim_pin1=1234\r") + ok);
+        // A refused password closes service mode again.
+        QVERIFY(!port.login("4241"));
+        QCOMPARE(port.exchange("at$sim_pin1=1234\r"), QByteArray("at$sim_pin1=1234\r") + accessError);
+
+        QVERIFY(port.login("4242"));
+        QCOMPARE(port.exchange("at$orv_newpwd=5555\r"), QByteArray("at$orv_newpwd=5555\r") + ok);
+        QVERIFY(!port.login("4242"));
+        QVERIFY(port.login("5555"));
+        QCOMPARE(port.exchange("at$orv_pwd?\r"), QByteArray("at$orv_pwd?\r") + error);
+    }
+
+    void valuesAreReadBackAndDumped()
+    {
+        Bench bench;
+        bench.modem.setSettings({{QStringLiteral("sim_apn2"), QStringLiteral("start.apn")},
+                                 {QStringLiteral("sim_chg"), QStringLiteral("45")}});
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+
+        QCOMPARE(port.exchange("at$sim_apn2?\r"), QByteArray("at$sim_apn2?\r^SIM_APN2:start.apn\r\n") + ok);
+        QCOMPARE(port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:45\r\n") + ok);
+
+        const QByteArray text = "Сеть";
+        QCOMPARE(port.exchange("at$id_text1=" + text + '\r'), "at$id_text1=" + text + '\r' + ok);
+        QCOMPARE(port.exchange("at$id_text1?\r"), "at$id_text1?\r^ID_TEXT1:" + text + "\r\n" + ok);
+        QCOMPARE(port.exchange("at$srv_port=\r"), QByteArray("at$srv_port=\r") + ok);
+        QCOMPARE(port.exchange("at$srv_port?\r"), QByteArray("at$srv_port?\r^SRV_PORT:\r\n") + ok);
+        QCOMPARE(port.exchange("at$rtc_set=2024,3,7,9,5,00\r"), QByteArray("at$rtc_set=2024,3,7,9,5,00\r") + ok);
+        const QByteArray clock = port.exchange("at$rtc_set?\r");
+        QVERIFY2(clock.startsWith("at$rtc_set?\r^RTC_SET:2024,3,7,9,5,0"), clock.constData());
+        QVERIFY(clock.endsWith("\r\n" + ok));
+
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sim_apn2")), QByteArray("start.apn"));
+        QVERIFY(bench.modem.stop());
+        const QMap<QString, QByteArray> dumped = bench.modem.configuration();
+        QCOMPARE(dumped.value(QStringLiteral("id_text1")), text);
+        QCOMPARE(dumped.value(QStringLiteral("sim_chg")), QByteArray("45"));
+        QVERIFY(dumped.contains(QStringLiteral("srv_port")));
+        QCOMPARE(dumped.value(QStringLiteral("srv_port")), QByteArray());
+        QCOMPARE(dumped.value(QStringLiteral("rtc_event32")), QByteArray("0,0,0,0,0,0"));
+    }
+
+    void programsSettingsFileIsLoaded()
+    {
+        Bench bench;
+        const QString file = bench.environment.home() + QStringLiteral("/saved.orv2");
+        bench.environment.writeFile(file, "0013at$sim_chg=55%%%OK^^^0013at$clnt_ipp1=%%%OK^^^"
+                                          "0020at$clnt_set1=1,2,3,4%%%OK^^^0011at$boot_end%%%OK | api_ver=22");
+        bench.modem.setSettingsFile(file);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:55\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_set1?\r"), QByteArray("at$clnt_set1?\r^CLNT_SET1:1,2,3,4\r\n") + ok);
+        QVERIFY(bench.modem.stop());
+        QVERIFY(!bench.modem.configuration().contains(QStringLiteral("boot_end")));
+    }
+
+    void brokenSettingsFileIsRefused()
+    {
+        Bench bench;
+        const QString file = bench.environment.home() + QStringLiteral("/broken.orv2");
+        bench.environment.writeFile(file, "0016at$sim_chg=55%%%OK^^^");
+        bench.modem.setSettingsFile(file);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("modem-sim did not start: .*holds no at\\$key=value setting")));
+        QVERIFY(!bench.modem.start());
+        QVERIFY(!bench.modem.isListed());
+    }
+
+    void bulkAnswerHoldsSeveralLines()
+    {
+        Bench bench;
+        bench.modem.setSettings({{QStringLiteral("gpio_state7"), QStringLiteral("0,1")}});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QByteArray reply = bench.port.exchange("at$orv_all?\r");
+        QVERIFY(reply.startsWith("at$orv_all?\r^ORV_NAME:OrvMi.A_B\r\n"));
+        QVERIFY(reply.endsWith("^gpio_state8:0,0\r\n" + ok));
+        QVERIFY(reply.contains("\r\n^gpio_state7:0,1\r\n"));
+        QVERIFY(reply.contains("\r\n^ORV_SOFT:2.2-0.100512\r\n"));
+        QVERIFY(reply.count("\r\n") > 10);
+    }
+
+    void debugSwitchStartsAndStopsLiveOutput()
+    {
+        Bench bench;
+        bench.modem.setLiveInterval(20);
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QCOMPARE(port.readFor(150), QByteArray());
+        QVERIFY(port.login());
+        QCOMPARE(port.readFor(150), QByteArray());
+
+        QCOMPARE(port.exchange("at$orv_dbg=1\r"), QByteArray("at$orv_dbg=1\r") + ok);
+        const QByteArray live = port.readUntil([](const QByteArray &bytes) { return bytes.count("\r\n") >= 4; }, 3000);
+        QVERIFY2(live.startsWith("GSM: start initialize\r\nGSM: ON\r\n+CPIN: READY\r\n"), live.constData());
+        QVERIFY(live.endsWith("\r\n"));
+
+        // Live lines never land inside an exchange.
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray reply = port.exchange("at$orv_csq?\r");
+            QVERIFY2(reply.endsWith("at$orv_csq?\r^ORV_CSQ:17\r\n" + ok), reply.constData());
+        }
+        QVERIFY(bench.modem.setCsq(23));
+        QVERIFY(port.exchange("at$orv_csq?\r").endsWith("at$orv_csq?\r^ORV_CSQ:23\r\n" + ok));
+
+        QVERIFY(port.exchange("at$orv_dbg=0\r").endsWith("at$orv_dbg=0\r" + ok));
+        QCOMPARE(port.readFor(150), QByteArray());
+        QVERIFY(bench.modem.sendLiveLine(QStringLiteral("POWER: OFF")));
+        QCOMPARE(port.readFor(150), QByteArray("POWER: OFF\r\n"));
+    }
+
+    void liveLinesComeFromAFile()
+    {
+        Bench bench;
+        const QString file = bench.environment.home() + QStringLiteral("/live.txt");
+        bench.environment.writeFile(file, "GSM: ON\r\n+CREG: 0,5\n\n");
+        bench.modem.setLiveInterval(10);
+        bench.modem.setExtraArguments({QStringLiteral("--live-lines"), file});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith(ok));
+        const QByteArray live = bench.port.readUntil([](const QByteArray &bytes) { return bytes.count("\r\n") >= 3; }, 3000);
+        QVERIFY2(live.startsWith("GSM: ON\r\n+CREG: 0,5\r\nGSM: ON\r\n"), live.constData());
+    }
+
+    void strictModemRefusesUnknownSettings()
+    {
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--strict")});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r") + error);
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1=host,1\r"), QByteArray("at$clnt_ipp1=host,1\r") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r^CLNT_IPP1:host,1\r\n") + ok);
+    }
+
+    void transcriptRecordsEveryCommand()
+    {
+        Bench bench;
+        QVERIFY(bench.modem.start());
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_all? count=1 silent")));
+        QVERIFY(bench.port.open(bench.modem.portName()));
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+        bench.port.exchange("at$sim_chg?\r");
+        bench.port.login();
+        bench.port.exchange("at$orv_all?\r", 200);
+        bench.port.exchange("at$sim_apn1=a\tb\r");
+        bench.port.port.write("\r");
+
+        QVERIFY(bench.modem.waitForCommand("at$sim_apn1=a\tb"));
+        const QList<TranscriptEntry> entries = bench.modem.transcript();
+        QCOMPARE(entries.size(), 4);
+        const QList<QPair<QByteArray, QString>> expected{
+            {"at$sim_chg?", QStringLiteral("access-error")},
+            {"at$orv_pwd=1738", QStringLiteral("ok")},
+            {"at$orv_all?", QStringLiteral("silent")},
+            {"at$sim_apn1=a\tb", QStringLiteral("ok")},
+        };
+        for (int i = 0; i < entries.size(); ++i) {
+            QCOMPARE(entries.at(i).command, expected.at(i).first);
+            QCOMPARE(entries.at(i).outcome, expected.at(i).second);
+            QVERIFY(entries.at(i).time >= before);
+            QVERIFY(entries.at(i).time <= QDateTime::currentDateTime());
+            if (i > 0)
+                QVERIFY(entries.at(i).time >= entries.at(i - 1).time);
+        }
+    }
+
+    void misbehaviourShapesTheReply_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("reply");
+
+        const QByteArray read = "at$sim_chg?\r";
+        const QByteArray normal = read + "^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("error") << QStringLiteral("at$sim_chg? error") << read << read + error;
+        QTest::newRow("access error") << QStringLiteral("at$sim_chg? access-error") << read << read + accessError;
+        QTest::newRow("error on a write keeps the value")
+                << QStringLiteral("at$sim_chg=* error") << QByteArray("at$sim_chg=5\r") << QByteArray("at$sim_chg=5\r") + error;
+        QTest::newRow("stray line") << QStringLiteral("at$sim_chg? stray +CREG: 0,1") << read
+                                    << "+CREG: 0,1\r\n" + normal;
+        QTest::newRow("stray lines") << QStringLiteral("at$sim_chg? stray ^ORV_CSQ:17\\r\\nOK") << read
+                                     << "^ORV_CSQ:17\r\nOK\r\n" + normal;
+        QTest::newRow("value holding OK") << QStringLiteral("at$sim_chg? value OK ERROR OK") << read
+                                          << read + "^SIM_CHG:OK ERROR OK\r\n" + ok;
+        QTest::newRow("prefix pattern") << QStringLiteral("at$sim_* error") << read << read + error;
+        QTest::newRow("wildcard inside") << QStringLiteral("at$*_chg? error") << read << read + error;
+        QTest::newRow("other command untouched") << QStringLiteral("at$orv_n* error") << read << normal;
+        QTest::newRow("pattern is the whole command") << QStringLiteral("at$sim_ch error") << read << normal;
+        QTest::newRow("split reply arrives whole") << QStringLiteral("at$sim_chg? split 5 10") << read << normal;
+        QTest::newRow("delayed reply arrives whole") << QStringLiteral("at$sim_chg? delay 50") << read << normal;
+    }
+
+    void misbehaviourShapesTheReply()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, reply);
+        Bench bench;
+        bench.modem.addMisbehaviour(rule);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange(command), reply);
+        if (command.startsWith("at$sim_chg=")) {
+            bench.modem.clearMisbehaviour();
+            QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
+        }
+    }
+
+    void misbehaviourIsCountedAndChangedWhileRunning()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+        const QByteArray read = "at$sim_chg?\r";
+        const QByteArray normal = read + "^SIM_CHG:30\r\n" + ok;
+
+        // Silence for two attempts, then the answer.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_chg? count=2 silent")));
+        QCOMPARE(port.exchange(read, 150), QByteArray());
+        QCOMPARE(port.exchange(read, 150), QByteArray());
+        QCOMPARE(port.exchange(read), normal);
+
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_chg? skip=1 count=1 error")));
+        QCOMPARE(port.exchange(read), normal);
+        QCOMPARE(port.exchange(read), read + error);
+        QCOMPARE(port.exchange(read), normal);
+
+        QVERIFY(bench.modem.misbehave(QStringLiteral("* access-error")));
+        QCOMPARE(port.exchange(read), read + accessError);
+        QVERIFY(bench.modem.clearMisbehaviour());
+        QCOMPARE(port.exchange(read), normal);
+
+        QString refusal;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused .*explode")));
+        QVERIFY(!bench.modem.control(QStringLiteral("rule at$sim_chg? explode"), &refusal));
+        QVERIFY(refusal.startsWith(QLatin1String("error rule")));
+    }
+
+    void delayedAndSplitRepliesArriveLate()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+        const QByteArray read = "at$sim_chg?\r";
+        const QByteArray normal = read + "^SIM_CHG:30\r\n" + ok;
+
+        // The echo comes at once, the answer only after the delay.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_chg? count=1 delay 400")));
+        port.port.write(read);
+        const QByteArray early = port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= read.size(); }, 2000);
+        QCOMPARE(early, read);
+        QCOMPARE(port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(read + bytes, read); }, 3000),
+                 normal.mid(read.size()));
+
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_chg? count=1 split 4 30")));
+        int pieces = 0;
+        port.port.write(read);
+        const QByteArray split = port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, read); }, 3000, &pieces);
+        QCOMPARE(split, normal);
+        QVERIFY2(pieces >= 4, qPrintable(QString::number(pieces)));
+
+        // A command that comes while a reply is still under way waits for it.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_chg? count=1 delay 200")));
+        port.port.write(read + "at$sim_rtn?\r");
+        const QByteArray both = port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, "at$sim_rtn?\r"); }, 3000);
+        QCOMPARE(both, normal + "at$sim_rtn?\r^SIM_RTN:20\r\n" + ok);
+    }
+
+    void commandsArrivingInPiecesAreAnsweredOnce()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QByteArray command = "at$sim_rtn?\r";
+        for (const char c : command) {
+            bench.port.port.write(QByteArray(1, c));
+            bench.port.port.waitForBytesWritten(100);
+            QTest::qWait(5);
+        }
+        QCOMPARE(bench.port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, command); }, 3000),
+                 command + "^SIM_RTN:20\r\n" + ok);
+    }
+
+    void unplugAndComeBack()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange("at$sim_apn1=kept\r"), QByteArray("at$sim_apn1=kept\r") + ok);
+
+        QSignalSpy errors(&bench.port.port, &QSerialPort::errorOccurred);
+        QVERIFY(bench.modem.unplug());
+        QVERIFY(findSerialPort(QStringLiteral("COM7")).name.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return bench.port.port.error() != QSerialPort::NoError; }, 3000));
+        QVERIFY(!errors.isEmpty());
+
+        QVERIFY(bench.modem.plug());
+        const SerialPortEntry entry = findSerialPort(QStringLiteral("COM7"));
+        QCOMPARE(entry.devicePath, bench.modem.devicePath());
+        ModemPort again;
+        QVERIFY(again.open(QStringLiteral("COM7")));
+        // A modem plugged in anew is out of service mode; its settings stay.
+        QCOMPARE(again.exchange("at$sim_apn1?\r"), QByteArray("at$sim_apn1?\r") + accessError);
+        QVERIFY(again.login());
+        QCOMPARE(again.exchange("at$sim_apn1?\r"), QByteArray("at$sim_apn1?\r^SIM_APN1:kept\r\n") + ok);
+    }
+
+    void unplugAfterCommandsAndComeBackByItself()
+    {
+        Bench bench;
+        bench.modem.addMisbehaviour(QStringLiteral("* skip=2 count=1 unplug back=300"));
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$sim_rtn?\r").endsWith(ok));
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r", 100), QByteArray());
+        QVERIFY(bench.modem.waitUntilListed(false, 1000));
+        QVERIFY(bench.modem.waitUntilListed(true, 3000));
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("unplug"));
+
+        ModemPort again;
+        QVERIFY(again.open(QStringLiteral("COM7")));
+        QVERIFY(again.login());
+    }
+
+    void signalsUnplugAndPlugBack()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.modem.sendSignal(SIGUSR1));
+        QVERIFY(bench.modem.waitUntilListed(false));
+        QVERIFY(findSerialPort(QStringLiteral("COM7")).name.isEmpty());
+        QVERIFY(bench.modem.sendSignal(SIGUSR2));
+        QVERIFY(bench.modem.waitUntilListed(true));
+        ModemPort again;
+        QVERIFY(again.open(QStringLiteral("COM7")));
+        QVERIFY(again.login());
+    }
+
+    void controlFifoChangesBehaviour()
+    {
+        Bench bench;
+        const QString fifo = bench.environment.runtime() + QStringLiteral("/modem.control");
+        bench.modem.setExtraArguments({QStringLiteral("--control"), fifo});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        {
+            QFile control(fifo);
+            QVERIFY(control.open(QIODevice::WriteOnly));
+            control.write("rule at$sim_chg? error\n");
+        }
+        QVERIFY(QTest::qWaitFor([&] { return bench.port.exchange("at$sim_chg?\r", 500).endsWith(error); }, 3000));
+        {
+            QFile control(fifo);
+            QVERIFY(control.open(QIODevice::WriteOnly));
+            control.write("unplug\n");
+        }
+        QVERIFY(bench.modem.waitUntilListed(false));
+        QVERIFY(bench.modem.stop());
+        QVERIFY(!QFileInfo::exists(fifo));
+    }
+
+    void stopRemovesThePort_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void stopRemovesThePort()
+    {
+        QFETCH(int, signalNumber);
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        bench.port.exchange("at$wdt_intv=12\r");
+        QVERIFY(bench.modem.sendSignal(signalNumber));
+        QVERIFY(bench.modem.waitUntilListed(false));
+        QVERIFY(QTest::qWaitFor([&] { return !bench.modem.isRunning(); }, 5000));
+        QVERIFY(!QFileInfo::exists(bench.modem.linkPath() + QStringLiteral(".description")));
+        QVERIFY(QDir(bench.environment.ports()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("wdt_intv")), QByteArray("12"));
+    }
+
+    void severalSimulatorsRunAtOnce()
+    {
+        TestEnvironment first;
+        TestEnvironment second;
+        SimulatedModem orvKa(first);
+        SimulatedModem orvNu(second);
+        SimulatedModem orvLo(second, QStringLiteral("COM9"));
+        orvKa.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa")));
+        orvNu.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvNu")));
+        orvLo.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvLo")));
+        QVERIFY(orvKa.start());
+        QVERIFY(orvNu.start());
+        QVERIFY(orvLo.start());
+
+        const QList<QPair<const TestEnvironment *, QPair<QString, QByteArray>>> expected{
+            {&first, {QStringLiteral("COM7"), "OrvKa"}},
+            {&second, {QStringLiteral("COM7"), "OrvNu"}},
+            {&second, {QStringLiteral("COM9"), "OrvLo"}},
+        };
+        for (const auto &modem : expected) {
+            modem.first->applyToThisProcess();
+            ModemPort port;
+            QVERIFY(port.open(modem.second.first));
+            QCOMPARE(port.exchange("at$orv_name?\r"), "at$orv_name?\r^ORV_NAME:" + modem.second.second + ".A_B\r\n" + ok);
+        }
+        QVERIFY(orvNu.unplug());
+        QVERIFY(orvKa.isListed());
+        QVERIFY(orvLo.isListed());
+    }
+};
+
+QTEST_GUILESS_MAIN(ModemSimTest)
+#include "tst_modemsim.moc"

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "testenvironment.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Who the simulated modem is; an empty field keeps the simulator's default
+// (OrvMi, name "<model>.A_B", software 2.2-0.100512, password 1738 ...).
+struct SimulatedModemIdentity
+{
+    QString model;     // OrvKa, OrvLo, OrvMi or OrvNu
+    QString name;      // the first line of the name answer
+    QString hardware;
+    QString software;
+    QString build;
+    QString imei;
+    QString bluetooth; // the Bluetooth check answer, 0 .. 3
+    QString password;  // service-mode password
+
+    static SimulatedModemIdentity ofModel(const QString &model)
+    {
+        SimulatedModemIdentity identity;
+        identity.model = model;
+        return identity;
+    }
+};
+
+// One command the simulator received.
+struct TranscriptEntry
+{
+    QDateTime time;
+    QByteArray command; // as received, without the CRs that ended it
+    QString outcome;    // ok, error, access-error, silent or unplug
+};
+
+// The modem simulator (tools/modem-sim) run for a test: it publishes its port
+// in the environment's ports folder, speaks the modem's protocol there, and
+// is told to misbehave, unplug or come back through its control channel.
+//
+//     TestEnvironment environment;
+//     environment.applyToThisProcess();
+//     SimulatedModem modem(environment);
+//     modem.setIdentity({QStringLiteral("OrvKa")});
+//     QVERIFY(modem.start());
+//     ... open findSerialPort(modem.portName()).devicePath ...
+//     QVERIFY(modem.misbehave(QStringLiteral("at$orv_all? count=1 silent")));
+//
+// Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
+// actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
+// value TEXT and unplug [back=MS] (tools/modem-sim/misbehaviour.h).
+class SimulatedModem
+{
+public:
+    explicit SimulatedModem(const TestEnvironment &environment, const QString &portName = QStringLiteral("COM7"));
+    ~SimulatedModem();
+
+    SimulatedModem(const SimulatedModem &) = delete;
+    SimulatedModem &operator=(const SimulatedModem &) = delete;
+
+    // Before start().
+    void setIdentity(const SimulatedModemIdentity &identity) { m_identity = identity; }
+    void setDescription(const QString &description) { m_description = description; }
+    // The configuration it starts from, on top of its built-in values.
+    void setSettings(const QMap<QString, QString> &settings);
+    void setSettingsFile(const QString &path) { m_settingsFile = path; }
+    void setLiveInterval(int milliseconds) { m_liveIntervalMs = milliseconds; }
+    void addMisbehaviour(const QString &rule) { m_startRules << rule; }
+    void setExtraArguments(const QStringList &arguments) { m_extraArguments = arguments; }
+
+    // Starts the simulator and waits until its port is listed.
+    bool start(int timeoutMs = 10000);
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // SIGTERM, then waits for the simulator to remove its port and exit.
+    bool stop(int timeoutMs = 10000);
+
+    QString portName() const { return m_portName; }
+    QString linkPath() const;
+    // The pseudo-terminal the port points at now (it changes when plugged back in).
+    QString devicePath() const { return m_devicePath; }
+    // The port is listed as the port listing would list it.
+    bool isListed() const;
+    bool waitUntilListed(bool listed, int timeoutMs = 5000) const;
+
+    // A control line; true when the simulator answered "ok".
+    bool control(const QString &line, QString *error = nullptr, int timeoutMs = 5000);
+    bool misbehave(const QString &rule) { return control(QStringLiteral("rule ") + rule); }
+    bool clearMisbehaviour() { return control(QStringLiteral("clear-rules")); }
+    bool setSetting(const QString &key, const QString &value) { return control(QStringLiteral("set %1 %2").arg(key, value)); }
+    bool setCsq(int csq) { return control(QStringLiteral("csq %1").arg(csq)); }
+    bool setStatus(const QString &status) { return control(QStringLiteral("status ") + status); }
+    // A line of live output now (CR LF is added).
+    bool sendLiveLine(const QString &text) { return control(QStringLiteral("live ") + text); }
+
+    // Unplugs and waits until the port has left the listing; with
+    // backAfterMs >= 0 the simulator plugs itself back in after that time.
+    bool unplug(int backAfterMs = -1);
+    // Plugs back in and waits until the port is listed again.
+    bool plug();
+    // Delivers a signal (SIGUSR1 unplugs, SIGUSR2 plugs back in).
+    bool sendSignal(int signalNumber);
+
+    QString transcriptPath() const;
+    QList<TranscriptEntry> transcript() const;
+    QList<QByteArray> receivedCommands() const;
+    bool waitForCommand(const QByteArray &command, int timeoutMs = 5000) const;
+
+    // The configuration now (while running) or as dumped when it stopped.
+    QMap<QString, QByteArray> configuration();
+    QString dumpPath() const;
+
+    QStringList outputLines() const { return m_lines; }
+    QString errorOutput() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    qint64 processId() const { return m_process.processId(); }
+
+private:
+    bool readLines(int timeoutMs);
+    // The next unread line that starts with one of the prefixes.
+    bool waitForLine(const QStringList &prefixes, int timeoutMs, QString *line = nullptr);
+    QStringList arguments() const;
+
+    const TestEnvironment &m_environment;
+    QString m_portName;
+    QTemporaryDir m_files;
+    SimulatedModemIdentity m_identity;
+    QString m_description;
+    QString m_settingsFile;
+    int m_liveIntervalMs = 100;
+    QStringList m_startRules;
+    QStringList m_extraArguments;
+    QProcess m_process;
+    QByteArray m_pendingOutput;
+    QStringList m_lines;
+    int m_nextLine = 0;
+    QString m_devicePath;
+};
+
+QMap<QString, QByteArray> parseConfigurationDump(const QByteArray &text);

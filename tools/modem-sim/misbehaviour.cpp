@@ -1,0 +1,211 @@
+#include "misbehaviour.h"
+
+#include <QStringList>
+
+namespace {
+
+bool parseCount(const QString &token, const QString &name, int *value)
+{
+    if (!token.startsWith(name + QLatin1Char('=')))
+        return false;
+    bool isNumber = false;
+    const int number = token.mid(name.size() + 1).toInt(&isNumber);
+    if (!isNumber || number < 0)
+        return false;
+    *value = number;
+    return true;
+}
+
+// Everything after the first n blank-separated words of a line.
+QString restAfterWords(const QString &line, int words)
+{
+    int position = 0;
+    for (int i = 0; i < words; ++i) {
+        while (position < line.size() && line.at(position).isSpace())
+            ++position;
+        while (position < line.size() && !line.at(position).isSpace())
+            ++position;
+    }
+    if (position < line.size())
+        ++position;
+    return line.mid(position);
+}
+
+} // namespace
+
+bool Misbehaviour::matches(const QByteArray &command) const
+{
+    return m_expression.match(QString::fromUtf8(command)).hasMatch();
+}
+
+bool Misbehaviour::fire()
+{
+    if (skip > 0) {
+        --skip;
+        return false;
+    }
+    if (count == 0)
+        return false;
+    if (count > 0)
+        --count;
+    return true;
+}
+
+bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) {
+        *error = QStringLiteral("a rule needs a pattern and an action: %1").arg(line);
+        return false;
+    }
+    Misbehaviour parsed;
+    parsed.pattern = words.at(0);
+    QStringList literalParts;
+    for (const QString &part : parsed.pattern.split(QLatin1Char('*')))
+        literalParts << QRegularExpression::escape(part);
+    const QString expression = literalParts.join(QStringLiteral(".*"));
+    parsed.m_expression = QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                             QRegularExpression::DotMatchesEverythingOption);
+
+    int index = 1;
+    for (; index < words.size(); ++index) {
+        if (parseCount(words.at(index), QStringLiteral("skip"), &parsed.skip))
+            continue;
+        if (parseCount(words.at(index), QStringLiteral("count"), &parsed.count))
+            continue;
+        break;
+    }
+    if (index >= words.size()) {
+        *error = QStringLiteral("no action in: %1").arg(line);
+        return false;
+    }
+    const QString action = words.at(index);
+    const QStringList arguments = words.mid(index + 1);
+    auto numberAt = [&](int at, int *value) {
+        bool isNumber = false;
+        *value = at < arguments.size() ? arguments.at(at).toInt(&isNumber) : 0;
+        return isNumber && *value >= 0;
+    };
+
+    if (action == QLatin1String("silent")) {
+        parsed.action = Silent;
+    } else if (action == QLatin1String("error")) {
+        parsed.action = Error;
+    } else if (action == QLatin1String("access-error")) {
+        parsed.action = AccessError;
+    } else if (action == QLatin1String("delay")) {
+        parsed.action = Delay;
+        if (!numberAt(0, &parsed.number)) {
+            *error = QStringLiteral("delay needs milliseconds: %1").arg(line);
+            return false;
+        }
+    } else if (action == QLatin1String("split")) {
+        parsed.action = Split;
+        if (!numberAt(0, &parsed.number) || parsed.number < 1 || !numberAt(1, &parsed.pause)) {
+            *error = QStringLiteral("split needs a piece size and a pause: %1").arg(line);
+            return false;
+        }
+    } else if (action == QLatin1String("stray") || action == QLatin1String("value")) {
+        parsed.action = action == QLatin1String("stray") ? Stray : Value;
+        parsed.text = unescapeText(restAfterWords(line, index + 1));
+        if (parsed.action == Stray && parsed.text.isEmpty()) {
+            *error = QStringLiteral("stray needs the text of its line: %1").arg(line);
+            return false;
+        }
+    } else if (action == QLatin1String("unplug")) {
+        parsed.action = Unplug;
+        parsed.number = -1;
+        if (!arguments.isEmpty() && !parseCount(arguments.at(0), QStringLiteral("back"), &parsed.number)) {
+            *error = QStringLiteral("unplug takes only back=MS: %1").arg(line);
+            return false;
+        }
+    } else {
+        *error = QStringLiteral("unknown action %1 in: %2").arg(action, line);
+        return false;
+    }
+    *rule = parsed;
+    return true;
+}
+
+MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
+{
+    MisbehaviourPlan plan;
+    for (Misbehaviour &rule : m_rules) {
+        if (!rule.matches(command) || !rule.fire())
+            continue;
+        switch (rule.action) {
+        case Misbehaviour::Silent:
+            plan.silent = true;
+            break;
+        case Misbehaviour::Error:
+            plan.error = true;
+            break;
+        case Misbehaviour::AccessError:
+            plan.accessError = true;
+            break;
+        case Misbehaviour::Delay:
+            plan.delayMs += rule.number;
+            break;
+        case Misbehaviour::Split:
+            plan.pieceSize = rule.number;
+            plan.piecePauseMs = rule.pause;
+            break;
+        case Misbehaviour::Stray:
+            plan.strayLines.append(rule.text);
+            break;
+        case Misbehaviour::Value:
+            plan.replaceValue = true;
+            plan.value = rule.text;
+            break;
+        case Misbehaviour::Unplug:
+            plan.unplug = true;
+            plan.unplugBackMs = rule.number;
+            break;
+        }
+    }
+    return plan;
+}
+
+QByteArray unescapeText(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray result;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\\' || i + 1 >= bytes.size()) {
+            result += c;
+            continue;
+        }
+        const char next = bytes.at(++i);
+        switch (next) {
+        case 'r': result += '\r'; break;
+        case 'n': result += '\n'; break;
+        case 't': result += '\t'; break;
+        case '\\': result += '\\'; break;
+        default: result += '\\'; result += next; break;
+        }
+    }
+    return result;
+}
+
+// Bytes as one printable line: \r, \n, \t, \\ and \xHH for other control bytes.
+QByteArray escapeBytes(const QByteArray &bytes)
+{
+    QByteArray result;
+    for (const char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\r')
+            result += "\\r";
+        else if (c == '\n')
+            result += "\\n";
+        else if (c == '\t')
+            result += "\\t";
+        else if (c == '\\')
+            result += "\\\\";
+        else if (u < 0x20 || u == 0x7f)
+            result += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
+        else
+            result += c;
+    }
+    return result;
+}

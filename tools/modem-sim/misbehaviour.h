@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+// One way of misbehaving, bound to the commands that match a pattern.
+//
+// Text form:  PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]
+//   PATTERN  the command as received without its CR; "*" stands for any run
+//            of characters, everything else is literal ("at$sim_*", "at$orv_all?")
+//   skip=N   let the first N matching commands pass untouched
+//   count=N  misbehave for the next N matching commands only (default: always)
+//   ACTION   silent                 neither echo nor answer
+//            error                  echo, then ERROR
+//            access-error           echo, then ACCESS ERROR
+//            delay MS               pause MS after the echo before the answer
+//            split SIZE PAUSE       send the reply in pieces of SIZE bytes,
+//                                   PAUSE ms apart
+//            stray TEXT             a line TEXT before the echo
+//            value TEXT             a read answers TEXT as its value
+//            unplug [back=MS]       the port goes away instead of answering,
+//                                   and comes back after MS when given
+// TEXT may hold \r, \n, \t and \\.
+struct Misbehaviour
+{
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug };
+
+    QString pattern;
+    Action action = Silent;
+    int skip = 0;
+    int count = -1;  // -1: no limit
+    int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
+    int pause = 0;   // pause between pieces
+    QByteArray text; // stray line or value
+
+    bool matches(const QByteArray &command) const;
+    // Counts one matching command; true when this one is to misbehave.
+    bool fire();
+
+    static bool parse(const QString &line, Misbehaviour *rule, QString *error);
+
+private:
+    QRegularExpression m_expression;
+};
+
+// What the active rules make of one command.
+struct MisbehaviourPlan
+{
+    bool silent = false;
+    bool error = false;
+    bool accessError = false;
+    bool unplug = false;
+    int unplugBackMs = -1;
+    int delayMs = 0;
+    int pieceSize = 0;
+    int piecePauseMs = 0;
+    QList<QByteArray> strayLines;
+    bool replaceValue = false;
+    QByteArray value;
+};
+
+class MisbehaviourSet
+{
+public:
+    void add(const Misbehaviour &rule) { m_rules.append(rule); }
+    void clear() { m_rules.clear(); }
+    bool isEmpty() const { return m_rules.isEmpty(); }
+    MisbehaviourPlan planFor(const QByteArray &command);
+
+private:
+    QList<Misbehaviour> m_rules;
+};
+
+QByteArray unescapeText(const QString &text);
+QByteArray escapeBytes(const QByteArray &bytes);

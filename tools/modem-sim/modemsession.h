@@ -1,0 +1,118 @@
+#pragma once
+
+#include "misbehaviour.h"
+#include "modemconfig.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// Who the simulated modem claims to be.
+struct ModemIdentity
+{
+    QString model;     // OrvKa, OrvLo, OrvMi or OrvNu
+    QString name;      // the first line of the name answer
+    QString hardware;
+    QString software;
+    QString build;
+    QString imei;
+    QString bluetooth; // 0 .. 3; 2 and 3 mean Bluetooth is fitted
+    QByteArray password;
+};
+
+// The bytes to send for one command, in timed pieces.
+struct ReplyPiece
+{
+    int pauseMs = 0; // before this piece
+    QByteArray bytes;
+};
+
+struct Reply
+{
+    QList<ReplyPiece> pieces;
+    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo
+    bool unplug = false;
+    int unplugBackMs = -1;
+};
+
+// The modem's side of the AT protocol, without any timing or I/O: one
+// received command in, the reply out. Every command is echoed byte for byte
+// (its CRs included); a read answers "^KEY:value" right after the echo; every
+// command ends with "\r\nOK\r\n", "\r\nERROR\r\n" or "\r\nACCESS ERROR\r\n".
+class ModemSession
+{
+public:
+    ModemSession(const ModemIdentity &identity, ModemConfig *config);
+
+    // Unknown keys answer ERROR instead of an empty value.
+    void setStrictKeys(bool strict) { m_strictKeys = strict; }
+    MisbehaviourSet &misbehaviour() { return m_misbehaviour; }
+
+    // A command as received: its text and the CR (or CRs) that ended it.
+    Reply handle(const QByteArray &received);
+
+    // The modem starts afresh, as after being plugged in: service mode closed,
+    // debug output off. The configuration stays.
+    void powerUp();
+
+    bool serviceMode() const { return m_serviceMode; }
+    bool debugOutput() const { return m_debugOutput; }
+    void setCsq(int csq) { m_csq = csq; }
+    void setStatus(const QByteArray &status) { m_status = status; }
+    // The next line of the modem's own log (without its line end).
+    QByteArray nextLiveLine();
+    void setLiveLines(const QList<QByteArray> &lines);
+
+private:
+    enum class Result { Ok, Error, AccessError };
+    struct Answer
+    {
+        Result result = Result::Ok;
+        QList<QByteArray> lines;
+    };
+    using ReadHandler = Answer (ModemSession::*)(const QString &key);
+    using WriteHandler = Answer (ModemSession::*)(const QString &key, const QByteArray &value);
+    struct CommandHandler
+    {
+        bool withoutServiceMode = false;
+        ReadHandler read = nullptr;
+        WriteHandler write = nullptr;
+    };
+
+    void registerHandlers();
+    Answer execute(const QByteArray &command, bool *isRead);
+
+    Answer readStored(const QString &key);
+    Answer writeStored(const QString &key, const QByteArray &value);
+    Answer readIdentity(const QString &key);
+    Answer refuseWrite(const QString &key, const QByteArray &value);
+    Answer refuseRead(const QString &key);
+    Answer login(const QString &key, const QByteArray &value);
+    Answer changePassword(const QString &key, const QByteArray &value);
+    Answer readDebug(const QString &key);
+    Answer writeDebug(const QString &key, const QByteArray &value);
+    Answer readAll(const QString &key);
+    Answer readStatus(const QString &key);
+    Answer readCsq(const QString &key);
+    Answer readClock(const QString &key);
+    Answer writeClock(const QString &key, const QByteArray &value);
+
+    QByteArray identityValue(const QString &key) const;
+    QByteArray clockValue() const;
+    static QByteArray answerLine(const QString &key, const QByteArray &value);
+
+    ModemIdentity m_identity;
+    ModemConfig *m_config;
+    MisbehaviourSet m_misbehaviour;
+    QHash<QString, CommandHandler> m_handlers;
+    bool m_strictKeys = false;
+    bool m_serviceMode = false;
+    bool m_debugOutput = false;
+    int m_csq = 17;
+    QByteArray m_status;
+    qint64 m_clockOffsetSeconds = 0;
+    QList<QByteArray> m_liveLines;
+    int m_nextLiveLine = 0;
+};

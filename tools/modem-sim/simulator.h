@@ -1,0 +1,88 @@
+#pragma once
+
+#include "modemconfig.h"
+#include "modemsession.h"
+#include "ptylink.h"
+
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class QSocketNotifier;
+
+struct SimulatorOptions
+{
+    QString portsFolder;
+    QString portName;
+    QString description;
+    ModemIdentity identity;
+    QString settingsFile;
+    QString dumpFile;
+    QString transcriptFile;
+    QString controlFifo;
+    QString liveLinesFile;
+    QStringList misbehaviour;
+    int liveIntervalMs = 2000;
+    int csq = 17;
+    QByteArray status;
+    bool strictKeys = false;
+    bool stdinControl = false;
+};
+
+// Runs one simulated modem: its port, its protocol session, its live output,
+// its transcript and the control channel through which it is told to misbehave.
+class Simulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Simulator(const SimulatorOptions &options, QObject *parent = nullptr);
+    ~Simulator() override;
+
+    bool start(QString *error);
+    // Dumps the configuration when asked to, removes the port and quits.
+    void stop();
+
+    void handleSignal(int signalNumber);
+
+private:
+    void received(const QByteArray &bytes);
+    void processInput();
+    void play(const Reply &reply);
+    void playNextPiece();
+    bool isBusy() const;
+    void sendLiveLine();
+    void unplug(int backAfterMs);
+    bool plugIn(QString *error);
+    void record(const QByteArray &command, const QByteArray &outcome);
+    void recordEvent(const QString &event);
+
+    bool openControlFifo(QString *error);
+    void readControl(int fd, QByteArray *buffer, bool *endOfInput);
+    void handleControlLine(const QString &line);
+    bool runControlCommand(const QString &line, QString *error);
+    void announce(const QString &line);
+
+    SimulatorOptions m_options;
+    ModemConfig m_config;
+    ModemSession m_session;
+    PtyLink m_link;
+    QByteArray m_input;
+    QList<ReplyPiece> m_pendingPieces;
+    QTimer m_pieceTimer;
+    QTimer m_liveTimer;
+    QTimer m_comebackTimer;
+    QFile m_transcript;
+    bool m_announcedReady = false;
+    bool m_stopped = false;
+
+    QSocketNotifier *m_stdinNotifier = nullptr;
+    QByteArray m_stdinBuffer;
+    int m_fifoRead = -1;
+    int m_fifoKeepOpen = -1;
+    bool m_createdFifo = false;
+    QSocketNotifier *m_fifoNotifier = nullptr;
+    QByteArray m_fifoBuffer;
+};
