@@ -99,7 +99,7 @@ void lamp(QPainter &p, const QRectF &r, const QColor &body, const QColor &glow)
     const qreal radius = qMin(r.width(), r.height()) / 2 - 1;
     if (glow.isValid()) {
         QRadialGradient halo(centre, radius);
-        halo.setColorAt(0.55, glow);
+        halo.setColorAt(0.7, glow);
         halo.setColorAt(1, QColor(glow.red(), glow.green(), glow.blue(), 0));
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
@@ -107,7 +107,7 @@ void lamp(QPainter &p, const QRectF &r, const QColor &body, const QColor &glow)
     }
     p.setPen(QPen(body.darker(125), 1));
     p.setBrush(body);
-    p.drawEllipse(centre, radius * 0.55, radius * 0.55);
+    p.drawEllipse(centre, radius * 0.7, radius * 0.7);
 }
 
 void questionMark(QPainter &p, const QColor &c)
