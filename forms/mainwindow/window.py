@@ -22,26 +22,26 @@ with window('MainWindow', size=(1065, 804), style='@tooltip',
                         with page('page_settings'):
                             with w('stackedWidget_settings', 'QStackedWidget', (0, 30, 751, 701), 'S006',
                                    'no frame, plain, current page 0'):
-                                page('page_sim')
+                                page('page_sim', 'sim.py')
                                 page('page_client_settings')
-                                page('page_server_settings')
-                                page('page_connect_control')
-                                page('page_id_settings')
+                                page('page_server_settings', 'server.py')
+                                page('page_connect_control', 'connect_control.py')
+                                page('page_id_settings', 'id.py')
                                 page('page_gpio_settings')
                                 page('page_events')
-                                page('page_com')
+                                page('page_com', 'com.py')
                                 page('page_phone_no')
-                                page('page_csd')
-                                page('page_sms')
+                                page('page_csd', 'csd.py')
+                                page('page_sms', 'sms.py')
                                 page('page_wait_mode')
                                 page('page_empty')
-                                page('page_wdt')
+                                page('page_wdt', 'wdt.py')
                         with page('page_extra'):
                             with w('stackedWidget_extra', 'QStackedWidget', (0, 0, 751, 701), None,
                                    'current page 0'):
-                                page('page_work_modes')
+                                page('page_work_modes', 'work_modes.py')
                                 page('page_2')
-                        page('page_help')
+                        page('page_help', 'help.py')
 
                     include('menu.py')
                     w('label_menu_panel_shadow', 'QLabel', (264, 0, 4, 702), 'S339')
