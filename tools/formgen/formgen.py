@@ -45,7 +45,9 @@ class StyleCatalogue:
         with open(path, encoding='utf-8') as f:
             for number, raw in enumerate(f, 1):
                 line = raw.rstrip('\n')
-                if not line.strip() or line.lstrip().startswith('#'):
+                # A comment starts in the first column: an indented line that
+                # starts with "#" continues a style with an id selector.
+                if not line.strip() or line.startswith('#'):
                     continue
                 if line[0] in ' \t':
                     if current is None:
