@@ -5,12 +5,24 @@
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
+#include "app/programsettings.h"
+#include "app/startup.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/extramenu.h"
+#include "dialogs/servicemodeaccess.h"
+#include "dialogs/tarvelosettings.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
+#include "writer/runthread.h"
 #include "writer/workerthread.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -31,7 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     QElapsedTimer setupTime;
     setupTime.start();
-    ui->setupUi(this);
+    setupForm();
     qCDebug(logDebug) << "Setup app UI:" << setupTime.elapsed() << "ms";
 
     qApp->installEventFilter(this);
@@ -80,25 +92,173 @@ void MainWindow::writeUpdateFlagsAtStart()
 // the schedule dialogs go with the process.
 void MainWindow::deleteDialogs()
 {
-}
-
-void MainWindow::closePort()
-{
-    if (serialPort && serialPort->isOpen())
-        serialPort->close();
+    delete translucentWindow;
+    delete serviceModeAccess;
+    delete dialogWindow;
+    delete tarveloSettings;
+    delete waitWindow;
+    translucentWindow = nullptr;
+    serviceModeAccess = nullptr;
+    dialogWindow = nullptr;
+    tarveloSettings = nullptr;
+    waitWindow = nullptr;
 }
 
 void MainWindow::appInit()
 {
     variablesInit();
+    translator = new QTranslator(this);
+    connectTimersAndWindows();
+
+    csqTimer->start(5000);
+    statusTimer->start(5000);
+    rtcTimer->start(60000);
+
+    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    language = prog.value(QStringLiteral("language")).toString() == QLatin1String("en") ? QStringLiteral("en")
+                                                                                       : QStringLiteral("ru");
+    creat_main_comboboxes();
+    size_main_comboboxes();
+    setToolTips();
     initUi();
-    applyReducedWindowSize(QSettings(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat)
-                                   .value(QStringLiteral("reduce_win_size"), false)
-                                   .toBool());
+
+    ui->label_program_ver_type->hide();
+    ui->toolButton_update_firmware->setEnabled(false);
+    ui->toolButton_update_firmware->setIcon(QIcon(QStringLiteral(":/resources/images/update_firmware.png")));
+    if (createOperatorsFile())
+        loadOperators();
+    setOperatorComboStyle();
+    setUpsVisible(true);
+    setLeaderByteVisible(true);
+    setupCsqPlot();
+    ui->toolButton_read_logs_from_modem->hide();
+
+    readPreferences(prog);
+
+    const TranslationFiles translations = findTranslationFiles();
+    ruTranslationPath = translations.russian;
+    enTranslationPath = translations.english;
+    showProgramVersion(QString::fromLatin1(programVersion()));
+    startUpdater();
+    updateCheckTimer->start(updateCheckInterval / 3);
+    searchDeviceTimer->start(1000);
+    setConnectionSwitchImages();
+    loadDefaultSettings();
+    QTimer::singleShot(2000, this, &MainWindow::showUpdateInfo);
     appInitialized = true;
+    storeAdcPeriod();
+
+    runThread = new RunThread;
+    worker = new WorkerThread(programFolder(), 5000);
+    worker->moveToThread(runThread);
+    connectWorker();
+    runThread->start(QThread::InheritPriority);
+    prog.sync();
 }
 
-void MainWindow::variablesInit() {}
+// Each preference is created with its default when missing.
+void MainWindow::readPreferences(QSettings &prog)
+{
+    const auto preference = [&prog](const char *key, bool fallback) {
+        const QString name = QString::fromLatin1(key);
+        if (!prog.contains(name))
+            prog.setValue(name, fallback);
+        return prog.value(name).toBool();
+    };
+    const bool hints = preference("hints", true);
+    ui->pushButton_switch_hint->setChecked(hints);
+    on_pushButton_switch_hint_clicked(hints);
+    preference("animated_ui", false);
+    applyReducedWindowSize(preference("reduce_win_size", false));
+    if (preference("readable_log", true))
+        ui->stackedWidget_logs->setCurrentIndex(0);
+    else
+        ui->toolButton_switch_logs_mode->click();
+}
+
+void MainWindow::variablesInit()
+{
+    intervalTimer = new QTimer(this);
+    searchDeviceTimer = new QTimer(this);
+    rtcTimer = new QTimer(this);
+    csqTimer = new QTimer(this);
+    statusTimer = new QTimer(this);
+    updateCheckTimer = new QTimer(this);
+    toolTipTimer = new QTimer(this);
+    toolTipStartTimer = new QTimer(this);
+    commandWaitTimer = new QTimer(this);
+    disconnectCheckTimer = new QTimer(this);
+    searchDeviceTimer->setSingleShot(true);
+    statusTimer->setSingleShot(true);
+    updateCheckTimer->setSingleShot(true);
+
+    serialPort = new QSerialPort;
+    crashSerialPort = serialPort;
+
+    // The overlay first: siblings stack in creation order, so it lies above the
+    // pages and below every dialog created after it.
+    translucentWindow = new TranslucentWindow(this);
+    serviceModeAccess = new ServiceModeAccess(this);
+    dialogWindow = new DialogWindow(this);
+    tarveloSettings = new TarveloSettings(this);
+    waitWindow = new WaitWindow(this);
+    for (QWidget *window : std::initializer_list<QWidget *>{translucentWindow, serviceModeAccess, dialogWindow,
+                                                             tarveloSettings, waitWindow})
+        window->hide();
+}
+
+void MainWindow::connectTimersAndWindows()
+{
+    connect(intervalTimer, &QTimer::timeout, this, &MainWindow::timeoutIntervalTimer);
+    connect(searchDeviceTimer, &QTimer::timeout, this, &MainWindow::timeoutSearchDeviceTimer);
+    connect(updateCheckTimer, &QTimer::timeout, this, &MainWindow::checkForUpdates);
+    connect(csqTimer, &QTimer::timeout, this, &MainWindow::getCsq);
+    connect(statusTimer, &QTimer::timeout, this, &MainWindow::getDeviceStatus);
+    connect(rtcTimer, &QTimer::timeout, this, &MainWindow::timeoutUpdateRtc);
+    connect(toolTipTimer, &QTimer::timeout, this, &MainWindow::tool_tip_timeout);
+    connect(toolTipStartTimer, &QTimer::timeout, this, &MainWindow::tool_tip_timeout_start);
+    connect(commandWaitTimer, &QTimer::timeout, this, &MainWindow::command_wait_timeout);
+    connect(disconnectCheckTimer, &QTimer::timeout, this, &MainWindow::timeoutCheckDisconnected);
+    connect(serviceModeAccess, &QDialog::finished, this, &MainWindow::closeServicePasswordWindow);
+    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handleSerialPortError);
+    connect(tarveloSettings, &QDialog::finished, this, &MainWindow::updateTarveloSettings);
+    connect(ui->scrollArea_main_contents->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::addHeaderShadow);
+    connect(ui->plainTextEdit_logs->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::showHideScrollDownLogsButton);
+    connect(ui->plainTextEdit_translated_logs->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::showHideScrollDownTrLogsButton);
+    connect(ui->label_help_logo, &QWidget::customContextMenuRequested, this, &MainWindow::contextExtraMenuRequested);
+    connect(this, &MainWindow::addProgress, waitWindow, &WaitWindow::addProgress);
+    connect(this, &MainWindow::setProgress, waitWindow, &WaitWindow::setProgress);
+}
+
+void MainWindow::connectWorker()
+{
+    connect(worker, &WorkerThread::request, this, &MainWindow::endWritingSettingsToModem);
+    connect(worker, &WorkerThread::changeProgress, waitWindow, &WaitWindow::setProgress);
+    connect(worker, &WorkerThread::sendCommandResult, this, &MainWindow::wrThreadCommandResult);
+    connect(worker, &WorkerThread::finished, runThread, &QThread::quit);
+    connect(worker, &WorkerThread::finished, worker, &QObject::deleteLater);
+    connect(runThread, &QThread::finished, runThread, &QObject::deleteLater);
+    connect(this, &MainWindow::workerStop, worker, &WorkerThread::stop, Qt::DirectConnection);
+    connect(this, &MainWindow::workerWriteProcess, worker, &WorkerThread::writeSettings, Qt::DirectConnection);
+}
+
+bool MainWindow::showMessage(int kind, const QString &title, const QString &text)
+{
+    translucentWindow->showOverlay();
+    const bool answer = dialogWindow->showDialog(kind, title, text);
+    translucentWindow->hide();
+    return answer;
+}
+
+void MainWindow::showOperationResult(const QString &title, const QString &text, bool succeeded)
+{
+    waitWindow->close();
+    dialogWindow->showDialog(succeeded ? 1 : 0, title, text);
+    translucentWindow->hide();
+}
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -121,20 +281,35 @@ void MainWindow::closeEvent(QCloseEvent *event)
 }
 
 // Timers, port and dialog hand-over.
-void MainWindow::timeoutIntervalTimer() {}
-void MainWindow::timeoutSearchDeviceTimer() {}
-void MainWindow::timeoutUpdateRtc() {}
-void MainWindow::getDeviceStatus() {}
-void MainWindow::timeoutCheckDisconnected() {}
 void MainWindow::command_wait_timeout()
 {
     commandWaitExpired = true;
 }
-void MainWindow::closeServicePasswordWindow() {}
+void MainWindow::closeServicePasswordWindow()
+{
+    translucentWindow->hide();
+    serviceModeAccess->hide();
+}
 void MainWindow::closeAccessSettingsWindow() {}
 void MainWindow::closeClientSettings() {}
-void MainWindow::updateTarveloSettings() {}
-void MainWindow::contextExtraMenuRequested(const QPoint &) {}
+void MainWindow::updateTarveloSettings()
+{
+    applyReducedWindowSize(reducedWindowSize());
+    if (!loadingSettings)
+        translucentWindow->hide();
+}
+
+void MainWindow::contextExtraMenuRequested(const QPoint &position)
+{
+    execExtraMenu(this, ui->label_help_logo, position, [this] { openAppExtraSettings(); });
+}
+
+void MainWindow::openAppExtraSettings()
+{
+    translucentWindow->showOverlay();
+    tarveloSettings->prepareWindow();
+    tarveloSettings->show();
+}
 
 // Tool bar and frame.
 void MainWindow::on_pushButton_open_settings_clicked() {}

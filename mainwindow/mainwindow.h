@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPoint>
+#include <QSerialPort>
 #include <QString>
 #include <QTextStream>
 
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
+class QSettings;
 class QNetworkReply;
 class QSerialPort;
 class QStackedWidget;
@@ -23,6 +25,7 @@ class QToolButton;
 class QTranslator;
 
 class Ui_MainWindow;
+class AtExchange;
 
 // Windows and dialogs the window owns; their classes live in dialogs/.
 class AddEventButton;
@@ -104,6 +107,9 @@ public slots:
     void closeClientSettings();
     void updateTarveloSettings();
     void contextExtraMenuRequested(const QPoint &position);
+    bool checkComPortIsExist();
+    void handleSerialPortError(QSerialPort::SerialPortError error);
+    void readPortData();
 
     // Reading and the end of a write (mainwindow_reading.cpp).
     void endWritingSettingsToModem(int code);
@@ -247,6 +253,8 @@ public:
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
     void printOwnEvent(QString text);
+    void translateLogLine(const QString &line);
+    void emitLogLine(const QString &line);
     void appendPortText(const QString &stamp, const QString &text);
     void convertEventLog();
     void statusDataProcessing(QString text);
@@ -265,10 +273,49 @@ public:
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
+    void setupForm();
     void deleteDialogs();
 
-    // Modem connection (the link code).
+    // AT primitives and the port (mainwindow_port.cpp).
+    void sendQuery(const QByteArray &command);
+    int sendAndWait(const QByteArray &command, const QByteArray &marker, QString &answer, int timeoutMs);
+    int disableDebugMode();
+    int enableDebugMode();
+    static QString toUcs2Hex(const QString &text);
+    static QString fromUcs2Hex(const QString &hex);
+    static void delay(int ms);
+    void processUiEvents();
+    void processUiEventsIfIdle();
+    void setReadingFromModem(bool reading);
+    void addReadProgress();
+    bool openPort(const QString &name);
     void closePort();
+    void onModemDisconnected();
+    bool findModemPort();
+    bool probePort(const QString &name);
+    bool isConnectedPortPresent();
+    void setModelCode(int code);
+    void blockPortSignals(bool block);
+    void clearDeviceInfo();
+    void abortModemLogRead();
+    void attachPortReader();
+    void detachPortReader();
+
+    // Login, identity, status and the connection (mainwindow_connection.cpp).
+    bool serviceModeLogin();
+    void readDeviceInfo();
+    void readImei();
+    void readHardwareVersion();
+    void readSoftwareVersion();
+    void readBuildNumber();
+    bool readBluetoothCheck();
+    void applySoftwareVersion(const QString &version);
+    int readAllSettingsBulk();
+
+    // Common windows (mainwindow.cpp): the overlay under a message, and the end
+    // of a long operation (wait window closed, result shown, overlay hidden).
+    bool showMessage(int kind, const QString &title, const QString &text);
+    void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
     // Data members in the order of their declaration; each is explained with
@@ -423,4 +470,29 @@ public:
     QToolButton *eventScheduleButtons[32] = {};
     QToolButton *eventDeleteButtons[32] = {};
     QPoint dragPosition;
+
+private:
+    class ExchangeScope;
+
+    AtExchange atExchange();
+    int switchDebugMode(const QByteArray &command);
+    bool isPortListed() const;
+    bool drainPortInput();
+    QString readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered);
+    void applyConnectionStateChange();
+    void runConnectionTick();
+    void runConnectSequence();
+    bool runPasswordDialogLoop();
+    void completeConnection();
+    void serveOnePendingRequest();
+    void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
+    void openAppExtraSettings();
+    void readPreferences(QSettings &prog);
+    void connectTimersAndWindows();
+    void connectWorker();
+
+    // Exchanges in progress on the main window's port; polls wait for zero.
+    int exchangeDepth = 0;
+    // A connection tick is running; its waits may fire the search timer again.
+    bool tickRunning = false;
 };
