@@ -342,8 +342,13 @@ private slots:
         bench.modem.setExtraArguments({QStringLiteral("--live-lines"), file});
         QVERIFY(bench.start());
         QVERIFY(bench.port.login());
-        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith(ok));
-        const QByteArray live = bench.port.readUntil([](const QByteArray &bytes) { return bytes.count("\r\n") >= 3; }, 3000);
+        // Live lines may follow the final OK in the same read.
+        const QByteArray switched = "at$orv_dbg=1\r" + ok;
+        QByteArray received = bench.port.exchange("at$orv_dbg=1\r");
+        QVERIFY2(received.startsWith(switched), received.constData());
+        received += bench.port.readUntil([&](const QByteArray &bytes) { return (received + bytes).count("\r\n") >= 5; },
+                                         3000);
+        const QByteArray live = received.mid(switched.size());
         QVERIFY2(live.startsWith("GSM: ON\r\n+CREG: 0,5\r\nGSM: ON\r\n"), live.constData());
     }
 
