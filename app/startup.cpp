@@ -28,6 +28,7 @@ QString ruTranslationFile;
 QString enTranslationFile;
 QSerialPort *crashSerialPort = nullptr;
 QProcess *updaterProcess = nullptr;
+QTranslator *installedTranslator = nullptr;
 
 const char *const instanceGuardIdentifier = "{F75646FC-F211-4BC6-9FFE-0AE22B1DC9FB}";
 
@@ -191,6 +192,7 @@ int runTarvelo(int argc, char **argv)
     const QString language = settings.value(QStringLiteral("language")).toString();
     translator->load(language == QLatin1String("en") ? enTranslationFile : ruTranslationFile);
     app.installTranslator(translator);
+    installedTranslator = translator;
 
     QElapsedTimer setupTime;
     setupTime.start();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QProcess;
+class QTranslator;
 class QSerialPort;
 
 // Process-wide objects of the start-up; they outlive the main window.
@@ -11,6 +12,9 @@ extern QString ruTranslationFile;
 extern QString enTranslationFile;
 extern QSerialPort *crashSerialPort;   // not owned: the main window's port
 extern QProcess *updaterProcess;       // not owned: a running updater the update code holds
+// The one translator installed in the application; a language switch removes it
+// before it installs its own and puts that one here.
+extern QTranslator *installedTranslator;
 
 extern const char *const instanceGuardIdentifier;
 

@@ -1,4 +1,5 @@
-// MainWindow: construction, start-up, window behaviour and the tool bar.
+// MainWindow: construction, start-up, window behaviour (drag, event filter),
+// preferences, closing and the language switch.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -6,7 +7,6 @@
 #include "app/programfolder.h"
 #include "app/startup.h"
 #include "app/programsettings.h"
-#include "app/startup.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/extramenu.h"
 #include "dialogs/servicemodeaccess.h"
@@ -17,10 +17,18 @@
 #include "writer/workerthread.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSerialPort>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTranslator>
 
@@ -154,6 +162,11 @@ void MainWindow::appInit()
     connectWorker();
     runThread->start(QThread::InheritPriority);
     prog.sync();
+
+    // Lets an unattended run (tests, scripts) close the window as the user does.
+    const int closeAfterMs = qEnvironmentVariableIntValue("TARVELO_CLOSE_AFTER_MS");
+    if (closeAfterMs > 0)
+        QTimer::singleShot(closeAfterMs, ui->toolButton_close_mainwindow, &QAbstractButton::click);
 }
 
 // Each preference is created with its default when missing.
@@ -188,6 +201,8 @@ void MainWindow::variablesInit()
     toolTipStartTimer = new QTimer(this);
     commandWaitTimer = new QTimer(this);
     disconnectCheckTimer = new QTimer(this);
+    closeWaitTimer = new QTimer(this);
+    closeWaitTimer->setInterval(100);
     searchDeviceTimer->setSingleShot(true);
     statusTimer->setSingleShot(true);
     updateCheckTimer->setSingleShot(true);
@@ -219,6 +234,7 @@ void MainWindow::connectTimersAndWindows()
     connect(toolTipStartTimer, &QTimer::timeout, this, &MainWindow::tool_tip_timeout_start);
     connect(commandWaitTimer, &QTimer::timeout, this, &MainWindow::command_wait_timeout);
     connect(disconnectCheckTimer, &QTimer::timeout, this, &MainWindow::timeoutCheckDisconnected);
+    connect(closeWaitTimer, &QTimer::timeout, this, &MainWindow::closeWhenIdle);
     connect(serviceModeAccess, &QDialog::finished, this, &MainWindow::closeServicePasswordWindow);
     connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handleSerialPortError);
     connect(tarveloSettings, &QDialog::finished, this, &MainWindow::updateTarveloSettings);
@@ -260,24 +276,229 @@ void MainWindow::showOperationResult(const QString &title, const QString &text, 
     translucentWindow->hide();
 }
 
+namespace {
+
+// Selection and number fields that the mouse wheel must not change.
+bool ignoresWheel(QObject *watched)
+{
+    return qobject_cast<QComboBox *>(watched) || qobject_cast<QSpinBox *>(watched)
+            || qobject_cast<QDateTimeEdit *>(watched);
+}
+
+// A typed "+" sign is accepted: "+5" is 5. Only a whole number within the
+// field's range is taken, so an entry on its way to a valid number ("-", or
+// "5" on the way to 50 in a field from 10) is left to the field's own checks.
+void applyTypedSpinBoxValue(QSpinBox *spinBox)
+{
+    QString typed = spinBox->cleanText();
+    if (typed.isEmpty())
+        return;
+    typed.remove(QLatin1Char('+'));
+    bool isNumber = false;
+    const int value = typed.toInt(&isNumber, 10);
+    if (isNumber && value >= spinBox->minimum() && value <= spinBox->maximum())
+        spinBox->setValue(value);
+}
+
+} // namespace
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!ui)
+        return QMainWindow::eventFilter(watched, event);
+    if (event_filtr_hover(watched, event) || events_recycle_hover(watched, event))
+        return true;
+
+    if (event->type() == QEvent::Wheel) {
+        if (ignoresWheel(watched))
+            return true;
+        if (watched == ui->scrollAreaWidgetContents_events) {
+            // The nudge makes the delete buttons under the cursor see it again.
+            click_garbridg();
+            QCursor::setPos(QCursor::pos() + QPoint(0, -cursorNudge));
+            setCursor(cursor());
+            cursorNudge = -cursorNudge;
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ToolTip) {
+        if (ui->pushButton_switch_hint->isChecked() || watched == ui->pushButton_switch_hint)
+            return QMainWindow::eventFilter(watched, event);
+        return true;
+    }
+
+    if (auto *spinBox = qobject_cast<QSpinBox *>(watched)) {
+        if (spinBox == ui->spinBox_connect_attempt_interval
+            && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            const bool focused = event->type() == QEvent::FocusIn;
+            ui->label_connect_attempt_interval_warning_1->setVisible(focused);
+            ui->label_connect_attempt_interval_warning_2->setVisible(focused);
+        }
+        if (event->type() == QEvent::KeyRelease)
+            applyTypedSpinBoxValue(spinBox);
+    } else if (watched == ui->label_toolBar) {
+        if (event->type() == QEvent::MouseButtonPress)
+            dragging = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            dragging = false;
+    } else if (qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusIn) {
+            updatePhoneNumberPrefix(watched, true);
+        } else if (event->type() == QEvent::FocusOut) {
+            updatePhoneNumberPrefix(watched, false);
+            phoneNameCursorToStart(watched);
+        }
+    } else if ((watched == ui->plainTextEdit_logs || watched == ui->plainTextEdit_translated_logs)
+               && event->type() == QEvent::FontChange) {
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The frameless window moves while the left button drags its title band.
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
-    QMainWindow::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragPosition = event->globalPos() - frameGeometry().topLeft();
+    event->accept();
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    QMainWindow::mouseMoveEvent(event);
+    if (!dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    move(event->globalPos() - dragPosition);
+    event->accept();
 }
 
+// Preferences and closing.
+
+void MainWindow::saveProgramSettings()
+{
+    {
+        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        prog.setValue(QStringLiteral("language"), language);
+        prog.setValue(QStringLiteral("hints"), ui->pushButton_switch_hint->isChecked());
+        prog.setValue(QStringLiteral("readable_log"), !ui->toolButton_switch_logs_mode->isChecked());
+        prog.sync();
+    }
+    {
+        // The updater ends itself when it reads this.
+        QSettings update(configDir + QStringLiteral("update.ini"), QSettings::IniFormat);
+        update.setValue(QStringLiteral("updater_launched"), false);
+        update.sync();
+    }
+    delay(1);
+}
+
+bool MainWindow::longOperationRunning() const
+{
+    // Inside the password dialog the connection waits for the user, who has
+    // chosen to close instead; the rest of a connection tick is bounded.
+    return currentOperation != NoOperation || writingSettings || firmwareUpdateRequested || firmwareUploading
+            || (tickRunning && !connecting);
+}
+
+// A close during a long operation (a settings write, a read with the modem's
+// debug output off ...) would cut it short and leave the modem half-written
+// or silent. The window stays until the operation has ended, then closes.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    event->ignore();
+    if (longOperationRunning()) {
+        if (!closeRequested) {
+            qCDebug(logInfo) << "Close program: waiting for the running operation to end";
+            closeRequested = true;
+            closeWaitTimer->start();
+        }
+        return;
+    }
+    qCDebug(logInfo) << "Close program:" << event;
+    finishClosing();
+    endProcess();
+}
+
+void MainWindow::closeWhenIdle()
+{
+    if (longOperationRunning())
+        return;
+    closeWaitTimer->stop();
+    closeRequested = false;
+    close();
+}
+
+void MainWindow::finishClosing()
+{
+    if (worker) {
+        // It deletes itself once its thread has finished.
+        worker->stop();
+        worker = nullptr;
+    }
+    saveProgramSettings();
+    closePort();
+    endPortTrafficRecording();
+    for (QTimer *timer : {intervalTimer, searchDeviceTimer, rtcTimer, closeWaitTimer})
+        timer->stop();
+}
+
+void MainWindow::endPortTrafficRecording()
+{
+    if (!logToFile)
+        return;
+    sessionLogStream << "\n-----------------------------------------------" << '\n'
+                     << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH:mm:ss"))
+                     << '\n'
+                     << "End log file" << '\n';
+    sessionLogStream.flush();
+    if (sessionLogFile)
+        sessionLogFile->close();
+    logToFile = false;
+}
+
+void MainWindow::endProcess()
+{
+    delete ui;
+    ui = nullptr;
+    std::exit(0);
+}
+
+// Language switch: exactly one translator is installed at a time.
+void MainWindow::on_pushButton_change_language_clicked()
+{
+    if (currentOperation != NoOperation)
+        return;
+    currentOperation = ChangeLanguageOperation;
+    csqTimer->stop();
+    statusTimer->stop();
+    searchDeviceTimer->stop();
+    translucentWindow->showOverlay();
+    waitWindow->showWait(tr("Changing language..."));
+
+    language = language == QLatin1String("ru") ? QStringLiteral("en") : QStringLiteral("ru");
+    if (installedTranslator)
+        qApp->removeTranslator(installedTranslator);
+    // A catalogue that cannot be loaded leaves the translator empty: the
+    // forms' own texts show.
+    translator->load(language == QLatin1String("en") ? enTranslationPath : ruTranslationPath);
+    {
+        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        prog.setValue(QStringLiteral("language"), language);
+        prog.sync();
+    }
+    qApp->installTranslator(translator);
+    installedTranslator = translator;
+    retranslateAll();
+
+    waitWindow->close();
+    translucentWindow->hide();
+    searchDeviceTimer->start(1000);
+    if (ui->pushButton_enable_csq_plot->isChecked())
+        csqTimer->start(5000);
+    statusTimer->start(30000);
+    ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
+    currentOperation = NoOperation;
 }
 
 // Timers, port and dialog hand-over.
@@ -311,14 +532,8 @@ void MainWindow::openAppExtraSettings()
     tarveloSettings->show();
 }
 
-// Tool bar and frame.
-void MainWindow::on_pushButton_open_settings_clicked() {}
-void MainWindow::on_pushButton_change_language_clicked() {}
-void MainWindow::on_pushButton_save_settings_clicked() {}
-void MainWindow::on_pushButton_write_settings_clicked() {}
-void MainWindow::on_pushButton_read_settings_clicked() {}
+// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp).
 void MainWindow::on_pushButton_default_settings_clicked() {}
-void MainWindow::on_pushButton_switch_hint_clicked(bool) {}
 
 void MainWindow::on_toolButton_close_mainwindow_clicked()
 {

@@ -44,10 +44,15 @@ class WaitWindow;
 class RunThread;
 class WorkerThread;
 
+// A page of the maker's help (app/helplinks.h).
+enum class HelpPage;
+
 // The program's one main window. It carries the form, the modem connection, the
 // timers, the dialogs, the current long operation and the settings writer. Its
 // code is split by concern: mainwindow.cpp (construction, start-up, window
-// behaviour, tool bar), mainwindow_texts.cpp, mainwindow_reading.cpp,
+// behaviour, preferences, closing, language), mainwindow_toolbar.cpp (the tool
+// bar, the log view buttons, the help links, the save-file dialog),
+// mainwindow_texts.cpp, mainwindow_reading.cpp,
 // mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp,
 // mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
@@ -81,7 +86,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Closing ends the process; while a long operation runs it waits for its end.
     void closeEvent(QCloseEvent *event) override;
+    // The last step of closing: the form goes and the process ends with code 0.
+    virtual void endProcess();
 
 signals:
     void workerStop();
@@ -145,6 +153,14 @@ private slots:
     void on_pushButton_switch_hint_clicked(bool checked);
     void on_toolButton_close_mainwindow_clicked();
     void on_toolButton_minimize_mainwindow_clicked();
+
+    // Help page (mainwindow_toolbar.cpp).
+    void on_pushButton_ask_question_clicked();
+    void on_pushButton_ask_question_2_clicked();
+    void on_pushButton_download_center_clicked();
+    void on_pushButton_download_center_2_clicked();
+    void on_pushButton_user_guide_clicked();
+    void on_pushButton_user_guide_2_clicked();
 
     // Menu panel (mainwindow_pages.cpp).
     void on_pushButton_main_device_clicked();
@@ -275,6 +291,25 @@ public:
     void writeUpdateFlagsAtStart();
     void setupForm();
     void deleteDialogs();
+
+    // Preferences and closing (mainwindow.cpp).
+    void saveProgramSettings();
+    // Every step of closing but the end of the process: the writer stopped, the
+    // preferences saved, the port closed, a port-traffic recording ended.
+    void finishClosing();
+    // A long operation is under way that must not be cut short: a read, write,
+    // file, language or update operation, a settings write or firmware upload,
+    // or a connection sequence that has switched the modem's debug output off.
+    bool longOperationRunning() const;
+
+    // Tool bar (mainwindow_toolbar.cpp).
+    QString getSaveFilePath(const QString &caption, const QString &dir, const QString &filter);
+    // The widgets of the main window that show the hint cursor in hint mode.
+    QList<QWidget *> hintWidgets() const;
+    // The new service-mode password field follows its toggle.
+    void setNewServicePasswordFieldEnabled(bool checked);
+    void detachPort();
+    void reattachPort();
 
     // AT primitives and the port (mainwindow_port.cpp).
     void sendQuery(const QByteArray &command);
@@ -488,6 +523,12 @@ private:
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
+    void closeWhenIdle();
+    void endPortTrafficRecording();
+    bool passesChecksBeforeWrite();
+    void restartPollingAfterRead();
+    void openHelpPage(HelpPage page);
+    void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
 
@@ -495,4 +536,8 @@ private:
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
     bool tickRunning = false;
+    // The window was asked to close while a long operation ran; it closes once
+    // the operation has ended.
+    bool closeRequested = false;
+    QTimer *closeWaitTimer = nullptr;
 };

@@ -91,8 +91,4 @@ void MainWindow::showHideScrollDownTrLogsButton(int) {}
 void MainWindow::on_pushButton_enable_csq_plot_clicked(bool) {}
 void MainWindow::on_toolButton_start_logging_to_file_clicked(bool) {}
 void MainWindow::on_toolButton_read_logs_from_modem_clicked() {}
-void MainWindow::on_toolButton_clear_logs_clicked() {}
-void MainWindow::on_toolButton_switch_logs_mode_clicked(bool) {}
-void MainWindow::on_toolButton_scroll_down_translated_logs_clicked() {}
-void MainWindow::on_toolButton_scroll_down_logs_clicked() {}
 void MainWindow::on_pushButton_search_clicked() {}

@@ -16,13 +16,13 @@ bool MainWindow::checkInternetConnection()
 
 void MainWindow::storeModemSoftwareVersion(QString) {}
 
-bool MainWindow::isModemSoftwareSupported(const QString &)
+// Until the interface version is checked, any known modem software passes.
+bool MainWindow::isModemSoftwareSupported(const QString &version)
 {
-    return false;
+    return !version.isEmpty() && version != QLatin1String("-");
 }
 
 void MainWindow::showWarning(const QString &, int) {}
 void MainWindow::openFirmwareFile() {}
 
 void MainWindow::on_pushButton_update_app_clicked() {}
-void MainWindow::on_toolButton_update_firmware_clicked() {}

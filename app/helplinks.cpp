@@ -1,0 +1,58 @@
+#include "helplinks.h"
+
+#include "app/logfile.h"
+#include "app/programfolder.h"
+
+#include <QSettings>
+
+QString helpPageSettingKey(HelpPage page)
+{
+    switch (page) {
+    case HelpPage::QuestionForm:
+        return QStringLiteral("help_question_url");
+    case HelpPage::DownloadCenter:
+        return QStringLiteral("help_download_center_url");
+    case HelpPage::UserGuide:
+        break;
+    }
+    return QStringLiteral("help_user_guide_url");
+}
+
+// The installation writes the maker's addresses into prog.ini; the built-in
+// ones lie under the reserved example domain, so a bare build opens nothing real.
+QUrl defaultHelpPageAddress(HelpPage page)
+{
+    switch (page) {
+    case HelpPage::QuestionForm:
+        return QUrl(QStringLiteral("https://www.orv.example/support/question/"));
+    case HelpPage::DownloadCenter:
+        return QUrl(QStringLiteral("https://www.orv.example/download-center/"));
+    case HelpPage::UserGuide:
+        break;
+    }
+    return QUrl(QStringLiteral("https://www.orv.example/download-center/Tarvelo_UserGuide_RU.pdf"));
+}
+
+// The address is handed to the desktop's opener, which would also run a local
+// file or another scheme's handler: only web addresses are taken from the file.
+QUrl helpPageAddress(HelpPage page)
+{
+    const QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
+    const QString key = helpPageSettingKey(page);
+    const QString stored = settings.value(key).toString().trimmed();
+    if (stored.isEmpty())
+        return defaultHelpPageAddress(page);
+    const QUrl address(stored, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCDebug(logWarning) << "prog.ini:" << key << "is not a web address; using the default";
+        return defaultHelpPageAddress(page);
+    }
+    return address;
+}
+
+QString localUserGuideFileName()
+{
+    return QStringLiteral("Tarvelo_UserGuide_RU.pdf");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The maker's help pages that the help page's buttons open. Their addresses
+// are program preferences in config/prog.ini, so that an installer or user can
+// point them elsewhere:
+//   help_question_url          the question form
+//   help_download_center_url   the download centre
+//   help_user_guide_url        the online user guide (a PDF document)
+// A missing key, or a value that is not an http or https address, reads as the
+// built-in default.
+enum class HelpPage { QuestionForm, DownloadCenter, UserGuide };
+
+QUrl helpPageAddress(HelpPage page);
+QString helpPageSettingKey(HelpPage page);
+QUrl defaultHelpPageAddress(HelpPage page);
+
+// The user guide that is installed next to the program, opened when the online
+// one cannot be reached.
+QString localUserGuideFileName();
