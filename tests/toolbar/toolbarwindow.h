@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mainwindowharness.h"
+
+#include "dialogs/dialogwindow.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QSettings>
+
+// The real main window whose closing runs every step but the end of the
+// process, so a test can look at what the close left behind.
+class ClosableWindow : public MainWindow
+{
+public:
+    int endings = 0;
+
+protected:
+    void endProcess() override { ++endings; }
+};
+
+inline ClosableWindow *startClosableWindow(const TestEnvironment &environment)
+{
+    environment.applyToThisProcess();
+    initLogFile(environment.logs() + QStringLiteral("/"));
+    qInstallMessageHandler(messageHandler);
+    auto *window = new ClosableWindow;
+    window->show();
+    return window;
+}
+
+inline QString todaysLog(const TestEnvironment &environment)
+{
+    return environment.readFile(environment.logs() + QLatin1Char('/')
+                                + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt"));
+}
+
+inline QVariant iniValue(const TestEnvironment &environment, const QString &file, const QString &key)
+{
+    const QSettings settings(environment.config(file), QSettings::IniFormat);
+    return settings.value(key);
+}
+
+// Presses a button of the message dialog by its object name.
+inline void pressMessageButton(MainWindow *window, const char *name)
+{
+    window->dialogWindow->findChild<QAbstractButton *>(QLatin1String(name))->click();
+}

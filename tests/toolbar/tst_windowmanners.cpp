@@ -1,0 +1,677 @@
+// The main window's manners without a modem: the application-wide event filter,
+// the window drag, hint mode, the log view buttons, the guard of the long
+// operations, the language switch, the save-file dialog, the help links, the
+// program-settings dialog and the closing path with its preferences.
+#include "toolbarwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/helplinks.h"
+#include "app/startup.h"
+#include "dialogs/tarvelosettings.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class DerivedSpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+};
+
+// A translator that stands for the one the start-up installs.
+class StartupTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("MainWindow")
+            && QLatin1String(sourceText) == QLatin1String("Only the start-up catalogue"))
+            return QStringLiteral("start-up text");
+        return QString();
+    }
+};
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+// Answers what a modal step brings up, one choice at a time, from inside its
+// own event loop: "file:PATH" or "cancel" for the save-file dialog, "yes" or
+// "pass" for the question.
+class ModalDriver : public QObject
+{
+public:
+    ModalDriver(MainWindow *window, QStringList choices) : m_window(window), m_choices(std::move(choices))
+    {
+        m_timer.setInterval(30);
+        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::step);
+        m_timer.start();
+    }
+
+    int fileDialogs = 0;
+    int questions = 0;
+    bool dialogOpenFlagSeen = true;
+
+private:
+    void step()
+    {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ++fileDialogs;
+            dialogOpenFlagSeen = dialogOpenFlagSeen && m_window->fileDialogOpen;
+            const QString choice = m_choices.isEmpty() ? QStringLiteral("cancel") : m_choices.takeFirst();
+            if (choice.startsWith(QLatin1String("file:"))) {
+                dialog->selectFile(choice.mid(5));
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                dialog->reject();
+            }
+        } else if (m_window->dialogWindow->isVisible()) {
+            ++questions;
+            const QString choice = m_choices.isEmpty() ? QStringLiteral("pass") : m_choices.takeFirst();
+            pressMessageButton(m_window, choice == QLatin1String("yes") ? "pushButton_dialog_3_yes"
+                                                                         : "pushButton_dialog_3_no");
+        }
+    }
+
+    MainWindow *m_window;
+    QStringList m_choices;
+    QTimer m_timer;
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class WindowMannersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> environment;
+    MainWindow *window = nullptr;
+
+    // Tests that start windows of their own retire the shared one first: only
+    // one window may filter the application's events.
+    void retireSharedWindow()
+    {
+        retireMainWindow(window);
+        window = nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        environment = std::make_unique<TestEnvironment>();
+        window = startMainWindow(*environment);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // --- the event filter ---
+
+    void wheelLeavesSelectionAndNumberFieldsAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("combo box") << "QComboBox" << true;
+        QTest::newRow("font combo box (derived)") << "QFontComboBox" << true;
+        QTest::newRow("spin box") << "QSpinBox" << true;
+        QTest::newRow("derived spin box") << "DerivedSpinBox" << true;
+        QTest::newRow("time edit") << "QTimeEdit" << true;
+        QTest::newRow("date-time edit") << "QDateTimeEdit" << true;
+        QTest::newRow("date edit (derived)") << "QDateEdit" << true;
+        QTest::newRow("double spin box") << "QDoubleSpinBox" << false;
+        QTest::newRow("slider") << "QSlider" << false;
+    }
+
+    void wheelLeavesSelectionAndNumberFieldsAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, blocked);
+        QWidget host;
+        QWidget *field = nullptr;
+        std::function<QString()> value;
+        if (kind == QLatin1String("QComboBox") || kind == QLatin1String("QFontComboBox")) {
+            QComboBox *combo = kind == QLatin1String("QComboBox") ? new QComboBox(&host) : new QFontComboBox(&host);
+            if (combo->count() < 3)
+                combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            combo->setCurrentIndex(1);
+            field = combo;
+            value = [combo] { return QString::number(combo->currentIndex()); };
+        } else if (kind == QLatin1String("QSpinBox") || kind == QLatin1String("DerivedSpinBox")) {
+            QSpinBox *spin = kind == QLatin1String("QSpinBox") ? new QSpinBox(&host) : new DerivedSpinBox(&host);
+            spin->setRange(0, 100);
+            spin->setValue(50);
+            field = spin;
+            value = [spin] { return QString::number(spin->value()); };
+        } else if (kind == QLatin1String("QDoubleSpinBox")) {
+            auto *spin = new QDoubleSpinBox(&host);
+            spin->setRange(0, 100);
+            spin->setValue(50);
+            field = spin;
+            value = [spin] { return QString::number(spin->value()); };
+        } else if (kind == QLatin1String("QSlider")) {
+            auto *slider = new QSlider(&host);
+            slider->setRange(0, 100);
+            slider->setValue(50);
+            field = slider;
+            value = [slider] { return QString::number(slider->value()); };
+        } else {
+            QDateTimeEdit *edit = kind == QLatin1String("QTimeEdit")       ? new QTimeEdit(&host)
+                    : kind == QLatin1String("QDateEdit")                    ? new QDateEdit(&host)
+                                                                            : new QDateTimeEdit(&host);
+            edit->setDateTime(QDateTime(QDate(2024, 6, 15), QTime(12, 30)));
+            field = edit;
+            value = [edit] { return edit->dateTime().toString(Qt::ISODate); };
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        field->setFocus();
+        const QString before = value();
+        const QPoint centre = field->rect().center();
+        QWheelEvent wheel(centre, field->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &wheel);
+        QCOMPARE(value() == before, blocked);
+    }
+
+    void typedPlusSignAndPartialEntries_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plus five") << 0 << 100 << "" << 20 << "+5" << 5 << "5";
+        QTest::newRow("plus with a suffix") << 0 << 60 << " min" << 20 << "+7" << 7 << "7";
+        // Entries on their way to a valid number are not forced to the range.
+        QTest::newRow("first digit below the minimum is kept") << 10 << 100 << "" << 20 << "5" << 20 << "5";
+        QTest::newRow("then the whole number") << 10 << 100 << "" << 20 << "50" << 50 << "50";
+        QTest::newRow("a lone minus sign is kept") << -10 << 10 << "" << 3 << "-" << 3 << "-";
+        QTest::newRow("negative number") << -10 << 10 << "" << 3 << "-4" << -4 << "-4";
+    }
+
+    void typedPlusSignAndPartialEntries()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(QString, suffix);
+        QFETCH(int, initial);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QWidget host;
+        auto *spin = new QSpinBox(&host);
+        spin->setRange(minimum, maximum);
+        spin->setSuffix(suffix);
+        spin->setValue(initial);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->value(), value);
+        QCOMPARE(spin->cleanText(), shown);
+    }
+
+    void connectAttemptWarningsFollowTheFocus()
+    {
+        QSpinBox *interval = window->ui->spinBox_connect_attempt_interval;
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(interval, &in);
+        QVERIFY(!window->ui->label_connect_attempt_interval_warning_1->isHidden());
+        QVERIFY(!window->ui->label_connect_attempt_interval_warning_2->isHidden());
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(interval, &out);
+        QVERIFY(window->ui->label_connect_attempt_interval_warning_1->isHidden());
+        QVERIFY(window->ui->label_connect_attempt_interval_warning_2->isHidden());
+    }
+
+    void logViewsKeepTheirFont()
+    {
+        QPlainTextEdit *log = window->ui->plainTextEdit_logs;
+        const QFont before = log->font();
+        QFont bigger = before;
+        bigger.setPointSize(before.pointSize() + 10);
+        log->setFont(bigger);
+        QCOMPARE(log->font().pointSize(), before.pointSize());
+    }
+
+    // --- hint mode ---
+
+    void toolTipsOnlyInHintMode()
+    {
+        QWidget *field = window->ui->lineEdit_imei;
+        QAbstractButton *hintSwitch = window->ui->pushButton_switch_hint;
+        field->setToolTip(QStringLiteral("IMEI of the modem"));
+        hintSwitch->setToolTip(QStringLiteral("Hints on or off"));
+        const auto askForToolTip = [](QWidget *widget) {
+            QToolTip::hideText();
+            for (int waited = 0; QToolTip::isVisible() && waited < 3000; waited += 20)
+                QTest::qWait(20);
+            const QPoint at(5, 5);
+            QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+
+        if (!hintSwitch->isChecked())
+            hintSwitch->click();
+        QCOMPARE(askForToolTip(field), QStringLiteral("IMEI of the modem"));
+
+        hintSwitch->click();
+        QVERIFY(!hintSwitch->isChecked());
+        QCOMPARE(askForToolTip(field), QString());
+        QCOMPARE(askForToolTip(window->ui->pushButton_read_settings), QString());
+        QCOMPARE(askForToolTip(hintSwitch), QStringLiteral("Hints on or off"));
+
+        hintSwitch->click();
+        QCOMPARE(askForToolTip(field), QStringLiteral("IMEI of the modem"));
+        QToolTip::hideText();
+    }
+
+    void hintCursorOnHintWidgetsOnly()
+    {
+        Ui_MainWindow *ui = window->ui;
+        QAbstractButton *hintSwitch = ui->pushButton_switch_hint;
+        ui->lineEdit_imei->setToolTip(QStringLiteral("IMEI of the modem"));
+        // Listed among the exceptions: keeps its own cursor.
+        ui->pushButton_save_settings->setToolTip(QStringLiteral("Save settings"));
+        ui->pushButton_save_settings->setCursor(Qt::PointingHandCursor);
+        // Without a tool tip: not a hint widget.
+        ui->lineEdit_device_name->setToolTip(QString());
+        ui->lineEdit_device_name->setCursor(Qt::IBeamCursor);
+
+        for (const bool on : {true, false, true}) {
+            if (hintSwitch->isChecked() != on)
+                hintSwitch->click();
+            const Qt::CursorShape hint = on ? Qt::WhatsThisCursor : Qt::ArrowCursor;
+            QCOMPARE(ui->lineEdit_imei->cursor().shape(), hint);
+            QCOMPARE(ui->log_name_groupBox->cursor().shape(), hint);
+            QCOMPARE(ui->pushButton_save_settings->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(ui->lineEdit_device_name->cursor().shape(), Qt::IBeamCursor);
+            QVERIFY(window->hintWidgets().contains(ui->lineEdit_imei));
+            QVERIFY(!window->hintWidgets().contains(ui->pushButton_save_settings));
+        }
+    }
+
+    // --- the window drag ---
+
+    void dragOnlyByTheTitleBandWithTheLeftButton()
+    {
+        QWidget *band = window->ui->label_toolBar;
+        const auto sendMouse = [](QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                                  Qt::MouseButtons held) {
+            QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        };
+        window->move(100, 100);
+        const QPoint start = window->pos();
+        const QPoint grip(200, 10);
+
+        sendMouse(band, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(window->dragging);
+        sendMouse(band, QEvent::MouseMove, grip + QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(window->pos(), start + QPoint(30, 40));
+        // Without the left button held the window stays.
+        sendMouse(band, QEvent::MouseMove, grip + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(window->pos(), start + QPoint(30, 40));
+        sendMouse(band, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!window->dragging);
+
+        // A press elsewhere does not start a drag.
+        window->move(start);
+        QWidget *elsewhere = window->ui->label_program_ver;
+        sendMouse(elsewhere, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(elsewhere, QEvent::MouseMove, QPoint(55, 55), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(window->pos(), start);
+        sendMouse(elsewhere, QEvent::MouseButtonRelease, QPoint(55, 55), Qt::LeftButton, Qt::NoButton);
+    }
+
+    // --- log view buttons ---
+
+    void logViewButtons()
+    {
+        Ui_MainWindow *ui = window->ui;
+        ui->plainTextEdit_logs->setPlainText(QStringLiteral("raw line"));
+        ui->plainTextEdit_translated_logs->setPlainText(QStringLiteral("readable line"));
+        if (ui->toolButton_switch_logs_mode->isChecked())
+            ui->toolButton_switch_logs_mode->click();
+        QCOMPARE(ui->stackedWidget_logs->currentIndex(), 0);
+
+        ui->toolButton_switch_logs_mode->click();
+        QCOMPARE(ui->stackedWidget_logs->currentIndex(), 1);
+        ui->toolButton_clear_logs->click();
+        QVERIFY(ui->plainTextEdit_logs->toPlainText().isEmpty());
+        QCOMPARE(ui->plainTextEdit_translated_logs->toPlainText(), QStringLiteral("readable line"));
+
+        ui->toolButton_switch_logs_mode->click();
+        QCOMPARE(ui->stackedWidget_logs->currentIndex(), 0);
+        ui->plainTextEdit_logs->setPlainText(QStringLiteral("raw line"));
+        ui->toolButton_clear_logs->click();
+        QVERIFY(ui->plainTextEdit_translated_logs->toPlainText().isEmpty());
+        QCOMPARE(ui->plainTextEdit_logs->toPlainText(), QStringLiteral("raw line"));
+
+        for (int i = 0; i < 300; ++i)
+            ui->plainTextEdit_translated_logs->appendPlainText(QStringLiteral("line %1").arg(i));
+        QScrollBar *bar = ui->plainTextEdit_translated_logs->verticalScrollBar();
+        bar->setValue(0);
+        ui->toolButton_scroll_down_translated_logs->click();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // --- long operations ---
+
+    void longOperationsIgnoreClicksWhileAnotherRuns()
+    {
+        Ui_MainWindow *ui = window->ui;
+        window->currentOperation = MainWindow::ReadModemLogOperation;
+        window->settingsChanged = true;
+        ui->pushButton_write_settings->setChecked(true);
+        ui->pushButton_read_settings->setChecked(false);
+        window->statusTimer->start(12345);
+        window->csqTimer->start(23456);
+        const QString language = window->language;
+
+        for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->pushButton_read_settings),
+                                        static_cast<QAbstractButton *>(ui->pushButton_write_settings),
+                                        static_cast<QAbstractButton *>(ui->pushButton_save_settings),
+                                        static_cast<QAbstractButton *>(ui->pushButton_open_settings),
+                                        static_cast<QAbstractButton *>(ui->pushButton_change_language)}) {
+            button->click();
+            QCOMPARE(window->currentOperation, int(MainWindow::ReadModemLogOperation));
+            QVERIFY2(window->statusTimer->isActive() && window->statusTimer->interval() == 12345,
+                     qPrintable(button->objectName()));
+            QVERIFY2(window->csqTimer->isActive() && window->csqTimer->interval() == 23456,
+                     qPrintable(button->objectName()));
+            QVERIFY(!window->serialPort->signalsBlocked());
+            QVERIFY(!window->translucentWindow->isVisible());
+            QVERIFY(!window->waitWindow->isVisible());
+            QVERIFY(ui->pushButton_write_settings->isChecked());
+            QVERIFY(!ui->pushButton_read_settings->isChecked());
+            QCOMPARE(window->language, language);
+        }
+        window->currentOperation = MainWindow::NoOperation;
+        window->statusTimer->stop();
+        window->csqTimer->stop();
+    }
+
+    void readWithoutAModemDoesNothing()
+    {
+        Ui_MainWindow *ui = window->ui;
+        ui->lineEdit_soft_version->setText(QStringLiteral("-"));
+        window->searchDeviceTimer->start(4321);
+        ui->pushButton_read_settings->click();
+        QVERIFY(!ui->pushButton_read_settings->isChecked());
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->searchDeviceTimer->interval(), 4321);
+        QVERIFY(!window->serialPort->signalsBlocked());
+        QVERIFY(!window->dialogWindow->isVisible());
+    }
+
+    // --- language ---
+
+    void languageSwitchKeepsOneTranslator()
+    {
+        StartupTranslator startup;
+        qApp->installTranslator(&startup);
+        installedTranslator = &startup;
+        QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("start-up text"));
+        window->ruTranslationPath = QStringLiteral(PROBE_CATALOGUE_RU);
+        window->enTranslationPath = QStringLiteral(PROBE_CATALOGUE_EN);
+        window->language = QStringLiteral("ru");
+        window->ui->pushButton_enable_csq_plot->setChecked(false);
+
+        window->ui->pushButton_change_language->click();
+        QCOMPARE(window->language, QStringLiteral("en"));
+        QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
+                 QStringLiteral("en"));
+        QCOMPARE(translated("Probe"), QStringLiteral("probe in English"));
+        // The start-up translator is gone, not merely outranked.
+        QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("Only the start-up catalogue"));
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QVERIFY(!window->translucentWindow->isVisible());
+        QVERIFY(!window->waitWindow->isVisible());
+        QCOMPARE(window->searchDeviceTimer->interval(), 1000);
+        QCOMPARE(window->statusTimer->interval(), 30000);
+        QVERIFY(window->statusTimer->isActive());
+        QVERIFY(!window->csqTimer->isActive());
+        QCOMPARE(window->ui->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
+
+        window->ui->pushButton_change_language->click();
+        QCOMPARE(window->language, QStringLiteral("ru"));
+        QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
+                 QStringLiteral("ru"));
+        QCOMPARE(translated("Probe"), QStringLiteral("probe in Russian"));
+        QCOMPARE(translated("English only"), QStringLiteral("English only"));
+
+        // A catalogue that cannot be loaded: the source texts show, the choice is kept.
+        window->enTranslationPath = environment->home() + QStringLiteral("/missing.qm");
+        window->ui->pushButton_change_language->click();
+        QCOMPARE(window->language, QStringLiteral("en"));
+        QCOMPARE(translated("Probe"), QStringLiteral("Probe"));
+        QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
+                 QStringLiteral("en"));
+        qApp->removeTranslator(installedTranslator);
+        installedTranslator = nullptr;
+        window->statusTimer->stop();
+        window->searchDeviceTimer->stop();
+    }
+
+    // --- save-file dialog ---
+
+    void saveFileDialogAsksBeforeSystemFolders_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("fileDialogs");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("own folder: no question") << QStringList{"file:HOME/a.orv2"} << "HOME/a.orv2" << 1 << 0;
+        QTest::newRow("program folder: PASS keeps the path")
+                << QStringList{"file:/usr/bin/tarvelo-test.orv2", "pass"} << "/usr/bin/tarvelo-test.orv2" << 1 << 1;
+        QTest::newRow("etc: YES opens the dialog again")
+                << QStringList{"file:/etc/tarvelo-test.orv2", "yes", "file:HOME/b.orv2"} << "HOME/b.orv2" << 2 << 1;
+        QTest::newRow("cancelled: empty, no question") << QStringList{"cancel"} << "" << 1 << 0;
+    }
+
+    void saveFileDialogAsksBeforeSystemFolders()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QString, result);
+        QFETCH(int, fileDialogs);
+        QFETCH(int, questions);
+        const QString home = environment->home();
+        choices.replaceInStrings(QStringLiteral("HOME"), home);
+        result.replace(QStringLiteral("HOME"), home);
+
+        ModalDriver driver(window, choices);
+        const QString path = window->getSaveFilePath(QStringLiteral("Save settings"), home,
+                                                     QStringLiteral("orv_set (*.orv2);;"));
+        QCOMPARE(path, result);
+        QCOMPARE(driver.fileDialogs, fileDialogs);
+        QCOMPARE(driver.questions, questions);
+        QVERIFY(driver.dialogOpenFlagSeen);
+        QVERIFY(!window->fileDialogOpen);
+        QVERIFY(!window->translucentWindow->isVisible());
+    }
+
+    // --- help links ---
+
+    void helpLinksOpenTheConfiguredPages()
+    {
+        UrlCatcher catcher;
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+        {
+            QSettings prog(environment->config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("help_download_center_url"), QStringLiteral("https://dl.example.net/center"));
+        }
+        Ui_MainWindow *ui = window->ui;
+        ui->pushButton_ask_question->click();
+        ui->pushButton_ask_question_2->click();
+        ui->pushButton_download_center->click();
+        ui->pushButton_download_center_2->click();
+        const QUrl question = defaultHelpPageAddress(HelpPage::QuestionForm);
+        QCOMPARE(catcher.opened, (QList<QUrl>{question, question, QUrl("https://dl.example.net/center"),
+                                              QUrl("https://dl.example.net/center")}));
+
+        // Offline: the local guide, when it is installed; nothing otherwise.
+        catcher.opened.clear();
+        const QString guide = environment->home() + QStringLiteral("/Tarvelo_UserGuide_RU.pdf");
+        QFile::remove(guide);
+        ui->pushButton_user_guide->click();
+        QVERIFY(catcher.opened.isEmpty());
+        environment->writeFile(guide, "%PDF-1.4\n");
+        ui->pushButton_user_guide->click();
+        ui->pushButton_user_guide_2->click();
+        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(guide), QUrl::fromLocalFile(guide)}));
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    // --- windows of their own from here on ---
+
+    void reducedWindowChosenInTheSettingsDialogAppliesAndPersists()
+    {
+        retireSharedWindow();
+        TestEnvironment own;
+        MainWindow *first = startMainWindow(own);
+        QCOMPARE(first->size(), QSize(1041, 793));
+
+        int menusSeen = 0;
+        QTimer menuDriver;
+        menuDriver.setInterval(30);
+        connect(&menuDriver, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            ++menusSeen;
+            const QList<QAction *> actions = menu->actions();
+            if (actions.size() == 1 && actions.first()->text() == QLatin1String("App extra settings"))
+                actions.first()->trigger();
+            menu->close();
+        });
+        menuDriver.start();
+        const auto rightClick = [](QWidget *widget) {
+            const QPoint at(10, 10);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &event);
+            QTest::qWait(100);
+        };
+        rightClick(first->ui->label_program_ver);
+        QCOMPARE(menusSeen, 0);
+        rightClick(first->ui->label_help_logo);
+        QCOMPARE(menusSeen, 1);
+        menuDriver.stop();
+
+        QVERIFY(first->tarveloSettings->isVisible());
+        QVERIFY(first->translucentWindow->isVisible());
+        auto *toggle = first->tarveloSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_reduce_win"));
+        QVERIFY(!toggle->isChecked());
+        toggle->click();
+        first->tarveloSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+
+        QVERIFY(!first->tarveloSettings->isVisible());
+        QVERIFY(!first->translucentWindow->isVisible());
+        QCOMPARE(first->size(), QSize(1021, 600));
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("reduce_win_size")).toString(),
+                 QStringLiteral("true"));
+        first->translucentWindow->showOverlay();
+        QCOMPARE(first->translucentWindow->pos(), QPoint(0, 21));
+        first->translucentWindow->hide();
+        retireMainWindow(first);
+
+        MainWindow *next = startMainWindow(own);
+        QCOMPARE(next->size(), QSize(1021, 600));
+        retireMainWindow(next);
+    }
+
+    void closingSavesPreferencesAndEndsTheRecording()
+    {
+        retireSharedWindow();
+        TestEnvironment own;
+        ClosableWindow *first = startClosableWindow(own);
+        Ui_MainWindow *ui = first->ui;
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("hints")).toString(), QStringLiteral("true"));
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("readable_log")).toString(),
+                 QStringLiteral("true"));
+        QVERIFY(ui->pushButton_switch_hint->isChecked());
+        ui->pushButton_switch_hint->click();
+        ui->toolButton_switch_logs_mode->click();
+
+        // A port-traffic recording is running.
+        const QString recording = own.home() + QStringLiteral("/traffic.txt");
+        first->sessionLogFile = new QFile(recording, first);
+        QVERIFY(first->sessionLogFile->open(QIODevice::WriteOnly | QIODevice::Text));
+        first->sessionLogStream.setDevice(first->sessionLogFile);
+        first->sessionLogStream << "12:00:00.000> some traffic\n";
+        first->logToFile = true;
+
+        QVERIFY(!first->close());
+        QCOMPARE(first->endings, 1);
+        QVERIFY(!first->serialPort->isOpen());
+        QVERIFY(!first->searchDeviceTimer->isActive());
+        QVERIFY(!first->rtcTimer->isActive());
+        QCOMPARE(iniValue(own, QStringLiteral("update.ini"), QStringLiteral("updater_launched")).toString(),
+                 QStringLiteral("false"));
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("hints")).toString(), QStringLiteral("false"));
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("readable_log")).toString(),
+                 QStringLiteral("false"));
+        QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(), QStringLiteral("ru"));
+        QVERIFY(todaysLog(own).contains(QStringLiteral("Info: Close program: ")));
+
+        const QString recorded = own.readFile(recording);
+        const QRegularExpression ending(QStringLiteral(
+                "some traffic\\n\\n-{47}\\nDate: \\d\\d\\.\\d\\d\\.\\d{4} - \\d\\d:\\d\\d:\\d\\d\\nEnd log file\\n$"));
+        QVERIFY2(ending.match(recorded).hasMatch(), qPrintable(recorded));
+        QVERIFY(!first->logToFile);
+        retireMainWindow(first);
+
+        // The next start shows what was in use at the close.
+        MainWindow *next = startMainWindow(own);
+        QVERIFY(!next->ui->pushButton_switch_hint->isChecked());
+        QVERIFY(next->ui->toolButton_switch_logs_mode->isChecked());
+        QCOMPARE(next->ui->stackedWidget_logs->currentIndex(), 1);
+        QCOMPARE(next->ui->log_name_groupBox->cursor().shape(), Qt::ArrowCursor);
+        retireMainWindow(next);
+    }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(WindowMannersTest)
+#include "tst_windowmanners.moc"
