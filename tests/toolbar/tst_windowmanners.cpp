@@ -10,6 +10,7 @@
 #include "dialogs/tarvelosettings.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
+#include "mainwindow/passwordlineedit.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -85,7 +87,9 @@ private:
             dialogOpenFlagSeen = dialogOpenFlagSeen && m_window->fileDialogOpen;
             const QString choice = m_choices.isEmpty() ? QStringLiteral("cancel") : m_choices.takeFirst();
             if (choice.startsWith(QLatin1String("file:"))) {
-                dialog->selectFile(choice.mid(5));
+                // Typed, as a user would: selectFile depends on the folder's
+                // listing, which the dialog loads in the background.
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(choice.mid(5));
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
                 dialog->reject();
@@ -430,6 +434,56 @@ private slots:
         window->currentOperation = MainWindow::NoOperation;
         window->statusTimer->stop();
         window->csqTimer->stop();
+    }
+
+    void saveAndOpenRestartThePolls()
+    {
+        Ui_MainWindow *ui = window->ui;
+        ui->pushButton_enable_csq_plot->setChecked(true);
+        window->statusTimer->start(777);
+        window->csqTimer->start(777);
+        // Nothing is saved (the dialog is cancelled): no message, the polls go on.
+        ui->pushButton_save_settings->click();
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QVERIFY(window->statusTimer->isActive());
+        QCOMPARE(window->statusTimer->interval(), 30000);
+        QVERIFY(window->csqTimer->isActive());
+        QCOMPARE(window->csqTimer->interval(), 5000);
+        QVERIFY(!window->dialogWindow->isVisible());
+
+        // Without an open port a file load leaves the polls stopped.
+        QVERIFY(!window->serialPort->isOpen());
+        ui->pushButton_open_settings->click();
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QVERIFY(!window->statusTimer->isActive());
+        QVERIFY(!window->csqTimer->isActive());
+        ui->pushButton_enable_csq_plot->setChecked(false);
+    }
+
+    void newServicePasswordFieldFollowsItsToggle()
+    {
+        PasswordLineEdit *field = window->ui->lineEdit_service_mode_password;
+        window->setNewServicePasswordFieldEnabled(true);
+        QVERIFY(field->isEnabled());
+        field->setText(QStringLiteral("5555"));
+        field->onClicked(false);
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        window->setNewServicePasswordFieldEnabled(false);
+        QVERIFY(!field->isEnabled());
+        // Shown text is masked again when the field is switched off.
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+    }
+
+    void wheelOverTheEventRowsNudgesTheCursor()
+    {
+        QWidget *rows = window->ui->scrollAreaWidgetContents_events;
+        const int nudge = window->cursorNudge;
+        for (int turn = 0; turn < 2; ++turn) {
+            QWheelEvent wheel(QPointF(5, 5), rows->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QVERIFY(static_cast<QObject *>(window)->eventFilter(rows, &wheel));
+            QCOMPARE(window->cursorNudge, turn == 0 ? -nudge : nudge);
+        }
     }
 
     void readWithoutAModemDoesNothing()
