@@ -232,7 +232,11 @@ void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
 void MainWindow::initEventRows() {}
-void MainWindow::setupStyles() {}
+// The pages' own start-up looks; the hint panels start closed.
+void MainWindow::setupStyles()
+{
+    tool_tip_timeout();
+}
 void MainWindow::setPageStyles() {}
 void MainWindow::setLabelEnabledStyle(QLabel *, bool) {}
 
@@ -343,7 +347,14 @@ void MainWindow::addEvent() {}
 void MainWindow::deleteEvent(int) {}
 void MainWindow::updateServerInterfaceAll() {}
 
-void MainWindow::tool_tip_timeout() {}
+void MainWindow::tool_tip_timeout()
+{
+    for (QWidget *panel : {static_cast<QWidget *>(ui->tool_tip_update_groupBox),
+                           static_cast<QWidget *>(ui->tool_tip_log_groupBox)}) {
+        panel->setEnabled(false);
+        panel->hide();
+    }
+}
 void MainWindow::tool_tip_timeout_start() {}
 void MainWindow::updateSimProfileSettings() {}
 void MainWindow::addHeaderShadow(int) {}
