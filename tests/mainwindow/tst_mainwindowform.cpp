@@ -1,5 +1,6 @@
 // The built main-window form: the frame, the menu panel, the page stacks and the
 // device page as the window's code expects to find them.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
@@ -67,15 +68,8 @@ private slots:
 
     void widgets_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // Frame.
         row("widget_main", "QWidget", "centralWidget", 10, 10, 1021, 773);
         row("label_main_window_shadow_side_2", "QLabel", "centralWidget", 10, 783, 1021, 10);
@@ -114,16 +108,7 @@ private slots:
 
     void widgets()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, parentName);
-        QFETCH(QRect, rect);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-        QVERIFY(widget->parentWidget());
-        QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->geometry(), rect);
+        verifyPlacement(&window);
     }
 
     void pagesAreInTheirStacks()

@@ -1,6 +1,7 @@
 // The built form of the SIM, connections, connection-control, identification,
 // COM port, CSD, SMS, watchdog, extra-modes and help pages, as the page logic,
 // the settings reading and the settings writing expect to find them.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
@@ -98,15 +99,8 @@ private slots:
     // place breaks the page's pattern.
     void widgets_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // SIM page: the second card's group is its twin, moved right, with a few widths of its own.
         row("groupBox_sim1_settings", "QGroupBox", "page_sim", 17, 12, 355, 357);
         row("groupBox_sim2_settings", "QGroupBox", "page_sim", 383, 12, 355, 357);
@@ -211,16 +205,7 @@ private slots:
 
     void widgets()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, parentName);
-        QFETCH(QRect, rect);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-        QVERIFY(widget->parentWidget());
-        QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->geometry(), rect);
+        verifyPlacement(&window);
     }
 
     // Siblings that overlap stack in creation order, and the settings code

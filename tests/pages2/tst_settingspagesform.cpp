@@ -1,6 +1,7 @@
 // The built form's GPIO and ADC, wait-mode, event schedule and phone book pages
 // as the page logic and the settings code expect to find them: names, parents,
 // rectangles, stacked pages, start states, styles and the tab chain.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
@@ -122,15 +123,8 @@ private slots:
 
     void rectangles_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // GPIO page: the scroll area, the first, the irregular and the last blocks.
         row("scrollArea_gpio", "QScrollArea", "page_gpio_settings", 10, 20, 735, 681);
         row("scrollAreaWidgetContents_gpio", "QWidget", "qt_scrollarea_viewport", 0, 0, 732, 3800);
