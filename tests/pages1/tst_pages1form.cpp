@@ -10,20 +10,6 @@
 
 namespace {
 
-const QString toolTipRule = QStringLiteral(
-        "QToolTip { color: #333333; background-color: #ffffff; border: 1px solid gray; font: 13px \"Arial\"; }");
-const QString contextMenuRules = QStringLiteral(
-        "QMenu { border: 1px solid; border-color: rgb(160, 160, 160); background-color: rgb(242, 242, 242); }\n"
-        "QMenu:item { color: rgb(0, 0, 0); }\n"
-        "QMenu:item:selected { color: rgb(0, 0, 0); background-color: rgb(217, 217, 217); }\n"
-        "QMenu:item:disabled { color: rgb(204, 204, 204); background-color: rgb(242, 242, 242); }");
-
-// Whitespace inside a style sheet carries no meaning.
-QString normalised(const QString &style)
-{
-    return style.simplified().replace(QStringLiteral(" }"), QStringLiteral("}"));
-}
-
 QString toggleRules(const QString &selector)
 {
     return selector + QStringLiteral(" { background-color: transparent; border-image: url(:/resources/images/toggle_off.png); "

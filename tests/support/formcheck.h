@@ -12,3 +12,10 @@ void placementRow(const char *name, const char *className, const char *parentNam
 
 // Checks the current row against the widget of that name below root.
 void verifyPlacement(const QWidget *root);
+
+// The rules that many of the form's style sheets carry.
+extern const QString toolTipRule;
+extern const QString contextMenuRules;
+
+// Whitespace inside a style sheet carries no meaning.
+QString normalised(const QString &style);
