@@ -32,8 +32,8 @@ held("Dialog")  # window title
 context('WaitWindow')
 
 held("Form")  # window title
-tr("Please wait...", "Выполнение...", SAME)  # constructor and `retranslate`: first line of the window
-held("Reading settings...")  # constructor and `retranslate`: second line of the window, until `showWait` puts the main window's own text there
+tr("Please wait...", "Выполнение...", SAME)   # first line
+held("Reading settings...")   # second line, until the main window puts its own text there
 
 context('AddEventButton')
 
