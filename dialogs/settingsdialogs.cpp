@@ -1,6 +1,7 @@
 #include "settingsdialogs.h"
 
 #include "placement.h"
+#include "resources/translations/dynamictexts.h"
 
 #include <QToolButton>
 
@@ -25,7 +26,8 @@ void ClientSettings::prepareWindow(int client, bool parallelMode)
     move(placeForLayout(QPoint(260, 150), QPoint(250, 80)));
     m_client = client;
     m_parallelMode = parallelMode;
-    setWindowTitle(tr("Client %1").arg(client));
+    if (client >= 1 && client <= 5)
+        setWindowTitle(tr(DynamicTexts::clientHeaders[client - 1]));
 }
 
 void ClientSettings::setHintCursor(const QCursor &) {}

@@ -1130,10 +1130,6 @@ p, li { white-space: pre-wrap; }
         <translation>Logs were successfully read</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:

@@ -1132,10 +1132,6 @@ p, li { white-space: pre-wrap; }
         <translation>Логи были успешно считаны</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
