@@ -19,7 +19,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QVector>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -37,26 +39,36 @@ namespace {
 const int secondInstanceExitCode = 5;
 const int crashCleanupWaitMs = 5000;
 
-void chooseTranslationsIn(const QString &folder, TranslationFiles *files, int *bestRu, int *bestEn)
+// A catalogue found by the search: its language, number and path, in the
+// order the search examines them.
+struct CatalogueEntry
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Time);
-    for (const QFileInfo &entry : entries) {
-        QString name = entry.fileName();
-        name.remove(QStringLiteral(".qm"));
-        if (name.contains(QLatin1String("tarvelo_ru"))) {
-            const int number = translationFileNumber(name, QStringLiteral("ru"));
-            if (number > *bestRu) {
-                *bestRu = number;
-                files->russian = entry.absoluteFilePath();
-            }
-        } else if (name.contains(QLatin1String("tarvelo_en"))) {
-            const int number = translationFileNumber(name, QStringLiteral("en"));
-            if (number > *bestEn) {
-                *bestEn = number;
-                files->english = entry.absoluteFilePath();
-            }
+    QString language;
+    int number;
+    QString path;
+};
+
+QVector<CatalogueEntry> catalogueEntries(const QStringList &folders)
+{
+    QVector<CatalogueEntry> found;
+    for (const QString &folder : folders) {
+        const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Time);
+        for (const QFileInfo &entry : entries) {
+            QString name = entry.fileName();
+            name.remove(QStringLiteral(".qm"));
+            QString language;
+            if (name.contains(QLatin1String("tarvelo_ru")))
+                language = QStringLiteral("ru");
+            else if (name.contains(QLatin1String("tarvelo_en")))
+                language = QStringLiteral("en");
+            else
+                continue;
+            const int number = translationFileNumber(name, language);
+            if (number > 0)
+                found.append({language, number, entry.absoluteFilePath()});
         }
     }
+    return found;
 }
 
 void showSecondInstanceMessage(bool russian)
@@ -106,19 +118,50 @@ int translationFileNumber(const QString &fileName, const QString &languageCode)
     return ok ? value : 0;
 }
 
+QStringList translationCandidates(const QStringList &folders, const QString &languageCode)
+{
+    QVector<CatalogueEntry> entries;
+    for (const CatalogueEntry &entry : catalogueEntries(folders)) {
+        if (entry.language == languageCode)
+            entries.append(entry);
+    }
+    // Stable: among equal numbers the one examined first stays in front, as
+    // only a strictly greater number replaces a choice.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CatalogueEntry &a, const CatalogueEntry &b) { return a.number > b.number; });
+    QStringList paths;
+    for (const CatalogueEntry &entry : qAsConst(entries))
+        paths.append(entry.path);
+    return paths;
+}
+
 TranslationFiles findTranslationFiles(const QStringList &folders)
 {
-    TranslationFiles files;
-    int bestRu = 0;
-    int bestEn = 0;
-    for (const QString &folder : folders)
-        chooseTranslationsIn(folder, &files, &bestRu, &bestEn);
-    return files;
+    const QStringList russian = translationCandidates(folders, QStringLiteral("ru"));
+    const QStringList english = translationCandidates(folders, QStringLiteral("en"));
+    return {russian.value(0), english.value(0)};
+}
+
+QString firstLoadableTranslation(const QStringList &candidates)
+{
+    for (const QString &path : candidates) {
+        QTranslator probe;
+        if (probe.load(path))
+            return path;
+        qCDebug(logWarning) << "Translation file cannot be loaded, trying the next one:" << path;
+    }
+    return QString();
+}
+
+TranslationFiles findLoadableTranslationFiles(const QStringList &folders)
+{
+    return {firstLoadableTranslation(translationCandidates(folders, QStringLiteral("ru"))),
+            firstLoadableTranslation(translationCandidates(folders, QStringLiteral("en")))};
 }
 
 TranslationFiles findTranslationFiles()
 {
-    return findTranslationFiles({QStringLiteral(":/resources/translations/"), programFolder()});
+    return findLoadableTranslationFiles({QStringLiteral(":/resources/translations/"), programFolder()});
 }
 
 bool takeEnglishMarker()
@@ -190,7 +233,9 @@ int runTarvelo(int argc, char **argv)
 
     auto *translator = new QTranslator;
     const QString language = settings.value(QStringLiteral("language")).toString();
-    translator->load(language == QLatin1String("en") ? enTranslationFile : ruTranslationFile);
+    const QString catalogue = language == QLatin1String("en") ? enTranslationFile : ruTranslationFile;
+    if (!translator->load(catalogue))
+        qCDebug(logWarning) << "No translation file could be loaded; the source texts show:" << catalogue;
     app.installTranslator(translator);
     installedTranslator = translator;
 

@@ -29,10 +29,19 @@ struct TranslationFiles
 // A missing or non-numeric number is 0.
 int translationFileNumber(const QString &fileName, const QString &languageCode);
 
+// Every catalogue of one language ("ru", "en") in the folders, best first: the
+// greater number first, and among equal numbers the one examined first (the
+// folders in order, each newest first). A catalogue numbered 0 is no candidate.
+QStringList translationCandidates(const QStringList &folders, const QString &languageCode);
+
 // Newest catalogue of each language, first from the compiled-in folder, then from
-// the program folder, where only a strictly greater number wins.
+// the program folder, where only a strictly greater number wins; by the names alone.
 TranslationFiles findTranslationFiles(const QStringList &folders);
-TranslationFiles findTranslationFiles();   // the resources, then the program folder
+
+// The same choice, but a catalogue that does not load (a broken download, say)
+// is passed over with a warning in the log for the next candidate.
+TranslationFiles findLoadableTranslationFiles(const QStringList &folders);
+TranslationFiles findTranslationFiles();   // loadable ones: the resources, then the program folder
 
 // True when config/english.txt was there (and has been removed).
 bool takeEnglishMarker();

@@ -10,6 +10,7 @@
 #include "dialogs/dialogwindow.h"
 #include "dialogs/extramenu.h"
 #include "dialogs/servicemodeaccess.h"
+#include "dialogs/settingsdialogs.h"
 #include "dialogs/tarvelosettings.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
@@ -101,12 +102,18 @@ void MainWindow::writeUpdateFlagsAtStart()
 void MainWindow::deleteDialogs()
 {
     delete translucentWindow;
+    delete editSimProfile;
+    delete serverAccessSettings;
     delete serviceModeAccess;
+    delete addEventButton;
     delete dialogWindow;
     delete tarveloSettings;
     delete waitWindow;
     translucentWindow = nullptr;
+    editSimProfile = nullptr;
+    serverAccessSettings = nullptr;
     serviceModeAccess = nullptr;
+    addEventButton = nullptr;
     dialogWindow = nullptr;
     tarveloSettings = nullptr;
     waitWindow = nullptr;
@@ -213,11 +220,15 @@ void MainWindow::variablesInit()
     // The overlay first: siblings stack in creation order, so it lies above the
     // pages and below every dialog created after it.
     translucentWindow = new TranslucentWindow(this);
+    editSimProfile = new EditSimProfile(this);
+    serverAccessSettings = new ServerAccessSettings(this);
     serviceModeAccess = new ServiceModeAccess(this);
+    addEventButton = new AddEventButton(ui->groupBox_events);
     dialogWindow = new DialogWindow(this);
     tarveloSettings = new TarveloSettings(this);
     waitWindow = new WaitWindow(this);
-    for (QWidget *window : std::initializer_list<QWidget *>{translucentWindow, serviceModeAccess, dialogWindow,
+    for (QWidget *window : std::initializer_list<QWidget *>{translucentWindow, editSimProfile, serverAccessSettings,
+                                                             serviceModeAccess, addEventButton, dialogWindow,
                                                              tarveloSettings, waitWindow})
         window->hide();
 }
@@ -235,8 +246,11 @@ void MainWindow::connectTimersAndWindows()
     connect(commandWaitTimer, &QTimer::timeout, this, &MainWindow::command_wait_timeout);
     connect(disconnectCheckTimer, &QTimer::timeout, this, &MainWindow::timeoutCheckDisconnected);
     connect(closeWaitTimer, &QTimer::timeout, this, &MainWindow::closeWhenIdle);
+    connect(editSimProfile, &QDialog::finished, this, &MainWindow::updateSimProfileSettings);
     connect(serviceModeAccess, &QDialog::finished, this, &MainWindow::closeServicePasswordWindow);
+    connect(addEventButton, &AddEventButton::pressed, this, &MainWindow::addEvent);
     connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handleSerialPortError);
+    connect(serverAccessSettings, &QDialog::finished, this, &MainWindow::closeAccessSettingsWindow);
     connect(tarveloSettings, &QDialog::finished, this, &MainWindow::updateTarveloSettings);
     connect(ui->scrollArea_main_contents->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::addHeaderShadow);
@@ -511,8 +525,6 @@ void MainWindow::closeServicePasswordWindow()
     translucentWindow->hide();
     serviceModeAccess->hide();
 }
-void MainWindow::closeAccessSettingsWindow() {}
-void MainWindow::closeClientSettings() {}
 void MainWindow::updateTarveloSettings()
 {
     applyReducedWindowSize(reducedWindowSize());

@@ -113,6 +113,7 @@ public slots:
     void closeServicePasswordWindow();
     void closeAccessSettingsWindow();
     void closeClientSettings();
+    void openClientSettingsWindow(int client);
     void updateTarveloSettings();
     void contextExtraMenuRequested(const QPoint &position);
     bool checkComPortIsExist();
@@ -181,6 +182,13 @@ private slots:
     void on_pushButton_settings_gpio_clicked();
     void on_pushButton_settings_events_clicked();
 
+    // Server page: the client-connection dialogs (mainwindow_pages.cpp).
+    void on_pushButton_settings_client_1_clicked();
+    void on_pushButton_settings_client_2_clicked();
+    void on_pushButton_settings_client_3_clicked();
+    void on_pushButton_settings_client_4_clicked();
+    void on_pushButton_settings_client_5_clicked();
+
     // Device page (mainwindow_pages.cpp).
     void on_lineEdit_service_mode_password_textChanged();
     void on_lineEdit_service_mode_password_textChanged(const QString &text);
@@ -226,6 +234,13 @@ public:
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
+    void setupValidators();
+    void createClientSettingsDialog();
+    void foldSideMenu();
+    void foldGpioGroups();
+    void foldWaitModeGroups();
+    template<typename Widget>
+    Widget *numbered(const char *prefix, int number) const;
     void setToolTips();
     void initEventRows();
     void setupStyles();

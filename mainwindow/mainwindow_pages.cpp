@@ -3,11 +3,228 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/settingsdialogs.h"
+#include "dialogs/translucentwindow.h"
+
+#include <QDate>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QScrollArea>
+#include <QTime>
 #include <QTimer>
+
+namespace {
+
+// Masks of the free-text fields. A text is accepted while it can still grow into
+// a full match, so a count in braces is an upper bound.
+const char *const hostNameMask =
+        "^(([a-zA-Z0-9]|[a-zA-Z0-9][a-zA-Z0-9\\-]*[a-zA-Z0-9])\\.)*([A-Za-z0-9]|[A-Za-z0-9][A-Za-z0-9\\-]*[A-Za-z0-9])$";
+
+QRegExpValidator *maskValidator(const QString &pattern)
+{
+    // The validators outlive any one field; they are kept for the whole run.
+    return new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp));
+}
+
+} // namespace
+
+// The form's widgets that come in numbered series (gpio1 … gpio8).
+template<typename Widget>
+Widget *MainWindow::numbered(const char *prefix, int number) const
+{
+    auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
+    Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
+    return widget;
+}
 
 void MainWindow::initUi()
 {
+    foldSideMenu();
+    ui->pushButton_update_app->hide();
+    ui->toolButton_scroll_down_logs->hide();
+    ui->toolButton_scroll_down_translated_logs->hide();
+    printToLog(QStringLiteral("TVL: Waiting for modem connection...\n"));
+
+    setupValidators();
+    initEventRows();
+    createClientSettingsDialog();
+
+    connected = false;
+    if (editSimProfile) {
+        editSimProfile->forSim1 = false;
+        editSimProfile->forSim2 = false;
+    }
+    ui->pushButton_write_settings->setEnabled(false);
+    ui->pushButton_read_settings->setEnabled(false);
+    ui->toolButton_read_logs_from_modem->setEnabled(false);
+    ui->pushButton_read_settings->setToolTip(tr("Read settings from modem\n(Modem is not connected)"));
+    ui->pushButton_write_settings->setToolTip(tr("Write settings to modem\n(Modem is not connected)"));
+
+    ui->stackedWidget_main->setCurrentIndex(0);
     ui->pushButton_main_device->click();
+    ui->stackedWidget_settings->setCurrentIndex(0);
+    ui->label_csd_connection_established->hide();
+
+    ui->timeEdit_current_time_hh->setTime(QTime(0, 0, 0));
+    ui->timeEdit_current_time_mm->setTime(QTime(0, 0, 0));
+    ui->dateTimeEdit_current_date->setDate(QDate(2009, 1, 1));
+
+    emit ui->pushButton_sync_time_with_pc->clicked(true);
+    ui->pushButton_sync_time_with_pc->setChecked(true);
+
+    ui->pushButton_change_service_mode_password->click();
+    ui->pushButton_not_change_pin1->click();
+    ui->pushButton_not_change_pin2->click();
+    for (int n = 1; n <= 5; ++n)
+        numbered<QAbstractButton>("checkBox_connections_connection_", n)->click();
+    for (int n = 1; n <= 5; ++n) {
+        QAbstractButton *enableClient = numbered<QAbstractButton>("pushButton_enable_client_", n);
+        enableClient->setChecked(true);
+        numbered<QAbstractButton>("pushButton_enable_server_", n)->setChecked(false);
+        enableClient->move(8, 28);
+        numbered<QWidget>("pushButton_settings_client_", n)->move(96, 35);
+    }
+    serverConnectionCount = 0;
+    updateServerClientsEnabled();
+
+    ui->lineEdit_ping_ip1->setValidator(maskValidator(QString::fromLatin1(hostNameMask)));
+    ui->lineEdit_ping_ip2->setValidator(maskValidator(QString::fromLatin1(hostNameMask)));
+    ui->label_connect_attempt_interval_warning_1->hide();
+    ui->label_connect_attempt_interval_warning_2->hide();
+
+    foldGpioGroups();
+    ui->lineEdit_sms_password->setEnabled(false);
+    if (ui->checkBox_sms_password_change->isChecked())
+        ui->checkBox_sms_password_change->click();
+    foldWaitModeGroups();
+
+    for (QWidget *label : {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring})
+        label->setEnabled(false);
+    setupStyles();
+}
+
+void MainWindow::foldSideMenu()
+{
+    ui->groupBox_settings_buttons->resize(0, 0);
+    ui->groupBox_extra_buttons->resize(0, 0);
+    ui->pushButton_main_extra->move(0, 100);
+    ui->pushButton_main_help->move(0, 150);
+    ui->groupBox_extra_buttons->move(0, 150);
+}
+
+void MainWindow::foldGpioGroups()
+{
+    const int height = ui->pushButton_fold_unfold_gpio1->height();
+    for (int n = 1; n <= 8; ++n) {
+        QWidget *group = numbered<QWidget>("groupBox_gpio", n);
+        group->resize(701, height);
+        group->move(6, 11 + (n - 1) * (height + 14));
+    }
+    ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
+    for (int n = 1; n <= 8; ++n) {
+        setLabelEnabledStyle(numbered<QLabel>("label_pulse_width_gpio", n), false);
+        numbered<QWidget>("timeEdit_pulse_width_gpio", n)->setEnabled(false);
+        if (n >= 4)
+            numbered<QStackedWidget>("stackedWidget_oper_alg_mode_gpio", n)->setCurrentIndex(3);
+    }
+}
+
+void MainWindow::foldWaitModeGroups()
+{
+    QList<QWidget *> groups;
+    for (int n = 1; n <= 5; ++n) {
+        QWidget *group = numbered<QWidget>("groupBox_wait_connection_", n);
+        group->resize(group->width(), numbered<QWidget>("pushButton_fold_unfold_wait_", n)->height());
+        groups << group;
+    }
+    ui->groupBox_wait_server->resize(ui->groupBox_wait_server->width(),
+                                     ui->pushButton_fold_unfold_wait_server->height());
+    groups << ui->groupBox_wait_server;
+    for (int i = 1; i < groups.size(); ++i)
+        groups.at(i)->move(groups.at(i)->x(), groups.at(i - 1)->y() + 69);
+    ui->scrollAreaWidgetContents_wait_mode->setMinimumHeight(ui->scrollArea_wait_mode->height());
+}
+
+void MainWindow::setupValidators()
+{
+    const struct
+    {
+        QList<QLineEdit *> fields;
+        const char *mask;
+    } masks[] = {
+        {{ui->lineEdit_service_mode_password}, "[A-Za-z0-9]{6}"},
+        {{ui->lineEdit_pin_sim1, ui->lineEdit_pin_sim2}, "[0-9]{8}"},
+        {{ui->lineEdit_keep_alive_text, ui->lineEdit_id_protocol, ui->lineEdit_id_server_string}, "[!-~ ]{255}"},
+        {{ui->lineEdit_wait_word}, "[!-~ ]{32}"},
+        {{ui->lineEdit_qel_protocol_password}, "[A-Za-z0-9 ]{20}"},
+        {{ui->lineEdit_sms_password}, "[A-Za-z0-9]{6}"},
+    };
+    for (const auto &mask : masks) {
+        for (QLineEdit *field : mask.fields)
+            field->setValidator(maskValidator(QString::fromLatin1(mask.mask)));
+    }
+    for (int n = 1; n <= 14; ++n)
+        numbered<QLineEdit>("lineEdit_phone_number_", n)->setValidator(maskValidator(QStringLiteral("[+]{1}[0-9]{19}")));
+}
+
+void MainWindow::createClientSettingsDialog()
+{
+    clientSettings = new ClientSettings(this);
+    clientSettings->hide();
+    connect(clientSettings, &QDialog::finished, this, &MainWindow::closeClientSettings);
+}
+
+// The settings dialogs that stay open while the user edits in them are handed
+// over above the overlay and taken back through their finished(int).
+
+void MainWindow::openClientSettingsWindow(int client)
+{
+    translucentWindow->showOverlay();
+    clientSettings->prepareWindow(client, ui->checkBox_parallel_mode->isChecked());
+    clientSettings->show();
+}
+
+void MainWindow::closeClientSettings()
+{
+    // While settings are being loaded the overlay belongs to that operation.
+    if (loadingSettings)
+        return;
+    checkChangedSet();
+    translucentWindow->hide();
+}
+
+void MainWindow::closeAccessSettingsWindow()
+{
+    updateServerInterfaceAll();
+    if (loadingSettings)
+        return;
+    checkChangedSet();
+    translucentWindow->hide();
+}
+
+void MainWindow::on_pushButton_settings_client_1_clicked()
+{
+    openClientSettingsWindow(1);
+}
+
+void MainWindow::on_pushButton_settings_client_2_clicked()
+{
+    openClientSettingsWindow(2);
+}
+
+void MainWindow::on_pushButton_settings_client_3_clicked()
+{
+    openClientSettingsWindow(3);
+}
+
+void MainWindow::on_pushButton_settings_client_4_clicked()
+{
+    openClientSettingsWindow(4);
+}
+
+void MainWindow::on_pushButton_settings_client_5_clicked()
+{
+    openClientSettingsWindow(5);
 }
 
 void MainWindow::creat_main_comboboxes() {}
@@ -15,7 +232,11 @@ void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
 void MainWindow::initEventRows() {}
-void MainWindow::setupStyles() {}
+// The pages' own start-up looks; the hint panels start closed.
+void MainWindow::setupStyles()
+{
+    tool_tip_timeout();
+}
 void MainWindow::setPageStyles() {}
 void MainWindow::setLabelEnabledStyle(QLabel *, bool) {}
 
@@ -126,7 +347,14 @@ void MainWindow::addEvent() {}
 void MainWindow::deleteEvent(int) {}
 void MainWindow::updateServerInterfaceAll() {}
 
-void MainWindow::tool_tip_timeout() {}
+void MainWindow::tool_tip_timeout()
+{
+    for (QWidget *panel : {static_cast<QWidget *>(ui->tool_tip_update_groupBox),
+                           static_cast<QWidget *>(ui->tool_tip_log_groupBox)}) {
+        panel->setEnabled(false);
+        panel->hide();
+    }
+}
 void MainWindow::tool_tip_timeout_start() {}
 void MainWindow::updateSimProfileSettings() {}
 void MainWindow::addHeaderShadow(int) {}

@@ -8,6 +8,7 @@
 #include "app/logfile.h"
 #include "app/savelocation.h"
 #include "dialogs/dialogwindow.h"
+#include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
 #include "mainwindow/passwordlineedit.h"
@@ -315,8 +316,13 @@ QList<QWidget *> MainWindow::hintWidgets() const
 void MainWindow::on_pushButton_switch_hint_clicked(bool checked)
 {
     const QCursor cursor(checked ? Qt::WhatsThisCursor : Qt::ArrowCursor);
-    // The settings dialogs put the cursor on their own hint widgets once they
-    // exist (setHintCursor); none is created yet.
+    // The settings dialogs put it on their own hint widgets.
+    if (editSimProfile)
+        editSimProfile->setHintCursor(cursor);
+    if (serverAccessSettings)
+        serverAccessSettings->setHintCursor(cursor);
+    if (clientSettings)
+        clientSettings->setHintCursor(cursor);
     const QList<QWidget *> widgets = hintWidgets();
     for (QWidget *widget : widgets)
         widget->setCursor(cursor);

@@ -3,9 +3,36 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/logfile.h"
+#include "app/process.h"
+#include "app/programfolder.h"
+#include "app/startup.h"
+
+#include <QFile>
+#include <QProcess>
+
 void MainWindow::upgradeFromOldVersion() {}
 void MainWindow::checkForUpdates() {}
-void MainWindow::startUpdater() {}
+// The updater runs beside the program for its whole life; a new start replaces
+// a copy that is still running from an earlier hand-over.
+void MainWindow::startUpdater()
+{
+    if (downloading)
+        return;
+    if (updaterProcess && updaterProcess->state() != QProcess::NotRunning)
+        updaterProcess->kill();
+    updaterProcess = nullptr;
+    const QString path = programPath(QStringLiteral("updater"));
+    if (!QFile::exists(path)) {
+        qCDebug(logWarning) << "Error runnig updater.exe: " << QStringLiteral("No such file: %1").arg(path);
+        return;
+    }
+    QProcess updater;
+    updater.setProgram(path);
+    updater.setWorkingDirectory(programFolder());
+    if (!updater.startDetached())
+        qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
+}
 void MainWindow::showProgramVersion(QString) {}
 void MainWindow::showUpdateInfo() {}
 

@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 export TARVELO_HOME="$PWD/demo"
 mkdir -p "$TARVELO_HOME/config"
+# The program starts its companion from its own folder, as in an installation.
+ln -sf "$PWD/build/updater/updater" "$TARVELO_HOME/updater"
 
 simulator_pid=""
 stop_simulator() {

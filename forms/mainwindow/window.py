@@ -76,3 +76,4 @@ with window('MainWindow', size=(1065, 804), style='@tooltip',
         w('label_main_window_shadow_corner_4', 'QLabel', (1031, 0, 10, 10), 'S360')
 
 include('taborder.py')
+include('texts.py')

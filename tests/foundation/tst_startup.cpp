@@ -137,6 +137,31 @@ private slots:
         program.waitForFinished();
     }
 
+    void startsTheUpdaterBesideItself()
+    {
+        TestEnvironment environment;
+        QVERIFY(QFile::copy(QStringLiteral(UPDATER_BINARY), environment.home() + QStringLiteral("/updater")));
+        QProcess program;
+        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QVERIFY(waitUntilStarted(environment));
+        const QString updaterLog = environment.logs() + QStringLiteral("/logs_u/")
+                + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt");
+        QVERIFY(waitForFileContaining(updaterLog, QStringLiteral("Updater started"), 10000));
+        program.kill();
+        program.waitForFinished();
+    }
+
+    void missingUpdaterIsLogged()
+    {
+        TestEnvironment environment;
+        QProcess program;
+        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QVERIFY(waitUntilStarted(environment));
+        QVERIFY(waitForFileContaining(todaysLog(environment), QStringLiteral("Warning: Error runnig updater.exe: "), 5000));
+        program.kill();
+        program.waitForFinished();
+    }
+
     void updaterStubLogsAndExits()
     {
         TestEnvironment environment;

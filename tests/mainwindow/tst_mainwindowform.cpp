@@ -1,28 +1,11 @@
 // The built main-window form: the frame, the menu panel, the page stacks and the
 // device page as the window's code expects to find them.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
 
 #include <QtTest>
-
-namespace {
-
-const QString toolTipRule = QStringLiteral(
-        "QToolTip { color: #333333; background-color: #ffffff; border: 1px solid gray; font: 13px \"Arial\"; }");
-const QString contextMenuRules = QStringLiteral(
-        "QMenu { border: 1px solid; border-color: rgb(160, 160, 160); background-color: rgb(242, 242, 242); }\n"
-        "QMenu:item { color: rgb(0, 0, 0); }\n"
-        "QMenu:item:selected { color: rgb(0, 0, 0); background-color: rgb(217, 217, 217); }\n"
-        "QMenu:item:disabled { color: rgb(204, 204, 204); background-color: rgb(242, 242, 242); }");
-
-// Whitespace inside a style sheet carries no meaning.
-QString normalised(const QString &style)
-{
-    return style.simplified().replace(QStringLiteral(" }"), QStringLiteral("}"));
-}
-
-} // namespace
 
 class MainWindowFormTest : public QObject
 {
@@ -67,15 +50,8 @@ private slots:
 
     void widgets_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // Frame.
         row("widget_main", "QWidget", "centralWidget", 10, 10, 1021, 773);
         row("label_main_window_shadow_side_2", "QLabel", "centralWidget", 10, 783, 1021, 10);
@@ -114,16 +90,7 @@ private slots:
 
     void widgets()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, parentName);
-        QFETCH(QRect, rect);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-        QVERIFY(widget->parentWidget());
-        QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->geometry(), rect);
+        verifyPlacement(&window);
     }
 
     void pagesAreInTheirStacks()

@@ -49,7 +49,10 @@ private slots:
             }
             QVERIFY2(at > previous, qPrintable(QStringLiteral("missing in order: ") + part + '\n' + lines.join('\n')));
         }
-        QVERIFY(QRegularExpression(QStringLiteral("Setup app UI: \\d+ ms$")).match(lines.at(at - 1)).hasMatch());
+        // The window's own start-up may log between the two set-up lines.
+        const QStringList uiLines = lines.filter(QStringLiteral("] Debug: Setup app UI: "));
+        QCOMPARE(uiLines.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("Setup app UI: \\d+ ms$")).match(uiLines.first()).hasMatch());
 
         QSettings update(environment.config(QStringLiteral("update.ini")), QSettings::IniFormat);
         QCOMPARE(update.value(QStringLiteral("updater_launched")).toString(), QStringLiteral("true"));

@@ -1,6 +1,7 @@
 // The built form of the SIM, connections, connection-control, identification,
 // COM port, CSD, SMS, watchdog, extra-modes and help pages, as the page logic,
 // the settings reading and the settings writing expect to find them.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
@@ -8,20 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString toolTipRule = QStringLiteral(
-        "QToolTip { color: #333333; background-color: #ffffff; border: 1px solid gray; font: 13px \"Arial\"; }");
-const QString contextMenuRules = QStringLiteral(
-        "QMenu { border: 1px solid; border-color: rgb(160, 160, 160); background-color: rgb(242, 242, 242); }\n"
-        "QMenu:item { color: rgb(0, 0, 0); }\n"
-        "QMenu:item:selected { color: rgb(0, 0, 0); background-color: rgb(217, 217, 217); }\n"
-        "QMenu:item:disabled { color: rgb(204, 204, 204); background-color: rgb(242, 242, 242); }");
-
-// Whitespace inside a style sheet carries no meaning.
-QString normalised(const QString &style)
-{
-    return style.simplified().replace(QStringLiteral(" }"), QStringLiteral("}"));
-}
 
 QString toggleRules(const QString &selector)
 {
@@ -98,15 +85,8 @@ private slots:
     // place breaks the page's pattern.
     void widgets_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // SIM page: the second card's group is its twin, moved right, with a few widths of its own.
         row("groupBox_sim1_settings", "QGroupBox", "page_sim", 17, 12, 355, 357);
         row("groupBox_sim2_settings", "QGroupBox", "page_sim", 383, 12, 355, 357);
@@ -211,16 +191,7 @@ private slots:
 
     void widgets()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, parentName);
-        QFETCH(QRect, rect);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-        QVERIFY(widget->parentWidget());
-        QCOMPARE(widget->parentWidget()->objectName(), parentName);
-        QCOMPARE(widget->geometry(), rect);
+        verifyPlacement(&window);
     }
 
     // Siblings that overlap stack in creation order, and the settings code

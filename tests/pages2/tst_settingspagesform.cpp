@@ -1,6 +1,7 @@
 // The built form's GPIO and ADC, wait-mode, event schedule and phone book pages
 // as the page logic and the settings code expect to find them: names, parents,
 // rectangles, stacked pages, start states, styles and the tab chain.
+#include "formcheck.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
@@ -9,20 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString toolTipRule = QStringLiteral(
-        "QToolTip { color: #333333; background-color: #ffffff; border: 1px solid gray; font: 13px \"Arial\"; }");
-const QString contextMenuRules = QStringLiteral(
-        "QMenu { border: 1px solid; border-color: rgb(160, 160, 160); background-color: rgb(242, 242, 242); }\n"
-        "QMenu:item { color: rgb(0, 0, 0); }\n"
-        "QMenu:item:selected { color: rgb(0, 0, 0); background-color: rgb(217, 217, 217); }\n"
-        "QMenu:item:disabled { color: rgb(204, 204, 204); background-color: rgb(242, 242, 242); }");
-
-// Whitespace inside a style sheet carries no meaning.
-QString normalised(const QString &style)
-{
-    return style.simplified().replace(QStringLiteral(" }"), QStringLiteral("}"));
-}
 
 // Widgets the form creates carry a name; Qt's own helpers (a spin box's line
 // edit, a scroll area's viewport) are unnamed or named "qt_...".
@@ -122,15 +109,8 @@ private slots:
 
     void rectangles_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parentName");
-        QTest::addColumn<QRect>("rect");
-
-        auto row = [](const char *name, const char *cls, const char *parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << QRect(x, y, w, h);
-        };
+        addPlacementColumns();
+        const auto row = placementRow;
         // GPIO page: the scroll area, the first, the irregular and the last blocks.
         row("scrollArea_gpio", "QScrollArea", "page_gpio_settings", 10, 20, 735, 681);
         row("scrollAreaWidgetContents_gpio", "QWidget", "qt_scrollarea_viewport", 0, 0, 732, 3800);

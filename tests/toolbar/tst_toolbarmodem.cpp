@@ -17,9 +17,10 @@ namespace {
 
 const int connectTimeoutMs = 30000;
 
+// Connected, and the tick after the connection has enabled the read button.
 bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection;
+    return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
 }
 
 // Runs once inside the result message of an operation (which blocks the

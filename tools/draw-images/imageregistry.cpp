@@ -21,3 +21,18 @@ const QList<ImageDrawing> &registeredImages()
 {
     return images();
 }
+
+QPen roundPen(const QColor &colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void inBox(QPainter &p, const QRectF &r, qreal boxSide, const std::function<void(QPainter &)> &draw)
+{
+    p.save();
+    const qreal side = qMin(r.width(), r.height());
+    p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
+    p.scale(side / boxSide, side / boxSide);
+    draw(p);
+    p.restore();
+}

@@ -18,6 +18,21 @@ const QColor bad(0xd9, 0x4a, 0x3d);
 const QColor text(0xf2, 0xf4, 0xf7);
 const QColor muted(0x9a, 0xa4, 0xb0);
 const QColor light(0xe9, 0xed, 0xf2);
+// Controls on the pages' white cards: blue when on, grey when idle, pale for
+// the lighter variants.
+const QColor cardActive(0, 112, 202);
+const QColor cardIdle(0x71, 0x70, 0x70);
+const QColor cardPale(0xb4, 0xb9, 0xc0);
+}
+
+// A pen with round caps and joins, the look of every line icon.
+QPen roundPen(const QColor &colour, qreal width);
+
+// Draws in a square box of boxSide units, scaled to the picture and centred.
+void inBox(QPainter &p, const QRectF &r, qreal boxSide, const std::function<void(QPainter &)> &draw);
+inline void inBox(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
+{
+    inBox(p, r, 32.0, draw);
 }
 
 struct ImageDrawing

@@ -10,25 +10,9 @@ namespace {
 const QColor toolBarPale(255, 255, 255, 140);
 const QColor toolBarActive(255, 255, 255);
 // Log tools sit on white cards: grey when idle, blue on hover and when on.
-const QColor cardPale(0xb4, 0xb9, 0xc0);
+const QColor cardPale = Palette::cardPale;
 const QColor cardHover = Palette::accentLight;
-const QColor cardActive(0, 112, 202);
-
-QPen roundPen(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// Every drawing below works in a 32 x 32 box, scaled to the picture's size.
-void inBox(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
-{
-    p.save();
-    const qreal side = qMin(r.width(), r.height());
-    p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-    p.scale(side / 32.0, side / 32.0);
-    draw(p);
-    p.restore();
-}
+const QColor cardActive = Palette::cardActive;
 
 void folder(QPainter &p, const QColor &c)
 {

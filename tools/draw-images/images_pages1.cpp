@@ -9,27 +9,11 @@ namespace {
 
 // The pages are white cards: controls are the frame's blue when active and
 // grey when idle or disabled, as the toggle switches are.
-const QColor active(0, 112, 202);
-const QColor idle(0x71, 0x70, 0x70);
-const QColor pale(0xb4, 0xb9, 0xc0);
+const QColor active = Palette::cardActive;
+const QColor idle = Palette::cardIdle;
+const QColor pale = Palette::cardPale;
 const QColor disabled(0xcc, 0xcc, 0xcc);
 const QColor track(0xe2, 0xe2, 0xe2);
-
-QPen roundPen(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// Every drawing below works in a 32 x 32 box, scaled to the picture's size.
-void inBox(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
-{
-    p.save();
-    const qreal side = qMin(r.width(), r.height());
-    p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-    p.scale(side / 32.0, side / 32.0);
-    draw(p);
-    p.restore();
-}
 
 void plusInCircle(QPainter &p, const QColor &c)
 {

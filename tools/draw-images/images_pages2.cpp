@@ -6,25 +6,9 @@
 
 namespace {
 
-const QColor idle(0x71, 0x70, 0x70);
-const QColor pale(0xb4, 0xb9, 0xc0);
-const QColor blue(0, 112, 202);
-
-QPen roundPen(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// The drawings below work in a 20 x 20 box, scaled to the picture's size.
-void inBox(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
-{
-    p.save();
-    const qreal side = qMin(r.width(), r.height());
-    p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-    p.scale(side / 20.0, side / 20.0);
-    draw(p);
-    p.restore();
-}
+const QColor idle = Palette::cardIdle;
+const QColor pale = Palette::cardPale;
+const QColor blue = Palette::cardActive;
 
 // The fold arrow of a block header: down while folded, up while unfolded.
 void foldArrow(QPainter &p, bool down)
@@ -96,7 +80,7 @@ void checkBox(QPainter &p, const QColor &border, const QColor &fill)
 void registerIn(const QString &name, int w, int h, const std::function<void(QPainter &)> &draw)
 {
     static QList<Registration> keep;
-    keep.append(Registration(name, w, h, [draw](QPainter &p, const QRectF &r) { inBox(p, r, draw); }));
+    keep.append(Registration(name, w, h, [draw](QPainter &p, const QRectF &r) { inBox(p, r, 20, draw); }));
 }
 
 const bool registered = [] {

@@ -506,20 +506,34 @@ def exists(name):
 
 # --- rich-text wrappers of the hints ---------------------------------------
 
-def span(size, *paragraphs):
-    """The one-line span wrapper: span(13px) or span(10pt) or span(None)."""
+def _rich(text):
+    """Text inside a rich-text hint: double quotes and no-break spaces as
+    entities, as Designer writes them. Markup (<b>, <a href="...">) passes
+    through unchanged."""
+    parts = re.split(r'(<[^>]*>)', text)
+    return ''.join(part if part.startswith('<') else part.replace('"', '&quot;').replace('\u00a0', '&nbsp;')
+                   for part in parts)
+
+
+def span(size, *paragraphs, family=None):
+    """The one-line span wrapper: span('13px', ...), span('10pt', ...) or
+    span(None, ...) for text without a span. A line break inside a paragraph
+    is "\\n"; an empty paragraph holds a single line break. family names a
+    font family before the size."""
     out = []
     for paragraph in paragraphs:
-        body = paragraph.replace('\n', '<br/>')
-        if size:
-            body = '<span style=" font-size:%s;">%s</span>' % (size, body)
+        body = _rich(paragraph).replace('\n', '<br/>') if paragraph else '<br/>'
+        if size and paragraph:
+            style = (" font-family:'%s';" % family if family else '') + ' font-size:%s;' % size
+            body = '<span style="%s">%s</span>' % (style, body)
         out.append('<p>%s</p>' % body)
     return '<html><head/><body>' + ''.join(out) + '</body></html>'
 
 
-def document(family, size, *paragraphs, weight=400, span_size='10pt'):
+def document(family, size, *paragraphs, weight=400, span_size='10pt', span_family=None):
     """The document wrapper, as Qt exports a text document to HTML. An empty
-    string stands for an empty paragraph."""
+    string stands for an empty paragraph; span_family names a font family in
+    the text spans."""
     head = ('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd">\n'
             '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
             'p, li { white-space: pre-wrap; }\n'
@@ -531,8 +545,9 @@ def document(family, size, *paragraphs, weight=400, span_size='10pt'):
         if paragraph == '':
             lines.append('<p style="-qt-paragraph-type:empty;%s font-size:%s;"><br /></p>' % (margins, span_size))
         else:
-            body = paragraph.replace('"', '&quot;').replace('\n', '<br />')
-            lines.append('<p style="%s"><span style=" font-size:%s;">%s</span></p>' % (margins, span_size, body))
+            body = _rich(paragraph).replace('\n', '<br />')
+            style = (" font-family:'%s';" % span_family if span_family else '') + ' font-size:%s;' % span_size
+            lines.append('<p style="%s"><span style="%s">%s</span></p>' % (margins, style, body))
     return head + '\n' + '\n'.join(lines) + '</body></html>'
 
 

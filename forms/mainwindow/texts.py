@@ -1,0 +1,6 @@
+# The form's texts, one file per page or area, added to widgets created by
+# the page descriptions. uic turns them into retranslateUi (context
+# "MainWindow"); their translations are in resources/translations/tables/.
+
+for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py'):
+    include(text_file)
