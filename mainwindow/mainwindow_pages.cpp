@@ -386,7 +386,10 @@ void MainWindow::on_pushButton_settings_events_clicked() {}
 // Device page.
 void MainWindow::on_lineEdit_service_mode_password_textChanged() {}
 void MainWindow::on_lineEdit_service_mode_password_textChanged(const QString &) {}
-void MainWindow::on_pushButton_change_service_mode_password_clicked(bool) {}
+void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked)
+{
+    setNewServicePasswordFieldEnabled(checked);
+}
 void MainWindow::on_pushButton_sync_time_with_pc_clicked(bool) {}
 void MainWindow::on_timeEdit_current_time_hh_editingFinished() {}
 void MainWindow::on_timeEdit_current_time_mm_editingFinished() {}

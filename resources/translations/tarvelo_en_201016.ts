@@ -1102,6 +1102,10 @@ p, li { white-space: pre-wrap; }
         <translation>App extra settings</translation>
     </message>
     <message>
+        <source>Changing language...</source>
+        <translation>Changing language...</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Read settings from modem</translation>
     </message>
@@ -1140,6 +1144,64 @@ Wrong service mode password</translation>
 No answer from device</source>
         <translation>Error reading logs
 No answer from device</translation>
+    </message>
+    <message>
+        <source>Reading settings...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings were successfully read</source>
+        <translation>Settings were successfully read</translation>
+    </message>
+    <message>
+        <source>Error reading settings
+No answer from device</source>
+        <translation>Error reading settings.
+No answer from device</translation>
+    </message>
+    <message>
+        <source>Writing settings...</source>
+        <translation>Writing settings...</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully saved</source>
+        <translation>Settings were successfully saved</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>The configuration file is successfully
+loaded into the program</source>
+        <translation>The configuration file is successfully
+loaded into the program</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Unsupported version of the set
+file. Errors may occurred</source>
+        <translation>Unsupported version of the set
+file. Errors may occurred</translation>
+    </message>
+    <message>
+        <source>You save the file to
+the system directory.
+Change file path?</source>
+        <translation>You save the file to
+the system directory.
+Change file path?</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -1253,10 +1315,6 @@ was found. Do you want to update?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing language...</source>
-        <translation>Changing language...</translation>
-    </message>
-    <message>
         <source>Counter reset</source>
         <translation>Counter reset</translation>
     </message>
@@ -1286,12 +1344,6 @@ default settings?</translation>
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
 Configure the correct time.</translation>
-    </message>
-    <message>
-        <source>Error reading settings
-No answer from device</source>
-        <translation>Error reading settings.
-No answer from device</translation>
     </message>
     <message>
         <source>Error switching mode</source>
@@ -1346,10 +1398,6 @@ support service:</translation>
         <translation>Open settings file</translation>
     </message>
     <message>
-        <source>Open settings</source>
-        <translation>Open settings</translation>
-    </message>
-    <message>
         <source>Open software file</source>
         <translation>Open software file</translation>
     </message>
@@ -1380,20 +1428,8 @@ is incorrect</translation>
         <translation>Reading logs...</translation>
     </message>
     <message>
-        <source>Reading settings</source>
-        <translation>Reading setting</translation>
-    </message>
-    <message>
-        <source>Reading settings...</source>
-        <translation>Reading settings...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Save settings</source>
-        <translation>Save settings</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1418,14 +1454,6 @@ LOG section.</source>
 (number of errors: %1).
 Error information is in the
 LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully read</source>
-        <translation>Settings were successfully read</translation>
-    </message>
-    <message>
-        <source>Settings were successfully saved</source>
-        <translation>Settings were successfully saved</translation>
     </message>
     <message>
         <source>Settings were successfully written</source>
@@ -1463,12 +1491,6 @@ Go to event settings?</translation>
     <message>
         <source>String not found</source>
         <translation>String not found</translation>
-    </message>
-    <message>
-        <source>The configuration file is successfully
-loaded into the program</source>
-        <translation>The configuration file is successfully
-loaded into the program</translation>
     </message>
     <message>
         <source>The default settings are set</source>
@@ -1515,12 +1537,6 @@ phone numbers are entered</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unsupported version of the set
-file. Errors may occurred</source>
-        <translation>Unsupported version of the set
-file. Errors may occurred</translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Update software</translation>
     </message>
@@ -1534,30 +1550,14 @@ file. Errors may occurred</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Writing settings</source>
         <translation>Writing settings</translation>
-    </message>
-    <message>
-        <source>Writing settings...</source>
-        <translation>Writing settings...</translation>
     </message>
     <message>
         <source>You need to configure
 wakeup.</source>
         <translation>You need to configure
 wakeup.</translation>
-    </message>
-    <message>
-        <source>You save the file to
-the system directory.
-Change file path?</source>
-        <translation>You save the file to
-the system directory.
-Change file path?</translation>
     </message>
     <message>
         <source>all files</source>

@@ -1104,6 +1104,10 @@ p, li { white-space: pre-wrap; }
         <translation>Настройки приложения</translation>
     </message>
     <message>
+        <source>Changing language...</source>
+        <translation>Смена языка...</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Считать настройки с модема</translation>
     </message>
@@ -1142,6 +1146,64 @@ Wrong service mode password</source>
 No answer from device</source>
         <translation>Ошибка чтения лога
 Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully read</source>
+        <translation>Настройки успешно считаны</translation>
+    </message>
+    <message>
+        <source>Error reading settings
+No answer from device</source>
+        <translation>Ошибка чтения настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
+        <source>Writing settings...</source>
+        <translation>Запись настроек...</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully saved</source>
+        <translation>Настройки успешно сохранены</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>The configuration file is successfully
+loaded into the program</source>
+        <translation>Файл с настройками успешно
+загружен в программу</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Unsupported version of the set
+file. Errors may occurred</source>
+        <translation>Неподдерживаемая версия файла
+настроек. Возможны ошибки</translation>
+    </message>
+    <message>
+        <source>You save the file to
+the system directory.
+Change file path?</source>
+        <translation>Не рекомендуется сохранять
+файлы в системные папки.
+Хотите изменить путь к файлу?</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -1255,10 +1317,6 @@ was found. Do you want to update?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing language...</source>
-        <translation>Смена языка...</translation>
-    </message>
-    <message>
         <source>Counter reset</source>
         <translation>Сброс счётчика</translation>
     </message>
@@ -1288,12 +1346,6 @@ default settings?</source>
 Configure the correct time.</source>
         <translation>Укажите разное время 
 для событий спящего режима.</translation>
-    </message>
-    <message>
-        <source>Error reading settings
-No answer from device</source>
-        <translation>Ошибка чтения настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>Error switching mode</source>
@@ -1352,10 +1404,6 @@ support service:</source>
         <translation>Открыть файл c настройками</translation>
     </message>
     <message>
-        <source>Open settings</source>
-        <translation>Открытие файла</translation>
-    </message>
-    <message>
         <source>Open software file</source>
         <translation>Открыть файл прошивки</translation>
     </message>
@@ -1387,20 +1435,8 @@ support service:</source>
         <translation>Чтение логов...</translation>
     </message>
     <message>
-        <source>Reading settings</source>
-        <translation>Чтение настроек</translation>
-    </message>
-    <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Save settings</source>
-        <translation>Сохранение настроек</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1425,14 +1461,6 @@ LOG section.</source>
 (количество ошибок: %1).
 Информация об ошибках находится
 в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully read</source>
-        <translation>Настройки успешно считаны</translation>
-    </message>
-    <message>
-        <source>Settings were successfully saved</source>
-        <translation>Настройки успешно сохранены</translation>
     </message>
     <message>
         <source>Settings were successfully written</source>
@@ -1471,12 +1499,6 @@ Go to event settings?</source>
     <message>
         <source>String not found</source>
         <translation>Текст не найден</translation>
-    </message>
-    <message>
-        <source>The configuration file is successfully
-loaded into the program</source>
-        <translation>Файл с настройками успешно
-загружен в программу</translation>
     </message>
     <message>
         <source>The default settings are set</source>
@@ -1526,12 +1548,6 @@ phone numbers are entered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unsupported version of the set
-file. Errors may occurred</source>
-        <translation>Неподдерживаемая версия файла
-настроек. Возможны ошибки</translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Обновление прошивки</translation>
     </message>
@@ -1545,30 +1561,14 @@ file. Errors may occurred</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
         <source>Writing settings</source>
         <translation>Запись настроек</translation>
-    </message>
-    <message>
-        <source>Writing settings...</source>
-        <translation>Запись настроек...</translation>
     </message>
     <message>
         <source>You need to configure
 wakeup.</source>
         <translation>Настройте выход
 из спящего режима.</translation>
-    </message>
-    <message>
-        <source>You save the file to
-the system directory.
-Change file path?</source>
-        <translation>Не рекомендуется сохранять
-файлы в системные папки.
-Хотите изменить путь к файлу?</translation>
     </message>
     <message>
         <source>all files</source>
