@@ -431,11 +431,7 @@ private slots:
 
     void styles()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, style);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(normalised(widget->styleSheet()), normalised(style));
+        verifyStyle(&window);
     }
 
     // Every picture these pages' styles name is embedded.

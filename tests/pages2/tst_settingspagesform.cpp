@@ -743,11 +743,7 @@ private slots:
 
     void styles()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, style);
-        QWidget *widget = find(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(normalised(widget->styleSheet()), normalised(style));
+        verifyStyle(&window);
     }
 
     // The fold buttons differ only in the padding that keeps their arrow at

@@ -45,3 +45,12 @@ QString normalised(const QString &style)
 {
     return style.simplified().replace(QStringLiteral(" }"), QStringLiteral("}"));
 }
+
+void verifyStyle(const QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, style);
+    const QWidget *widget = root->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(normalised(widget->styleSheet()), normalised(style));
+}

@@ -13,6 +13,10 @@ void placementRow(const char *name, const char *className, const char *parentNam
 // Checks the current row against the widget of that name below root.
 void verifyPlacement(const QWidget *root);
 
+// Checks the current row's style sheet (columns "name" and "style") against
+// the widget of that name below root, whitespace aside.
+void verifyStyle(const QWidget *root);
+
 // The rules that many of the form's style sheets carry.
 extern const QString toolTipRule;
 extern const QString contextMenuRules;
