@@ -1142,6 +1142,56 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Monitoring TCP/IP connections:</source>
+        <translation>Monitoring TCP/IP connections:</translation>
+    </message>
+    <message>
+        <source>google.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter address</source>
+        <translation>Enter address</translation>
+    </message>
+    <message>
+        <source>8.8.8.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection attempt interval, min</source>
+        <translation>Connection attempt interval, min</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</source>
+        <translation>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</translation>
+    </message>
+    <message>
+        <source>Connection cheking interval, min</source>
+        <translation>Connection cheking interval, min</translation>
+    </message>
+    <message>
+        <source>Disconnection interval for sending SMS, min</source>
+        <translation>Disconnection interval for sending SMS, min</translation>
+    </message>
+    <message>
+        <source>Send SMS in case of disconnection</source>
+        <translation>Send SMS in case of disconnection</translation>
+    </message>
+    <message>
+        <source>Phone group</source>
+        <translation>Phone group</translation>
+    </message>
+    <message>
         <source>SIM</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1124,6 +1124,58 @@ p, li { white-space: pre-wrap; }
         <translation>Соединения</translation>
     </message>
     <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Monitoring TCP/IP connections:</source>
+        <translation>Мониторинг TCP/IP соединений:</translation>
+    </message>
+    <message>
+        <source>google.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter address</source>
+        <translation>Введите адрес</translation>
+    </message>
+    <message>
+        <source>8.8.8.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection attempt interval, min</source>
+        <translation>Интервал для повторной
+попытки соединения, мин</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</source>
+        <translation>Эту настройку не рекомендуется менять.
+Рекомендуемый диапазон времени: 30-100 мин.</translation>
+    </message>
+    <message>
+        <source>Connection cheking interval, min</source>
+        <translation>Интервал для проверки
+соединения, мин</translation>
+    </message>
+    <message>
+        <source>Disconnection interval for sending SMS, min</source>
+        <translation>Интервал отсутствия соединения для передачи SMS, мин</translation>
+    </message>
+    <message>
+        <source>Send SMS in case of disconnection</source>
+        <translation>Передавать SMS при потере соединения</translation>
+    </message>
+    <message>
+        <source>Phone group</source>
+        <translation>Группа номеров</translation>
+    </message>
+    <message>
         <source>SIM</source>
         <translation type="unfinished"></translation>
     </message>
