@@ -1192,6 +1192,74 @@ Recommended time range: 30 to 100 minutes.</translation>
         <translation>Phone group</translation>
     </message>
     <message>
+        <source>Enable keep alive</source>
+        <translation>Enable keep alive</translation>
+    </message>
+    <message>
+        <source>Keep alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter keep alive text</source>
+        <translation>Enter keep alive text</translation>
+    </message>
+    <message>
+        <source>Period of sending keep alive, min:s:</source>
+        <translation>Period of sending keep alive, min:s:</translation>
+    </message>
+    <message>
+        <source>Keep alive text:</source>
+        <translation>Keep alive text:</translation>
+    </message>
+    <message>
+        <source>Custom protocol</source>
+        <translation>My protocol</translation>
+    </message>
+    <message>
+        <source>Add custom identifier</source>
+        <translation>Add custom identifier</translation>
+    </message>
+    <message>
+        <source>Enter ID text</source>
+        <translation>Enter ID text</translation>
+    </message>
+    <message>
+        <source>Wait server&apos;s message</source>
+        <translation>Wait server&apos;s message</translation>
+    </message>
+    <message>
+        <source>First send ID</source>
+        <translation>First send ID</translation>
+    </message>
+    <message>
+        <source>First wait server&apos;s message</source>
+        <translation>First wait server&apos;s message</translation>
+    </message>
+    <message>
+        <source>ID send order:</source>
+        <translation>ID send order:</translation>
+    </message>
+    <message>
+        <source>Enter your string</source>
+        <translation>Enter your string</translation>
+    </message>
+    <message>
+        <source>Any string</source>
+        <translation>Any string</translation>
+    </message>
+    <message>
+        <source>Protocol Qel Collector</source>
+        <translation>Protocol Qel Collector</translation>
+    </message>
+    <message>
+        <source>1738</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Qel protocol:</source>
+        <translation>Password for Qel Server:</translation>
+    </message>
+    <message>
         <source>SIM</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1176,6 +1176,76 @@ Recommended time range: 30 to 100 minutes.</source>
         <translation>Группа номеров</translation>
     </message>
     <message>
+        <source>Enable keep alive</source>
+        <translation>Включить keep alive</translation>
+    </message>
+    <message>
+        <source>Keep alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter keep alive text</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Period of sending keep alive, min:s:</source>
+        <translation>Период отправки keep alive, мин:сек:</translation>
+    </message>
+    <message>
+        <source>Keep alive text:</source>
+        <translation>Keep alive текст:</translation>
+    </message>
+    <message>
+        <source>Custom protocol</source>
+        <translation>Мой протокол</translation>
+    </message>
+    <message>
+        <source>Add custom identifier</source>
+        <translation>Запрос на подключение
+от модема</translation>
+    </message>
+    <message>
+        <source>Enter ID text</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Wait server&apos;s message</source>
+        <translation>Запрос на подключение
+от сервера</translation>
+    </message>
+    <message>
+        <source>First send ID</source>
+        <translation>Первым запрос от модема</translation>
+    </message>
+    <message>
+        <source>First wait server&apos;s message</source>
+        <translation>Первым запрос от сервера</translation>
+    </message>
+    <message>
+        <source>ID send order:</source>
+        <translation>Порядок отправки запросов:</translation>
+    </message>
+    <message>
+        <source>Enter your string</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Any string</source>
+        <translation>Любая строка</translation>
+    </message>
+    <message>
+        <source>Protocol Qel Collector</source>
+        <translation>Протокол Qel Collector</translation>
+    </message>
+    <message>
+        <source>1738</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Qel protocol:</source>
+        <translation>Пароль для Qel сервера:</translation>
+    </message>
+    <message>
         <source>SIM</source>
         <translation type="unfinished"></translation>
     </message>
