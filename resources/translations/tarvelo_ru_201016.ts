@@ -1246,6 +1246,275 @@ Recommended time range: 30 to 100 minutes.</source>
         <translation>Пароль для Qel сервера:</translation>
     </message>
     <message>
+        <source>GPIO 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>GND</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Uвх</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Соединение 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Соединение 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Соединение 3</translation>
+    </message>
+    <message>
+        <source>Server 4</source>
+        <translation>Соединение 4</translation>
+    </message>
+    <message>
+        <source>Server 5</source>
+        <translation>Соединение 5</translation>
+    </message>
+    <message>
+        <source>Automatic status sending:</source>
+        <translation>Автоматическая отправка состояния:</translation>
+    </message>
+    <message>
+        <source>Min pulse width, ss:ms:</source>
+        <translation>Мин. длительность импульса, cc:мс:</translation>
+    </message>
+    <message>
+        <source>Log. 0</source>
+        <translation>Логический 0</translation>
+    </message>
+    <message>
+        <source>Log. 1</source>
+        <translation>Логическая 1</translation>
+    </message>
+    <message>
+        <source>State on
+startup:</source>
+        <translation>Состояние при
+включении:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Импульс</translation>
+    </message>
+    <message>
+        <source>Output type:</source>
+        <translation>Тип выхода:</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Status saving:</source>
+        <translation>Сохранение
+состояния:</translation>
+    </message>
+    <message>
+        <source>Pulse width
+(hh:mm:ss.ms):</source>
+        <translation>Длина импульса
+(чч:мм:сс.мс):</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss.zzz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SMS</source>
+        <translation>Отправка SMS</translation>
+    </message>
+    <message>
+        <source>SMS text:</source>
+        <translation>SMS текст:</translation>
+    </message>
+    <message>
+        <source>Enter SMS text</source>
+        <translation>Введите SMS текст</translation>
+    </message>
+    <message>
+        <source>Phone groups:</source>
+        <translation>Группа номеров:</translation>
+    </message>
+    <message>
+        <source>No function for input</source>
+        <translation>Нет функции для входа</translation>
+    </message>
+    <message>
+        <source>Pulse counter</source>
+        <translation>Счетчик импульсов</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Спящий режим</translation>
+    </message>
+    <message>
+        <source>Command mode (by SMS)</source>
+        <translation>Нет функции для выхода</translation>
+    </message>
+    <message>
+        <source>Net state</source>
+        <translation>Подключение к сети</translation>
+    </message>
+    <message>
+        <source>Active SIM</source>
+        <translation>Активная SIM-карта</translation>
+    </message>
+    <message>
+        <source>SIM presence</source>
+        <translation>Наличие SIM-карт</translation>
+    </message>
+    <message>
+        <source>CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity in the channel</source>
+        <translation>Активность в канале</translation>
+    </message>
+    <message>
+        <source>Module error signal</source>
+        <translation>Отключение GSM-модуля</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:72; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Количество посчитанных импульсов.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET COUNTER</source>
+        <translation>СБРОС СЧЕТЧИКА</translation>
+    </message>
+    <message>
+        <source>Data absence time (ss.ms):</source>
+        <translation>Время отсутствия данных (чч:мм:сс.мс):</translation>
+    </message>
+    <message>
+        <source>On active front</source>
+        <translation>По переднему фронту</translation>
+    </message>
+    <message>
+        <source>On passive front</source>
+        <translation>По заднему фронту</translation>
+    </message>
+    <message>
+        <source>Any front</source>
+        <translation>По любому фронту</translation>
+    </message>
+    <message>
+        <source>Front trigger:</source>
+        <translation>Фронт срабатывания:</translation>
+    </message>
+    <message>
+        <source>Operating algorithm:</source>
+        <translation>Алгоритм работы:</translation>
+    </message>
+    <message>
+        <source>Pull up/down:</source>
+        <translation>Подтяжка:</translation>
+    </message>
+    <message>
+        <source>GPIO 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO 3 / ADC</source>
+        <translation>GPIO 3 / АЦП</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>Measurement period
+(hh:mm:ss)</source>
+        <translation>Период измерения
+(чч:мм:сс)</translation>
+    </message>
+    <message>
+        <source>Send period, count:</source>
+        <translation>Кол-во измерений
+для отправки:</translation>
+    </message>
+    <message>
+        <source>Fixation step:</source>
+        <translation>Шаг фиксации:</translation>
+    </message>
+    <message>
+        <source>Voltage, mV</source>
+        <translation>Напряжение, мВ</translation>
+    </message>
+    <message>
+        <source>Current, mA</source>
+        <translation>Ток, мА</translation>
+    </message>
+    <message>
+        <source>Sending by period</source>
+        <translation>Отправка по периоду</translation>
+    </message>
+    <message>
+        <source>GPO 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>7,5 V</source>
+        <translation>7,5 В</translation>
+    </message>
+    <message>
+        <source>Output voltage:</source>
+        <translation>Выходное
+напряжение:</translation>
+    </message>
+    <message>
+        <source>DCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SIM</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,10 +1529,6 @@ Recommended time range: 30 to 100 minutes.</source>
     <message>
         <source>Phone No.</source>
         <translation>Тел. номера</translation>
-    </message>
-    <message>
-        <source>CSD</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SMS</source>
