@@ -2,5 +2,6 @@
 # the page descriptions. uic turns them into retranslateUi (context
 # "MainWindow"); their translations are in resources/translations/tables/.
 
-for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py'):
+for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py', 'server_texts.py',
+                  'connect_control_texts.py', 'id_texts.py', 'gpio_texts.py'):
     include(text_file)

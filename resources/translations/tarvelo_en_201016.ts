@@ -1018,12 +1018,516 @@ p, li { white-space: pre-wrap; }
         <translation>3G preffered</translation>
     </message>
     <message>
-        <source>SIM</source>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Phone group:</source>
+        <translation>SMS in case of IP change:</translation>
+    </message>
+    <message>
+        <source>1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>Number of incoming clients:</source>
+        <translation>Number of incoming clients:</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access settings:</source>
+        <translation>Access settings:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Connections</source>
         <translation>Connections</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Соединение №1&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Соединение №2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Соединение №3&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Соединение №4&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Соединение №5&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Monitoring TCP/IP connections:</source>
+        <translation>Monitoring TCP/IP connections:</translation>
+    </message>
+    <message>
+        <source>google.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter address</source>
+        <translation>Enter address</translation>
+    </message>
+    <message>
+        <source>8.8.8.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection attempt interval, min</source>
+        <translation>Connection attempt interval, min</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</source>
+        <translation>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</translation>
+    </message>
+    <message>
+        <source>Connection cheking interval, min</source>
+        <translation>Connection cheking interval, min</translation>
+    </message>
+    <message>
+        <source>Disconnection interval for sending SMS, min</source>
+        <translation>Disconnection interval for sending SMS, min</translation>
+    </message>
+    <message>
+        <source>Send SMS in case of disconnection</source>
+        <translation>Send SMS in case of disconnection</translation>
+    </message>
+    <message>
+        <source>Phone group</source>
+        <translation>Phone group</translation>
+    </message>
+    <message>
+        <source>Enable keep alive</source>
+        <translation>Enable keep alive</translation>
+    </message>
+    <message>
+        <source>Keep alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter keep alive text</source>
+        <translation>Enter keep alive text</translation>
+    </message>
+    <message>
+        <source>Period of sending keep alive, min:s:</source>
+        <translation>Period of sending keep alive, min:s:</translation>
+    </message>
+    <message>
+        <source>Keep alive text:</source>
+        <translation>Keep alive text:</translation>
+    </message>
+    <message>
+        <source>Custom protocol</source>
+        <translation>My protocol</translation>
+    </message>
+    <message>
+        <source>Add custom identifier</source>
+        <translation>Add custom identifier</translation>
+    </message>
+    <message>
+        <source>Enter ID text</source>
+        <translation>Enter ID text</translation>
+    </message>
+    <message>
+        <source>Wait server&apos;s message</source>
+        <translation>Wait server&apos;s message</translation>
+    </message>
+    <message>
+        <source>First send ID</source>
+        <translation>First send ID</translation>
+    </message>
+    <message>
+        <source>First wait server&apos;s message</source>
+        <translation>First wait server&apos;s message</translation>
+    </message>
+    <message>
+        <source>ID send order:</source>
+        <translation>ID send order:</translation>
+    </message>
+    <message>
+        <source>Enter your string</source>
+        <translation>Enter your string</translation>
+    </message>
+    <message>
+        <source>Any string</source>
+        <translation>Any string</translation>
+    </message>
+    <message>
+        <source>Protocol Qel Collector</source>
+        <translation>Protocol Qel Collector</translation>
+    </message>
+    <message>
+        <source>1738</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Qel protocol:</source>
+        <translation>Password for Qel Server:</translation>
+    </message>
+    <message>
+        <source>GPIO 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>GND</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Uin</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Connection 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Connection 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Connection 3</translation>
+    </message>
+    <message>
+        <source>Server 4</source>
+        <translation>Connection 4</translation>
+    </message>
+    <message>
+        <source>Server 5</source>
+        <translation>Connection 5</translation>
+    </message>
+    <message>
+        <source>Automatic status sending:</source>
+        <translation>Automatic status sending:</translation>
+    </message>
+    <message>
+        <source>Min pulse width, ss:ms:</source>
+        <translation>Min pulse width, ss:ms:</translation>
+    </message>
+    <message>
+        <source>Log. 0</source>
+        <translation>Logical 0</translation>
+    </message>
+    <message>
+        <source>Log. 1</source>
+        <translation>Logical 1</translation>
+    </message>
+    <message>
+        <source>State on
+startup:</source>
+        <translation>State on
+startup:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>Output type:</source>
+        <translation>Output type:</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Status saving:</source>
+        <translation>Status saving:</translation>
+    </message>
+    <message>
+        <source>Pulse width
+(hh:mm:ss.ms):</source>
+        <translation>Pulse width
+(hh:mm:ss.ms):</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss.zzz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SMS</source>
+        <translation>Enable SMS</translation>
+    </message>
+    <message>
+        <source>SMS text:</source>
+        <translation>SMS text:</translation>
+    </message>
+    <message>
+        <source>Enter SMS text</source>
+        <translation>Enter SMS text</translation>
+    </message>
+    <message>
+        <source>Phone groups:</source>
+        <translation>Phone groups:</translation>
+    </message>
+    <message>
+        <source>No function for input</source>
+        <translation>No function for input</translation>
+    </message>
+    <message>
+        <source>Pulse counter</source>
+        <translation>Pulse counter</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Sleep mode</translation>
+    </message>
+    <message>
+        <source>Command mode (by SMS)</source>
+        <translation>No function for output</translation>
+    </message>
+    <message>
+        <source>Net state</source>
+        <translation>Net state</translation>
+    </message>
+    <message>
+        <source>Active SIM</source>
+        <translation>Active SIM</translation>
+    </message>
+    <message>
+        <source>SIM presence</source>
+        <translation>SIM presence</translation>
+    </message>
+    <message>
+        <source>CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity in the channel</source>
+        <translation>Activity in the channel</translation>
+    </message>
+    <message>
+        <source>Module error signal</source>
+        <translation>GSM module shutdown</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:72; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Количество посчитанных импульсов.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET COUNTER</source>
+        <translation>RESET COUNTER</translation>
+    </message>
+    <message>
+        <source>Data absence time (ss.ms):</source>
+        <translation>Data absence time (hh:mm:ss.ms):</translation>
+    </message>
+    <message>
+        <source>On active front</source>
+        <translation>On active front</translation>
+    </message>
+    <message>
+        <source>On passive front</source>
+        <translation>On passive front</translation>
+    </message>
+    <message>
+        <source>Any front</source>
+        <translation>Any front</translation>
+    </message>
+    <message>
+        <source>Front trigger:</source>
+        <translation>Front trigger:</translation>
+    </message>
+    <message>
+        <source>Operating algorithm:</source>
+        <translation>Operating algorithm:</translation>
+    </message>
+    <message>
+        <source>Pull up/down:</source>
+        <translation>Pull up/down:</translation>
+    </message>
+    <message>
+        <source>GPIO 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO 3 / ADC</source>
+        <translation>GPIO 3 / ADC</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>ADC</translation>
+    </message>
+    <message>
+        <source>Measurement period
+(hh:mm:ss)</source>
+        <translation>Measurement period
+(hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Send period, count:</source>
+        <translation>Send period, count:</translation>
+    </message>
+    <message>
+        <source>Fixation step:</source>
+        <translation>Fixation step:</translation>
+    </message>
+    <message>
+        <source>Voltage, mV</source>
+        <translation>Voltage, mV</translation>
+    </message>
+    <message>
+        <source>Current, mA</source>
+        <translation>Current, mA</translation>
+    </message>
+    <message>
+        <source>Sending by period</source>
+        <translation>Sending by period</translation>
+    </message>
+    <message>
+        <source>GPO 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>7,5 V</source>
+        <translation>7,5 V</translation>
+    </message>
+    <message>
+        <source>Output voltage:</source>
+        <translation>Output voltage:</translation>
+    </message>
+    <message>
+        <source>DCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocols</source>
@@ -1036,10 +1540,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Phone No.</source>
         <translation>Phone No.</translation>
-    </message>
-    <message>
-        <source>CSD</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SMS</source>

@@ -1020,12 +1020,503 @@ p, li { white-space: pre-wrap; }
         <translation>3G предпочтительно</translation>
     </message>
     <message>
-        <source>SIM</source>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Phone group:</source>
+        <translation>SMS при смене IP:</translation>
+    </message>
+    <message>
+        <source>1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>Интерфейс:</translation>
+    </message>
+    <message>
+        <source>Number of incoming clients:</source>
+        <translation>Количество входящих клиентов:</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access settings:</source>
+        <translation>Параметры доступа:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Connections</source>
         <translation>Соединения</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Monitoring TCP/IP connections:</source>
+        <translation>Мониторинг TCP/IP соединений:</translation>
+    </message>
+    <message>
+        <source>google.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter address</source>
+        <translation>Введите адрес</translation>
+    </message>
+    <message>
+        <source>8.8.8.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection attempt interval, min</source>
+        <translation>Интервал для повторной
+попытки соединения, мин</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>These settings are not recommended to change.
+Recommended time range: 30 to 100 minutes.</source>
+        <translation>Эту настройку не рекомендуется менять.
+Рекомендуемый диапазон времени: 30-100 мин.</translation>
+    </message>
+    <message>
+        <source>Connection cheking interval, min</source>
+        <translation>Интервал для проверки
+соединения, мин</translation>
+    </message>
+    <message>
+        <source>Disconnection interval for sending SMS, min</source>
+        <translation>Интервал отсутствия соединения для передачи SMS, мин</translation>
+    </message>
+    <message>
+        <source>Send SMS in case of disconnection</source>
+        <translation>Передавать SMS при потере соединения</translation>
+    </message>
+    <message>
+        <source>Phone group</source>
+        <translation>Группа номеров</translation>
+    </message>
+    <message>
+        <source>Enable keep alive</source>
+        <translation>Включить keep alive</translation>
+    </message>
+    <message>
+        <source>Keep alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter keep alive text</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Period of sending keep alive, min:s:</source>
+        <translation>Период отправки keep alive, мин:сек:</translation>
+    </message>
+    <message>
+        <source>Keep alive text:</source>
+        <translation>Keep alive текст:</translation>
+    </message>
+    <message>
+        <source>Custom protocol</source>
+        <translation>Мой протокол</translation>
+    </message>
+    <message>
+        <source>Add custom identifier</source>
+        <translation>Запрос на подключение
+от модема</translation>
+    </message>
+    <message>
+        <source>Enter ID text</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Wait server&apos;s message</source>
+        <translation>Запрос на подключение
+от сервера</translation>
+    </message>
+    <message>
+        <source>First send ID</source>
+        <translation>Первым запрос от модема</translation>
+    </message>
+    <message>
+        <source>First wait server&apos;s message</source>
+        <translation>Первым запрос от сервера</translation>
+    </message>
+    <message>
+        <source>ID send order:</source>
+        <translation>Порядок отправки запросов:</translation>
+    </message>
+    <message>
+        <source>Enter your string</source>
+        <translation>Введите текст</translation>
+    </message>
+    <message>
+        <source>Any string</source>
+        <translation>Любая строка</translation>
+    </message>
+    <message>
+        <source>Protocol Qel Collector</source>
+        <translation>Протокол Qel Collector</translation>
+    </message>
+    <message>
+        <source>1738</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Qel protocol:</source>
+        <translation>Пароль для Qel сервера:</translation>
+    </message>
+    <message>
+        <source>GPIO 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>GND</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Uвх</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Соединение 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Соединение 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Соединение 3</translation>
+    </message>
+    <message>
+        <source>Server 4</source>
+        <translation>Соединение 4</translation>
+    </message>
+    <message>
+        <source>Server 5</source>
+        <translation>Соединение 5</translation>
+    </message>
+    <message>
+        <source>Automatic status sending:</source>
+        <translation>Автоматическая отправка состояния:</translation>
+    </message>
+    <message>
+        <source>Min pulse width, ss:ms:</source>
+        <translation>Мин. длительность импульса, cc:мс:</translation>
+    </message>
+    <message>
+        <source>Log. 0</source>
+        <translation>Логический 0</translation>
+    </message>
+    <message>
+        <source>Log. 1</source>
+        <translation>Логическая 1</translation>
+    </message>
+    <message>
+        <source>State on
+startup:</source>
+        <translation>Состояние при
+включении:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Импульс</translation>
+    </message>
+    <message>
+        <source>Output type:</source>
+        <translation>Тип выхода:</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Status saving:</source>
+        <translation>Сохранение
+состояния:</translation>
+    </message>
+    <message>
+        <source>Pulse width
+(hh:mm:ss.ms):</source>
+        <translation>Длина импульса
+(чч:мм:сс.мс):</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss.zzz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SMS</source>
+        <translation>Отправка SMS</translation>
+    </message>
+    <message>
+        <source>SMS text:</source>
+        <translation>SMS текст:</translation>
+    </message>
+    <message>
+        <source>Enter SMS text</source>
+        <translation>Введите SMS текст</translation>
+    </message>
+    <message>
+        <source>Phone groups:</source>
+        <translation>Группа номеров:</translation>
+    </message>
+    <message>
+        <source>No function for input</source>
+        <translation>Нет функции для входа</translation>
+    </message>
+    <message>
+        <source>Pulse counter</source>
+        <translation>Счетчик импульсов</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Спящий режим</translation>
+    </message>
+    <message>
+        <source>Command mode (by SMS)</source>
+        <translation>Нет функции для выхода</translation>
+    </message>
+    <message>
+        <source>Net state</source>
+        <translation>Подключение к сети</translation>
+    </message>
+    <message>
+        <source>Active SIM</source>
+        <translation>Активная SIM-карта</translation>
+    </message>
+    <message>
+        <source>SIM presence</source>
+        <translation>Наличие SIM-карт</translation>
+    </message>
+    <message>
+        <source>CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity in the channel</source>
+        <translation>Активность в канале</translation>
+    </message>
+    <message>
+        <source>Module error signal</source>
+        <translation>Отключение GSM-модуля</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:72; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Количество посчитанных импульсов.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET COUNTER</source>
+        <translation>СБРОС СЧЕТЧИКА</translation>
+    </message>
+    <message>
+        <source>Data absence time (ss.ms):</source>
+        <translation>Время отсутствия данных (чч:мм:сс.мс):</translation>
+    </message>
+    <message>
+        <source>On active front</source>
+        <translation>По переднему фронту</translation>
+    </message>
+    <message>
+        <source>On passive front</source>
+        <translation>По заднему фронту</translation>
+    </message>
+    <message>
+        <source>Any front</source>
+        <translation>По любому фронту</translation>
+    </message>
+    <message>
+        <source>Front trigger:</source>
+        <translation>Фронт срабатывания:</translation>
+    </message>
+    <message>
+        <source>Operating algorithm:</source>
+        <translation>Алгоритм работы:</translation>
+    </message>
+    <message>
+        <source>Pull up/down:</source>
+        <translation>Подтяжка:</translation>
+    </message>
+    <message>
+        <source>GPIO 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO 3 / ADC</source>
+        <translation>GPIO 3 / АЦП</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>Measurement period
+(hh:mm:ss)</source>
+        <translation>Период измерения
+(чч:мм:сс)</translation>
+    </message>
+    <message>
+        <source>Send period, count:</source>
+        <translation>Кол-во измерений
+для отправки:</translation>
+    </message>
+    <message>
+        <source>Fixation step:</source>
+        <translation>Шаг фиксации:</translation>
+    </message>
+    <message>
+        <source>Voltage, mV</source>
+        <translation>Напряжение, мВ</translation>
+    </message>
+    <message>
+        <source>Current, mA</source>
+        <translation>Ток, мА</translation>
+    </message>
+    <message>
+        <source>Sending by period</source>
+        <translation>Отправка по периоду</translation>
+    </message>
+    <message>
+        <source>GPO 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>7,5 V</source>
+        <translation>7,5 В</translation>
+    </message>
+    <message>
+        <source>Output voltage:</source>
+        <translation>Выходное
+напряжение:</translation>
+    </message>
+    <message>
+        <source>DCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocols</source>
@@ -1038,10 +1529,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Phone No.</source>
         <translation>Тел. номера</translation>
-    </message>
-    <message>
-        <source>CSD</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SMS</source>

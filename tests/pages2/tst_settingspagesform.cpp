@@ -531,15 +531,19 @@ private slots:
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("focus");
-        QTest::newRow("SMS text 1") << "lineEdit_sms_gpio1" << 20 << false << int(Qt::ClickFocus);
-        QTest::newRow("SMS text 2") << "lineEdit_sms_gpio2" << 20 << false << int(Qt::StrongFocus);
-        QTest::newRow("pulse count 1") << "lineEdit_pulse_counter_gpio1_reset" << 65535 << true << int(Qt::NoFocus);
-        QTest::newRow("pulse count 3") << "lineEdit_pulse_counter_gpio3_reset" << 32767 << true << int(Qt::ClickFocus);
-        QTest::newRow("codeword") << "lineEdit_wait_word" << 32 << false << int(Qt::ClickFocus);
-        QTest::newRow("schedule 9") << "lineEdit_schedule_event_9" << 32767 << false << int(Qt::ClickFocus);
-        QTest::newRow("number 1") << "lineEdit_phone_number_1" << 30 << false << int(Qt::StrongFocus);
-        QTest::newRow("number 2") << "lineEdit_phone_number_2" << 32767 << false << int(Qt::StrongFocus);
-        QTest::newRow("note 14") << "lineEdit_phone_number_name_14" << 30 << false << int(Qt::StrongFocus);
+        QTest::addColumn<QString>("text");   // the form's own text
+        const QString none;
+        QTest::newRow("SMS text 1") << "lineEdit_sms_gpio1" << 20 << false << int(Qt::ClickFocus) << none;
+        QTest::newRow("SMS text 2") << "lineEdit_sms_gpio2" << 20 << false << int(Qt::StrongFocus) << none;
+        QTest::newRow("pulse count 1") << "lineEdit_pulse_counter_gpio1_reset" << 65535 << true << int(Qt::NoFocus)
+                                       << "0";
+        QTest::newRow("pulse count 3") << "lineEdit_pulse_counter_gpio3_reset" << 32767 << true << int(Qt::ClickFocus)
+                                       << "0";
+        QTest::newRow("codeword") << "lineEdit_wait_word" << 32 << false << int(Qt::ClickFocus) << none;
+        QTest::newRow("schedule 9") << "lineEdit_schedule_event_9" << 32767 << false << int(Qt::ClickFocus) << none;
+        QTest::newRow("number 1") << "lineEdit_phone_number_1" << 30 << false << int(Qt::StrongFocus) << none;
+        QTest::newRow("number 2") << "lineEdit_phone_number_2" << 32767 << false << int(Qt::StrongFocus) << none;
+        QTest::newRow("note 14") << "lineEdit_phone_number_name_14" << 30 << false << int(Qt::StrongFocus) << none;
     }
 
     void textFields()
@@ -548,6 +552,7 @@ private slots:
         QFETCH(int, maxLength);
         QFETCH(bool, readOnly);
         QFETCH(int, focus);
+        QFETCH(QString, text);
         auto *field = qobject_cast<QLineEdit *>(find(name));
         QVERIFY2(field, qPrintable(name));
         QCOMPARE(field->maxLength(), maxLength);
@@ -555,7 +560,7 @@ private slots:
         QCOMPARE(int(field->focusPolicy()), focus);
         QVERIFY(!field->hasFrame());
         QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QVERIFY(field->text().isEmpty());
+        QCOMPARE(field->text(), text);
     }
 
     void noteFieldCutsLongText()

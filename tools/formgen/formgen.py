@@ -530,10 +530,30 @@ def span(size, *paragraphs, family=None):
     return '<html><head/><body>' + ''.join(out) + '</body></html>'
 
 
-def document(family, size, *paragraphs, weight=400, span_size='10pt', span_family=None):
+def _runs(paragraph, bold, italic):
+    """The paragraph cut into (text, extra style) runs: each occurrence of a
+    word of bold or italic is a run of its own, as Qt exports emphasis."""
+    emphasis = dict([(word, ' font-weight:600;') for word in bold] +
+                    [(word, ' font-style:italic;') for word in italic])
+    if not emphasis:
+        return [(paragraph, '')]
+    pattern = re.compile('|'.join(re.escape(word) for word in sorted(emphasis, key=len, reverse=True)))
+    runs, position = [], 0
+    for match in pattern.finditer(paragraph):
+        if match.start() > position:
+            runs.append((paragraph[position:match.start()], ''))
+        runs.append((match.group(0), emphasis[match.group(0)]))
+        position = match.end()
+    if position < len(paragraph):
+        runs.append((paragraph[position:], ''))
+    return runs
+
+
+def document(family, size, *paragraphs, weight=400, span_size='10pt', span_family=None, bold=(), italic=()):
     """The document wrapper, as Qt exports a text document to HTML. An empty
     string stands for an empty paragraph; span_family names a font family in
-    the text spans."""
+    the text spans; every occurrence of a text in bold or italic gets a bold
+    or italic span of its own."""
     head = ('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd">\n'
             '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
             'p, li { white-space: pre-wrap; }\n'
@@ -545,9 +565,10 @@ def document(family, size, *paragraphs, weight=400, span_size='10pt', span_famil
         if paragraph == '':
             lines.append('<p style="-qt-paragraph-type:empty;%s font-size:%s;"><br /></p>' % (margins, span_size))
         else:
-            body = _rich(paragraph).replace('\n', '<br />')
             style = (" font-family:'%s';" % span_family if span_family else '') + ' font-size:%s;' % span_size
-            lines.append('<p style="%s"><span style="%s">%s</span></p>' % (margins, style, body))
+            body = ''.join('<span style="%s%s">%s</span>' % (style, extra, _rich(run).replace('\n', '<br />'))
+                           for run, extra in _runs(paragraph, bold, italic))
+            lines.append('<p style="%s">%s</p>' % (margins, body))
     return head + '\n' + '\n'.join(lines) + '</body></html>'
 
 
