@@ -1018,7 +1018,295 @@ p, li { white-space: pre-wrap; }
         <translation>3G preffered</translation>
     </message>
     <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подключение к серверу</source>
+        <translation>Exit wait mode</translation>
+    </message>
+    <message>
+        <source>Отключение от сервера</source>
+        <translation>Switch to wait mode</translation>
+    </message>
+    <message>
+        <source>WDT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Sleep mode</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM1</source>
+        <translation>Switch to SIM1</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM2</source>
+        <translation>Switch to SIM2</translation>
+    </message>
+    <message>
+        <source>Connect Client 1</source>
+        <translation>Connect Client 1</translation>
+    </message>
+    <message>
+        <source>Connect Client 2</source>
+        <translation>Connect Client 2</translation>
+    </message>
+    <message>
+        <source>Connect Client 3</source>
+        <translation>Connect Client 3</translation>
+    </message>
+    <message>
+        <source>Connect Client 4</source>
+        <translation>Connect Client 4</translation>
+    </message>
+    <message>
+        <source>Connect Client 5</source>
+        <translation>Connect Client 5</translation>
+    </message>
+    <message>
+        <source>Open Server</source>
+        <translation>Open Server</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 1</source>
+        <translation>Disconnect Client 1</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 2</source>
+        <translation>Disconnect Client 2</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 3</source>
+        <translation>Disconnect Client 3</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 4</source>
+        <translation>Disconnect Client 4</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 5</source>
+        <translation>Disconnect Client 5</translation>
+    </message>
+    <message>
+        <source>Close Server</source>
+        <translation>Close Server</translation>
+    </message>
+    <message>
+        <source>Перезагрузка модема</source>
+        <translation>Restart modem</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;1&quot;</source>
+        <translation>Set GPIO1 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;0&quot;</source>
+        <translation>Set GPIO1 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;1&quot;</source>
+        <translation>Set GPIO2 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;0&quot;</source>
+        <translation>Set GPIO2 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;1&quot;</source>
+        <translation>Set GPIO3 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;0&quot;</source>
+        <translation>Set GPIO3 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;1&quot;</source>
+        <translation>Set GPO4 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;0&quot;</source>
+        <translation>Set GPO4 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Wake up</source>
+        <translation>Wake up</translation>
+    </message>
+    <message>
+        <source>Go to sleep</source>
+        <translation>Go to sleep</translation>
+    </message>
+    <message>
+        <source>Every day/23:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Настройки расписания&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events group</source>
+        <translation>Events group</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Порядковый номер события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1052,18 +1340,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Wait mode</source>
         <translation>Wait mode</translation>
-    </message>
-    <message>
-        <source>WDT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPIO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Events</translation>
     </message>
     <message>
         <source>Extra</source>

@@ -1020,7 +1020,295 @@ p, li { white-space: pre-wrap; }
         <translation>3G предпочтительно</translation>
     </message>
     <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подключение к серверу</source>
+        <translation>Выход из ждущего режима</translation>
+    </message>
+    <message>
+        <source>Отключение от сервера</source>
+        <translation>Вход в ждущий режим</translation>
+    </message>
+    <message>
+        <source>WDT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Спящий режим</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM1</source>
+        <translation>Перейти на SIM1</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM2</source>
+        <translation>Перейти на SIM2</translation>
+    </message>
+    <message>
+        <source>Connect Client 1</source>
+        <translation>Подключение Клиент 1</translation>
+    </message>
+    <message>
+        <source>Connect Client 2</source>
+        <translation>Подключение Клиент 2</translation>
+    </message>
+    <message>
+        <source>Connect Client 3</source>
+        <translation>Подключение Клиент 3</translation>
+    </message>
+    <message>
+        <source>Connect Client 4</source>
+        <translation>Подключение Клиент 4</translation>
+    </message>
+    <message>
+        <source>Connect Client 5</source>
+        <translation>Подключение Клиент 5</translation>
+    </message>
+    <message>
+        <source>Open Server</source>
+        <translation>Запуск Сервера</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 1</source>
+        <translation>Отключение Клиент 1</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 2</source>
+        <translation>Отключение Клиент 2</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 3</source>
+        <translation>Отключение Клиент 3</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 4</source>
+        <translation>Отключение Клиент 4</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 5</source>
+        <translation>Отключение Клиент 5</translation>
+    </message>
+    <message>
+        <source>Close Server</source>
+        <translation>Остановка Сервера</translation>
+    </message>
+    <message>
+        <source>Перезагрузка модема</source>
+        <translation>Перезагрузка модема</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;1&quot;</source>
+        <translation>Уст. GPIO1 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;0&quot;</source>
+        <translation>Уст. GPIO1 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;1&quot;</source>
+        <translation>Уст. GPIO2 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;0&quot;</source>
+        <translation>Уст. GPIO2 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;1&quot;</source>
+        <translation>Уст. GPIO3 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;0&quot;</source>
+        <translation>Уст. GPIO3 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;1&quot;</source>
+        <translation>Уст. GPO4 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;0&quot;</source>
+        <translation>Уст. GPO4 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Wake up</source>
+        <translation>Выход из спящего режима</translation>
+    </message>
+    <message>
+        <source>Go to sleep</source>
+        <translation>Вход в спящий режим</translation>
+    </message>
+    <message>
+        <source>Every day/23:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Настройки расписания&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Server</source>
+        <translation>Отключение от сервера</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events group</source>
+        <translation>Группа событий</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Порядковый номер события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1054,18 +1342,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Wait mode</source>
         <translation>Ждущий режим</translation>
-    </message>
-    <message>
-        <source>WDT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPIO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>События</translation>
     </message>
     <message>
         <source>Extra</source>

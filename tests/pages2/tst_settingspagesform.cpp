@@ -555,7 +555,9 @@ private slots:
         QCOMPARE(int(field->focusPolicy()), focus);
         QVERIFY(!field->hasFrame());
         QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QVERIFY(field->text().isEmpty());
+        // The schedule fields carry the form's sample description.
+        QCOMPARE(field->text(), name.startsWith(QLatin1String("lineEdit_schedule_event_"))
+                                        ? QStringLiteral("Every day/23:59") : QString());
     }
 
     void noteFieldCutsLongText()

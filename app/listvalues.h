@@ -1,0 +1,84 @@
+#pragma once
+
+// Combo-box lists of the settings pages whose item index is not the value the
+// modem stores. The pages, the settings reader and the writer convert through
+// these functions; every other list stores its index as it is.
+
+namespace ListValues {
+
+// --- Event schedule rows ----------------------------------------------------
+// A row stores its type box and one parameter box; at$rtc_eventN carries an
+// event code and a parameter built from them.
+
+enum EventType { EventSim = 0, EventServerOn = 1, EventServerOff = 2, EventWdt = 3, EventGpio = 4, EventSleep = 5 };
+
+struct EventCommand
+{
+    int code = 0;
+    int parameter = 0;
+};
+
+struct EventSelection
+{
+    int typeIndex = 0;
+    int parameterIndex = 0;
+};
+
+// Items of each type's parameter list, by type index.
+constexpr int eventParameterCount(int typeIndex)
+{
+    switch (typeIndex) {
+    case EventSim: return 2;
+    case EventServerOn:
+    case EventServerOff: return 6;
+    case EventWdt: return 1;
+    case EventGpio: return 16;   // the page's full list of GPIO actions
+    case EventSleep: return 2;
+    default: return 0;
+    }
+}
+
+// Type and parameter index → event code and parameter. The two client and
+// server types share code 2: connecting takes the even parameters, closing the
+// odd ones.
+inline bool eventCommand(int typeIndex, int parameterIndex, EventCommand *command)
+{
+    if (parameterIndex < 0 || parameterIndex >= eventParameterCount(typeIndex))
+        return false;
+    switch (typeIndex) {
+    case EventSim: *command = {1, parameterIndex}; return true;
+    case EventServerOn: *command = {2, 2 * parameterIndex}; return true;
+    case EventServerOff: *command = {2, 2 * parameterIndex + 1}; return true;
+    case EventWdt: *command = {3, parameterIndex}; return true;
+    case EventGpio: *command = {4, parameterIndex}; return true;
+    case EventSleep: *command = {5, parameterIndex}; return true;
+    default: return false;
+    }
+}
+
+// Event code and parameter read from the modem → type and parameter index.
+// An unknown code or a parameter outside its list is refused, so a garbled
+// answer never selects an item that does not exist.
+inline bool eventSelection(int code, int parameter, EventSelection *selection)
+{
+    EventSelection s;
+    switch (code) {
+    case 1: s = {EventSim, parameter}; break;
+    case 2:
+        if (parameter < 0)
+            return false;
+        s = parameter % 2 == 0 ? EventSelection{EventServerOn, parameter / 2}
+                               : EventSelection{EventServerOff, (parameter - 1) / 2};
+        break;
+    case 3: s = {EventWdt, parameter}; break;
+    case 4: s = {EventGpio, parameter}; break;
+    case 5: s = {EventSleep, parameter}; break;
+    default: return false;
+    }
+    if (s.parameterIndex < 0 || s.parameterIndex >= eventParameterCount(s.typeIndex))
+        return false;
+    *selection = s;
+    return true;
+}
+
+} // namespace ListValues
