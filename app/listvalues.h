@@ -81,4 +81,23 @@ inline bool eventSelection(int code, int parameter, EventSelection *selection)
     return true;
 }
 
+
+// --- Serial ports -------------------------------------------------------------
+// at$port_set0= (RS485) and at$port_set1= (RS232) carry the baud rate as the
+// list index plus 1: 1 is 600 baud, 12 is 115200 baud.
+
+constexpr int baudRateCount = 12;
+
+constexpr int baudRateValue(int index)
+{
+    return index + 1;
+}
+
+// A value read from the modem → list index; 0 selects the first item. -1 for a
+// value outside the list, which leaves the box as it is.
+constexpr int baudRateIndex(int value)
+{
+    return value == 0 ? 0 : value >= 1 && value <= baudRateCount ? value - 1 : -1;
+}
+
 } // namespace ListValues

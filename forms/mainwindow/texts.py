@@ -2,5 +2,6 @@
 # the page descriptions. uic turns them into retranslateUi (context
 # "MainWindow"); their translations are in resources/translations/tables/.
 
-for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py', 'events_texts.py'):
+for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py', 'events_texts.py',
+                  'com_texts.py'):
     include(text_file)

@@ -1310,6 +1310,134 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture time, ms:</source>
+        <translation>Capture time, ms:</translation>
+    </message>
+    <message>
+        <source>Packet limit, bytes:</source>
+        <translation>Packet limit, bytes:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Modbus RTU/TCP converter:</source>
+        <translation>Modbus RTU/TCP converter:</translation>
+    </message>
+    <message>
+        <source>Parallel mode</source>
+        <translation>Parallel mode</translation>
+    </message>
+    <message>
+        <source>232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cts/rts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware flow control:</source>
+        <translation>Hardware flow control:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Connections</translation>
     </message>

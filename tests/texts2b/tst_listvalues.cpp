@@ -76,6 +76,31 @@ private slots:
         QVERIFY(!eventCommand(1, 6, &command));
         QVERIFY(!eventCommand(0, -1, &command));
     }
+    void baudRates_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("index");
+        QTest::newRow("600 baud") << 1 << 0;
+        QTest::newRow("9600 baud") << 5 << 4;
+        QTest::newRow("115200 baud") << 12 << 11;
+    }
+
+    void baudRates()
+    {
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QCOMPARE(baudRateIndex(value), index);
+        QCOMPARE(baudRateValue(index), value);
+    }
+
+    // 0 from the modem selects the first item; a value beyond the list selects
+    // nothing.
+    void baudRatesOutsideTheList()
+    {
+        QCOMPARE(baudRateIndex(0), 0);
+        QCOMPARE(baudRateIndex(13), -1);
+        QCOMPARE(baudRateIndex(-1), -1);
+    }
 };
 
 QTEST_MAIN(ListValuesTest)
