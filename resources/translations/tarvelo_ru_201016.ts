@@ -1440,6 +1440,26 @@ p, li { white-space: pre-wrap; }
         <translation>Управление потоком:</translation>
     </message>
     <message>
+        <source>Phone No</source>
+        <translation>Тел. номер</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Groups of phone numbers</source>
+        <translation>Группы номеров</translation>
+    </message>
+    <message>
+        <source>Enter note</source>
+        <translation>Введите заметку</translation>
+    </message>
+    <message>
+        <source>Enter phone number</source>
+        <translation>Введите номер</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Соединения</translation>
     </message>
