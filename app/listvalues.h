@@ -100,4 +100,39 @@ constexpr int baudRateIndex(int value)
     return value == 0 ? 0 : value >= 1 && value <= baudRateCount ? value - 1 : -1;
 }
 
+// --- Phone groups -------------------------------------------------------------
+// The lists "1" to "14" name the phone book's groups: item i is group i + 1.
+
+constexpr int phoneGroupCount = 14;
+
+// CSD calls (at$csd_set=): 0 with CSD off, 15 from any number, otherwise the
+// group number of the CSD page's group box.
+constexpr int csdFromAnyNumber = 15;
+
+struct CsdCalls
+{
+    bool enabled = false;
+    bool anyNumber = false;
+    int groupIndex = 0;
+};
+
+constexpr int csdCallsValue(const CsdCalls &calls)
+{
+    return !calls.enabled ? 0 : calls.anyNumber ? csdFromAnyNumber : calls.groupIndex + 1;
+}
+
+// A value read from the modem → the page's switches and group box. With CSD
+// off or any number allowed the group box keeps groupIndex as given. A value
+// outside 0 to 15 is refused.
+inline bool csdCalls(int value, CsdCalls *calls)
+{
+    if (value < 0 || value > csdFromAnyNumber)
+        return false;
+    calls->enabled = value != 0;
+    calls->anyNumber = value == csdFromAnyNumber;
+    if (value >= 1 && value <= phoneGroupCount)
+        calls->groupIndex = value - 1;
+    return true;
+}
+
 } // namespace ListValues

@@ -1466,6 +1466,92 @@ p, li { white-space: pre-wrap; }
         <translation>Enter phone number</translation>
     </message>
     <message>
+        <source>Interface:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>Phone groups:</source>
+        <translation>Phone groups:</translation>
+    </message>
+    <message>
+        <source>CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any phone number</source>
+        <translation>Any phone number</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add SMS counter</source>
+        <translation>Add SMS counter</translation>
+    </message>
+    <message>
+        <source>Incoming SMS</source>
+        <translation>Incoming SMS</translation>
+    </message>
+    <message>
+        <source>Add time</source>
+        <translation>Add time</translation>
+    </message>
+    <message>
+        <source>SMS header:</source>
+        <translation>SMS header:</translation>
+    </message>
+    <message>
+        <source>ORV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter SMS header</source>
+        <translation>Enter SMS header</translation>
+    </message>
+    <message>
+        <source>SMS resending timeout, min:</source>
+        <translation>SMS resending timeout, min:</translation>
+    </message>
+    <message>
+        <source>SMS counter value:</source>
+        <translation>SMS counter value:</translation>
+    </message>
+    <message>
+        <source>SMS password:</source>
+        <translation>SMS password:</translation>
+    </message>
+    <message>
+        <source>Enter SMS password</source>
+        <translation>Enter SMS password</translation>
+    </message>
+    <message>
+        <source>Add extension
+for GPIO event</source>
+        <translation>Add trigger front
+on GPIO</translation>
+    </message>
+    <message>
+        <source>Outgoing SMS</source>
+        <translation>Outgoing SMS</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET COUNTER</source>
+        <translation>RESET COUNTER</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Connections</translation>
     </message>
@@ -1480,10 +1566,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Phone No.</source>
         <translation>Phone No.</translation>
-    </message>
-    <message>
-        <source>CSD</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SMS</source>

@@ -1460,6 +1460,92 @@ p, li { white-space: pre-wrap; }
         <translation>Введите номер</translation>
     </message>
     <message>
+        <source>Interface:</source>
+        <translation>Интерфейс:</translation>
+    </message>
+    <message>
+        <source>Phone groups:</source>
+        <translation>Группа номеров:</translation>
+    </message>
+    <message>
+        <source>CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any phone number</source>
+        <translation>Любой телефонный номер</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add SMS counter</source>
+        <translation>Добавить счетчик SMS</translation>
+    </message>
+    <message>
+        <source>Incoming SMS</source>
+        <translation>Входящие SMS</translation>
+    </message>
+    <message>
+        <source>Add time</source>
+        <translation>Добавить время</translation>
+    </message>
+    <message>
+        <source>SMS header:</source>
+        <translation>Заголовок SMS:</translation>
+    </message>
+    <message>
+        <source>ORV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter SMS header</source>
+        <translation>Введите SMS заголовок</translation>
+    </message>
+    <message>
+        <source>SMS resending timeout, min:</source>
+        <translation>Повторная отправка SMS, мин:</translation>
+    </message>
+    <message>
+        <source>SMS counter value:</source>
+        <translation>Счетчик SMS:</translation>
+    </message>
+    <message>
+        <source>SMS password:</source>
+        <translation>Пароль для SMS:</translation>
+    </message>
+    <message>
+        <source>Enter SMS password</source>
+        <translation>Введите пароль для SMS</translation>
+    </message>
+    <message>
+        <source>Add extension
+for GPIO event</source>
+        <translation>Добавить фронт
+срабатывания по GPIO</translation>
+    </message>
+    <message>
+        <source>Outgoing SMS</source>
+        <translation>Исходящие SMS</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET COUNTER</source>
+        <translation>СБРОС СЧЕТЧИКА</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Соединения</translation>
     </message>
@@ -1474,10 +1560,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Phone No.</source>
         <translation>Тел. номера</translation>
-    </message>
-    <message>
-        <source>CSD</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SMS</source>

@@ -101,6 +101,43 @@ private slots:
         QCOMPARE(baudRateIndex(13), -1);
         QCOMPARE(baudRateIndex(-1), -1);
     }
+    void csdCalls_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("anyNumber");
+        QTest::addColumn<int>("groupIndex");
+        QTest::addColumn<int>("value");
+        QTest::newRow("off") << false << false << 3 << 0;
+        QTest::newRow("off, any number chosen") << false << true << 3 << 0;
+        QTest::newRow("group 1") << true << false << 0 << 1;
+        QTest::newRow("group 14") << true << false << 13 << 14;
+        QTest::newRow("any number") << true << true << 6 << 15;
+    }
+
+    void csdCalls()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, anyNumber);
+        QFETCH(int, groupIndex);
+        QFETCH(int, value);
+        QCOMPARE(csdCallsValue({enabled, anyNumber, groupIndex}), value);
+        // Read back, the switches follow the value and the group box keeps its
+        // choice where the value names no group.
+        CsdCalls read{!enabled, !anyNumber, groupIndex};
+        QVERIFY(ListValues::csdCalls(value, &read));
+        QCOMPARE(read.enabled, enabled);
+        QCOMPARE(read.anyNumber, enabled && anyNumber);
+        QCOMPARE(read.groupIndex, groupIndex);
+    }
+
+    void garbledCsdValuesAreRefused()
+    {
+        CsdCalls calls{true, false, 4};
+        QVERIFY(!ListValues::csdCalls(16, &calls));
+        QVERIFY(!ListValues::csdCalls(-1, &calls));
+        QCOMPARE(calls.groupIndex, 4);
+        QVERIFY(calls.enabled);
+    }
 };
 
 QTEST_MAIN(ListValuesTest)
