@@ -135,4 +135,23 @@ inline bool csdCalls(int value, CsdCalls *calls)
     return true;
 }
 
+// A group that a switch turns on or off (the wait-mode profiles' phone-call
+// rows): the group number while the switch is on, 0 while it is off.
+constexpr int switchedGroupValue(bool on, int groupIndex)
+{
+    return on ? groupIndex + 1 : 0;
+}
+
+// A value read from the modem → the switch and the group box, which keeps
+// groupIndex as given when the value is 0. A value outside 0 to 14 is refused.
+inline bool switchedGroup(int value, bool *on, int *groupIndex)
+{
+    if (value < 0 || value > phoneGroupCount)
+        return false;
+    *on = value != 0;
+    if (value != 0)
+        *groupIndex = value - 1;
+    return true;
+}
+
 } // namespace ListValues

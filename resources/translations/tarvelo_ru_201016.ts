@@ -1546,6 +1546,92 @@ for GPIO event</source>
         <translation>СБРОС СЧЕТЧИКА</translation>
     </message>
     <message>
+        <source>On/off wait mode</source>
+        <translation>Вкл/выкл ждущий режим</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch to wait mode on&lt;/p&gt;&lt;p&gt;date absence interval, min:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Переход  в ждущий режим&lt;/p&gt;&lt;p&gt;по  отсутствию данных, мин:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Switch to wait mode on codeword:</source>
+        <translation>Кодовое слово:</translation>
+    </message>
+    <message>
+        <source>Enter codeword</source>
+        <translation>Введите кодовое слово</translation>
+    </message>
+    <message>
+        <source>Connection 1</source>
+        <translation>Клиент 1</translation>
+    </message>
+    <message>
+        <source>Switch on wait
+mode on phone call</source>
+        <translation>Переход в ждущий
+режим по звонку</translation>
+    </message>
+    <message>
+        <source>Network operating period, hh:min:</source>
+        <translation>Длительность работы
+в сети, чч:мм:</translation>
+    </message>
+    <message>
+        <source>Exit wait mode
+on phone call</source>
+        <translation>Выход из ждущего
+режима по звонку</translation>
+    </message>
+    <message>
+        <source>Exit wait mode period, hh:min:</source>
+        <translation>Выход из ждущего режима
+по периоду, чч:мм:</translation>
+    </message>
+    <message>
+        <source>On active front</source>
+        <translation>По переднему фронту</translation>
+    </message>
+    <message>
+        <source>In/out wait mode on GPIO</source>
+        <translation>Вход/выход из ждущего режима по GPIO</translation>
+    </message>
+    <message>
+        <source>On passive front</source>
+        <translation>По заднему фронту</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Switch on wait mode when power is applied</source>
+        <translation>Переход в ждущий режим при подаче питания</translation>
+    </message>
+    <message>
+        <source>Connection 2</source>
+        <translation>Клиент 2</translation>
+    </message>
+    <message>
+        <source>Connection 3</source>
+        <translation>Клиент 3</translation>
+    </message>
+    <message>
+        <source>Connection 4</source>
+        <translation>Клиент 4</translation>
+    </message>
+    <message>
+        <source>Connection 5</source>
+        <translation>Клиент 5</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Соединения</translation>
     </message>

@@ -138,6 +138,24 @@ private slots:
         QCOMPARE(calls.groupIndex, 4);
         QVERIFY(calls.enabled);
     }
+    void switchedGroups()
+    {
+        QCOMPARE(switchedGroupValue(true, 0), 1);
+        QCOMPARE(switchedGroupValue(true, 13), 14);
+        QCOMPARE(switchedGroupValue(false, 5), 0);
+        bool on = false;
+        int index = 7;
+        QVERIFY(switchedGroup(14, &on, &index));
+        QVERIFY(on);
+        QCOMPARE(index, 13);
+        QVERIFY(switchedGroup(0, &on, &index));
+        QVERIFY(!on);
+        QCOMPARE(index, 13);   // the box keeps its choice while the switch is off
+        QVERIFY(!switchedGroup(15, &on, &index));
+        QVERIFY(!switchedGroup(-1, &on, &index));
+        QVERIFY(!on);
+        QCOMPARE(index, 13);
+    }
 };
 
 QTEST_MAIN(ListValuesTest)
