@@ -4,5 +4,5 @@
 
 for text_file in ('frame_texts.py', 'device_texts.py', 'sim_texts.py', 'events_texts.py',
                   'com_texts.py', 'phone_texts.py', 'csd_sms_texts.py',
-                  'wait_texts.py'):
+                  'wait_texts.py', 'extra_texts.py'):
     include(text_file)

@@ -1678,6 +1678,124 @@ p, li { white-space: pre-wrap; }
         <translation>Server</translation>
     </message>
     <message>
+        <source>Phone group for reboot:</source>
+        <translation>Phone group for reboot:</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Перезагружать модем каждые N часов&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer reset interval, h:</source>
+        <translation>Timer reset interval, h:</translation>
+    </message>
+    <message>
+        <source>Work modes</source>
+        <translation>Work modes</translation>
+    </message>
+    <message>
+        <source>Interface converter USB-to-COM</source>
+        <translation>Interface converter USB-to-COM</translation>
+    </message>
+    <message>
+        <source>ACTIVATE</source>
+        <translation>ACTIVATE</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Connection 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Connection 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Connection 3</translation>
+    </message>
+    <message>
+        <source>Server 4</source>
+        <translation>Connection 4</translation>
+    </message>
+    <message>
+        <source>Server 5</source>
+        <translation>Connection 5</translation>
+    </message>
+    <message>
+        <source>Automatic status sending:</source>
+        <translation>Automatic status sending:</translation>
+    </message>
+    <message>
+        <source>Enable SMS</source>
+        <translation>Enable SMS</translation>
+    </message>
+    <message>
+        <source>External power supply monitoring</source>
+        <translation>External power supply monitoring</translation>
+    </message>
+    <message>
+        <source>Leader byte</source>
+        <translation>Leader byte</translation>
+    </message>
+    <message>
+        <source>Leader byte value:</source>
+        <translation>Leader byte value:</translation>
+    </message>
+    <message>
+        <source>Leader byte delay, ms:</source>
+        <translation>Leader byte delay, ms:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1.3.0926.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04.09.2018</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts and support</source>
+        <translation>Contacts and support</translation>
+    </message>
+    <message>
+        <source>You can independently find answers to your questions in the knowledge base, or contact
+technical support.</source>
+        <translation>You can independently find answers to your questions in the knowledge base, or contact
+technical support</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>All documentation, drivers and software are available in the download center.</source>
+        <translation>All documentation, drivers and software are available in the download center</translation>
+    </message>
+    <message>
+        <source>Instructions for using this program.</source>
+        <translation>Instructions for using this program</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Connections</translation>
     </message>
@@ -1716,10 +1834,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UPDATE APP</source>
         <translation>UPDATE APP</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>Additional settings</source>

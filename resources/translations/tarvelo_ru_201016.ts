@@ -1632,6 +1632,124 @@ on phone call</source>
         <translation>Сервер</translation>
     </message>
     <message>
+        <source>Phone group for reboot:</source>
+        <translation>Группа номеров для перезагрузки:</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Перезагружать модем каждые N часов&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer reset interval, h:</source>
+        <translation>Период перезагрузки, ч:</translation>
+    </message>
+    <message>
+        <source>Work modes</source>
+        <translation>Режимы работы</translation>
+    </message>
+    <message>
+        <source>Interface converter USB-to-COM</source>
+        <translation>Конвертер интерфейсов USB-to-COM</translation>
+    </message>
+    <message>
+        <source>ACTIVATE</source>
+        <translation>АКТИВИРОВАТЬ</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Соединение 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Соединение 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Соединение 3</translation>
+    </message>
+    <message>
+        <source>Server 4</source>
+        <translation>Соединение 4</translation>
+    </message>
+    <message>
+        <source>Server 5</source>
+        <translation>Соединение 5</translation>
+    </message>
+    <message>
+        <source>Automatic status sending:</source>
+        <translation>Автоматическая отправка состояния:</translation>
+    </message>
+    <message>
+        <source>Enable SMS</source>
+        <translation>Отправка SMS</translation>
+    </message>
+    <message>
+        <source>External power supply monitoring</source>
+        <translation>Контроль внешнего питания</translation>
+    </message>
+    <message>
+        <source>Leader byte</source>
+        <translation>Лидер-байт</translation>
+    </message>
+    <message>
+        <source>Leader byte value:</source>
+        <translation>Значение:</translation>
+    </message>
+    <message>
+        <source>Leader byte delay, ms:</source>
+        <translation>Задержка, мс:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>1.3.0926.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04.09.2018</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts and support</source>
+        <translation>Контакты и поддержка</translation>
+    </message>
+    <message>
+        <source>You can independently find answers to your questions in the knowledge base, or contact
+technical support.</source>
+        <translation>В базе знаний вы можете самостоятельно найти ответы на вопросы или
+обратиться в службу технической поддержки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>All documentation, drivers and software are available in the download center.</source>
+        <translation>В центре загрузки доступны документация, драйвера и ПО</translation>
+    </message>
+    <message>
+        <source>Instructions for using this program.</source>
+        <translation>Инструкция по использованию этой программы</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Соединения</translation>
     </message>
@@ -1670,10 +1788,6 @@ on phone call</source>
     <message>
         <source>UPDATE APP</source>
         <translation>ОБНОВИТЬ ПРИЛОЖЕНИЕ</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощь</translation>
     </message>
     <message>
         <source>Additional settings</source>
