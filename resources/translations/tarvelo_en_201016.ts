@@ -1530,6 +1530,624 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Подключение к серверу</source>
+        <translation>Exit wait mode</translation>
+    </message>
+    <message>
+        <source>Отключение от сервера</source>
+        <translation>Switch to wait mode</translation>
+    </message>
+    <message>
+        <source>WDT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти на SIM1</source>
+        <translation>Switch to SIM1</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM2</source>
+        <translation>Switch to SIM2</translation>
+    </message>
+    <message>
+        <source>Connect Client 1</source>
+        <translation>Connect Client 1</translation>
+    </message>
+    <message>
+        <source>Connect Client 2</source>
+        <translation>Connect Client 2</translation>
+    </message>
+    <message>
+        <source>Connect Client 3</source>
+        <translation>Connect Client 3</translation>
+    </message>
+    <message>
+        <source>Connect Client 4</source>
+        <translation>Connect Client 4</translation>
+    </message>
+    <message>
+        <source>Connect Client 5</source>
+        <translation>Connect Client 5</translation>
+    </message>
+    <message>
+        <source>Open Server</source>
+        <translation>Open Server</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 1</source>
+        <translation>Disconnect Client 1</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 2</source>
+        <translation>Disconnect Client 2</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 3</source>
+        <translation>Disconnect Client 3</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 4</source>
+        <translation>Disconnect Client 4</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 5</source>
+        <translation>Disconnect Client 5</translation>
+    </message>
+    <message>
+        <source>Close Server</source>
+        <translation>Close Server</translation>
+    </message>
+    <message>
+        <source>Перезагрузка модема</source>
+        <translation>Restart modem</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;1&quot;</source>
+        <translation>Set GPIO1 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;0&quot;</source>
+        <translation>Set GPIO1 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;1&quot;</source>
+        <translation>Set GPIO2 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;0&quot;</source>
+        <translation>Set GPIO2 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;1&quot;</source>
+        <translation>Set GPIO3 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;0&quot;</source>
+        <translation>Set GPIO3 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;1&quot;</source>
+        <translation>Set GPO4 to &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;0&quot;</source>
+        <translation>Set GPO4 to &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Wake up</source>
+        <translation>Wake up</translation>
+    </message>
+    <message>
+        <source>Go to sleep</source>
+        <translation>Go to sleep</translation>
+    </message>
+    <message>
+        <source>Every day/23:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Настройки расписания&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events group</source>
+        <translation>Events group</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Порядковый номер события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture time, ms:</source>
+        <translation>Capture time, ms:</translation>
+    </message>
+    <message>
+        <source>Packet limit, bytes:</source>
+        <translation>Packet limit, bytes:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Modbus RTU/TCP converter:</source>
+        <translation>Modbus RTU/TCP converter:</translation>
+    </message>
+    <message>
+        <source>Parallel mode</source>
+        <translation>Parallel mode</translation>
+    </message>
+    <message>
+        <source>232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cts/rts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware flow control:</source>
+        <translation>Hardware flow control:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Phone No</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Groups of phone numbers</source>
+        <translation>Groups of phone numbers</translation>
+    </message>
+    <message>
+        <source>Enter note</source>
+        <translation>Enter note</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Выбрать всё&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter phone number</source>
+        <translation>Enter phone number</translation>
+    </message>
+    <message>
+        <source>Any phone number</source>
+        <translation>Any phone number</translation>
+    </message>
+    <message>
+        <source>Add SMS counter</source>
+        <translation>Add SMS counter</translation>
+    </message>
+    <message>
+        <source>Incoming SMS</source>
+        <translation>Incoming SMS</translation>
+    </message>
+    <message>
+        <source>Add time</source>
+        <translation>Add time</translation>
+    </message>
+    <message>
+        <source>SMS header:</source>
+        <translation>SMS header:</translation>
+    </message>
+    <message>
+        <source>ORV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter SMS header</source>
+        <translation>Enter SMS header</translation>
+    </message>
+    <message>
+        <source>SMS resending timeout, min:</source>
+        <translation>SMS resending timeout, min:</translation>
+    </message>
+    <message>
+        <source>SMS counter value:</source>
+        <translation>SMS counter value:</translation>
+    </message>
+    <message>
+        <source>SMS password:</source>
+        <translation>SMS password:</translation>
+    </message>
+    <message>
+        <source>Enter SMS password</source>
+        <translation>Enter SMS password</translation>
+    </message>
+    <message>
+        <source>Add extension
+for GPIO event</source>
+        <translation>Add trigger front
+on GPIO</translation>
+    </message>
+    <message>
+        <source>Outgoing SMS</source>
+        <translation>Outgoing SMS</translation>
+    </message>
+    <message>
+        <source>On/off wait mode</source>
+        <translation>On/off wait mode</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch to wait mode on&lt;/p&gt;&lt;p&gt;date absence interval, min:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch to wait mode on&lt;/p&gt;&lt;p&gt;date absence interval, min:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Switch to wait mode on codeword:</source>
+        <translation>Switch to wait mode on codeword:</translation>
+    </message>
+    <message>
+        <source>Enter codeword</source>
+        <translation>Enter codeword</translation>
+    </message>
+    <message>
+        <source>Connection 1</source>
+        <translation>Client 1</translation>
+    </message>
+    <message>
+        <source>Switch on wait
+mode on phone call</source>
+        <translation>Switch on wait
+mode on phone call</translation>
+    </message>
+    <message>
+        <source>Network operating period, hh:min:</source>
+        <translation>Network operating period, hh:min:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Выходить на связь при поступлении голосового вызова на модем с выбранной группы номеров&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit wait mode
+on phone call</source>
+        <translation>Exit wait mode
+on phone call</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;По истечению периода времени заданого здесь, выходить на связь. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:13px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Этот период времени не зависит от времени ухода в ждущий режим&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit wait mode period, hh:min:</source>
+        <translation>Exit wait mode period, hh:min:</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Действие при появлении высокого уровня (&amp;quot;1&amp;quot;) на входе GPIO&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:13px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;-&amp;quot; - функция отключена&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;Выход&amp;quot; - выход на связь&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;Вход&amp;quot; - переход в ждущий режим&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Управление ждущим режимом уровнями на выводах GPIO&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In/out wait mode on GPIO</source>
+        <translation>In/out wait mode on GPIO</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Действие при появлении низкого уровня (&amp;quot;0&amp;quot;) на входе GPIO&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:13px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;-&amp;quot; - функция отключена&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;Выход&amp;quot; - выход на связь&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;&amp;quot;Вход&amp;quot; - переход в ждущий режим&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch on wait mode when power is applied</source>
+        <translation>Switch on wait mode when power is applied</translation>
+    </message>
+    <message>
+        <source>Connection 2</source>
+        <translation>Client 2</translation>
+    </message>
+    <message>
+        <source>Connection 3</source>
+        <translation>Client 3</translation>
+    </message>
+    <message>
+        <source>Connection 4</source>
+        <translation>Client 4</translation>
+    </message>
+    <message>
+        <source>Connection 5</source>
+        <translation>Client 5</translation>
+    </message>
+    <message>
+        <source>Phone group for reboot:</source>
+        <translation>Phone group for reboot:</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Перезагружать модем каждые N часов&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer reset interval, h:</source>
+        <translation>Timer reset interval, h:</translation>
+    </message>
+    <message>
+        <source>Work modes</source>
+        <translation>Work modes</translation>
+    </message>
+    <message>
+        <source>Interface converter USB-to-COM</source>
+        <translation>Interface converter USB-to-COM</translation>
+    </message>
+    <message>
+        <source>ACTIVATE</source>
+        <translation>ACTIVATE</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External power supply monitoring</source>
+        <translation>External power supply monitoring</translation>
+    </message>
+    <message>
+        <source>Leader byte</source>
+        <translation>Leader byte</translation>
+    </message>
+    <message>
+        <source>Leader byte value:</source>
+        <translation>Leader byte value:</translation>
+    </message>
+    <message>
+        <source>Leader byte delay, ms:</source>
+        <translation>Leader byte delay, ms:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1.3.0926.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04.09.2018</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts and support</source>
+        <translation>Contacts and support</translation>
+    </message>
+    <message>
+        <source>You can independently find answers to your questions in the knowledge base, or contact
+technical support.</source>
+        <translation>You can independently find answers to your questions in the knowledge base, or contact
+technical support</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>All documentation, drivers and software are available in the download center.</source>
+        <translation>All documentation, drivers and software are available in the download center</translation>
+    </message>
+    <message>
+        <source>Instructions for using this program.</source>
+        <translation>Instructions for using this program</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
         <source>Protocols</source>
         <translation>Protocols</translation>
     </message>
@@ -1554,18 +2172,6 @@ p, li { white-space: pre-wrap; }
         <translation>Wait mode</translation>
     </message>
     <message>
-        <source>WDT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPIO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Events</translation>
-    </message>
-    <message>
         <source>Extra</source>
         <translation>Extra</translation>
     </message>
@@ -1576,10 +2182,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UPDATE APP</source>
         <translation>UPDATE APP</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>Additional settings</source>

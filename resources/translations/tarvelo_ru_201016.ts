@@ -1519,6 +1519,576 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Подключение к серверу</source>
+        <translation>Выход из ждущего режима</translation>
+    </message>
+    <message>
+        <source>Отключение от сервера</source>
+        <translation>Вход в ждущий режим</translation>
+    </message>
+    <message>
+        <source>WDT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти на SIM1</source>
+        <translation>Перейти на SIM1</translation>
+    </message>
+    <message>
+        <source>Перейти на SIM2</source>
+        <translation>Перейти на SIM2</translation>
+    </message>
+    <message>
+        <source>Connect Client 1</source>
+        <translation>Подключение Клиент 1</translation>
+    </message>
+    <message>
+        <source>Connect Client 2</source>
+        <translation>Подключение Клиент 2</translation>
+    </message>
+    <message>
+        <source>Connect Client 3</source>
+        <translation>Подключение Клиент 3</translation>
+    </message>
+    <message>
+        <source>Connect Client 4</source>
+        <translation>Подключение Клиент 4</translation>
+    </message>
+    <message>
+        <source>Connect Client 5</source>
+        <translation>Подключение Клиент 5</translation>
+    </message>
+    <message>
+        <source>Open Server</source>
+        <translation>Запуск Сервера</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 1</source>
+        <translation>Отключение Клиент 1</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 2</source>
+        <translation>Отключение Клиент 2</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 3</source>
+        <translation>Отключение Клиент 3</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 4</source>
+        <translation>Отключение Клиент 4</translation>
+    </message>
+    <message>
+        <source>Disconnect Client 5</source>
+        <translation>Отключение Клиент 5</translation>
+    </message>
+    <message>
+        <source>Close Server</source>
+        <translation>Остановка Сервера</translation>
+    </message>
+    <message>
+        <source>Перезагрузка модема</source>
+        <translation>Перезагрузка модема</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;1&quot;</source>
+        <translation>Уст. GPIO1 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO1 в &quot;0&quot;</source>
+        <translation>Уст. GPIO1 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;1&quot;</source>
+        <translation>Уст. GPIO2 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO2 в &quot;0&quot;</source>
+        <translation>Уст. GPIO2 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;1&quot;</source>
+        <translation>Уст. GPIO3 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO3 в &quot;0&quot;</source>
+        <translation>Уст. GPIO3 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;1&quot;</source>
+        <translation>Уст. GPO4 в &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Уст. GPIO4 в &quot;0&quot;</source>
+        <translation>Уст. GPO4 в &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>Wake up</source>
+        <translation>Выход из спящего режима</translation>
+    </message>
+    <message>
+        <source>Go to sleep</source>
+        <translation>Вход в спящий режим</translation>
+    </message>
+    <message>
+        <source>Every day/23:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Настройки расписания&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Удалить событие.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Server</source>
+        <translation>Отключение от сервера</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events group</source>
+        <translation>Группа событий</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Порядковый номер события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture time, ms:</source>
+        <translation>Время захвата порта, мс:</translation>
+    </message>
+    <message>
+        <source>Packet limit, bytes:</source>
+        <translation>Ограничение пакета, байт:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Четность:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>четный</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>нечетный</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data bits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Стоп биты:</translation>
+    </message>
+    <message>
+        <source>Modbus RTU/TCP converter:</source>
+        <translation>Modbus RTU/TCP конвертер:</translation>
+    </message>
+    <message>
+        <source>Parallel mode</source>
+        <translation>Параллельный режим</translation>
+    </message>
+    <message>
+        <source>232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cts/rts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware flow control:</source>
+        <translation>Управление потоком:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Тел. номер</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Groups of phone numbers</source>
+        <translation>Группы номеров</translation>
+    </message>
+    <message>
+        <source>Enter note</source>
+        <translation>Введите заметку</translation>
+    </message>
+    <message>
+        <source>Enter phone number</source>
+        <translation>Введите номер</translation>
+    </message>
+    <message>
+        <source>Any phone number</source>
+        <translation>Любой телефонный номер</translation>
+    </message>
+    <message>
+        <source>Add SMS counter</source>
+        <translation>Добавить счетчик SMS</translation>
+    </message>
+    <message>
+        <source>Incoming SMS</source>
+        <translation>Входящие SMS</translation>
+    </message>
+    <message>
+        <source>Add time</source>
+        <translation>Добавить время</translation>
+    </message>
+    <message>
+        <source>SMS header:</source>
+        <translation>Заголовок SMS:</translation>
+    </message>
+    <message>
+        <source>ORV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter SMS header</source>
+        <translation>Введите SMS заголовок</translation>
+    </message>
+    <message>
+        <source>SMS resending timeout, min:</source>
+        <translation>Повторная отправка SMS, мин:</translation>
+    </message>
+    <message>
+        <source>SMS counter value:</source>
+        <translation>Счетчик SMS:</translation>
+    </message>
+    <message>
+        <source>SMS password:</source>
+        <translation>Пароль для SMS:</translation>
+    </message>
+    <message>
+        <source>Enter SMS password</source>
+        <translation>Введите пароль для SMS</translation>
+    </message>
+    <message>
+        <source>Add extension
+for GPIO event</source>
+        <translation>Добавить фронт
+срабатывания по GPIO</translation>
+    </message>
+    <message>
+        <source>Outgoing SMS</source>
+        <translation>Исходящие SMS</translation>
+    </message>
+    <message>
+        <source>On/off wait mode</source>
+        <translation>Вкл/выкл ждущий режим</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch to wait mode on&lt;/p&gt;&lt;p&gt;date absence interval, min:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Переход  в ждущий режим&lt;/p&gt;&lt;p&gt;по  отсутствию данных, мин:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Switch to wait mode on codeword:</source>
+        <translation>Кодовое слово:</translation>
+    </message>
+    <message>
+        <source>Enter codeword</source>
+        <translation>Введите кодовое слово</translation>
+    </message>
+    <message>
+        <source>Connection 1</source>
+        <translation>Клиент 1</translation>
+    </message>
+    <message>
+        <source>Switch on wait
+mode on phone call</source>
+        <translation>Переход в ждущий
+режим по звонку</translation>
+    </message>
+    <message>
+        <source>Network operating period, hh:min:</source>
+        <translation>Длительность работы
+в сети, чч:мм:</translation>
+    </message>
+    <message>
+        <source>Exit wait mode
+on phone call</source>
+        <translation>Выход из ждущего
+режима по звонку</translation>
+    </message>
+    <message>
+        <source>Exit wait mode period, hh:min:</source>
+        <translation>Выход из ждущего режима
+по периоду, чч:мм:</translation>
+    </message>
+    <message>
+        <source>In/out wait mode on GPIO</source>
+        <translation>Вход/выход из ждущего режима по GPIO</translation>
+    </message>
+    <message>
+        <source>Switch on wait mode when power is applied</source>
+        <translation>Переход в ждущий режим при подаче питания</translation>
+    </message>
+    <message>
+        <source>Connection 2</source>
+        <translation>Клиент 2</translation>
+    </message>
+    <message>
+        <source>Connection 3</source>
+        <translation>Клиент 3</translation>
+    </message>
+    <message>
+        <source>Connection 4</source>
+        <translation>Клиент 4</translation>
+    </message>
+    <message>
+        <source>Connection 5</source>
+        <translation>Клиент 5</translation>
+    </message>
+    <message>
+        <source>Phone group for reboot:</source>
+        <translation>Группа номеров для перезагрузки:</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:17px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Перезагружать модем каждые N часов&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer reset interval, h:</source>
+        <translation>Период перезагрузки, ч:</translation>
+    </message>
+    <message>
+        <source>Work modes</source>
+        <translation>Режимы работы</translation>
+    </message>
+    <message>
+        <source>Interface converter USB-to-COM</source>
+        <translation>Конвертер интерфейсов USB-to-COM</translation>
+    </message>
+    <message>
+        <source>ACTIVATE</source>
+        <translation>АКТИВИРОВАТЬ</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External power supply monitoring</source>
+        <translation>Контроль внешнего питания</translation>
+    </message>
+    <message>
+        <source>Leader byte</source>
+        <translation>Лидер-байт</translation>
+    </message>
+    <message>
+        <source>Leader byte value:</source>
+        <translation>Значение:</translation>
+    </message>
+    <message>
+        <source>Leader byte delay, ms:</source>
+        <translation>Задержка, мс:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>1.3.0926.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04.09.2018</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts and support</source>
+        <translation>Контакты и поддержка</translation>
+    </message>
+    <message>
+        <source>You can independently find answers to your questions in the knowledge base, or contact
+technical support.</source>
+        <translation>В базе знаний вы можете самостоятельно найти ответы на вопросы или
+обратиться в службу технической поддержки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>All documentation, drivers and software are available in the download center.</source>
+        <translation>В центре загрузки доступны документация, драйвера и ПО</translation>
+    </message>
+    <message>
+        <source>Instructions for using this program.</source>
+        <translation>Инструкция по использованию этой программы</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
         <source>Protocols</source>
         <translation>Протоколы</translation>
     </message>
@@ -1543,18 +2113,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ждущий режим</translation>
     </message>
     <message>
-        <source>WDT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPIO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>События</translation>
-    </message>
-    <message>
         <source>Extra</source>
         <translation>Дополнительно</translation>
     </message>
@@ -1565,10 +2123,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UPDATE APP</source>
         <translation>ОБНОВИТЬ ПРИЛОЖЕНИЕ</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощь</translation>
     </message>
     <message>
         <source>Additional settings</source>

@@ -540,7 +540,9 @@ private slots:
         QTest::newRow("pulse count 3") << "lineEdit_pulse_counter_gpio3_reset" << 32767 << true << int(Qt::ClickFocus)
                                        << "0";
         QTest::newRow("codeword") << "lineEdit_wait_word" << 32 << false << int(Qt::ClickFocus) << none;
-        QTest::newRow("schedule 9") << "lineEdit_schedule_event_9" << 32767 << false << int(Qt::ClickFocus) << none;
+        // The schedule fields carry the form's sample description.
+        QTest::newRow("schedule 9") << "lineEdit_schedule_event_9" << 32767 << false << int(Qt::ClickFocus)
+                                    << "Every day/23:59";
         QTest::newRow("number 1") << "lineEdit_phone_number_1" << 30 << false << int(Qt::StrongFocus) << none;
         QTest::newRow("number 2") << "lineEdit_phone_number_2" << 32767 << false << int(Qt::StrongFocus) << none;
         QTest::newRow("note 14") << "lineEdit_phone_number_name_14" << 30 << false << int(Qt::StrongFocus) << none;

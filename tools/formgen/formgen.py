@@ -515,17 +515,25 @@ def _rich(text):
                    for part in parts)
 
 
-def span(size, *paragraphs, family=None):
+def _families(family):
+    """A font family, or a list of them (a tuple) in the order CSS tries them."""
+    if isinstance(family, (tuple, list)):
+        return ','.join("'%s'" % name for name in family)
+    return "'%s'" % family
+
+
+def span(size, *paragraphs, family=None, style=''):
     """The one-line span wrapper: span('13px', ...), span('10pt', ...) or
     span(None, ...) for text without a span. A line break inside a paragraph
     is "\\n"; an empty paragraph holds a single line break. family names a
-    font family before the size."""
+    font family (or a tuple of them) before the size; style adds declarations
+    after it (" color:#333333;")."""
     out = []
     for paragraph in paragraphs:
         body = _rich(paragraph).replace('\n', '<br/>') if paragraph else '<br/>'
         if size and paragraph:
-            style = (" font-family:'%s';" % family if family else '') + ' font-size:%s;' % size
-            body = '<span style="%s">%s</span>' % (style, body)
+            css = (' font-family:%s;' % _families(family) if family else '') + ' font-size:%s;' % size + style
+            body = '<span style="%s">%s</span>' % (css, body)
         out.append('<p>%s</p>' % body)
     return '<html><head/><body>' + ''.join(out) + '</body></html>'
 
@@ -549,23 +557,28 @@ def _runs(paragraph, bold, italic):
     return runs
 
 
-def document(family, size, *paragraphs, weight=400, span_size='10pt', span_family=None, bold=(), italic=()):
+def document(family, size, *paragraphs, weight=400, span_size='10pt', span_family=None, span_style='',
+             margin=0, bold=(), italic=()):
     """The document wrapper, as Qt exports a text document to HTML. An empty
-    string stands for an empty paragraph; span_family names a font family in
-    the text spans; every occurrence of a text in bold or italic gets a bold
-    or italic span of its own."""
+    string stands for an empty paragraph; span_family names a font family (or
+    a tuple of them) in the text spans, span_style adds declarations to them,
+    margin is the space above and below each paragraph in pixels, and every
+    occurrence of a text in bold or italic gets a bold or italic span of its
+    own."""
     head = ('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd">\n'
             '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
             'p, li { white-space: pre-wrap; }\n'
             "</style></head><body style=\" font-family:'%s'; font-size:%s; font-weight:%d; font-style:normal;\">"
             % (family, size, weight))
-    margins = ' margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;'
+    margins = (' margin-top:%dpx; margin-bottom:%dpx; margin-left:0px; margin-right:0px; -qt-block-indent:0;'
+               ' text-indent:0px;' % (margin, margin))
     lines = []
     for paragraph in paragraphs:
         if paragraph == '':
             lines.append('<p style="-qt-paragraph-type:empty;%s font-size:%s;"><br /></p>' % (margins, span_size))
         else:
-            style = (" font-family:'%s';" % span_family if span_family else '') + ' font-size:%s;' % span_size
+            style = ((' font-family:%s;' % _families(span_family) if span_family else '')
+                     + ' font-size:%s;' % span_size + span_style)
             body = ''.join('<span style="%s%s">%s</span>' % (style, extra, _rich(run).replace('\n', '<br />'))
                            for run, extra in _runs(paragraph, bold, italic))
             lines.append('<p style="%s">%s</p>' % (margins, body))
