@@ -2,7 +2,7 @@
 // the English one, and what its phone-group list stands for.
 #include "formtextfixture.h"
 
-#include "resources/translations/settingvalues.h"
+#include "app/listvalues.h"
 
 class ConnectControlTextsTest : public QObject
 {
@@ -43,8 +43,8 @@ private slots:
             "нет входящих соединений и нет активных клиентских соединений. Время задаётся в настройке Интервал для "
             "проверки соединения");
         // The default test hosts are the settings reading's defaults.
-        add("lineEdit_ping_ip1", "text", SettingValues::defaultPingHost1);
-        add("lineEdit_ping_ip2", "text", SettingValues::defaultPingHost2);
+        add("lineEdit_ping_ip1", "text", ListValues::defaultPingHost1);
+        add("lineEdit_ping_ip2", "text", ListValues::defaultPingHost2);
         add("lineEdit_ping_ip1", "placeholderText", "Enter address", "Введите адрес");
         add("lineEdit_ping_ip2", "placeholderText", "Enter address", "Введите адрес");
         add("spinBox_connect_attempt_interval", "suffix", empty);
@@ -140,19 +140,19 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, smsOn);
         QFETCH(int, value);
-        QCOMPARE(SettingValues::phoneGroupValue(index, smsOn), value);
+        QCOMPARE(ListValues::phoneGroupValue(index, smsOn), value);
         if (value > 0) {
             QCOMPARE(form.ui.comboBox_phone_disconnect_interval_send_sms->itemText(index), QString::number(value));
-            QCOMPARE(SettingValues::phoneGroupIndex(value), index);
+            QCOMPARE(ListValues::phoneGroupIndex(value), index);
         }
     }
 
     // A group the list does not hold selects the first one.
     void phoneGroupIndexOutsideList()
     {
-        QCOMPARE(SettingValues::phoneGroupIndex(0), 0);
-        QCOMPARE(SettingValues::phoneGroupIndex(15), 0);
-        QCOMPARE(SettingValues::phoneGroupIndex(-3), 0);
+        QCOMPARE(ListValues::phoneGroupIndex(0), 0);
+        QCOMPARE(ListValues::phoneGroupIndex(15), 0);
+        QCOMPARE(ListValues::phoneGroupIndex(-3), 0);
     }
 
     // Every application puts the form's test hosts back and keeps the box's
@@ -164,8 +164,8 @@ private slots:
         form.ui.lineEdit_ping_ip2->clear();
         form.ui.comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(13);
         form.useCatalogue(QStringLiteral("en"));
-        QCOMPARE(form.ui.lineEdit_ping_ip1->text(), QString::fromLatin1(SettingValues::defaultPingHost1));
-        QCOMPARE(form.ui.lineEdit_ping_ip2->text(), QString::fromLatin1(SettingValues::defaultPingHost2));
+        QCOMPARE(form.ui.lineEdit_ping_ip1->text(), QString::fromLatin1(ListValues::defaultPingHost1));
+        QCOMPARE(form.ui.lineEdit_ping_ip2->text(), QString::fromLatin1(ListValues::defaultPingHost2));
         QCOMPARE(form.ui.comboBox_phone_disconnect_interval_send_sms->currentText(), QStringLiteral("14"));
     }
 };

@@ -2,7 +2,7 @@
 // English one, and what the items of its lists stand for.
 #include "formtextfixture.h"
 
-#include "resources/translations/settingvalues.h"
+#include "app/listvalues.h"
 
 class GpioTextsTest : public QObject
 {
@@ -232,8 +232,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, writtenBack);
         QFETCH(QString, english);
-        QCOMPARE(SettingValues::gpio1InputIndex(modemValue), index);
-        QCOMPARE(SettingValues::gpio1InputValue(index), writtenBack);
+        QCOMPARE(ListValues::gpio1InputIndex(modemValue), index);
+        QCOMPARE(ListValues::gpio1InputValue(index), writtenBack);
         form.useCatalogue(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_gpio1_oper_alg_in->itemText(index), english);
     }
@@ -256,8 +256,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, writtenBack);
         QFETCH(QString, russian);
-        QCOMPARE(SettingValues::startupLevelIndex(modemValue), index);
-        QCOMPARE(SettingValues::startupLevelValue(index), writtenBack);
+        QCOMPARE(ListValues::startupLevelIndex(modemValue), index);
+        QCOMPARE(ListValues::startupLevelValue(index), writtenBack);
         form.useCatalogue(QStringLiteral("ru"));
         QCOMPARE(form.ui.comboBox_active_level_gpio6->itemText(index), russian);
     }
@@ -268,10 +268,10 @@ private slots:
     {
         form.useCatalogue(QStringLiteral("en"));
         for (int index = 0; index < form.ui.comboBox_phone_number_gpio2->count(); ++index) {
-            const int group = SettingValues::phoneGroupValue(index, true);
+            const int group = ListValues::phoneGroupValue(index, true);
             QCOMPARE(form.ui.comboBox_phone_number_gpio2->itemText(index), QString::number(group));
-            QCOMPARE(SettingValues::phoneGroupIndex(group), index);
-            QCOMPARE(SettingValues::phoneGroupValue(index, false), 0);
+            QCOMPARE(ListValues::phoneGroupIndex(group), index);
+            QCOMPARE(ListValues::phoneGroupValue(index, false), 0);
         }
     }
 

@@ -2,7 +2,7 @@
 // connections) with no catalogue, the Russian and the English one.
 #include "formtextfixture.h"
 
-#include "resources/translations/settingvalues.h"
+#include "app/listvalues.h"
 
 class ServerTextsTest : public QObject
 {
@@ -171,7 +171,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, anyServer);
         QFETCH(int, value);
-        QCOMPARE(SettingValues::serverIpSmsValue(index, anyServer), value);
+        QCOMPARE(ListValues::serverIpSmsValue(index, anyServer), value);
         form.useCatalogue(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_phone_group_server->itemText(index),
                  index == 0 ? QStringLiteral("Off") : QString::number(index));
