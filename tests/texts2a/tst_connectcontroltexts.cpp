@@ -1,6 +1,6 @@
 // The texts of the connection-control page with no catalogue, the Russian and
 // the English one, and what its phone-group list stands for.
-#include "formtextfixture.h"
+#include "formtexts.h"
 
 #include "app/listvalues.h"
 
@@ -8,7 +8,7 @@ class ConnectControlTextsTest : public QObject
 {
     Q_OBJECT
 
-    FormTextFixture form;
+    FormTexts form;
 
 private slots:
     void initTestCase() { QVERIFY(form.setUp()); }
@@ -16,10 +16,10 @@ private slots:
 
     void text_data()
     {
-        FormTextFixture::addColumns();
+        FormTexts::addColumns();
         const QString empty;
         const auto add = [](const char *name, const char *property, auto... values) {
-            FormTextFixture::addRows(QString::fromLatin1(name), property, QVariant(values)...);
+            FormTexts::addRows(QString::fromLatin1(name), property, QVariant(values)...);
         };
         const QString advice = QStringLiteral(
                 "Не рекомендуем изменять значение по умолчанию:\n• меньший интервал увеличит трафик;\n• больший "
@@ -90,7 +90,7 @@ private slots:
             add(box, "title", empty);
     }
 
-    void text() { form.verifyRow(); }
+    void text() { form.check(); }
 
     // The hints' wrappers, and the words the monitoring hints set in bold.
     void hintMarkup_data()
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, contains);
         for (const char *language : {"none", "ru", "en"}) {
-            form.useCatalogue(QString::fromLatin1(language));
+            form.use(QString::fromLatin1(language));
             const QString hint = form.widget(name)->toolTip();
             QVERIFY2(hint.contains(contains), qPrintable(QString::fromLatin1(language) + ": " + hint));
         }
@@ -159,11 +159,11 @@ private slots:
     // choice (Qt 5.15's uic renames the items in place).
     void applicationResetsHostsKeepsGroup()
     {
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         form.ui.lineEdit_ping_ip1->setText(QStringLiteral("example.org"));
         form.ui.lineEdit_ping_ip2->clear();
         form.ui.comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(13);
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.lineEdit_ping_ip1->text(), QString::fromLatin1(ListValues::defaultPingHost1));
         QCOMPARE(form.ui.lineEdit_ping_ip2->text(), QString::fromLatin1(ListValues::defaultPingHost2));
         QCOMPARE(form.ui.comboBox_phone_disconnect_interval_send_sms->currentText(), QStringLiteral("14"));

@@ -1,6 +1,6 @@
 // The texts of the GPIO and ADC page with no catalogue, the Russian and the
 // English one, and what the items of its lists stand for.
-#include "formtextfixture.h"
+#include "formtexts.h"
 
 #include "app/listvalues.h"
 
@@ -8,7 +8,7 @@ class GpioTextsTest : public QObject
 {
     Q_OBJECT
 
-    FormTextFixture form;
+    FormTexts form;
 
     static QString gpio(const char *stem, int n, const char *tail = "")
     {
@@ -22,10 +22,10 @@ private slots:
     // Texts, display formats and lists of the widgets of every line.
     void text_data()
     {
-        FormTextFixture::addColumns();
+        FormTexts::addColumns();
         const QString empty;
         const auto add = [](const QString &name, const char *property, auto... values) {
-            FormTextFixture::addRows(name, property, QVariant(values)...);
+            FormTexts::addRows(name, property, QVariant(values)...);
         };
         const QStringList folds{"GPIO 1", "GPIO 2", "GPIO 3 / ADC", "GPO 4", "DCD", "DSR", "CTS", "RING"};
         const QString outputHint = QStringLiteral(
@@ -131,13 +131,13 @@ private slots:
         add("stackedWidget_pull_up_down_label_gpio3", "toolTip", empty);
     }
 
-    void text() { form.verifyRow(); }
+    void text() { form.check(); }
 
     // Where the hints of one family differ; all read in Russian in English too.
     void hintsThatDiffer_data()
     {
-        FormTextFixture::addColumns();
-        const auto add = [](const char *name, const QString &hint) { FormTextFixture::addRows(name, "hint", hint); };
+        FormTexts::addColumns();
+        const auto add = [](const char *name, const QString &hint) { FormTexts::addRows(name, "hint", hint); };
         const QString counter = QStringLiteral(
                 "Алгоритм работы GPIO:\n• Нет функции для входа.\n• Счётчик импульсов - модем подсчитывает количество "
                 "импульсов на GPIO. Если модем выключен, импульсы на  GPIO не учитываются.\nМаксимальное значение "
@@ -174,7 +174,7 @@ private slots:
                                         "модема (макс. ток 300 мА);\n• 7,5 В (макс. ток 200 мА)");
     }
 
-    void hintsThatDiffer() { form.verifyRow(); }
+    void hintsThatDiffer() { form.check(); }
 
     // The wrappers of the page's hints.
     void hintMarkup_data()
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, contains);
         for (const char *language : {"none", "ru", "en"}) {
-            form.useCatalogue(QString::fromLatin1(language));
+            form.use(QString::fromLatin1(language));
             const QString hint = form.widget(name)->toolTip();
             QVERIFY2(hint.contains(contains), qPrintable(QString::fromLatin1(language) + ": " + hint));
         }
@@ -234,7 +234,7 @@ private slots:
         QFETCH(QString, english);
         QCOMPARE(ListValues::gpio1InputIndex(modemValue), index);
         QCOMPARE(ListValues::gpio1InputValue(index), writtenBack);
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_gpio1_oper_alg_in->itemText(index), english);
     }
 
@@ -258,7 +258,7 @@ private slots:
         QFETCH(QString, russian);
         QCOMPARE(ListValues::startupLevelIndex(modemValue), index);
         QCOMPARE(ListValues::startupLevelValue(index), writtenBack);
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         QCOMPARE(form.ui.comboBox_active_level_gpio6->itemText(index), russian);
     }
 
@@ -266,7 +266,7 @@ private slots:
     // line's SMS is off.
     void smsPhoneGroup()
     {
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         for (int index = 0; index < form.ui.comboBox_phone_number_gpio2->count(); ++index) {
             const int group = ListValues::phoneGroupValue(index, true);
             QCOMPARE(form.ui.comboBox_phone_number_gpio2->itemText(index), QString::number(group));
@@ -280,17 +280,17 @@ private slots:
     // clears the SMS texts and puts the counters back to "0".
     void applicationKeepsChoicesResetsFields()
     {
-        FormTextFixture fresh;
+        FormTexts fresh;
         QVERIFY(fresh.setUp());
         QCOMPARE(fresh.ui.comboBox_vcc_gpio4->currentIndex(), 1);
         QCOMPARE(fresh.ui.comboBox_direction_gpio1->currentIndex(), 0);
 
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         form.ui.comboBox_gpio3_oper_alg_in->setCurrentIndex(2);
         form.ui.comboBox_auto_send_status_gpio1->setCurrentIndex(4);
         form.ui.lineEdit_sms_gpio2->setText(QStringLiteral("Дверь открыта"));
         form.ui.lineEdit_pulse_counter_gpio3_reset->setText(QStringLiteral("4294967295"));
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_gpio3_oper_alg_in->currentText(), QStringLiteral("ADC"));
         QCOMPARE(form.ui.comboBox_auto_send_status_gpio1->currentText(), QStringLiteral("Connection 4"));
         QCOMPARE(form.ui.lineEdit_sms_gpio2->text(), QString());

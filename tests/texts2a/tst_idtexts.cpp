@@ -1,12 +1,12 @@
 // The texts of the identification page (keep alive, custom protocol, Qel
 // Collector password) with no catalogue, the Russian and the English one.
-#include "formtextfixture.h"
+#include "formtexts.h"
 
 class IdTextsTest : public QObject
 {
     Q_OBJECT
 
-    FormTextFixture form;
+    FormTexts form;
 
     static QString escapesHint(const QString &codes, const QString &limit)
     {
@@ -23,10 +23,10 @@ private slots:
 
     void text_data()
     {
-        FormTextFixture::addColumns();
+        FormTexts::addColumns();
         const QString empty;
         const auto add = [](const char *name, const char *property, auto... values) {
-            FormTextFixture::addRows(QString::fromLatin1(name), property, QVariant(values)...);
+            FormTexts::addRows(QString::fromLatin1(name), property, QVariant(values)...);
         };
 
         add("label_enable_keep_alive", "text", "Enable keep alive", "Включить keep alive");
@@ -113,7 +113,7 @@ private slots:
         add("groupBox_qel_protocol", "title", empty);
     }
 
-    void text() { form.verifyRow(); }
+    void text() { form.check(); }
 
     // The escape hints use the heavier document wrapper; the server string's
     // hint sets its two remarks in italics.
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, contains);
         for (const char *language : {"none", "ru", "en"}) {
-            form.useCatalogue(QString::fromLatin1(language));
+            form.use(QString::fromLatin1(language));
             const QString hint = form.widget(name)->toolTip();
             QVERIFY2(hint.contains(contains), qPrintable(QString::fromLatin1(language) + ": " + hint));
         }
@@ -152,12 +152,12 @@ private slots:
     // default password back.
     void applicationResetsFields()
     {
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         form.ui.lineEdit_keep_alive_text->setText(QStringLiteral("ping$0D"));
         form.ui.lineEdit_id_protocol->setText(QStringLiteral("@01"));
         form.ui.lineEdit_id_server_string->setText(QStringLiteral("@50$0D"));
         form.ui.lineEdit_qel_protocol_password->setText(QStringLiteral("secret word"));
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.lineEdit_keep_alive_text->text(), QString());
         QCOMPARE(form.ui.lineEdit_id_protocol->text(), QString());
         QCOMPARE(form.ui.lineEdit_id_server_string->text(), QString());

@@ -1,6 +1,6 @@
 // The texts of the connections page (the modem's server and its five
 // connections) with no catalogue, the Russian and the English one.
-#include "formtextfixture.h"
+#include "formtexts.h"
 
 #include "app/listvalues.h"
 
@@ -8,7 +8,7 @@ class ServerTextsTest : public QObject
 {
     Q_OBJECT
 
-    FormTextFixture form;
+    FormTexts form;
 
 private slots:
     void initTestCase() { QVERIFY(form.setUp()); }
@@ -16,10 +16,10 @@ private slots:
 
     void text_data()
     {
-        FormTextFixture::addColumns();
+        FormTexts::addColumns();
         const QString empty;
         const auto add = [](const char *name, const char *property, auto... values) {
-            FormTextFixture::addRows(QString::fromLatin1(name), property, QVariant(values)...);
+            FormTexts::addRows(QString::fromLatin1(name), property, QVariant(values)...);
         };
 
         add("label_server_port", "text", "Port:", "Порт:");
@@ -79,21 +79,21 @@ private slots:
         // The five connections: the same texts, their own number.
         for (int n = 1; n <= 5; ++n) {
             const auto name = [n](const char *stem) { return QString::fromLatin1(stem) + QString::number(n); };
-            FormTextFixture::addRows(name("label_connections_connection_"), "text", QString::number(n));
-            FormTextFixture::addRows(name("label_connections_connection_"), "hint",
+            FormTexts::addRows(name("label_connections_connection_"), "text", QString::number(n));
+            FormTexts::addRows(name("label_connections_connection_"), "hint",
                                      QStringLiteral("Соединение №%1").arg(n));
-            FormTextFixture::addRows(name("pushButton_enable_server_"), "text", "Server", "Сервер");
-            FormTextFixture::addRows(name("pushButton_enable_server_"), "toolTip", empty);
-            FormTextFixture::addRows(name("pushButton_enable_client_"), "text", "Client", "Клиент");
-            FormTextFixture::addRows(name("pushButton_enable_client_"), "toolTip", empty);
-            FormTextFixture::addRows(name("pushButton_settings_client_"), "text", empty);
-            FormTextFixture::addRows(name("pushButton_settings_client_"), "hint", "Перейти к настройкам");
-            FormTextFixture::addRows(name("checkBox_connections_connection_"), "text", empty);
-            FormTextFixture::addRows(name("groupBox_work_mode_connection_"), "title", empty);
+            FormTexts::addRows(name("pushButton_enable_server_"), "text", "Server", "Сервер");
+            FormTexts::addRows(name("pushButton_enable_server_"), "toolTip", empty);
+            FormTexts::addRows(name("pushButton_enable_client_"), "text", "Client", "Клиент");
+            FormTexts::addRows(name("pushButton_enable_client_"), "toolTip", empty);
+            FormTexts::addRows(name("pushButton_settings_client_"), "text", empty);
+            FormTexts::addRows(name("pushButton_settings_client_"), "hint", "Перейти к настройкам");
+            FormTexts::addRows(name("checkBox_connections_connection_"), "text", empty);
+            FormTexts::addRows(name("groupBox_work_mode_connection_"), "title", empty);
         }
     }
 
-    void text() { form.verifyRow(); }
+    void text() { form.check(); }
 
     // The hints keep their wrappers and emphasis in every language.
     void hintMarkup_data()
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, contains);
         for (const char *language : {"none", "ru", "en"}) {
-            form.useCatalogue(QString::fromLatin1(language));
+            form.use(QString::fromLatin1(language));
             const QString hint = form.widget(name)->toolTip();
             QVERIFY2(hint.contains(contains), qPrintable(QString::fromLatin1(language) + ": " + hint));
         }
@@ -130,7 +130,7 @@ private slots:
     // lists it first and stores nothing.
     void interfaceLists()
     {
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         QCOMPARE(form.ui.comboBox_server_interface_all->findText(QStringLiteral("RS485+RS232")), 2);
         QCOMPARE(form.ui.comboBox_server_interface_all_2->findText(QStringLiteral("RS485+RS232")), 0);
     }
@@ -140,13 +140,13 @@ private slots:
     // is set back to the form's "0".
     void languageSwitch()
     {
-        form.useCatalogue(QStringLiteral("ru"));
+        form.use(QStringLiteral("ru"));
         form.ui.comboBox_phone_group_server->setCurrentIndex(0);
         form.ui.comboBox_server_interface_all->setCurrentIndex(1);
         form.ui.comboBox_server_interface_all_2->setCurrentIndex(2);
         form.ui.lineEdit_server_clients_enabled->setText(QStringLiteral("3"));
         QCOMPARE(form.ui.comboBox_phone_group_server->currentText(), QStringLiteral("Выкл"));
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_phone_group_server->currentText(), QStringLiteral("Off"));
         QCOMPARE(form.ui.comboBox_server_interface_all->currentIndex(), 1);
         QCOMPARE(form.ui.comboBox_server_interface_all_2->currentText(), QStringLiteral("RS232"));
@@ -172,7 +172,7 @@ private slots:
         QFETCH(bool, anyServer);
         QFETCH(int, value);
         QCOMPARE(ListValues::serverIpSmsValue(index, anyServer), value);
-        form.useCatalogue(QStringLiteral("en"));
+        form.use(QStringLiteral("en"));
         QCOMPARE(form.ui.comboBox_phone_group_server->itemText(index),
                  index == 0 ? QStringLiteral("Off") : QString::number(index));
     }

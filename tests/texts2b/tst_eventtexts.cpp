@@ -1,5 +1,5 @@
 // The texts of the event schedule page in both catalogues and without one.
-#include "pagetexts.h"
+#include "formtexts.h"
 
 #include "app/listvalues.h"
 
@@ -7,7 +7,7 @@ class EventTextsTest : public QObject
 {
     Q_OBJECT
 
-    PageTexts form;
+    FormTexts form;
 
     static QStringList gpioItems(const QString &pattern, const QString &fourth)
     {
@@ -19,39 +19,39 @@ class EventTextsTest : public QObject
     }
 
 private slots:
-    void initTestCase() { form.setUp(); }
+    void initTestCase() { QVERIFY(form.setUp()); }
     void cleanupTestCase() { form.tearDown(); }
 
     void text_data()
     {
-        PageTexts::addColumns();
+        FormTexts::addColumns();
         const QString empty;
-        PageTexts::addRows("label_group_events", "text", "Events group", "Группа событий");
-        PageTexts::addRows("label_events", "text", "Events", "События");
-        PageTexts::addRows("label_event_time", "text", "Time", "Расписание", "Schedule");
-        PageTexts::addRows("label_events_number", "text", "№");
-        PageTexts::addRows("label_group_events", "hint",
+        FormTexts::addRows("label_group_events", "text", "Events group", "Группа событий");
+        FormTexts::addRows("label_events", "text", "Events", "События");
+        FormTexts::addRows("label_event_time", "text", "Time", "Расписание", "Schedule");
+        FormTexts::addRows("label_events_number", "text", "№");
+        FormTexts::addRows("label_group_events", "hint",
                            "События разделены на группы. Группа может содержать одно или несколько событий");
-        PageTexts::addRows("label_events", "hint",
+        FormTexts::addRows("label_events", "hint",
                            "Событие - действие, которое модем выполнит в соответствии с расписанием");
-        PageTexts::addRows("label_event_time", "hint", "Расписание событий");
-        PageTexts::addRows("label_events_number", "hint", "Порядковый номер события");
-        PageTexts::addRows("label_group_events", "wrapper", "span 10pt");
-        PageTexts::addRows("label_events_number", "wrapper", "span 13px");
-        PageTexts::addRows("groupBox_events", "title", empty);
-        PageTexts::addRows("groupBox_name", "title", empty);
+        FormTexts::addRows("label_event_time", "hint", "Расписание событий");
+        FormTexts::addRows("label_events_number", "hint", "Порядковый номер события");
+        FormTexts::addRows("label_group_events", "wrapper", "span 10pt");
+        FormTexts::addRows("label_events_number", "wrapper", "span 13px");
+        FormTexts::addRows("groupBox_events", "title", empty);
+        FormTexts::addRows("groupBox_name", "title", empty);
 
-        PageTexts::addRows("comboBox_schedule_event_type_7", "items",
+        FormTexts::addRows("comboBox_schedule_event_type_7", "items",
                            QStringList{"SIM", "Подключение к серверу", "Отключение от сервера", "WDT", "GPIO",
                                        "Sleep mode"},
                            QStringList{"SIM", "Выход из ждущего режима", "Вход в ждущий режим", "WDT", "GPIO",
                                        "Спящий режим"},
                            QStringList{"SIM", "Exit wait mode", "Switch to wait mode", "WDT", "GPIO", "Sleep mode"});
-        PageTexts::addRows("comboBox_schedule_event_sim_32", "items",
+        FormTexts::addRows("comboBox_schedule_event_sim_32", "items",
                            QStringList{"Перейти на SIM1", "Перейти на SIM2"},
                            QStringList{"Перейти на SIM1", "Перейти на SIM2"},
                            QStringList{"Switch to SIM1", "Switch to SIM2"});
-        PageTexts::addRows("comboBox_schedule_server_number_on_1", "items",
+        FormTexts::addRows("comboBox_schedule_server_number_on_1", "items",
                            QStringList{"Connect Client 1", "Connect Client 2", "Connect Client 3", "Connect Client 4",
                                        "Connect Client 5", "Open Server"},
                            QStringList{"Подключение Клиент 1", "Подключение Клиент 2", "Подключение Клиент 3",
@@ -60,21 +60,21 @@ private slots:
                               "Disconnect Client 4", "Disconnect Client 5"};
         const QStringList offRu{"Отключение Клиент 1", "Отключение Клиент 2", "Отключение Клиент 3",
                                 "Отключение Клиент 4", "Отключение Клиент 5"};
-        PageTexts::addRows("comboBox_schedule_server_number_off_18", "items", off + QStringList{"Close Server"},
+        FormTexts::addRows("comboBox_schedule_server_number_off_18", "items", off + QStringList{"Close Server"},
                            offRu + QStringList{"Остановка Сервера"});
-        PageTexts::addRows("comboBox_schedule_server_number_off_19", "items", off + QStringList{"Disconnect Server"},
+        FormTexts::addRows("comboBox_schedule_server_number_off_19", "items", off + QStringList{"Disconnect Server"},
                            offRu + QStringList{"Отключение от сервера"});
-        PageTexts::addRows("comboBox_schedule_wdt_5", "items", QStringList{"Перезагрузка модема"},
+        FormTexts::addRows("comboBox_schedule_wdt_5", "items", QStringList{"Перезагрузка модема"},
                            QStringList{"Перезагрузка модема"}, QStringList{"Restart modem"});
         // The fourth line is named GPO4 by both catalogues only.
-        PageTexts::addRows("comboBox_schedule_event_gpio_12", "items",
+        FormTexts::addRows("comboBox_schedule_event_gpio_12", "items",
                            gpioItems(QStringLiteral("Уст. %1 в \"%2\""), QStringLiteral("GPIO4")),
                            gpioItems(QStringLiteral("Уст. %1 в \"%2\""), QStringLiteral("GPO4")),
                            gpioItems(QStringLiteral("Set %1 to \"%2\""), QStringLiteral("GPO4")));
-        PageTexts::addRows("comboBox_schedule_event_sleep_mode_16", "items", QStringList{"Wake up", "Go to sleep"},
+        FormTexts::addRows("comboBox_schedule_event_sleep_mode_16", "items", QStringList{"Wake up", "Go to sleep"},
                            QStringList{"Выход из спящего режима", "Вход в спящий режим"});
-        PageTexts::addRows("lineEdit_schedule_event_20", "text", "Every day/23:59");
-        PageTexts::addRows("label_group_events_32", "text", "32");
+        FormTexts::addRows("lineEdit_schedule_event_20", "text", "Every day/23:59");
+        FormTexts::addRows("label_group_events_32", "text", "32");
     }
 
     void text() { form.check(); }
@@ -103,12 +103,12 @@ private slots:
             QVERIFY(schedule && remove);
             QCOMPARE(schedule->property("text").toString(), QString());
             QCOMPARE(remove->property("text").toString(), QString());
-            QCOMPARE(PageTexts::visibleText(schedule->toolTip()), n == 1 ? QString() : scheduleHint);
-            QCOMPARE(PageTexts::visibleText(remove->toolTip()),
+            QCOMPARE(FormTexts::visibleText(schedule->toolTip()), n == 1 ? QString() : scheduleHint);
+            QCOMPARE(FormTexts::visibleText(remove->toolTip()),
                      n == 11 ? QStringLiteral("Удалить событие.") : QStringLiteral("Удалить событие"));
             if (n != 1)
-                QCOMPARE(PageTexts::wrapper(schedule->toolTip()), QStringLiteral("span 13px"));
-            QCOMPARE(PageTexts::wrapper(remove->toolTip()), QStringLiteral("span 13px"));
+                QCOMPARE(FormTexts::wrapper(schedule->toolTip()), QStringLiteral("span 13px"));
+            QCOMPARE(FormTexts::wrapper(remove->toolTip()), QStringLiteral("span 13px"));
             for (const char *box : {"comboBox_schedule_event_type_", "comboBox_schedule_event_sim_",
                                     "comboBox_schedule_server_number_on_", "comboBox_schedule_server_number_off_",
                                     "comboBox_schedule_wdt_", "comboBox_schedule_event_gpio_",

@@ -1,43 +1,43 @@
 // The texts of the phone book page in both catalogues and without one.
-#include "pagetexts.h"
+#include "formtexts.h"
 
 class PhoneTextsTest : public QObject
 {
     Q_OBJECT
 
-    PageTexts form;
+    FormTexts form;
 
 private slots:
-    void initTestCase() { form.setUp(); }
+    void initTestCase() { QVERIFY(form.setUp()); }
     void cleanupTestCase() { form.tearDown(); }
 
     void text_data()
     {
-        PageTexts::addColumns();
+        FormTexts::addColumns();
         const QString empty;
-        PageTexts::addRows("label_phone_no", "text", "Phone No", "Тел. номер");
-        PageTexts::addRows("label_phone_no_names", "text", "Note", "Заметка");
-        PageTexts::addRows("label_phone_no_2", "text", "Groups of phone numbers", "Группы номеров");
-        PageTexts::addRows("label_phone_no", "hint",
+        FormTexts::addRows("label_phone_no", "text", "Phone No", "Тел. номер");
+        FormTexts::addRows("label_phone_no_names", "text", "Note", "Заметка");
+        FormTexts::addRows("label_phone_no_2", "text", "Groups of phone numbers", "Группы номеров");
+        FormTexts::addRows("label_phone_no", "hint",
                            "Можно ввести мобильные и городские телефонные номера. \nГородской номер необходимо "
                            "указать с кодом страны и кодом города");
-        PageTexts::addRows("label_phone_no_names", "hint",
+        FormTexts::addRows("label_phone_no_names", "hint",
                            "Краткая запись о телефонном номере.\nТекст может содержать цифры, латинские и русские "
                            "буквы в любом регистре, спецсимволы и пробелы. Ограничения по длине: макс. 30 символов");
-        PageTexts::addRows("label_phone_no_2", "hint", "Добавить телефонный номер в группу/ы");
-        PageTexts::addRows("label_phone_no_2", "wrapper", "document Arial 17px");
-        PageTexts::addRows("groupBox_phone_numbers", "title", empty);
+        FormTexts::addRows("label_phone_no_2", "hint", "Добавить телефонный номер в группу/ы");
+        FormTexts::addRows("label_phone_no_2", "wrapper", "document Arial 17px");
+        FormTexts::addRows("groupBox_phone_numbers", "title", empty);
         for (int n : {1, 2, 14}) {
             const QString number = QString::number(n);
-            PageTexts::addRows("lineEdit_phone_number_" + number, "placeholderText", "Enter phone number",
+            FormTexts::addRows("lineEdit_phone_number_" + number, "placeholderText", "Enter phone number",
                                "Введите номер");
-            PageTexts::addRows("lineEdit_phone_number_" + number, "inputMask", empty);
-            PageTexts::addRows("lineEdit_phone_number_name_" + number, "placeholderText", "Enter note",
+            FormTexts::addRows("lineEdit_phone_number_" + number, "inputMask", empty);
+            FormTexts::addRows("lineEdit_phone_number_name_" + number, "placeholderText", "Enter note",
                                "Введите заметку");
-            PageTexts::addRows("toolButton_number_row_group_" + number, "hint", "Выбрать всё");
-            PageTexts::addRows("toolButton_number_row_group_" + number, "wrapper", "document MS Shell Dlg 2 8pt");
-            PageTexts::addRows("toolButton_number_row_group_" + number, "text", empty);
-            PageTexts::addRows("toolButton_number_column_group_" + number, "text", number);
+            FormTexts::addRows("toolButton_number_row_group_" + number, "hint", "Выбрать всё");
+            FormTexts::addRows("toolButton_number_row_group_" + number, "wrapper", "document MS Shell Dlg 2 8pt");
+            FormTexts::addRows("toolButton_number_row_group_" + number, "text", empty);
+            FormTexts::addRows("toolButton_number_column_group_" + number, "text", number);
         }
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The main window form with the two catalogues at hand: a page test switches
-// the catalogue in force, re-applies the form texts and reads one property of
-// one widget. Each test row names a widget, a property and the text expected
-// with no catalogue, with the Russian one and with the English one.
+// The main window form with the two catalogues at hand, for the tests of the
+// pages' texts: a test switches the catalogue in force, re-applies the form
+// texts and reads one property of one widget. Each table row names a widget, a
+// property and the text expected with no catalogue, with the Russian one and
+// with the English one.
 
 #include "ui_mainwindow.h"
 
@@ -14,15 +15,18 @@
 #include <QTranslator>
 #include <QtTest>
 
-class PageTexts
+class FormTexts
 {
 public:
-    void setUp()
+    // Loads both catalogues and sets the form up with no catalogue in force;
+    // false when a catalogue does not load.
+    bool setUp()
     {
         initTarveloResources();
-        QVERIFY(russian.load(QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm")));
-        QVERIFY(english.load(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm")));
+        const bool loaded = russian.load(QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm"))
+                && english.load(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
         ui.setupUi(&window);
+        return loaded;
     }
 
     void tearDown() { use(QString()); }
@@ -57,6 +61,12 @@ public:
         if (property == QLatin1String("wrapper"))
             return wrapper(w->toolTip());
         return w->property(property.toLatin1().constData());
+    }
+
+    QVariant value(const QString &name, const QString &property)
+    {
+        QWidget *w = widget(name);
+        return w ? value(w, property) : QVariant();
     }
 
     // Compares one row; the test's _data function made it with addRows().
@@ -149,3 +159,18 @@ private:
     QTranslator english;
     QTranslator *installed = nullptr;
 };
+
+// The numbers "1" to "last" as list items.
+inline QStringList numberItems(int last)
+{
+    QStringList items;
+    for (int n = 1; n <= last; ++n)
+        items << QString::number(n);
+    return items;
+}
+
+// The span of a document hint's text, with its extra style.
+inline QString documentSpan(const QString &size, const QString &extra, const QString &text)
+{
+    return QStringLiteral("<span style=\" font-size:%1;%2\">%3</span>").arg(size, extra, text);
+}
