@@ -286,6 +286,7 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
     void convertEventLog();
     void statusDataProcessing(QString text);
@@ -524,7 +525,7 @@ public:
 private:
     class ExchangeScope;
 
-    AtExchange atExchange();
+    AtExchange atExchange(bool checkPresence = true);
     int switchDebugMode(const QByteArray &command);
     bool isPortListed() const;
     bool drainPortInput();

@@ -6,7 +6,6 @@
 #include "app/logfile.h"
 #include "app/programsettings.h"
 #include "link/modemidentity.h"
-#include "link/secrets.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/servicemodeaccess.h"
 #include "dialogs/translucentwindow.h"
@@ -173,12 +172,7 @@ int MainWindow::readAllSettingsBulk()
     if (result < 0 && !connected)
         return -1;
     if (!answer.isEmpty()) {
-        const QString shown = maskSecrets(answer);
-        ui->plainTextEdit_logs->appendPlainText(shown);
-        if (logToFile) {
-            sessionLogStream << shown << '\n';
-            sessionLogStream.flush();
-        }
+        appendToRawLog(answer);
         answerBuffer = answer.toUtf8();
         parseGpioOutputStates();
     }

@@ -19,17 +19,23 @@ QString logStamp()
 
 } // namespace
 
-// One line into the raw view, the recording and the readable view. Passwords
-// and PINs are masked before they reach any of them.
-void MainWindow::emitLogLine(const QString &line)
+// A block of text into the raw view and the recording, with passwords and PINs
+// masked; returns what was shown.
+QString MainWindow::appendToRawLog(const QString &text)
 {
-    const QString shown = maskSecrets(line);
+    const QString shown = maskSecrets(text);
     ui->plainTextEdit_logs->appendPlainText(shown);
     if (logToFile) {
         sessionLogStream << shown << '\n';
         sessionLogStream.flush();
     }
-    translateLogLine(shown);
+    return shown;
+}
+
+// One line into the raw view, the recording and the readable view.
+void MainWindow::emitLogLine(const QString &line)
+{
+    translateLogLine(appendToRawLog(line));
 }
 
 // Until the modem's lines are translated, the readable view shows them as they are.
@@ -65,8 +71,9 @@ void MainWindow::printOwnEvent(QString text)
 
 void MainWindow::appendPortText(const QString &stamp, const QString &text)
 {
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
     const QString combined = pendingLogText + text;
-    QStringList pieces = combined.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    QStringList pieces = combined.split(lineEnd, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return;
     pendingLogText.clear();

@@ -40,12 +40,18 @@ private:
     MainWindow *m_window;
 };
 
-AtExchange MainWindow::atExchange()
+// Exchanges on the main window's port: wait slices on the command-wait timer,
+// the window kept alive meanwhile. Once connected, every slice ends with the
+// presence check; the probe, before any connection, has none.
+AtExchange MainWindow::atExchange(bool checkPresence)
 {
+    std::function<bool()> portPresent = [] { return true; };
+    if (checkPresence)
+        portPresent = [this] { return isConnectedPortPresent(); };
     return AtExchange(serialPort,
                       {[this](int ms) { command_wait_timeout_start(ms); },
                        [this] { return commandWaitExpired; },
-                       [this] { return isConnectedPortPresent(); },
+                       portPresent,
                        [] { QCoreApplication::processEvents(); }});
 }
 
@@ -221,12 +227,7 @@ bool MainWindow::probePort(const QString &name)
     QString answer;
     {
         ExchangeScope exchange(this);
-        AtExchange probe(serialPort,
-                         {[this](int ms) { command_wait_timeout_start(ms); },
-                          [this] { return commandWaitExpired; },
-                          [] { return true; },
-                          [] { QCoreApplication::processEvents(); }});
-        if (probe.command("at$orv_name?\r", marker, &answer, probeTimeoutMs) == 1) {
+        if (atExchange(false).command("at$orv_name?\r", marker, &answer, probeTimeoutMs) == 1) {
             const int at = answer.indexOf(QString::fromLatin1(marker));
             setModelCode(modelNumberFromName(answer.mid(at + marker.size()), &deviceName));
         }
