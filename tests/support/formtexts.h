@@ -42,7 +42,13 @@ public:
         ui.retranslateUi(&window);
     }
 
-    QWidget *widget(const QString &name) { return window.findChild<QWidget *>(name); }
+    // A widget of the form by its name; "MainWindow" is the window itself.
+    QWidget *widget(const QString &name)
+    {
+        if (name == window.objectName())
+            return &window;
+        return window.findChild<QWidget *>(name);
+    }
 
     // "items": a combo box's list; "hint": the visible text of the tool tip;
     // "wrapper": the tool tip's rich-text wrapper ("span 13px", "span none",

@@ -1,230 +1,122 @@
 // The texts of the window frame, tool bar, menu panel, device page and SIM
 // page, as each catalogue shows them and with no catalogue at all.
-#include "ui_mainwindow.h"
+#include "formtexts.h"
 
-#include "resources/initresources.h"
-
-#include <QTextDocument>
-#include <QTranslator>
-#include <QtTest>
-
-namespace {
-
-const QString noCatalogue = QStringLiteral("none");
-
-// The visible text of a rich-text hint, paragraphs on lines of their own and
-// no-break spaces kept.
-QString visibleText(const QString &richText)
-{
-    QTextDocument document;
-    document.setHtml(richText);
-    QString text = document.toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
-
-} // namespace
+static const QString noCatalogue = QStringLiteral("none");
 
 class FormTextsTest : public QObject
 {
     Q_OBJECT
 
-private:
-    QMainWindow window;
-    Ui_MainWindow ui;
-    QTranslator russian;
-    QTranslator english;
-    QTranslator *installed = nullptr;
-
-    void useCatalogue(const QString &language)
-    {
-        if (installed)
-            QCoreApplication::removeTranslator(installed);
-        installed = language == QLatin1String("ru") ? &russian : language == QLatin1String("en") ? &english : nullptr;
-        if (installed)
-            QCoreApplication::installTranslator(installed);
-        ui.retranslateUi(&window);
-    }
-
-    QWidget *widget(const QString &name)
-    {
-        if (name == QLatin1String("MainWindow"))
-            return &window;
-        return window.findChild<QWidget *>(name);
-    }
-
-    // A property of the table: "items" is a combo box's list, "hint" the
-    // visible text of a tool tip, anything else the Qt property of that name.
-    QVariant value(QWidget *w, const QString &property)
-    {
-        if (property == QLatin1String("items")) {
-            auto *combo = qobject_cast<QComboBox *>(w);
-            QStringList items;
-            for (int i = 0; combo && i < combo->count(); ++i)
-                items << combo->itemText(i);
-            return items;
-        }
-        if (property == QLatin1String("hint"))
-            return visibleText(w->toolTip());
-        return w->property(property.toLatin1().constData());
-    }
-
-    // One row per language: with no catalogue, Russian, English.
-    static void addRows(const char *name, const char *property, const QVariant &none, const QVariant &ru,
-                        const QVariant &en)
-    {
-        const QVariant expected[] = {none, ru, en};
-        const char *const languages[] = {"none", "ru", "en"};
-        for (int i = 0; i < 3; ++i) {
-            QTest::addRow("%s %s %s", name, property, languages[i])
-                    << QString::fromLatin1(name) << QString::fromLatin1(property)
-                    << QString::fromLatin1(languages[i]) << expected[i];
-        }
-    }
-
-    static void addRows(const char *name, const char *property, const QVariant &none, const QVariant &ru)
-    {
-        addRows(name, property, none, ru, none);
-    }
-
-    static void addRows(const char *name, const char *property, const QVariant &all)
-    {
-        addRows(name, property, all, all, all);
-    }
+    FormTexts form;
 
 private slots:
-    void initTestCase()
-    {
-        initTarveloResources();
-        QVERIFY(russian.load(QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm")));
-        QVERIFY(english.load(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm")));
-        ui.setupUi(&window);
-    }
+    void initTestCase() { QVERIFY(form.setUp()); }
 
-    void cleanupTestCase()
-    {
-        useCatalogue(noCatalogue);
-    }
+    void cleanupTestCase() { form.tearDown(); }
 
     void text_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("property");
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QVariant>("expected");
+        FormTexts::addColumns();
         const QString empty;
 
         // Frame, tool bar, menu panel.
-        addRows("MainWindow", "windowTitle", "Tarvelo");
-        addRows("label_program_ver", "text", "Tarvelo 2.2");
-        addRows("pushButton_open_settings", "text", empty);
-        addRows("pushButton_open_settings", "hint", "Открыть файл c настройками", "Открыть файл c настройками",
+        FormTexts::addRows("MainWindow", "windowTitle", "Tarvelo");
+        FormTexts::addRows("label_program_ver", "text", "Tarvelo 2.2");
+        FormTexts::addRows("pushButton_open_settings", "text", empty);
+        FormTexts::addRows("pushButton_open_settings", "hint", "Открыть файл c настройками", "Открыть файл c настройками",
                 "Open settings file");
-        addRows("pushButton_change_language", "hint", "Переключить язык", "Переключить язык", "Switch language");
-        addRows("pushButton_default_settings", "hint", "Установить настройки по умолчанию",
+        FormTexts::addRows("pushButton_change_language", "hint", "Переключить язык", "Переключить язык", "Switch language");
+        FormTexts::addRows("pushButton_default_settings", "hint", "Установить настройки по умолчанию",
                 "Установить настройки по умолчанию", "Set default settings");
-        addRows("pushButton_switch_hint", "hint", "Вкл/выкл всплывающие подсказки",
+        FormTexts::addRows("pushButton_switch_hint", "hint", "Вкл/выкл всплывающие подсказки",
                 "Вкл/выкл всплывающие подсказки", "Turn on/off hints");
-        addRows("pushButton_save_settings", "hint",
+        FormTexts::addRows("pushButton_save_settings", "hint",
                 "Сохранить файл с настройками.\nНе рекомендуется сохранять файлы в корень диска \"С\" и в системные папки");
-        addRows("pushButton_write_settings", "toolTip", empty);
-        addRows("pushButton_settings_com", "text", "COM", "Интерфейсы", "COM");
-        addRows("pushButton_settings_sim", "text", "SIM");
-        addRows("pushButton_settings_phone_no", "text", "Phone No.", "Тел. номера");
-        addRows("pushButton_extra_work_modes", "text", "Additional settings", "Доп. настройки", "Additional setting");
-        addRows("pushButton_main_help", "text", "Help", "Помощь");
-        addRows("pushButton_main_device", "text", "Device", "Устройство");
-        addRows("groupBox_settings_buttons", "title", empty);
+        FormTexts::addRows("pushButton_write_settings", "toolTip", empty);
+        FormTexts::addRows("pushButton_settings_com", "text", "COM", "Интерфейсы", "COM");
+        FormTexts::addRows("pushButton_settings_sim", "text", "SIM");
+        FormTexts::addRows("pushButton_settings_phone_no", "text", "Phone No.", "Тел. номера");
+        FormTexts::addRows("pushButton_extra_work_modes", "text", "Additional settings", "Доп. настройки", "Additional setting");
+        FormTexts::addRows("pushButton_main_help", "text", "Help", "Помощь");
+        FormTexts::addRows("pushButton_main_device", "text", "Device", "Устройство");
+        FormTexts::addRows("groupBox_settings_buttons", "title", empty);
 
         // Device page.
-        addRows("label_device_name", "text", "Device:", "Устройство:");
-        addRows("label_device_name", "hint", "Модель подключенного модема");
-        addRows("label_device_name", "whatsThis", "<html><head/><body><p><br/></p></body></html>",
+        FormTexts::addRows("label_device_name", "text", "Device:", "Устройство:");
+        FormTexts::addRows("label_device_name", "hint", "Модель подключенного модема");
+        FormTexts::addRows("label_device_name", "whatsThis", "<html><head/><body><p><br/></p></body></html>",
                 "<html><head/><body><p>Записать настройки в модем</p></body></html>",
                 "<html><head/><body><p>Write settings to modem</p></body></html>");
-        addRows("label_IMEI", "text", "IMEI:");
-        addRows("lineEdit_imei", "text", "-");
-        addRows("label_hard_version", "text", "Hardware:", "Аппаратное обеспечение:");
-        addRows("label_soft_version", "text", "Software:", "Программное обеспечение:");
-        addRows("label_service_mode_password", "text", "Service mode password:", "Пароль\nсервисного режима:");
-        addRows("label_service_mode_password", "hint",
+        FormTexts::addRows("label_IMEI", "text", "IMEI:");
+        FormTexts::addRows("lineEdit_imei", "text", "-");
+        FormTexts::addRows("label_hard_version", "text", "Hardware:", "Аппаратное обеспечение:");
+        FormTexts::addRows("label_soft_version", "text", "Software:", "Программное обеспечение:");
+        FormTexts::addRows("label_service_mode_password", "text", "Service mode password:", "Пароль\nсервисного режима:");
+        FormTexts::addRows("label_service_mode_password", "hint",
                 "Пароль доступа к настройкам модема.\n\nTarvelo пытается получить доступ к настройкам подключенного "
                 "модема:\n• по паролю от предыдущего подключенного модема;\n• по паролю по умолчанию (1738).\nЕсли оба "
                 "пароля не подходят, программа выводит окно с запросом пароля.\n\nВНИМАНИЕ! Пароль сервисного режима "
                 "не считывается с модема и не сохраняется в файл с настройками");
-        addRows("lineEdit_service_mode_password", "placeholderText", "Enter password", "Введите пароль");
-        addRows("label_change_service_mode_password", "text", "Change password", "Изменить пароль");
-        addRows("label_modem_rtc", "text", "Time on modem:", "Время модема:");
-        addRows("label_modem_rtc_2", "text", "Synchronization with PC", "Синхронизация с ПК");
-        addRows("dateTimeEdit_current_date", "displayFormat", "dd.MM.yyyy");
-        addRows("timeEdit_current_time_hh", "displayFormat", "HH");
-        addRows("label_CSQ_plot", "text", "Signal strength:", "Уровень сигнала:");
-        addRows("label_current_csq", "text", "0 (0%)");
-        addRows("label_current_operator_2", "text", "Operator1:", "Оператор:", "Operator:");
-        addRows("label_current_operator", "text", "No data", "Нет данных");
-        addRows("label_csd_connection_established", "text", "CSD connection established",
+        FormTexts::addRows("lineEdit_service_mode_password", "placeholderText", "Enter password", "Введите пароль");
+        FormTexts::addRows("label_change_service_mode_password", "text", "Change password", "Изменить пароль");
+        FormTexts::addRows("label_modem_rtc", "text", "Time on modem:", "Время модема:");
+        FormTexts::addRows("label_modem_rtc_2", "text", "Synchronization with PC", "Синхронизация с ПК");
+        FormTexts::addRows("dateTimeEdit_current_date", "displayFormat", "dd.MM.yyyy");
+        FormTexts::addRows("timeEdit_current_time_hh", "displayFormat", "HH");
+        FormTexts::addRows("label_CSQ_plot", "text", "Signal strength:", "Уровень сигнала:");
+        FormTexts::addRows("label_current_csq", "text", "0 (0%)");
+        FormTexts::addRows("label_current_operator_2", "text", "Operator1:", "Оператор:", "Operator:");
+        FormTexts::addRows("label_current_operator", "text", "No data", "Нет данных");
+        FormTexts::addRows("label_csd_connection_established", "text", "CSD connection established",
                 "Установлено CSD-соединение");
-        addRows("label_CSQ_plot_2", "hint",
+        FormTexts::addRows("label_CSQ_plot_2", "hint",
                 "График уровня GSM-сигнала. \nОбновляется каждые 5 секунд.\nДля стабильной связи с модемом "
                 "рекомендуем:\n• для GPRS - не менее 18;\n• для CSD - не менее 16");
-        addRows("toolButton_clear_logs", "hint", "Очистить окно лога");
-        addRows("label_logging", "text", "LOG");
-        addRows("pushButton_search", "text", "SEARCH", "ПОИСК");
-        addRows("toolButton_update_firmware", "text", "Update_software", "Обновление ПО", "Update software");
-        addRows("tool_tip_update_pushButton", "text", "Download center", "Центр загрузки");
-        addRows("string_is_copy_label", "text", "Copied to clipboard", "Скопировано в буфер обмена");
-        addRows("groupBox_csq_plot", "title", empty);
+        FormTexts::addRows("toolButton_clear_logs", "hint", "Очистить окно лога");
+        FormTexts::addRows("label_logging", "text", "LOG");
+        FormTexts::addRows("pushButton_search", "text", "SEARCH", "ПОИСК");
+        FormTexts::addRows("toolButton_update_firmware", "text", "Update_software", "Обновление ПО", "Update software");
+        FormTexts::addRows("tool_tip_update_pushButton", "text", "Download center", "Центр загрузки");
+        FormTexts::addRows("string_is_copy_label", "text", "Copied to clipboard", "Скопировано в буфер обмена");
+        FormTexts::addRows("groupBox_csq_plot", "title", empty);
 
         // SIM page.
-        addRows("label_sim1_settings", "text", "SIM 1");
-        addRows("label_sim2_settings", "hint", "Параметры SIM-карты в нижнем лотке");
-        addRows("label_operator_sim2", "text", "Operator:", "Профиль оператора:", "Operator profile:");
-        addRows("comboBox_operator_sim1", "items", QStringList{"Without operator"}, QStringList{"Не выбран"},
+        FormTexts::addRows("label_sim1_settings", "text", "SIM 1");
+        FormTexts::addRows("label_sim2_settings", "hint", "Параметры SIM-карты в нижнем лотке");
+        FormTexts::addRows("label_operator_sim2", "text", "Operator:", "Профиль оператора:", "Operator profile:");
+        FormTexts::addRows("comboBox_operator_sim1", "items", QStringList{"Without operator"}, QStringList{"Не выбран"},
                 QStringList{"Not choosen"});
-        addRows("label_roaming_sim1", "text", "Roaming", "Роуминг");
-        addRows("label_roaming_sim1", "hint",
+        FormTexts::addRows("label_roaming_sim1", "text", "Roaming", "Роуминг");
+        FormTexts::addRows("label_roaming_sim1", "hint",
                 "Разрешить или запретить модему работать в роуминге,  т.\u00a0е. за пределами домашней сети.\n"
                 "Расходы на передачу данных в роуминге возрастают");
-        addRows("label_pin_sim2", "text", "PIN-code:", "PIN-код:");
-        addRows("lineEdit_pin_sim1", "placeholderText", "No PIN-code", "Нет PIN-кода");
-        addRows("lineEdit_pin_sim1", "inputMask", empty);
-        addRows("label_not_change_pin1", "text", "Change PIN-code", "Записать PIN-код", "Write PIN-code");
-        addRows("label_not_change_pin2", "text", "Change PIN-code", "Записать PIN-код", "Write PIN-code");
-        addRows("label_main_sim_return_interval", "text", "Main SIM card return interval, min",
+        FormTexts::addRows("label_pin_sim2", "text", "PIN-code:", "PIN-код:");
+        FormTexts::addRows("lineEdit_pin_sim1", "placeholderText", "No PIN-code", "Нет PIN-кода");
+        FormTexts::addRows("lineEdit_pin_sim1", "inputMask", empty);
+        FormTexts::addRows("label_not_change_pin1", "text", "Change PIN-code", "Записать PIN-код", "Write PIN-code");
+        FormTexts::addRows("label_not_change_pin2", "text", "Change PIN-code", "Записать PIN-код", "Write PIN-code");
+        FormTexts::addRows("label_main_sim_return_interval", "text", "Main SIM card return interval, min",
                 "Возврат на главную SIM, мин");
-        addRows("label_sim_change_interval", "text", "SIM card change interval, min", "Смена SIM при ошибке, мин");
-        addRows("label_change_sim_on_gpio", "text", "Change SIM on GPIO:", "Сменить SIM по GPIO:");
-        addRows("comboBox_change_sim_on_gpio", "items", QStringList{"Off", "GPIO1", "GPIO2", "GPIO3"},
+        FormTexts::addRows("label_sim_change_interval", "text", "SIM card change interval, min", "Смена SIM при ошибке, мин");
+        FormTexts::addRows("label_change_sim_on_gpio", "text", "Change SIM on GPIO:", "Сменить SIM по GPIO:");
+        FormTexts::addRows("comboBox_change_sim_on_gpio", "items", QStringList{"Off", "GPIO1", "GPIO2", "GPIO3"},
                 QStringList{"Выкл", "GPIO1", "GPIO2", "GPIO3"});
-        addRows("label_main_sim", "text", "Main SIM", "Главная SIM");
-        addRows("label_main_sim2", "hint", "Нижний SIM-лоток");
-        addRows("label_sim1_settings_2", "text", "Work mode", "Приоритет работы");
-        addRows("label_network_mode", "text", "Network mode:", "Режим работы сети:");
-        addRows("label_network_mode", "hint",
+        FormTexts::addRows("label_main_sim", "text", "Main SIM", "Главная SIM");
+        FormTexts::addRows("label_main_sim2", "hint", "Нижний SIM-лоток");
+        FormTexts::addRows("label_sim1_settings_2", "text", "Work mode", "Приоритет работы");
+        FormTexts::addRows("label_network_mode", "text", "Network mode:", "Режим работы сети:");
+        FormTexts::addRows("label_network_mode", "hint",
                 "Приоритетная для модема сотовая сеть. Функция доступна только для модемов OrvLo.A/B. \n"
                 "ВНИМАНИЕ! Для передачи данных по технологии CSD укажите любое значение, кроме 3G");
-        addRows("comboBox_network_mode_4G", "items", QStringList{"2G preffered", "4G preffered", "2G", "4G", "3G"},
+        FormTexts::addRows("comboBox_network_mode_4G", "items", QStringList{"2G preffered", "4G preffered", "2G", "4G", "3G"},
                 QStringList{"2G предпочтительно", "4G предпочтительно", "2G", "4G", "3G"});
-        addRows("comboBox_network_mode_3G", "items", QStringList{"2G preffered", "3G preffered", "2G", "3G"},
+        FormTexts::addRows("comboBox_network_mode_3G", "items", QStringList{"2G preffered", "3G preffered", "2G", "3G"},
                 QStringList{"2G предпочтительно", "3G предпочтительно", "2G", "3G"});
-        addRows("groupBox_sim_work_mode", "title", empty);
+        FormTexts::addRows("groupBox_sim_work_mode", "title", empty);
     }
 
-    void text()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, property);
-        QFETCH(QString, language);
-        QFETCH(QVariant, expected);
-        useCatalogue(language);
-        QWidget *w = widget(name);
-        QVERIFY2(w, qPrintable(name));
-        const QVariant actual = value(w, property);
-        if (expected.type() == QVariant::StringList)
-            QCOMPARE(actual.toStringList(), expected.toStringList());
-        else
-            QCOMPARE(actual.toString(), expected.toString());
-    }
+    void text() { form.check(); }
 
     // The wrappers are part of the keys: the hints keep theirs in every language.
     void hintWrappers_data()
@@ -267,8 +159,8 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, contains);
         for (const QString &language : {noCatalogue, QStringLiteral("ru"), QStringLiteral("en")}) {
-            useCatalogue(language);
-            const QString hint = widget(name)->toolTip();
+            form.use(language);
+            const QString hint = form.widget(name)->toolTip();
             QVERIFY2(hint.startsWith(start), qPrintable(language + QLatin1String(": ") + hint));
             QVERIFY2(hint.contains(contains), qPrintable(language + QLatin1String(": ") + hint));
         }
@@ -277,30 +169,30 @@ private slots:
     // Qt 5.15's uic renames combo items in place, so a box keeps its choice.
     void languageSwitchKeepsComboChoice()
     {
-        useCatalogue(QStringLiteral("ru"));
-        ui.comboBox_network_mode_4G->setCurrentIndex(3);
-        ui.comboBox_change_sim_on_gpio->setCurrentIndex(2);
-        QSignalSpy changes(ui.comboBox_network_mode_4G, SIGNAL(currentIndexChanged(int)));
-        useCatalogue(QStringLiteral("en"));
-        QCOMPARE(ui.comboBox_network_mode_4G->currentIndex(), 3);
-        QCOMPARE(ui.comboBox_network_mode_4G->currentText(), QStringLiteral("4G"));
-        QCOMPARE(ui.comboBox_change_sim_on_gpio->currentText(), QStringLiteral("GPIO2"));
+        form.use(QStringLiteral("ru"));
+        form.ui.comboBox_network_mode_4G->setCurrentIndex(3);
+        form.ui.comboBox_change_sim_on_gpio->setCurrentIndex(2);
+        QSignalSpy changes(form.ui.comboBox_network_mode_4G, SIGNAL(currentIndexChanged(int)));
+        form.use(QStringLiteral("en"));
+        QCOMPARE(form.ui.comboBox_network_mode_4G->currentIndex(), 3);
+        QCOMPARE(form.ui.comboBox_network_mode_4G->currentText(), QStringLiteral("4G"));
+        QCOMPARE(form.ui.comboBox_change_sim_on_gpio->currentText(), QStringLiteral("GPIO2"));
         QCOMPARE(changes.count(), 0);
     }
 
     // Every application puts the form's values back into the fields it fills.
     void applicationResetsFilledFields()
     {
-        useCatalogue(QStringLiteral("ru"));
-        ui.lineEdit_device_name->setText(QStringLiteral("OrvLo.A"));
-        ui.lineEdit_service_mode_password->setText(QStringLiteral("1738"));
-        ui.label_current_csq->setText(QStringLiteral("20 (64%)"));
-        ui.lineEdit_pin_sim2->setText(QStringLiteral("1234"));
-        useCatalogue(QStringLiteral("en"));
-        QCOMPARE(ui.lineEdit_device_name->text(), QStringLiteral("-"));
-        QCOMPARE(ui.lineEdit_service_mode_password->text(), QString());
-        QCOMPARE(ui.label_current_csq->text(), QStringLiteral("0 (0%)"));
-        QCOMPARE(ui.lineEdit_pin_sim2->text(), QString());
+        form.use(QStringLiteral("ru"));
+        form.ui.lineEdit_device_name->setText(QStringLiteral("OrvLo.A"));
+        form.ui.lineEdit_service_mode_password->setText(QStringLiteral("1738"));
+        form.ui.label_current_csq->setText(QStringLiteral("20 (64%)"));
+        form.ui.lineEdit_pin_sim2->setText(QStringLiteral("1234"));
+        form.use(QStringLiteral("en"));
+        QCOMPARE(form.ui.lineEdit_device_name->text(), QStringLiteral("-"));
+        QCOMPARE(form.ui.lineEdit_service_mode_password->text(), QString());
+        QCOMPARE(form.ui.label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(form.ui.lineEdit_pin_sim2->text(), QString());
     }
 };
 
