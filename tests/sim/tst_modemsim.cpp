@@ -1,4 +1,5 @@
 #include "app/ports.h"
+#include "link/atanswer.h"
 #include "simulatedmodem.h"
 #include "testenvironment.h"
 
@@ -28,13 +29,35 @@ public:
         return port.open(QIODevice::ReadWrite);
     }
 
-    // Writes a command and reads until a final result line follows its echo.
+    // Writes a command and reads its exchange, judged as the program judges it:
+    // up to the final result line after the echo. Whatever follows in the same
+    // read (live lines) is kept for the next read.
     QByteArray exchange(const QByteArray &command, int timeoutMs = 3000)
     {
         port.readAll();
+        pending.clear();
         port.write(command);
         port.waitForBytesWritten(1000);
-        return readUntil([&](const QByteArray &bytes) { return isComplete(bytes, command); }, timeoutMs);
+        AtAnswer answer(command);
+        QByteArray incoming;
+        QDeadlineTimer deadline(timeoutMs);
+        while (!answer.isAnswered() && !deadline.hasExpired()) {
+            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                incoming += port.readAll();
+            incoming.remove(0, answer.feed(incoming));
+        }
+        QByteArray reply = answer.bytes();
+        // The final line's LF may still be on its way.
+        if (answer.isAnswered() && reply.endsWith('\r')) {
+            if (incoming.isEmpty() && port.waitForReadyRead(200))
+                incoming += port.readAll();
+            if (incoming.startsWith('\n')) {
+                reply += '\n';
+                incoming.remove(0, 1);
+            }
+        }
+        pending = incoming;
+        return reply;
     }
 
     // Everything that arrives within the time.
@@ -46,7 +69,8 @@ public:
     template<typename Done>
     QByteArray readUntil(Done done, int timeoutMs, int *pieces = nullptr)
     {
-        QByteArray bytes = port.readAll();
+        QByteArray bytes = pending + port.readAll();
+        pending.clear();
         if (pieces)
             *pieces = bytes.isEmpty() ? 0 : 1;
         QDeadlineTimer deadline(timeoutMs);
@@ -60,13 +84,11 @@ public:
         return bytes;
     }
 
+    // The bytes hold the command's echo and end with a final result line.
     static bool isComplete(const QByteArray &bytes, const QByteArray &command)
     {
-        const int echo = bytes.indexOf(command);
-        if (echo < 0)
-            return false;
-        const QByteArray rest = bytes.mid(echo + command.size());
-        return rest.endsWith(ok) || rest.endsWith(error) || rest.endsWith(accessError);
+        AtAnswer answer(command);
+        return answer.feed(bytes) == bytes.size() && answer.isAnswered();
     }
 
     bool login(const QByteArray &password = "1738")
@@ -76,6 +98,9 @@ public:
     }
 
     QSerialPort port;
+
+private:
+    QByteArray pending;
 };
 
 } // namespace
