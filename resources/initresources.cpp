@@ -7,7 +7,6 @@ void initTarveloResources()
     Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(dialogs);
     Q_INIT_RESOURCE(mainwindow);
-    Q_INIT_RESOURCE(pages1);
-    Q_INIT_RESOURCE(pages2);
+    Q_INIT_RESOURCE(pages);
     Q_INIT_RESOURCE(translations);
 }

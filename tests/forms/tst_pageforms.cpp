@@ -55,7 +55,7 @@ QString labelTemplate(const QString &name)
 
 } // namespace
 
-class Pages1FormTest : public QObject
+class PageFormsTest : public QObject
 {
     Q_OBJECT
 
@@ -761,5 +761,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Pages1FormTest)
-#include "tst_pages1form.moc"
+QTEST_MAIN(PageFormsTest)
+#include "tst_pageforms.moc"
