@@ -60,3 +60,24 @@ int softwareBuildOf(int softwareVersionNumber)
 {
     return softwareVersionNumber % 1000000;
 }
+
+bool upsApplies(int modelCode, float hardwareVersion)
+{
+    switch (modelCode) {
+    case NoModel:
+    case ModelOrvMi:
+    case ModelOrvNu:
+        return true;
+    case ModelOrvKa:
+        // Versions have one decimal: compared in tenths, so a "8.0" that
+        // arrives as 7.9999 still counts. NaN compares false.
+        return hardwareVersion * 10.0f >= 79.5f;
+    default:
+        return false;
+    }
+}
+
+bool leaderByteApplies(int modelCode, int softwareBuild)
+{
+    return modelCode == NoModel || softwareBuild > leaderByteMinBuild;
+}

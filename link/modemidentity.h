@@ -33,3 +33,12 @@ int softwareBuildOf(int softwareVersionNumber);
 constexpr int interfaceConverterMinVersion = 13013158;   // greater enables the converter switch
 constexpr int statusPollMinVersion = 19999999;           // greater: the modem answers status polls
 constexpr int leaderByteMinBuild = 97999;                // greater shows the leader-byte settings
+
+// Whether the UPS settings (`ups_sms`, `ups_send`) apply: to no modem (a file
+// loaded without one keeps and compares everything), to OrvMi and OrvNu, and to
+// OrvKa from hardware 8.0. An unknown hardware version (NaN) is below 8.0.
+bool upsApplies(int modelCode, float hardwareVersion);
+
+// Whether the leader-byte settings (`lb_code`, `lb_delay`) apply: to no modem,
+// and to a modem whose software build is above leaderByteMinBuild.
+bool leaderByteApplies(int modelCode, int softwareBuild);

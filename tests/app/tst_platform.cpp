@@ -2,12 +2,14 @@
 #include "app/ports.h"
 #include "app/process.h"
 #include "app/programfolder.h"
+#include "app/setfile.h"
 #include "app/textfile.h"
 #include "testenvironment.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class PlatformTest : public QObject
@@ -146,7 +148,33 @@ private slots:
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
     }
+
+    void setFileStaysOwnerOnly()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        const auto ownerOnly = [] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(setFilePath()).constData(), &info) == 0 && (info.st_mode & 0777) == 0600;
+        };
+        {
+            // A new file, and a rewrite by QSettings.
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("srv_pwd1"), QStringLiteral("secret"));
+            QVERIFY(syncSettingsFile(*settings));
+            QVERIFY(ownerOnly());
+            settings->setValue(QStringLiteral("srv_pwd1"), QStringLiteral("other"));
+            QVERIFY(syncSettingsFile(*settings));
+            QVERIFY(ownerOnly());
+        }
+        // A file left readable by everyone is closed again when next opened.
+        QVERIFY(QFile::setPermissions(setFilePath(), QFile::permissions(setFilePath()) | QFileDevice::ReadOther));
+        auto settings = openSetFile();
+        QVERIFY(ownerOnly());
+        QCOMPARE(settings->value(QStringLiteral("srv_pwd1")).toString(), QStringLiteral("other"));
+    }
 };
+
 
 QTEST_GUILESS_MAIN(PlatformTest)
 #include "tst_platform.moc"

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class ModemIdentityTest : public QObject
 {
     Q_OBJECT
@@ -85,7 +87,38 @@ private slots:
         QCOMPARE(softwareVersionNumberFrom(version), number);
         QCOMPARE(softwareBuildOf(softwareVersionNumberFrom(version)), build);
     }
+
+    void upsAndLeaderByteGates_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<float>("hardware");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<bool>("ups");
+        QTest::addColumn<bool>("leaderByte");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("no modem") << 0 << nan << 0 << true << true;
+        QTest::newRow("OrvKa 7.9, build 97999") << 21 << 7.9f << 97999 << false << false;
+        QTest::newRow("OrvKa 7.5") << 21 << 7.5f << 98000 << false << true;
+        QTest::newRow("OrvKa 8.0, build 98000") << 21 << 8.0f << 98000 << true << true;
+        QTest::newRow("OrvKa just under 8.0 in float") << 21 << 7.9999f << 0 << true << false;
+        QTest::newRow("OrvKa hardware unknown") << 21 << nan << 0 << false << false;
+        QTest::newRow("OrvLo 8.2") << 31 << 8.2f << 98000 << false << true;
+        QTest::newRow("OrvMi") << 41 << 2.1f << 97999 << true << false;
+        QTest::newRow("OrvNu") << 42 << 0.0f << 123456 << true << true;
+    }
+
+    void upsAndLeaderByteGates()
+    {
+        QFETCH(int, model);
+        QFETCH(float, hardware);
+        QFETCH(int, build);
+        QFETCH(bool, ups);
+        QFETCH(bool, leaderByte);
+        QCOMPARE(upsApplies(model, hardware), ups);
+        QCOMPARE(leaderByteApplies(model, build), leaderByte);
+    }
 };
+
 
 QTEST_GUILESS_MAIN(ModemIdentityTest)
 #include "tst_modemidentity.moc"

@@ -1,0 +1,37 @@
+#include "setfile.h"
+
+#include "app/logfile.h"
+#include "app/programfolder.h"
+#include "app/textfile.h"
+
+#include <QDir>
+#include <QFile>
+
+QString setFilePath()
+{
+    return configFilePath(QStringLiteral("set_file.ini"));
+}
+
+std::unique_ptr<QSettings> openSetFile()
+{
+    const QString path = setFilePath();
+    QDir().mkpath(configFolder());
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+    }
+    restrictToOwner(path);
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
+bool syncSettingsFile(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qCDebug(logWarning) << "Settings file was not written:" << QDir::toNativeSeparators(settings.fileName());
+    return false;
+}
