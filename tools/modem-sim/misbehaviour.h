@@ -22,16 +22,19 @@
 //            value TEXT             a read answers TEXT as its value
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
-// TEXT may hold \r, \n, \t and \\.
+//            noecho                 the answer without the echo of the command
+//            flood BYTES            echo, then BYTES bytes without any line end
+//                                   in place of the answer and its final line
+// TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug, NoEcho, Flood };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, flood size or time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
     QByteArray text; // stray line or value
 
@@ -59,6 +62,8 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    bool noEcho = false;
+    int floodBytes = -1; // -1: the answer as usual
 };
 
 class MisbehaviourSet
@@ -74,4 +79,5 @@ private:
 };
 
 QByteArray unescapeText(const QString &text);
+QByteArray floodBytes(int count);
 QByteArray escapeBytes(const QByteArray &bytes);

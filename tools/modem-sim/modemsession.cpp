@@ -138,7 +138,14 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray before;
     for (const QByteArray &line : plan.strayLines)
         before += line + "\r\n";
-    before += received;
+    if (!plan.noEcho)
+        before += received;
+    if (plan.floodBytes >= 0) {
+        reply.pieces.append({0, before});
+        reply.pieces.append({plan.delayMs, floodBytes(plan.floodBytes)});
+        reply.outcome = "flood";
+        return reply;
+    }
     QByteArray after;
     for (const QByteArray &line : answer.lines)
         after += line + "\r\n";

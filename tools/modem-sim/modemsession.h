@@ -32,7 +32,7 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo
+    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, flood, echo
     bool unplug = false;
     int unplugBackMs = -1;
 };
