@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include "link/liveinput.h"
+
 class QComboBox;
 class QCursor;
 class QFile;
@@ -286,8 +288,12 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
     void convertEventLog();
     void statusDataProcessing(QString text);
     void csqDataProcessing(QString text);
@@ -536,6 +542,7 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
@@ -548,6 +555,8 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
