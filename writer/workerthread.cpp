@@ -215,8 +215,8 @@ bool WorkerThread::openWritePort(QString *resultText)
     mPortPresent = false;
     mPort->close();
     // Ports are listed by name; the device behind the name is what is opened.
-    const SerialPortEntry entry = findSerialPort(mPortName);
-    mPort->setPortName(entry.devicePath.isEmpty() ? mPortName : entry.devicePath);
+    const QString device = devicePathOf(mPortName);
+    mPort->setPortName(device.isEmpty() ? mPortName : device);
     if (mPort->open(QIODevice::ReadWrite))
         return true;
     mReport.failure = WriteReport::Failure::PortNotOpened;
