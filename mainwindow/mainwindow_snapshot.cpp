@@ -6,6 +6,9 @@
 #include "app/listvalues.h"
 #include "app/logfile.h"
 #include "app/setfile.h"
+#include "dialogs/clientstash.h"
+#include "dialogs/eventschedule.h"
+#include "dialogs/serveraccesssettings.h"
 #include "link/modemidentity.h"
 
 #include <QCheckBox>
@@ -71,7 +74,7 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
 
     // Clock. The time fields follow the PC's clock and never count as an edit.
     t.key(QStringLiteral("sync_time_with_pc"), of(u->pushButton_sync_time_with_pc));
-    t.step(QStringLiteral("service-mode password"), nullptr, [u] {
+    t.step(QStringLiteral("service-mode password"), nullptr, [u](const QSettings &) {
         return u->pushButton_change_service_mode_password->isChecked()
                 && !u->lineEdit_service_mode_password->text().isEmpty();
     });
@@ -101,8 +104,8 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
         const auto *change = formWidget<QAbstractButton>(form, "pushButton_not_change_pin%1", sim);
         QString *atSnapshot = &simPinsAtSnapshot[sim - 1];
         t.keyNotCompared(keyName("sim_pin%1", sim), [] { return QVariant(QLatin1String(simPinUnchanged)); });
-        t.step(keyName("sim_pin%1", sim), [pin, atSnapshot] { *atSnapshot = pin->text(); },
-               [pin, change, atSnapshot] { return change->isChecked() && pin->text() != *atSnapshot; });
+        t.step(keyName("sim_pin%1", sim), [pin, atSnapshot](QSettings &) { *atSnapshot = pin->text(); },
+               [pin, change, atSnapshot](const QSettings &) { return change->isChecked() && pin->text() != *atSnapshot; });
     }
     t.key(QStringLiteral("sim_gpio"), of(u->comboBox_change_sim_on_gpio));
     t.key(QStringLiteral("gsm_range"), [u] {
@@ -118,9 +121,22 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     // A client switched on or off shows in serv_clnt_en.
     for (int n = 1; n <= 5; ++n)
         t.keyNotCompared(keyName("client_%1_en", n), of(formWidget<QAbstractButton>(form, "pushButton_enable_client_%1", n)));
+    // The client dialog edits a working copy; a client counts once it differs
+    // from the copy last read or written.
+    t.step(QStringLiteral("clients"), nullptr, [](const QSettings &settings) {
+        for (int client = 1; client <= ClientKeys::clientCount; ++client) {
+            if (isClientChanged(settings, client))
+                return true;
+        }
+        return false;
+    });
     t.key(QStringLiteral("srv_port"), of(u->spinBox_server_port));
     t.key(QStringLiteral("srv_intf0"), of(u->comboBox_server_interface_all));
     t.key(QStringLiteral("srv_ipsms"), of(u->comboBox_phone_group_server));
+    t.step(
+            QStringLiteral("server access"),
+            [this](QSettings &settings) { serverAccessSettings->saveSettings(settings); },
+            [this](const QSettings &settings) { return serverAccessSettings->isSettingsChanged(settings); });
 
     // Connection check.
     for (int n = 1; n <= 2; ++n)
@@ -234,8 +250,22 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
         t.key(keyName("event_gpio%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_gpio_%1", n)));
         t.key(keyName("event_sleep_mode%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_sleep_mode_%1", n)));
         // The row's text shows the schedule, so a change of schedule counts
-        // through it; the numbers below are for the writer.
+        // through it.
         t.key(keyName("event_schedule%1", n), of(formWidget<QLineEdit>(form, "lineEdit_schedule_event_%1", n)));
+        // The writer's numbers, taken from the row's schedule dialog after it
+        // has read its widgets back (none made yet: every day at 00:00).
+        EventSchedule *const *schedule = &eventSchedules[n - 1];
+        t.step(keyName("schedule of event %1", n), [schedule](QSettings &) {
+            if (*schedule)
+                (*schedule)->readSchedule();
+        }, nullptr);
+        const auto scheduleNumber = [schedule](int EventSchedule::*member) {
+            return [schedule, member] { return QVariant(*schedule ? (*schedule)->*member : 0); };
+        };
+        t.keyNotCompared(keyName("event_schedule_week_%1", n), scheduleNumber(&EventSchedule::scheduleMode));
+        t.keyNotCompared(keyName("event_schedule_day_%1", n), scheduleNumber(&EventSchedule::scheduleDays));
+        t.keyNotCompared(keyName("event_schedule_hours_%1", n), scheduleNumber(&EventSchedule::scheduleHour));
+        t.keyNotCompared(keyName("event_schedule_minutes_%1", n), scheduleNumber(&EventSchedule::scheduleMinute));
     }
 
     // Phone book.
@@ -262,11 +292,11 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     t.key(QStringLiteral("sms_password"), of(u->checkBox_sms_password_change));
     t.step(
             QStringLiteral("SMS password"),
-            [this, u] {
+            [this, u](QSettings &) {
                 smsPassword = u->checkBox_sms_password_change->isChecked() ? u->lineEdit_sms_password->text().toUtf8()
                                                                            : QByteArray();
             },
-            [this, u] {
+            [this, u](const QSettings &) {
                 return u->checkBox_sms_password_change->isChecked()
                         && u->lineEdit_sms_password->text().toUtf8() != smsPassword;
             });
@@ -347,7 +377,8 @@ void MainWindow::activateCheckChangedSet()
 {
     checkChangedEnabled = true;
     // A snapshot the file did not take is no reference: the marker stays as it is.
-    if (!saveUiToSetFile())
+    const bool written = saveUiToSetFile();
+    if (!stashClients() || !written)
         return;
     ui->pushButton_write_settings->setChecked(false);
     settingsChanged = false;

@@ -76,7 +76,7 @@ void SnapshotTable::write(QSettings &settings) const
             continue;
         if (row.comparison == Comparison::Step) {
             if (row.onSnapshot)
-                row.onSnapshot();
+                row.onSnapshot(settings);
         } else {
             settings.setValue(row.name, row.value());
         }
@@ -89,7 +89,7 @@ bool SnapshotTable::rowDiffers(const Row &row, const QSettings &settings) const
     case Comparison::None:
         return false;
     case Comparison::Step:
-        return row.stepDiffers && row.stepDiffers();
+        return row.stepDiffers && row.stepDiffers(settings);
     case Comparison::Own:
         return row.storedDiffers(settings.value(row.name));
     case Comparison::Guarded:

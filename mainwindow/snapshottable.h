@@ -32,8 +32,9 @@ public:
     using Condition = std::function<bool()>;
     // Whether the value stored under a key differs from the page.
     using StoredDiffers = std::function<bool(const QVariant &stored)>;
-    using Action = std::function<void()>;
-    using Differs = std::function<bool()>;
+    // A step works on the file the walk has open.
+    using Action = std::function<void(QSettings &settings)>;
+    using Differs = std::function<bool(const QSettings &settings)>;
 
     // A key written by every snapshot and compared plainly.
     void key(const QString &name, Value value);

@@ -5,6 +5,8 @@
 #include "ui_mainwindow.h"
 
 #include "app/setfile.h"
+#include "dialogs/clientstash.h"
+#include "dialogs/serveraccessvalues.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -43,7 +45,14 @@ int main(int argc, char **argv)
     MainWindow *window = startMainWindow(environment);
     window->activateCheckChangedSet();
 
-    const QStringList keys = window->settingsTable().keysCompared();
+    // The table's keys and those the two dialogs compare: both copies of the
+    // client keys and the server-access switches (their texts are off).
+    QStringList keys = window->settingsTable().keysCompared();
+    for (const QString &key : ClientKeys::allNames())
+        keys << key << ClientKeys::stashGroup() + QLatin1Char('/') + key;
+    keys << ServerAccess::identifierKey();
+    for (int n = 1; n <= ServerAccess::connectionCount; ++n)
+        keys << ServerAccess::interfaceKey(n) << ServerAccess::ipSwitchKey(n) << ServerAccess::passwordSwitchKey(n);
     int sink = 0;
     const auto settings = openSetFile();
     const double floor = medianMicroseconds([&] {

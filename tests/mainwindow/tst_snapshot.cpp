@@ -5,6 +5,10 @@
 #include "ui_mainwindow.h"
 
 #include "app/setfile.h"
+#include "dialogs/clientsettings.h"
+#include "dialogs/eventschedule.h"
+#include "dialogs/serveraccesssettings.h"
+#include "dialogs/serveraccessvalues.h"
 #include "link/modemidentity.h"
 
 #include <QCheckBox>
@@ -93,6 +97,84 @@ std::unique_ptr<QSettings> setFileReadAfresh(const QString &copyPath)
     return settings;
 }
 
+// Every key of the snapshot in its order, as the key tables of the settings
+// pages list them; the server-access dialog's 46 between srv_ipsms and
+// ping_set1.
+QStringList keysOfTheKeyTables(bool withServerAccess)
+{
+    QStringList k;
+    const auto family = [&k](const QString &pattern, int from, int to) {
+        for (int n = from; n <= to; ++n)
+            k << pattern.arg(n);
+    };
+    k << "api_cmd_ver" << "api_cmd_hard" << "sync_time_with_pc" << "current_time_hh" << "current_time_mm"
+      << "current_date" << "sim_main" << "sim_operator1" << "sim_operator2" << "sim_rtn" << "sim_chg" << "sim_roam1"
+      << "sim_roam2" << "sim_pin1" << "sim_pin2" << "sim_gpio" << "gsm_range" << "serv_clnt_en";
+    family("connection_%1", 1, 5);
+    family("client_%1_en", 1, 5);
+    k << "srv_port" << "srv_intf0" << "srv_ipsms";
+    if (withServerAccess) {
+        k << "srv_ident";
+        for (const char *pattern : {"srv_intf%1", "srv_ip_ident_on%1", "srv_ip_ident%1", "srv_enable_ip_%1",
+                                    "srv_ip_ident_%1", "srv_pwd_ident_on%1", "srv_pwd_ident%1", "srv_enable_pwd_%1",
+                                    "srv_pwd_ident_%1"})
+            family(QLatin1String(pattern), 1, 5);
+    }
+    family("ping_set%1", 1, 2);
+    family("ping_ip%1", 1, 2);
+    k << "err_check" << "err_atp" << "ping_sms_en" << "ping_sms_intv" << "ping_sms_num" << "qel_pwd_text" << "id_en"
+      << "id_text1" << "wait_srv_msg_on" << "wait_srv_msg_first_id" << "wait_srv_msg_first_srv_msg" << "id_srv_any_str"
+      << "id_srv_custom_str" << "id_text2" << "keep_alive_en" << "keep_alive_mm" << "keep_alive_ss" << "keep_alive_text";
+
+    for (int n = 1; n <= 3; ++n) {
+        for (const char *pattern : {"gpio_dir%1", "gpio_pull%1", "gpio_lvl%1", "gpio_output_type%1", "gpio_save%1",
+                                    "gpio_pulse_width%1", "gpio_status_send%1", "gpio_min_pulse_ss_width%1",
+                                    "gpio_min_pulse_ms_width%1", "gpio_sms_en%1", "gpio_trigger%1", "gpio_sms_text%1",
+                                    "gpio_sms_num%1", "gpio_alg_in%1", "gpio_alg_out%1", "gpio_data_absence%1",
+                                    "gpio_pulse_counter%1"})
+            k << QString::fromLatin1(pattern).arg(n);
+    }
+    k << "gpio_vcc4";
+    for (int n = 4; n <= 8; ++n) {
+        for (const char *pattern : {"gpio_lvl%1", "gpio_output_type%1", "gpio_save%1", "gpio_pulse_width%1",
+                                    "gpio_alg_out%1", "gpio_data_absence%1"})
+            k << QString::fromLatin1(pattern).arg(n);
+    }
+    k << "adc_set" << "adc_vol" << "adc_curr" << "adc_period_hh" << "adc_period_mm" << "adc_period_ss"
+      << "adc_period_count" << "port_baud1" << "port_data_b1" << "port_stop_b1" << "port_parity1" << "port_baud2"
+      << "port_data_b2" << "port_stop_b2" << "port_parity2" << "port_flow2" << "port_mode" << "port_capt0"
+      << "port_capt1" << "port_dsize0" << "port_dsize1" << "modbus_set0";
+
+    k << "event_amount";
+    for (int n = 1; n <= 32; ++n) {
+        for (const char *pattern : {"event_type%1", "event_sim%1", "event_srv_on%1", "event_srv_off%1", "event_wdt%1",
+                                    "event_gpio%1", "event_sleep_mode%1", "event_schedule%1", "event_schedule_week_%1",
+                                    "event_schedule_day_%1", "event_schedule_hours_%1", "event_schedule_minutes_%1"})
+            k << QString::fromLatin1(pattern).arg(n);
+    }
+
+    for (int number = 1; number <= 14; ++number)
+        family(QStringLiteral("tel%1_group_").arg(number) + QStringLiteral("%1"), 1, 14);
+    family("phone_number_%1", 1, 14);
+    family("phone_number_note_%1", 1, 14);
+
+    k << "csd_enable" << "csd_any_number" << "csd_number" << "csd_interface" << "sms_password" << "sms_text"
+      << "sms_resending_timeout" << "sms_counter_value_reset" << "sms_add_time" << "sms_counter" << "sms_ext_for_gpio"
+      << "wait_word" << "wait_interval_enable" << "wait_interval";
+    for (const QString profile : {"1", "2", "3", "4", "5", "srv"}) {
+        k << (profile == "srv" ? QStringLiteral("wait_power_server") : "wait_power_" + profile);
+        for (const char *pattern : {"wait_on_call_%1_enable", "wait_on_call_%1", "wait_off_call_%1_enable",
+                                    "wait_off_call_%1", "wait_runtime_hh_%1", "wait_runtime_mm_%1",
+                                    "wait_period_hh_%1", "wait_period_mm_%1", "wait_gpio1_active_%1",
+                                    "wait_gpio1_passive_%1", "wait_gpio2_active_%1", "wait_gpio2_passive_%1",
+                                    "wait_gpio3_active_%1", "wait_gpio3_passive_%1"})
+            k << QString::fromLatin1(pattern).arg(profile);
+    }
+    k << "wdt_interval" << "phone_group_reboot" << "bt_set" << "ups_sms_en" << "ups_sms_num" << "ups_status_send"
+      << "lb_code" << "lb_delay";
+    return k;
+}
+
 bool ownerOnly(const QString &path)
 {
     struct stat info {};
@@ -134,6 +216,26 @@ private slots:
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
+
+    // With no modem the snapshot writes every key of the key tables, in their
+    // order, and nothing else; the dialog keeps its keys in theirs.
+    void aSnapshotWritesEveryKey()
+    {
+        QFile::remove(setFilePath());
+        QVERIFY(!QFile::exists(setFilePath()));
+        QVERIFY(m_window->saveUiToSetFile());
+
+        const QStringList keys = keysOfTheKeyTables(true);
+        QCOMPARE(keys.size(), 18 + 10 + 3 + 46 + 22 + 104 + 385 + 224 + 112);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QStringList written = openSetFile()->allKeys();
+        written.sort();
+        QStringList expected = keys;
+        expected.sort();
+        QCOMPARE(written, expected);
+        QCOMPARE(m_window->settingsTable().keysWritten(), keysOfTheKeyTables(false));
+        QCOMPARE(keys.mid(keys.indexOf("srv_ident"), 46), ServerAccess::allKeys());
+    }
 
     void theCommandSetFollowsTheModel_data()
     {
@@ -236,6 +338,17 @@ private slots:
         QTest::newRow("server connections shown") << nothing << Edit([](MainWindow *w) {
             w->ui->lineEdit_server_clients_enabled->setText(w->ui->lineEdit_server_clients_enabled->text() + "1");
         }) << "serv_clnt_en";
+
+        QTest::newRow("server access: the identification") << nothing << Edit([](MainWindow *w) {
+            auto *identifier = w->serverAccessSettings->findChild<QComboBox *>(QStringLiteral("comboBox_server_identifier"));
+            identifier->setCurrentIndex(identifier->currentIndex() == 1 ? 2 : 1);
+        }) << "server access";
+        QTest::newRow("server access: the IP of a connection switched off") << Edit([](MainWindow *w) {
+            w->serverAccessSettings->findChild<QAbstractButton *>(QStringLiteral("checkBox_enable_ip_1"))->setChecked(false);
+        }) << Edit([](MainWindow *w) {
+            w->serverAccessSettings->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_identifier_1"))
+                    ->setText(QStringLiteral("10.9.8.7"));
+        }) << QString();
 
         const Edit pingOff = [](MainWindow *w) { w->ui->checkBox_ping_ipp1->setChecked(false); };
         QTest::newRow("ping host while its check is off") << pingOff << Edit([](MainWindow *w) {
@@ -577,6 +690,66 @@ private slots:
         QVERIFY(QDir(path).removeRecursively());
         QVERIFY(QFile::rename(kept, path));
         QVERIFY(m_window->saveUiToSetFile());
+    }
+
+    // A Save in the client dialog counts while its working copy differs from
+    // the client keys last read or written.
+    void aClientDialogSaveCounts()
+    {
+        // The client keys as the settings reader stores them.
+        const QMap<QString, QVariant> client1 = {
+                {"clnt_ip1", "10.1.2.3"}, {"clnt_port1", "5009"}, {"clnt_ip_res1", ""}, {"clnt_port_res1", "0"},
+                {"clnt_interface1", 0},   {"clnt_en_res1", false}, {"clnt_enc1", false}, {"clnt_prtcl1", "0"}};
+        for (auto key = client1.begin(); key != client1.end(); ++key)
+            setStoredValue(key.key(), key.value());
+        startTracking();
+
+        const auto saveClient1WithPort = [this](int port) {
+            m_window->openClientSettingsWindow(1);
+            m_window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
+            m_window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
+            QTRY_VERIFY(!m_window->clientSettings->isVisible());
+        };
+        saveClient1WithPort(6000);
+        QVERIFY(m_window->settingsChanged);
+        QVERIFY(m_window->ui->pushButton_write_settings->isChecked());
+        QCOMPARE(firstDifference(m_window), QStringLiteral("clients"));
+        saveClient1WithPort(5009);
+        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
+    }
+
+    // The snapshot takes each row's schedule from its dialog's widgets, read
+    // back into the dialog first; the numbers are never compared.
+    void eventSchedulesComeFromTheirDialogs()
+    {
+        auto *sunday = new EventSchedule(m_window);
+        auto *fifteenth = new EventSchedule(m_window);
+        m_window->eventSchedules[3] = sunday;
+        m_window->eventSchedules[31] = fifteenth;
+        sunday->setSchedule(7, 0, 23, 59);
+        fifteenth->setSchedule(0, 15, 7, 5);
+        startTracking();
+
+        QCOMPARE(sunday->scheduleMode, 7);
+        QCOMPARE(fifteenth->scheduleDays, 15);
+        const auto numbers = [](int row) {
+            QList<QVariant> stored;
+            for (const char *pattern : {"event_schedule_week_%1", "event_schedule_day_%1", "event_schedule_hours_%1",
+                                        "event_schedule_minutes_%1"})
+                stored << storedValue(QString::fromLatin1(pattern).arg(row));
+            return stored;
+        };
+        QCOMPARE(numbers(4), QList<QVariant>({7, 0, 23, 59}));
+        QCOMPARE(numbers(32), QList<QVariant>({0, 15, 7, 5}));
+        QCOMPARE(numbers(1), QList<QVariant>({0, 0, 0, 0}));
+
+        fifteenth->setSchedule(0, 16, 7, 5);
+        QVERIFY(!checkMarks(m_window));
+        m_window->eventSchedules[3] = nullptr;
+        m_window->eventSchedules[31] = nullptr;
+        delete sunday;
+        delete fifteenth;
     }
 
     void nothingIsMarkedWhileLoadingOrUntracked()

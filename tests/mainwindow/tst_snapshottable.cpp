@@ -152,7 +152,7 @@ private slots:
         SnapshotTable table;
         page.addTo(table);
         int laterSteps = 0;
-        table.step(QStringLiteral("dialog"), nullptr, [&] {
+        table.step(QStringLiteral("dialog"), nullptr, [&](const QSettings &) {
             ++laterSteps;
             return true;
         });
@@ -167,23 +167,27 @@ private slots:
     }
 
     // A step runs at its place in the snapshot, so a key after it stores what
-    // the step prepared (as a schedule dialog reads its widgets first).
-    void stepsRunInOrderAndWriteNoKey()
+    // the step prepared (as a schedule dialog reads its widgets first); a step
+    // that keeps keys of its own (a dialog) works on the walk's file.
+    void stepsRunInOrderOnTheWalksFile()
     {
         int prepared = 0;
         int source = 4;
         SnapshotTable table;
-        table.step(QStringLiteral("prepare"), [&] { prepared = source * 10; }, nullptr);
+        table.step(QStringLiteral("prepare"), [&](QSettings &) { prepared = source * 10; }, nullptr);
         table.keyNotCompared(QStringLiteral("prepared"), [&] { return QVariant(prepared); });
+        table.step(
+                QStringLiteral("dialog"), [&](QSettings &file) { file.setValue(QStringLiteral("dialog/own"), source); },
+                [&](const QSettings &file) { return file.value(QStringLiteral("dialog/own")).toInt() != source; });
         QSettings settings(newPath(), QSettings::IniFormat);
         table.write(settings);
 
         QCOMPARE(settings.value(QStringLiteral("prepared")).toInt(), 40);
-        QCOMPARE(settings.allKeys(), QStringList({"prepared"}));
-        // Not compared: a later change never counts.
+        QCOMPARE(settings.allKeys().size(), 2);
+        QCOMPARE(table.firstDifference(*readAfresh(settings)), QString());
+        // The prepared key is not compared; the dialog's own check is.
         source = 5;
-        prepared = 0;
-        QCOMPARE(table.firstDifference(settings), QString());
+        QCOMPARE(table.firstDifference(settings), QStringLiteral("dialog"));
     }
 
     void anOwnComparisonSeesTheStoredValue()
