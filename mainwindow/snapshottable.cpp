@@ -16,49 +16,27 @@ void SnapshotTable::add(Row row)
 
 void SnapshotTable::key(const QString &name, Value value)
 {
-    Row row;
-    row.name = name;
-    row.value = std::move(value);
-    add(std::move(row));
+    add({name, Comparison::Plain, std::move(value), {}, {}, {}, {}, {}});
 }
 
 void SnapshotTable::keyComparedWhen(const QString &name, Value value, Condition guard)
 {
-    Row row;
-    row.name = name;
-    row.comparison = Comparison::Guarded;
-    row.value = std::move(value);
-    row.guard = std::move(guard);
-    add(std::move(row));
+    add({name, Comparison::Guarded, std::move(value), std::move(guard), {}, {}, {}, {}});
 }
 
 void SnapshotTable::keyComparedBy(const QString &name, Value value, StoredDiffers differs)
 {
-    Row row;
-    row.name = name;
-    row.comparison = Comparison::Own;
-    row.value = std::move(value);
-    row.storedDiffers = std::move(differs);
-    add(std::move(row));
+    add({name, Comparison::Own, std::move(value), {}, std::move(differs), {}, {}, {}});
 }
 
 void SnapshotTable::keyNotCompared(const QString &name, Value value)
 {
-    Row row;
-    row.name = name;
-    row.comparison = Comparison::None;
-    row.value = std::move(value);
-    add(std::move(row));
+    add({name, Comparison::None, std::move(value), {}, {}, {}, {}, {}});
 }
 
 void SnapshotTable::step(const QString &label, Action onSnapshot, Differs differs)
 {
-    Row row;
-    row.name = label;
-    row.comparison = Comparison::Step;
-    row.onSnapshot = std::move(onSnapshot);
-    row.stepDiffers = std::move(differs);
-    add(std::move(row));
+    add({label, Comparison::Step, {}, {}, {}, std::move(onSnapshot), std::move(differs), {}});
 }
 
 void SnapshotTable::onlyWhen(Condition condition, const std::function<void()> &addRows)

@@ -1,6 +1,7 @@
 // The snapshot of the pages in set_file.ini and the change check, on the real
 // main window without a modem: which keys are written, how each rule compares,
 // and what the file holds.
+#include "changemarker.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -54,16 +55,6 @@ QLineEdit *lineEdit(MainWindow *window, const QString &name)
 QComboBox *combo(MainWindow *window, const QString &name)
 {
     return widget<QComboBox>(window, name);
-}
-
-// The check as a page slot runs it; true when it left the settings marked.
-bool checkMarks(MainWindow *window)
-{
-    window->checkChangedSet();
-    const bool marked = window->ui->pushButton_write_settings->isChecked();
-    if (marked != window->settingsChanged)
-        qFatal("the marker and settingsChanged disagree");
-    return marked;
 }
 
 QString firstDifference(MainWindow *window)

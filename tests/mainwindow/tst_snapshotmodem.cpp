@@ -2,6 +2,7 @@
 // no modem has been read or after it is lost; the modem's identity decides
 // which of its keys the snapshot writes.
 #include "simulatedmodem.h"
+#include "changemarker.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -18,15 +19,6 @@ const int connectTimeoutMs = 30000;
 bool isFullyConnected(MainWindow *window)
 {
     return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
-}
-
-bool checkMarks(MainWindow *window)
-{
-    window->checkChangedSet();
-    const bool marked = window->ui->pushButton_write_settings->isChecked();
-    if (marked != window->settingsChanged)
-        qFatal("the marker and settingsChanged disagree");
-    return marked;
 }
 
 // Presses the read button and closes its result message.
