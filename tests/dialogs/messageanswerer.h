@@ -8,14 +8,15 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers the messages a dialog shows through its DialogWindow while a test
-// drives the dialog: each message's text is recorded, then the box is left
-// with "yes" (questions, while yesAnswers lasts) or with its OK / "no" button.
+// Answers the messages the dialogs under a window show through their
+// DialogWindow while a test drives them: each message's text is recorded, then
+// the box is left with "yes" (questions, while yesAnswers lasts) or with its
+// OK / "no" button.
 class MessageAnswerer : public QObject
 {
 public:
-    explicit MessageAnswerer(DialogWindow *box, int yesAnswers = 0)
-        : m_box(box)
+    explicit MessageAnswerer(QWidget *window, int yesAnswers = 0)
+        : m_window(window)
         , m_yesAnswers(yesAnswers)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] { answerIfShown(); });
@@ -28,21 +29,28 @@ public:
 private:
     void answerIfShown()
     {
-        if (!m_box->isVisible())
-            return;
-        auto *pages = m_box->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_dialog_mode"));
+        const QList<DialogWindow *> boxes = m_window->findChildren<DialogWindow *>();
+        for (DialogWindow *box : boxes) {
+            if (box->isVisible())
+                answer(box);
+        }
+    }
+
+    void answer(DialogWindow *box)
+    {
+        auto *pages = box->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_dialog_mode"));
         const bool question = pages->currentWidget()->objectName() == QLatin1String("page_dialog");
         const char *title = question ? "label_dialog_header_text" : "label_info_header_text";
         const char *text = question ? "label_question_text" : "label_info_text";
-        titles << m_box->findChild<QLabel *>(QLatin1String(title))->text();
-        texts << m_box->findChild<QLabel *>(QLatin1String(text))->text();
+        titles << box->findChild<QLabel *>(QLatin1String(title))->text();
+        texts << box->findChild<QLabel *>(QLatin1String(text))->text();
         const char *button = "pushButton_ok";
         if (question)
             button = m_yesAnswers-- > 0 ? "pushButton_dialog_yes" : "pushButton_dialog_no";
-        m_box->findChild<QAbstractButton *>(QLatin1String(button))->click();
+        box->findChild<QAbstractButton *>(QLatin1String(button))->click();
     }
 
-    DialogWindow *m_box;
+    QWidget *m_window;
     int m_yesAnswers;
     QTimer m_timer;
 };

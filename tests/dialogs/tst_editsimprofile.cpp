@@ -22,7 +22,7 @@ struct Fixture
 {
     explicit Fixture(int yesAnswers = 0)
         : dialog(new EditSimProfile(&window))
-        , answerer(dialog->messageBox(), yesAnswers)
+        , answerer(&window, yesAnswers)
     {
         window.resize(1041, 793);
         dialog->hide();
