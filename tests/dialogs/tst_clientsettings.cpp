@@ -1,6 +1,7 @@
 // One client connection: loading and saving the working copy of set_file.ini,
 // the copies' stash and change check, and the dialog's own rules.
 #include "app/setfile.h"
+#include "dialogfixture.h"
 #include "dialogs/clientsettings.h"
 #include "dialogs/dialogwindow.h"
 #include "messageanswerer.h"
@@ -20,24 +21,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : DialogFixture<ClientSettings>
 {
-    Fixture()
-    {
-        window.resize(1041, 793);
-        dialog = new ClientSettings(&window);
-        dialog->hide();
-        window.show();
-    }
-
-    template<typename T>
-    T *get(const char *name) const
-    {
-        T *found = dialog->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
-    }
     QLineEdit *host() const { return get<QLineEdit>("lineEdit_client_main_ip"); }
     QLineEdit *reserveHost() const { return get<QLineEdit>("lineEdit_client_reserve_ip"); }
     QSpinBox *port() const { return get<QSpinBox>("spinBox_client_main_port"); }
@@ -53,9 +38,6 @@ struct Fixture
         dialog->prepareWindow(client, parallel);
         dialog->show();
     }
-
-    QWidget window;
-    ClientSettings *dialog;
 };
 
 void writeSetFile(const QString &text)
@@ -295,7 +277,7 @@ private slots:
         f.open(1);
         QSignalSpy finished(f.dialog, &QDialog::finished);
         f.host()->setText(QStringLiteral("other.example"));
-        f.get<QAbstractButton>(button.toLatin1().constData())->click();
+        f.get<QAbstractButton>(button)->click();
         QCOMPARE(finished.count(), 1);
         QVERIFY(!f.dialog->isVisible());
         f.open(1);

@@ -1,5 +1,6 @@
 // The operator-profile editor: its checks, what it writes to opr.ini and the
 // flags it leaves for the SIM page.
+#include "dialogfixture.h"
 #include "dialogs/editsimprofile.h"
 #include "messageanswerer.h"
 #include "resources/initresources.h"
@@ -18,15 +19,11 @@ const QByteArray threeProfiles("operator:Alpha;user:ua;password:pa;apn:alpha.exa
                                "operator:Beta;user:ub;password:pb;apn:beta.example;\n"
                                "operator:Gamma;user:;password:;apn:gamma.example;\n");
 
-struct Fixture
+struct Fixture : DialogFixture<EditSimProfile>
 {
     explicit Fixture(int yesAnswers = 0)
-        : dialog(new EditSimProfile(&window))
-        , answerer(&window, yesAnswers)
+        : answerer(&window, yesAnswers)
     {
-        window.resize(1041, 793);
-        dialog->hide();
-        window.show();
     }
 
     // What the SIM page's loader does with opr.ini.
@@ -43,8 +40,8 @@ struct Fixture
             dialog->operators[dialog->loadedCount++] = profile;
     }
 
-    QLineEdit *field(const char *name) const { return dialog->findChild<QLineEdit *>(QLatin1String(name)); }
-    QAbstractButton *button(const char *name) const { return dialog->findChild<QAbstractButton *>(QLatin1String(name)); }
+    QLineEdit *field(const char *name) const { return get<QLineEdit>(QLatin1String(name)); }
+    QAbstractButton *button(const char *name) const { return get<QAbstractButton>(QLatin1String(name)); }
 
     void fillAddPage(const QString &operatorName, const QString &user, const QString &password, const QString &apn)
     {
@@ -66,8 +63,6 @@ struct Fixture
         dialog->showEditPage(record.operatorName, record.user, record.password, record.apn);
     }
 
-    QWidget window;
-    EditSimProfile *dialog;
     MessageAnswerer answerer;
 };
 

@@ -1,5 +1,6 @@
 // The schedule of one event row: numbers to widgets and text, widgets back to
 // numbers, and what closing the dialog keeps.
+#include "dialogfixture.h"
 #include "dialogs/eventschedule.h"
 #include "resources/initresources.h"
 #include "testenvironment.h"
@@ -17,24 +18,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : DialogFixture<EventSchedule>
 {
-    Fixture()
-    {
-        window.resize(1041, 793);
-        dialog = new EventSchedule(&window);
-        dialog->hide();
-        window.show();
-    }
-
-    template<typename T>
-    T *get(const QString &name) const
-    {
-        T *found = dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
     QComboBox *mode() const { return get<QComboBox>(QStringLiteral("comboBox_mode")); }
     QAbstractButton *weekDay(const char *key) const { return get<QAbstractButton>(QStringLiteral("pushButton_") + key); }
     QAbstractButton *monthDay(int day) const { return get<QAbstractButton>(QStringLiteral("pushButton_day_%1").arg(day)); }
@@ -52,9 +37,6 @@ struct Fixture
     {
         return {dialog->scheduleMode, dialog->scheduleDays, dialog->scheduleHour, dialog->scheduleMinute};
     }
-
-    QWidget window;
-    EventSchedule *dialog;
 };
 
 const char *const weekKeys[] = {"mo", "tu", "we", "th", "fr", "sa", "su"};

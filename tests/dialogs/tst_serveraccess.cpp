@@ -1,6 +1,7 @@
 // The server-access dialog: the modem's values it accepts, its rows, its
 // working copy against the committed members, and its keys in set_file.ini.
 #include "app/setfile.h"
+#include "dialogfixture.h"
 #include "dialogs/serveraccesssettings.h"
 #include "resources/initresources.h"
 #include "testenvironment.h"
@@ -16,24 +17,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : DialogFixture<ServerAccessSettings>
 {
-    Fixture()
-    {
-        window.resize(1041, 793);
-        dialog = new ServerAccessSettings(&window);
-        dialog->hide();
-        window.show();
-    }
-
-    template<typename T>
-    T *get(const QString &name) const
-    {
-        T *found = dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
     QAbstractButton *ipSwitch(int n) const { return get<QAbstractButton>(QStringLiteral("checkBox_enable_ip_%1").arg(n)); }
     QAbstractButton *passwordSwitch(int n) const
     {
@@ -68,9 +53,6 @@ struct Fixture
         dialog->ipAddresses[2] = QStringLiteral("10.0.0.3");
         dialog->passwords[1] = QStringLiteral("kept");
     }
-
-    QWidget window;
-    ServerAccessSettings *dialog;
 };
 
 } // namespace
