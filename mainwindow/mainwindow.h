@@ -229,8 +229,11 @@ public:
     void saveUiToSetFile();
     void activateCheckChangedSet();
 
-    // Start of a write (mainwindow_writing.cpp).
+    // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
+    bool storeWriteHandOver();
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
@@ -497,6 +500,14 @@ public:
     bool imeiMissing = false;
     bool btCheckPending = false;
     bool settingsChanged = false;
+    // The last write failed or met errors: the pages still differ from the
+    // modem until a write gets through or new settings are read or loaded.
+    bool settingsUnwritten = false;
+    // Why the last write failed, as far as its message tells.
+    enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
+    WriteFailure writeFailure = WriteFailure::None;
+    // The new service-mode password of the write under way.
+    QByteArray pendingNewServicePassword;
     int pendingRequests = 0;
     bool commandWaitExpired = false;
     bool handlingCommandResult = false;

@@ -2310,6 +2310,39 @@ the system directory.
 Change file path?</translation>
     </message>
     <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Error writing settings.
+Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Error writing settings.
+Control character in the setting
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Error writing settings.
+The settings could not be stored in
+%1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>MTS</translation>
     </message>
@@ -2461,12 +2494,6 @@ Configure the correct time.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
-    </message>
-    <message>
         <source>Error writing software</source>
         <translation>Error writing software</translation>
     </message>
@@ -2586,11 +2613,6 @@ Go to event settings?</translation>
     </message>
     <message>
         <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
     </message>

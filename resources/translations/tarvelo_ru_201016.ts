@@ -2251,6 +2251,39 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Ошибка записи настроек.
+Неверный пароль сервисного режима</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Ошибка записи настроек.
+Управляющий символ в настройке
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Ошибка записи настроек.
+Не удалось сохранить настройки в
+%1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>МТС</translation>
     </message>
@@ -2403,12 +2436,6 @@ Configure the correct time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
-    </message>
-    <message>
         <source>Error writing software</source>
         <translation>Ошибка загрузки прошивки</translation>
     </message>
@@ -2533,11 +2560,6 @@ Go to event settings?</source>
     </message>
     <message>
         <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
     </message>

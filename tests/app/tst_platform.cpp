@@ -85,15 +85,23 @@ private slots:
         QCOMPARE(linked(), (QStringList{QStringLiteral("COM12|USB Serial Device|") + other,
                                         QStringLiteral("COM7|Orv USB Modem Port|") + modem}));
         QCOMPARE(findSerialPort(QStringLiteral("COM12")).devicePath, other);
+        QCOMPARE(devicePathOf(QStringLiteral("COM12")), other);
 
         // Unplugged: the link is gone.
         QVERIFY(QFile::remove(com7));
         QCOMPARE(linked(), QStringList{QStringLiteral("COM12|USB Serial Device|") + other});
         QVERIFY(findSerialPort(QStringLiteral("COM7")).name.isEmpty());
+        QCOMPARE(devicePathOf(QStringLiteral("COM7")), QString());
 
         // A link whose device has gone away is not a port either.
         QVERIFY(QFile::remove(other));
         QCOMPARE(linked(), QStringList());
+        QCOMPARE(devicePathOf(QStringLiteral("COM12")), QString());
+        // A system device comes before a link of the same name; a path is no name.
+        QVERIFY(QFile::link(modem, environment.ports() + QStringLiteral("/null")));
+        QCOMPARE(devicePathOf(QStringLiteral("null")), QStringLiteral("/dev/null"));
+        QCOMPARE(devicePathOf(QStringLiteral("../COM7")), QString());
+        QVERIFY(QFile::remove(environment.ports() + QStringLiteral("/null")));
 
         // Plugged back in.
         QVERIFY(QFile::link(modem, com7));
