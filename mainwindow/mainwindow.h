@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTextStream>
 
+#include "mainwindow/snapshottable.h"
+
+#include <memory>
+
 class QComboBox;
 class QCursor;
 class QFile;
@@ -226,8 +230,11 @@ public:
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
@@ -437,6 +444,9 @@ public:
     QString operatorName;
     QString networkType;
     QByteArray smsPassword;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
     int networkStatus = 0;
     int csdModeOn = 0;
     int externalPowerOn = 0;
@@ -568,4 +578,6 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
 };

@@ -142,7 +142,7 @@ void MainWindow::applySoftwareVersion(const QString &version)
     softwareBuild = softwareBuildOf(softwareVersionNumber);
     if (worker)
         worker->set_version(softwareBuild);
-    setLeaderByteVisible(softwareBuild > leaderByteMinBuild);
+    setLeaderByteVisible(leaderByteApplies(modelCode, softwareBuild));
 }
 
 void MainWindow::readDeviceInfo()

@@ -116,10 +116,7 @@ void MainWindow::takeWriteReport(int code)
     }
     pendingNewServicePassword.clear();
 
-    const std::unique_ptr<QSettings> settings = openSetFile();
-    for (const char *key : {"sim_pin1", "sim_pin2"})
-        settings->setValue(QLatin1String(key), QString::fromLatin1(SettingsCommands::keepSimPin));
-    syncSettingsFile(*settings);
+    restoreSimPinMarkers();
 
     if (report.accepted(QStringLiteral("sms_count")))
         resetSmsCounter = false;

@@ -1,5 +1,6 @@
 #include "settingscommands.h"
 
+#include "app/setfile.h"
 #include "link/ucs2hex.h"
 
 #include <QSettings>
@@ -145,8 +146,8 @@ const QByteArray noAddress = QByteArrayLiteral("0.0.0.0");
 
 } // namespace
 
-const char *const SettingsCommands::keepSimPin = "do_not_change_sim_pin";
-const char *const SettingsCommands::resetSimPin = "reset_sim_pin";
+const char *const SettingsCommands::keepSimPin = simPinUnchanged;
+const char *const SettingsCommands::resetSimPin = simPinReset;
 
 SettingsCommands::SettingsCommands(const StoredSettings &settings)
     : m_settings(settings)
