@@ -21,8 +21,8 @@ namespace {
 QString simPinValue(bool change, const QString &typed)
 {
     if (!change)
-        return QString::fromLatin1(SettingsCommands::keepSimPin);
-    return typed.isEmpty() ? QString::fromLatin1(SettingsCommands::resetSimPin) : typed;
+        return QLatin1String(simPinUnchanged);
+    return typed.isEmpty() ? QLatin1String(simPinReset) : typed;
 }
 
 } // namespace
@@ -47,8 +47,7 @@ void MainWindow::startWritingSettingsToModem()
     if (!processingEvents)
         processUiEvents();
 
-    saveUiToSetFile();
-    if (!storeWriteHandOver()) {
+    if (!saveUiToSetFile() || !storeWriteHandOver()) {
         // Stale values must not go out as if they were the pages.
         writeFailure = WriteFailure::SnapshotNotStored;
         endWritingSettingsToModem(1);
