@@ -249,6 +249,7 @@ public:
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 

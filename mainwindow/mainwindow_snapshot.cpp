@@ -377,7 +377,8 @@ void MainWindow::checkChangedSet()
     if (loadingSettings || !checkChangedEnabled)
         return;
     const auto settings = openSetFile();
-    const bool changed = settingsTable().differs(*settings);
+    // After a failed write the pages differ from the modem whatever they hold.
+    const bool changed = settingsUnwritten || settingsTable().differs(*settings);
     ui->pushButton_write_settings->setChecked(changed);
     settingsChanged = changed;
 }
@@ -389,8 +390,8 @@ void MainWindow::activateCheckChangedSet()
     const bool written = saveUiToSetFile();
     if (!stashClients() || !written)
         return;
-    ui->pushButton_write_settings->setChecked(false);
-    settingsChanged = false;
+    ui->pushButton_write_settings->setChecked(settingsUnwritten);
+    settingsChanged = settingsUnwritten;
 }
 
 MainWindow::TrackingPause MainWindow::pauseTrackingForLanguageSwitch()

@@ -146,9 +146,6 @@ const QByteArray noAddress = QByteArrayLiteral("0.0.0.0");
 
 } // namespace
 
-const char *const SettingsCommands::keepSimPin = simPinUnchanged;
-const char *const SettingsCommands::resetSimPin = simPinReset;
-
 SettingsCommands::SettingsCommands(const StoredSettings &settings)
     : m_settings(settings)
 {
@@ -373,9 +370,9 @@ WriteCommand SettingsCommands::simMain() const
 SimPinChange SettingsCommands::simPinChange(int sim) const
 {
     const QString stored = m_settings.text(numbered("sim_pin%1", sim));
-    if (stored.isEmpty() || stored == QLatin1String(keepSimPin))
+    if (stored.isEmpty() || stored == QLatin1String(simPinUnchanged))
         return SimPinChange::Keep;
-    return stored == QLatin1String(resetSimPin) ? SimPinChange::Reset : SimPinChange::Set;
+    return stored == QLatin1String(simPinReset) ? SimPinChange::Reset : SimPinChange::Set;
 }
 
 WriteCommand SettingsCommands::simPin(int sim) const
