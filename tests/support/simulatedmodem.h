@@ -37,7 +37,7 @@ struct TranscriptEntry
 {
     QDateTime time;
     QByteArray command; // as received, without the CRs that ended it
-    QString outcome;    // ok, error, access-error, silent, unplug or flood
+    QString outcome;    // ok, error, access-error, silent or unplug
 };
 
 // The modem simulator (tools/modem-sim) run for a test: it publishes its port
@@ -54,10 +54,10 @@ struct TranscriptEntry
 //
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
-// value TEXT, unplug [back=MS], noecho (the answer without the echo) and flood
-// BYTES (the echo, then that many bytes without a line end and no answer)
-// (tools/modem-sim/misbehaviour.h). A device that never echoes is "* noecho";
-// one that sends nothing at all is "* silent".
+// value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
+// echo, then that many bytes without a line end and no answer) and unplug
+// [back=MS] (tools/modem-sim/misbehaviour.h). A device that never echoes is
+// "* noecho"; one that sends nothing at all is "* silent".
 class SimulatedModem
 {
 public:
@@ -125,6 +125,10 @@ public:
 
     // The configuration now (while running) or as dumped when it stopped.
     QMap<QString, QByteArray> configuration();
+    // Starts remembering the keys the modem is sent; written() gives them with
+    // their last values (the clock, a new password and counter resets included).
+    bool mark() { return control(QStringLiteral("mark")); }
+    QMap<QString, QByteArray> written();
     QString dumpPath() const;
 
     QStringList outputLines() const { return m_lines; }
