@@ -146,6 +146,7 @@ void MainWindow::appInit()
     setUpsVisible(true);
     setLeaderByteVisible(true);
     setupCsqPlot();
+    boundLogViews();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MainWindow;
 
 // Scenes of hostile live output played against the real main window, shared by
@@ -17,6 +19,10 @@ namespace LiveOutputScenes {
 
 // The stamp every line of the views and the recording begins with.
 constexpr int stampLength = 14;
+
+// Runs the event loop (as the program's own would run) until the condition
+// holds; false when the time ran out first.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
 
 // Waits, processing events, until the connect sequence has completed.
 bool waitUntilConnected(MainWindow *window, int timeoutMs);
