@@ -4,9 +4,12 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/settingsdialogs.h"
+#include "app/setfile.h"
 #include "dialogs/translucentwindow.h"
 
+#include <QColor>
 #include <QDate>
+#include <QStandardItemModel>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QScrollArea>
@@ -27,15 +30,6 @@ QRegExpValidator *maskValidator(const QString &pattern)
 }
 
 } // namespace
-
-// The form's widgets that come in numbered series (gpio1 … gpio8).
-template<typename Widget>
-Widget *MainWindow::numbered(const char *prefix, int number) const
-{
-    auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-    Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-    return widget;
-}
 
 void MainWindow::initUi()
 {
@@ -277,7 +271,6 @@ void MainWindow::applyReducedWindowSize(bool reduce)
 }
 
 void MainWindow::setConnectionSwitchImages() {}
-void MainWindow::updateServerClientsEnabled() {}
 
 void MainWindow::command_wait_timeout_start(int ms)
 {
@@ -291,7 +284,6 @@ void MainWindow::command_wait_timeout_start(int ms)
 void MainWindow::setDisconnectedUi() {}
 void MainWindow::setActionCursors(bool) {}
 void MainWindow::applyModelFeatures() {}
-void MainWindow::enableBluetoothWidgets(bool) {}
 void MainWindow::enableSimPinChangeButtons(bool) {}
 
 // The checks before a write or a save pass until the pages carry their rules.
@@ -395,3 +387,283 @@ void MainWindow::on_timeEdit_current_time_hh_editingFinished() {}
 void MainWindow::on_timeEdit_current_time_mm_editingFinished() {}
 void MainWindow::on_tool_tip_update_pushButton_clicked() {}
 void MainWindow::on_pushButton_ask_question_3_clicked() {}
+
+// Server page: each connection is off, or on as a client or as a server. One
+// of the two mode buttons is always checked; the number of server connections
+// is counted from the buttons, so no click sequence can leave it wrong.
+
+void MainWindow::on_checkBox_connections_connection_1_clicked(bool checked)
+{
+    connectionSwitched(1, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_2_clicked(bool checked)
+{
+    connectionSwitched(2, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_3_clicked(bool checked)
+{
+    connectionSwitched(3, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_4_clicked(bool checked)
+{
+    connectionSwitched(4, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_5_clicked(bool checked)
+{
+    connectionSwitched(5, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_1_clicked(bool checked)
+{
+    clientModeSwitched(1, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_2_clicked(bool checked)
+{
+    clientModeSwitched(2, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_3_clicked(bool checked)
+{
+    clientModeSwitched(3, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_4_clicked(bool checked)
+{
+    clientModeSwitched(4, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_5_clicked(bool checked)
+{
+    clientModeSwitched(5, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_1_clicked(bool checked)
+{
+    serverModeSwitched(1, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_2_clicked(bool checked)
+{
+    serverModeSwitched(2, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_3_clicked(bool checked)
+{
+    serverModeSwitched(3, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_4_clicked(bool checked)
+{
+    serverModeSwitched(4, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_5_clicked(bool checked)
+{
+    serverModeSwitched(5, checked);
+}
+
+void MainWindow::connectionSwitched(int connection, bool checked)
+{
+    for (const char *button : {"pushButton_enable_client_", "pushButton_settings_client_", "pushButton_enable_server_"})
+        numbered<QWidget>(button, connection)->setEnabled(checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+namespace {
+
+// The client-settings button shows beside the client button in client mode.
+void placeClientButtons(QWidget *settingsButton, QWidget *clientButton, bool clientMode)
+{
+    settingsButton->move(clientMode ? 96 : 132, 35);
+    clientButton->move(clientMode ? 8 : 21, 28);
+}
+
+} // namespace
+
+void MainWindow::clientModeSwitched(int connection, bool checked)
+{
+    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
+    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
+    if (!checked && !server->isChecked()) {
+        // The mode that is on cannot be switched off, only the other one on.
+        client->setChecked(true);
+        checkChangedSet();
+        return;
+    }
+    client->setChecked(checked);
+    server->setChecked(!checked);
+    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+void MainWindow::serverModeSwitched(int connection, bool checked)
+{
+    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
+    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
+    if (!checked && !client->isChecked()) {
+        server->setChecked(true);
+        return;
+    }
+    server->setChecked(checked);
+    client->setChecked(!checked);
+    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, !checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+void MainWindow::countServerConnections()
+{
+    serverConnectionCount = 0;
+    for (int connection = 1; connection <= 5; ++connection) {
+        if (numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
+            && numbered<QAbstractButton>("pushButton_enable_server_", connection)->isChecked())
+            ++serverConnectionCount;
+    }
+}
+
+void MainWindow::updateServerClientsEnabled()
+{
+    ui->lineEdit_server_clients_enabled->setText(QString::number(serverConnectionCount));
+    const bool on = serverConnectionCount != 0;
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->spinBox_server_port, ui->comboBox_phone_group_server,
+                                                            ui->stackedWidget_interfaces_server,
+                                                            ui->pushButton_access_settigns})
+        widget->setEnabled(on);
+    for (QLabel *label : {ui->label_server_port, ui->label_phone_group_server, ui->label_server_access_settings})
+        setLabelEnabledStyle(label, on);
+    const QWidget *interface = ui->stackedWidget_interfaces_server->currentIndex() != 0
+            ? static_cast<QWidget *>(ui->comboBox_server_interface_all_2)
+            : static_cast<QWidget *>(ui->comboBox_server_interface_all);
+    setLabelEnabledStyle(ui->label_server_interface_all, interface->isEnabled());
+}
+
+// A connection that is not in client mode is put into it, the connection
+// switch itself left as it was.
+void MainWindow::resetClientSwitches()
+{
+    for (int connection = 1; connection <= 5; ++connection) {
+        if (numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked())
+            continue;
+        connectionSwitched(connection, true);
+        clientModeSwitched(connection, true);
+        connectionSwitched(connection, false);
+    }
+}
+
+// An item that cannot be chosen stays in the list, greyed; a box showing it
+// goes back to its first item.
+void MainWindow::setComboItemEnabled(QComboBox *combo, int index, bool enabled)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    QStandardItem *item = model ? model->item(index) : nullptr;
+    if (!item)
+        return;
+    item->setEnabled(enabled);
+    item->setForeground(enabled ? QColor(51, 51, 51) : QColor(207, 207, 207));
+    if (!enabled && combo->currentIndex() == index)
+        combo->setCurrentIndex(0);
+}
+
+// GPIO page: sending ADC measurements by period needs a server to send to.
+void MainWindow::period_enable_form(int index)
+{
+    QWidget *const periodWidgets[] = {ui->label_adc_period_count, ui->spinBox_adc_period_count, ui->label_adc_period,
+                                      ui->spinBox_adc_period_hh, ui->spinBox_adc_period_mm, ui->spinBox_adc_period_ss};
+    const bool server = index != 0;
+    ui->checkBox_adc_period_enable->setEnabled(server);
+    ui->label_adc_period_enable->setEnabled(server);
+    if (server && !ui->checkBox_adc_period_enable->isChecked())
+        return;
+    if (server && ui->spinBox_adc_period_count->value() == 0)
+        ui->spinBox_adc_period_count->setValue(1);
+    if (!server && ui->spinBox_adc_period_count->value() != 0)
+        ui->spinBox_adc_period_count->setValue(0);
+    for (QWidget *widget : periodWidgets)
+        widget->setEnabled(server);
+}
+
+void MainWindow::enable_widget_form()
+{
+    period_enable_form(ui->comboBox_auto_send_status_gpio3->currentIndex());
+}
+
+void MainWindow::on_spinBox_adc_period_hh_valueChanged(int value)
+{
+    adcPeriodChanged("adc_period_hh_t", value);
+}
+
+void MainWindow::on_spinBox_adc_period_mm_valueChanged(int value)
+{
+    adcPeriodChanged("adc_period_mm_t", value);
+}
+
+void MainWindow::on_spinBox_adc_period_ss_valueChanged(int value)
+{
+    adcPeriodChanged("adc_period_ss_t", value);
+}
+
+void MainWindow::adcPeriodChanged(const char *key, int value)
+{
+    normalizeAdcPeriod(ui->spinBox_adc_period_hh->value(), ui->spinBox_adc_period_mm, ui->spinBox_adc_period_ss);
+    checkChangedSet();
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    settings->setValue(QLatin1String(key), value);
+    syncSettingsFile(*settings);
+}
+
+void MainWindow::enableBluetoothWidgets(bool present)
+{
+    setLabelEnabledStyle(ui->label_bluetooth_enabled, present);
+    ui->pushButton_bluetoorh_enabled->setEnabled(present);
+}
+
+void MainWindow::setLeaderByteEnabled(bool on)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label_leader_byte_value, ui->spinBox_leader_byte_value,
+                                                            ui->label_leader_byte_delay, ui->spinBox_leader_byte_delay})
+        widget->setEnabled(on);
+    ui->checkBox_enable_leader_byte->setChecked(on);
+}
+
+// An input without SMS keeps no phone group.
+void MainWindow::resetGpioSmsPhone(int gpio)
+{
+    if (gpio < 1 || gpio > 3)
+        return;
+    if (!numbered<QAbstractButton>("checkBox_enable_sms_gpio", gpio)->isChecked())
+        numbered<QComboBox>("comboBox_phone_number_gpio", gpio)->setCurrentIndex(0);
+}
+
+void MainWindow::resetSimPinFields()
+{
+    ui->lineEdit_pin_sim1->clear();
+    ui->lineEdit_pin_sim2->clear();
+    if (!ui->pushButton_not_change_pin1->isChecked())
+        ui->pushButton_not_change_pin1->click();
+    if (!ui->pushButton_not_change_pin2->isChecked())
+        ui->pushButton_not_change_pin2->click();
+}
+
+void MainWindow::clearCounterResetFlags()
+{
+    resetSmsCounter = false;
+    resetPulseCounter1 = false;
+    resetPulseCounter2 = false;
+    resetPulseCounter3 = false;
+}
+
+void MainWindow::setReadProgress(int value)
+{
+    if (!firmwareUploading)
+        emit setProgress(value);
+}

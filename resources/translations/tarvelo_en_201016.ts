@@ -2248,12 +2248,69 @@ No answer from device</source>
 No answer from device</translation>
     </message>
     <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Do you want to set
+default settings?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>The default settings are set</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Reading settings...</translation>
     </message>
     <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2304,6 +2361,28 @@ Change file path?</source>
         <translation>You save the file to
 the system directory.
 Change file path?</translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Error writing software</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2427,21 +2506,6 @@ the settings to modem</source>
 the settings to modem</translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Default settings</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Do you want to set
-default settings?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2450,21 +2514,6 @@ Configure the correct time.</translation>
     <message>
         <source>Error switching mode</source>
         <translation>Error switching mode</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Error writing software</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2548,37 +2597,10 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
-    </message>
-    <message>
-        <source>Software update</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start updating device software
@@ -2593,10 +2615,6 @@ Go to event settings?</translation>
     <message>
         <source>String not found</source>
         <translation>String not found</translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>The default settings are set</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2650,10 +2668,6 @@ phone numbers are entered</translation>
         <source>Waiting for external supply voltage...
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
     </message>
     <message>
         <source>You need to configure
