@@ -235,6 +235,8 @@ private slots:
     void on_pushButton_enable_server_4_clicked(bool checked);
     void on_pushButton_enable_server_5_clicked(bool checked);
 
+    void on_pushButton_access_settigns_clicked();
+
     // GPIO page: the ADC report period (mainwindow_pages.cpp).
     void on_spinBox_adc_period_hh_valueChanged(int value);
     void on_spinBox_adc_period_mm_valueChanged(int value);

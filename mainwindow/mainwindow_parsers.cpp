@@ -7,10 +7,14 @@
 #include "app/logfile.h"
 #include "app/programsettings.h"
 #include "app/setfile.h"
+#include "dialogs/settingsdialogs.h"
 #include "link/modemidentity.h"
 #include "link/phonegroupmask.h"
 #include "link/ucs2hex.h"
 #include "mainwindow/passwordlineedit.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
 
 #include <QSettings>
 #include <QTime>
@@ -102,6 +106,156 @@ void MainWindow::applySimProfile(int sim, bool useDefaults)
         simApn = getCommandValue(command("sim_apn", sim));
     }
     selectSimOperatorProfile(sim);
+}
+
+// The SIM's APN profile in its operator box: a known profile is selected; a
+// new one is offered for adding, or added silently during a firmware update.
+void MainWindow::selectSimOperatorProfile(int sim)
+{
+    QComboBox *combo = sim == 1 ? ui->comboBox_operator_sim1 : ui->comboBox_operator_sim2;
+    EditSimProfile *profiles = editSimProfile;
+    for (int i = 0; i < profiles->loadedCount && i < profiles->operators.size(); ++i) {
+        const OperatorProfile &known = profiles->operators.at(i);
+        if (known.apn == simApn && known.password == simPassword && known.user == simUser) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (simApn.isEmpty() && simPassword.isEmpty() && simUser.isEmpty()) {
+        combo->setCurrentIndex(0);
+        return;
+    }
+    profiles->operatorsChanged = true;
+    if (sim == 1)
+        profiles->forSim1 = true;
+    else
+        profiles->forSim2 = true;
+    if (readingFromModem && firmwareUploading) {
+        profiles->appendOperatorToFile(simUser, simUser, simApn, simPassword);
+        updateSimProfileSettings();
+        translucentWindow->showOverlay();
+        return;
+    }
+    if (readingFromModem) {
+        waitWindow->close();
+        profiles->offerAddOperator(simPassword, simUser, simApn);
+        profiles->hide();
+        translucentWindow->showOverlay();
+        waitWindow->showWait(tr("Reading settings..."));
+    } else {
+        translucentWindow->showOverlay();
+        profiles->offerAddOperator(simPassword, simUser, simApn);
+        profiles->hide();
+    }
+    if (profiles->addCancelled)
+        combo->setCurrentIndex(0);
+}
+
+// Clients and server. The client settings live in set_file.ini (the main copy,
+// then copied into the client dialog's working copy); the page shows which
+// connection is a client and which a server.
+
+void MainWindow::applyClientSettings()
+{
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    for (int client = 1; client <= ClientKeys::clientCount; ++client) {
+        applyClientAddress(client, false, *settings);
+        applyClientAddress(client, true, *settings);
+        applyClientProtocol(client, *settings);
+        applyClientOptions(client, *settings);
+    }
+    stashClients(*settings);
+    syncSettingsFile(*settings);
+}
+
+void MainWindow::applyClientAddress(int client, bool reserve, QSettings &settings)
+{
+    if (client < 1 || client > ClientKeys::clientCount)
+        return;
+    const QStringList parts = getCommandValue(command(reserve ? "clnt_rsv" : "clnt_ipp", client)).split(comma);
+    const bool valid = parts.size() == 2;
+    settings.setValue(ClientKeys::name(reserve ? ClientKeys::ReserveHost : ClientKeys::Host, client),
+                      valid ? parts.at(0) : QString());
+    settings.setValue(ClientKeys::name(reserve ? ClientKeys::ReservePort : ClientKeys::Port, client),
+                      valid ? parts.at(1) : QString());
+}
+
+void MainWindow::applyClientProtocol(int client, QSettings &settings)
+{
+    if (client < 1 || client > ClientKeys::clientCount)
+        return;
+    settings.setValue(ClientKeys::name(ClientKeys::Protocol, client), getCommandValue(command("clnt_prtcl", client)));
+}
+
+void MainWindow::applyClientOptions(int client, QSettings &settings)
+{
+    if (client < 1 || client > ClientKeys::clientCount)
+        return;
+    int options[4];
+    getCommandIntValues(command("clnt_set", client), comma, options, 4, false);
+    QAbstractButton *onOff = numbered<QAbstractButton>("checkBox_connections_connection_", client);
+    QAbstractButton *clientMode = numbered<QAbstractButton>("pushButton_enable_client_", client);
+    if (options[0] == 1) {
+        clickSet(onOff, true);
+        // Its reaction leaves the connection a client whatever it was.
+        clientMode->click();
+    } else {
+        clickSet(onOff, false);
+        if (clientMode->isChecked())
+            clientMode->click();
+    }
+    // 0 RS485, 1 RS232, 2 both.
+    const int interface = options[1] == 1 || options[1] == 2 ? options[1] : 0;
+    settings.setValue(ClientKeys::name(ClientKeys::Interface, client), interface);
+    settings.setValue(ClientKeys::name(ClientKeys::ReserveOn, client), options[2] == 1);
+    const int protocol = settings.value(ClientKeys::name(ClientKeys::Protocol, client), 0).toInt();
+    settings.setValue(ClientKeys::name(ClientKeys::Encapsulation, client),
+                      options[3] == 1 && (protocol == 1 || protocol == 2));
+}
+
+void MainWindow::applyServerSettings()
+{
+    // The modem counts 0 to 5 server connections; a negative count is none.
+    const int read = qMax(0, decimalValue(getCommandValue(command("srv_rccnt"))));
+    int clients = 0;
+    for (int connection = 1; connection <= 5; ++connection) {
+        if (numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
+            && numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked())
+            ++clients;
+    }
+    int servers = read;
+    if (servers > 5 - clients) {
+        qCDebug(logWarning) << "Unexpected case: server > (5 - clients)";
+        servers = 5 - clients;
+    }
+    // Every connection still off is free.
+    for (int connection = 1; connection <= 5 && servers > 0; ++connection) {
+        QAbstractButton *onOff = numbered<QAbstractButton>("checkBox_connections_connection_", connection);
+        if (onOff->isChecked())
+            continue;
+        onOff->click();
+        numbered<QAbstractButton>("pushButton_enable_server_", connection)->click();
+        --servers;
+    }
+
+    ServerAccessSettings *access = serverAccessSettings;
+    ui->spinBox_server_port->setValue(decimalValue(getCommandValue(command("srv_port"))));
+    access->identifierType = decimalValue(getCommandValue(command("srv_ident")));
+    ui->comboBox_phone_group_server->setCurrentIndex(decimalValue(getCommandValue(command("srv_ipsms"))));
+    ui->comboBox_server_interface_all->setCurrentIndex(decimalValue(getCommandValue(command("srv_intf0"))));
+    for (int n = 1; n <= ServerAccess::connectionCount; ++n)
+        access->interfaces[n - 1] = decimalValue(getCommandValue(command("srv_intf", n)));
+    const int acceptIp = access->identifierType == ServerAccess::ByIp ? read : 0;
+    for (int n = 1; n <= ServerAccess::connectionCount; ++n)
+        access->ipCheckEnabled[n - 1] =
+                access->parseIpIdentifier(getCommandValue(command("srv_rcip", n)), &access->ipAddresses[n - 1], acceptIp);
+    const int acceptPassword = access->identifierType == ServerAccess::ByPassword ? read : 0;
+    for (int n = 1; n <= ServerAccess::connectionCount; ++n)
+        access->passwordCheckEnabled[n - 1] = ServerAccessSettings::parsePasswordIdentifier(
+                getCommandValue(command("srv_rcpwd", n)), &access->passwords[n - 1], acceptPassword);
+    access->updateWidgets();
+    updateServerInterfaceAll();
+    updateServerClientsEnabled();
 }
 
 // Connection check, identification, serial ports.
@@ -198,6 +352,37 @@ void MainWindow::applyPortSettings()
     ui->spinBox_com_packet_size_485->setValue(decimalValue(getCommandValue(command("port_dsize0"))));
     ui->spinBox_com_packet_size_232->setValue(decimalValue(getCommandValue(command("port_dsize1"))));
     ui->checkBox_modbus_rtu_485->setChecked(getCommandValue(command("modbus_set0")) == QLatin1String("1"));
+}
+
+// Event schedule: the used events fill the rows from the top, in the order of
+// their numbers.
+
+void MainWindow::applyEvents()
+{
+    const int used = eventCount;
+    for (int row = 1; row <= used; ++row)
+        deleteEvent(row);
+    eventCount = 0;
+    for (int event = 1; event <= 32; ++event)
+        applyEvent(event);
+    refreshEventRows(true);
+}
+
+void MainWindow::applyEvent(int event)
+{
+    if (event < 1 || event > 32)
+        return;
+    int fields[6];
+    if (!getCommandIntValues(command("rtc_event", event), comma, fields, 6, false) || fields[0] == 0)
+        return;
+    addEvent();
+    EventSchedule *record = eventSchedules[eventCount - 1];
+    record->eventType = fields[0] - 1;
+    record->eventParam = fields[1];
+    record->scheduleMode = fields[2];
+    record->scheduleDays = fields[3];
+    record->scheduleHour = fields[4];
+    record->scheduleMinute = fields[5];
 }
 
 // GPIO and ADC page. A line's direction decides which of its two groups holds
@@ -616,8 +801,3 @@ void MainWindow::updateAutoSendStatusItems(QComboBox *combo)
     settings->endGroup();
 }
 
-// TEMPORARY until the settings dialogs land.
-void MainWindow::selectSimOperatorProfile(int) {}
-void MainWindow::applyClientSettings() {}
-void MainWindow::applyServerSettings() {}
-void MainWindow::applyEvents() {}

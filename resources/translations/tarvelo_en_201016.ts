@@ -2246,6 +2246,10 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Error reading logs
@@ -2297,10 +2301,6 @@ LOG section.</translation>
 No answer from device</source>
         <translation>Error writing settings.
 No answer from device</translation>
-    </message>
-    <message>
-        <source>Reading settings...</source>
-        <translation>Reading settings...</translation>
     </message>
     <message>
         <source>Reading settings</source>

@@ -2187,6 +2187,10 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Ошибка чтения лога
@@ -2239,10 +2243,6 @@ LOG section.</source>
 No answer from device</source>
         <translation>Ошибка записи настроек.
 Нет ответа от модема</translation>
-    </message>
-    <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
     </message>
     <message>
         <source>Reading settings</source>
