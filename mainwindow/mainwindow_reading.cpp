@@ -296,18 +296,20 @@ void MainWindow::checkSettingsApiVersion()
 }
 
 // The live state of outputs 5 to 8 in the answer of the bulk query at
-// connection: a line missing there leaves its label as it was.
+// connection, lines "^gpio_stateN:mode,state": a line missing there leaves its
+// label as it was. The value follows the marker's colon directly (the value
+// lookup of the read queries would take the text after a second colon).
 void MainWindow::parseGpioOutputStates()
 {
-    const bool wasReadingFromModem = readingFromModem;
-    setReadingFromModem(true);
+    const QString answers = answerText(answerBuffer);
     QLabel *const labels[] = {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring};
     for (int output = 5; output <= 8; ++output) {
-        int state[2];
-        if (getCommandIntValues(QStringLiteral("^gpio_state%1").arg(output), QStringLiteral(","), state, 2, false))
-            labels[output - 5]->setEnabled(state[1] != 0);
+        const QStringList state =
+                extractCommandValue(answers, QStringLiteral("^gpio_state%1:").arg(output), QStringLiteral("\r\n"))
+                        .split(QLatin1Char(','));
+        if (state.size() == 2)
+            labels[output - 5]->setEnabled(decimalValue(state.at(1)) != 0);
     }
-    setReadingFromModem(wasReadingFromModem);
 }
 
 // The ADC period as last stored, for normalizeAdcPeriod.
