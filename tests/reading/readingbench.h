@@ -44,6 +44,8 @@ public:
     }
 
     QList<ShownMessage> messages;
+    // Questions are answered with yes (else every message is closed unanswered).
+    bool answerYes = false;
 
 private:
     QString labelText(const char *name) const
@@ -65,7 +67,11 @@ private:
         messages << message;
         if (m_whileShown)
             m_whileShown();
-        m_box->reject();
+        auto *yes = m_box->findChild<QAbstractButton *>(QStringLiteral("pushButton_dialog_yes"));
+        if (answerYes && message.page == 1 && yes)
+            yes->click();
+        else
+            m_box->reject();
     }
 
     DialogWindow *m_box;
