@@ -330,13 +330,21 @@ public:
     void foldSideMenu();
     void foldGpioGroups();
     void foldWaitModeGroups();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
+    template<typename Widget>
+    Widget *formWidget(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formWidget", qPrintable(name));
+        return widget;
+    }
     // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
     Widget *numbered(const char *prefix, int number) const
     {
-        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-        return widget;
+        return formWidget<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
     void initEventRows();
@@ -671,6 +679,7 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    mutable QHash<QString, QObject *> formObjects;
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.

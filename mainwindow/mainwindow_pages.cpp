@@ -35,6 +35,19 @@ QRegExpValidator *maskValidator(const QString &pattern)
 
 } // namespace
 
+QObject *MainWindow::formObject(const QString &name) const
+{
+    if (formObjects.isEmpty()) {
+        const QList<QObject *> objects = ui->centralWidget->findChildren<QObject *>();
+        for (QObject *object : objects) {
+            if (!object->objectName().isEmpty())
+                formObjects.insert(object->objectName(), object);
+        }
+    }
+    QObject *object = formObjects.value(name);
+    return object ? object : findChild<QObject *>(name);
+}
+
 void MainWindow::initUi()
 {
     foldSideMenu();

@@ -155,6 +155,31 @@ void MainWindow::selectSimOperatorProfile(int sim)
 // then copied into the client dialog's working copy); the page shows which
 // connection is a client and which a server.
 
+namespace {
+
+// set_file.ini is rewritten (and flushed to disk) whenever a key is set, even
+// to the value it holds: only changes are set.
+void setChanged(QSettings &settings, const QString &key, const QVariant &value)
+{
+    const QVariant stored = settings.value(key);
+    if (!stored.isValid() || stored.toString() != value.toString())
+        settings.setValue(key, value);
+}
+
+bool stashEqualsMainCopy(const QSettings &settings)
+{
+    const QStringList names = ClientKeys::allNames();
+    for (const QString &name : names) {
+        const QVariant main = settings.value(name);
+        const QVariant stashed = settings.value(ClientKeys::stashGroup() + QLatin1Char('/') + name);
+        if (main.isValid() != stashed.isValid() || main.toString() != stashed.toString())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void MainWindow::applyClientSettings()
 {
     const std::unique_ptr<QSettings> settings = openSetFile();
@@ -164,7 +189,8 @@ void MainWindow::applyClientSettings()
         applyClientProtocol(client, *settings);
         applyClientOptions(client, *settings);
     }
-    stashClients(*settings);
+    if (!stashEqualsMainCopy(*settings))
+        stashClients(*settings);
     syncSettingsFile(*settings);
 }
 
@@ -174,17 +200,17 @@ void MainWindow::applyClientAddress(int client, bool reserve, QSettings &setting
         return;
     const QStringList parts = getCommandValue(command(reserve ? "clnt_rsv" : "clnt_ipp", client)).split(comma);
     const bool valid = parts.size() == 2;
-    settings.setValue(ClientKeys::name(reserve ? ClientKeys::ReserveHost : ClientKeys::Host, client),
-                      valid ? parts.at(0) : QString());
-    settings.setValue(ClientKeys::name(reserve ? ClientKeys::ReservePort : ClientKeys::Port, client),
-                      valid ? parts.at(1) : QString());
+    setChanged(settings, ClientKeys::name(reserve ? ClientKeys::ReserveHost : ClientKeys::Host, client),
+               valid ? parts.at(0) : QString());
+    setChanged(settings, ClientKeys::name(reserve ? ClientKeys::ReservePort : ClientKeys::Port, client),
+               valid ? parts.at(1) : QString());
 }
 
 void MainWindow::applyClientProtocol(int client, QSettings &settings)
 {
     if (client < 1 || client > ClientKeys::clientCount)
         return;
-    settings.setValue(ClientKeys::name(ClientKeys::Protocol, client), getCommandValue(command("clnt_prtcl", client)));
+    setChanged(settings, ClientKeys::name(ClientKeys::Protocol, client), getCommandValue(command("clnt_prtcl", client)));
 }
 
 void MainWindow::applyClientOptions(int client, QSettings &settings)
@@ -206,11 +232,11 @@ void MainWindow::applyClientOptions(int client, QSettings &settings)
     }
     // 0 RS485, 1 RS232, 2 both.
     const int interface = options[1] == 1 || options[1] == 2 ? options[1] : 0;
-    settings.setValue(ClientKeys::name(ClientKeys::Interface, client), interface);
-    settings.setValue(ClientKeys::name(ClientKeys::ReserveOn, client), options[2] == 1);
+    setChanged(settings, ClientKeys::name(ClientKeys::Interface, client), interface);
+    setChanged(settings, ClientKeys::name(ClientKeys::ReserveOn, client), options[2] == 1);
     const int protocol = settings.value(ClientKeys::name(ClientKeys::Protocol, client), 0).toInt();
-    settings.setValue(ClientKeys::name(ClientKeys::Encapsulation, client),
-                      options[3] == 1 && (protocol == 1 || protocol == 2));
+    setChanged(settings, ClientKeys::name(ClientKeys::Encapsulation, client),
+               options[3] == 1 && (protocol == 1 || protocol == 2));
 }
 
 void MainWindow::applyServerSettings()
@@ -462,7 +488,7 @@ void MainWindow::applyGpioInputFunction(int line, bool fromDefaults)
     // Line 1 has no ADC item: its third item is the sleep mode, the modem's 3.
     if (line == 1)
         function = function == 2 ? 0 : function == 3 ? 2 : function;
-    findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line))->setCurrentIndex(function);
+    formWidget<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line))->setCurrentIndex(function);
 }
 
 void MainWindow::applyGpioSmsText(int line, bool fromDefaults)
@@ -503,7 +529,7 @@ void MainWindow::applyPulseCounterState(int line, bool useDefaults, bool fromDef
         if (!value.isEmpty())
             count = value;
     }
-    findChild<QLineEdit *>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(count);
+    formWidget<QLineEdit>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(count);
 }
 
 void MainWindow::applyGpioOutputMode(int line, bool fromDefaults)
@@ -522,7 +548,7 @@ void MainWindow::applyGpioOutputFunction(int line, bool fromDefaults)
 {
     if (line < 1 || line > 8)
         return;
-    findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line))
+    formWidget<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line))
             ->setCurrentIndex(decimalValue(getCommandValueOrDefault(command("gpio_ofnc", line), fromDefaults)));
 }
 
@@ -605,7 +631,7 @@ void MainWindow::applyPhoneGroup(int group)
         return;
     const QVector<bool> members = phoneGroupMembers(getCommandValue(command("group_tel", group)));
     for (int number = 1; number <= phoneBookNumbers; ++number)
-        findChild<QAbstractButton *>(QStringLiteral("checkBox_tel%1_group_%2").arg(number).arg(group))
+        formWidget<QAbstractButton>(QStringLiteral("checkBox_tel%1_group_%2").arg(number).arg(group))
                 ->setChecked(members.at(number - 1));
 }
 
@@ -705,9 +731,9 @@ void MainWindow::applyWaitSettings()
         getCommandIntValues(command("wait_gpio_cnt", profile), comma, fronts, 6, false);
         for (int gpio = 1; gpio <= 3; ++gpio) {
             const QString suffix = QString::number(pageProfile(profile));
-            findChild<QComboBox *>(QStringLiteral("comboBox_wait_gpio%1_active_").arg(gpio) + suffix)
+            formWidget<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_active_").arg(gpio) + suffix)
                     ->setCurrentIndex(fronts[2 * (gpio - 1)]);
-            findChild<QComboBox *>(QStringLiteral("comboBox_wait_gpio%1_passive_").arg(gpio) + suffix)
+            formWidget<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_passive_").arg(gpio) + suffix)
                     ->setCurrentIndex(fronts[2 * (gpio - 1) + 1]);
         }
     }

@@ -161,6 +161,9 @@ int MainWindow::readSettingsFailed()
 
 int MainWindow::checkErrorAnswers(const QString &text)
 {
+    // Most reads have no ERROR at all.
+    if (!text.contains(QLatin1String("ERROR")))
+        return 0;
     static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
     const QStringList lines = text.split(lineEnd, Qt::SkipEmptyParts);
     const QString error = QStringLiteral("ERROR");
