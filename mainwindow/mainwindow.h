@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
@@ -9,6 +10,10 @@
 #include <QTextStream>
 
 #include "link/commandvalues.h"
+#include "link/liveinput.h"
+#include "mainwindow/snapshottable.h"
+
+#include <memory>
 
 class QAbstractButton;
 class QComboBox;
@@ -317,11 +322,27 @@ public:
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
-    // Start of a write (mainwindow_writing.cpp).
+    // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
+    bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
@@ -412,8 +433,12 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
     void convertEventLog();
     void statusDataProcessing(QString text);
     void csqDataProcessing(QString text);
@@ -563,6 +588,9 @@ public:
     QString operatorName;
     QString networkType;
     QByteArray smsPassword;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
     int networkStatus = 0;
     int csdModeOn = 0;
     int externalPowerOn = 0;
@@ -628,6 +656,14 @@ public:
     bool imeiMissing = false;
     bool btCheckPending = false;
     bool settingsChanged = false;
+    // The last write failed or met errors: the pages still differ from the
+    // modem until a write gets through or new settings are read or loaded.
+    bool settingsUnwritten = false;
+    // Why the last write failed, as far as its message tells.
+    enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
+    WriteFailure writeFailure = WriteFailure::None;
+    // The new service-mode password of the write under way.
+    QByteArray pendingNewServicePassword;
     int pendingRequests = 0;
     bool commandWaitExpired = false;
     bool handlingCommandResult = false;
@@ -667,6 +703,7 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
@@ -680,6 +717,8 @@ private:
     void connectWorker();
 
     mutable QHash<QString, QObject *> formObjects;
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
@@ -688,4 +727,6 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
 };

@@ -126,7 +126,9 @@ void MainWindow::on_pushButton_read_settings_clicked()
 
     const int result = readSettingsFromModem();
     if (result == 0) {
-        // The PINs read are shown as the ones to write back.
+        // The pages now show what the modem holds; the PINs read are shown as
+        // the ones to write back.
+        settingsUnwritten = false;
         if (ui->pushButton_not_change_pin1->isChecked())
             ui->pushButton_not_change_pin1->click();
         if (ui->pushButton_not_change_pin2->isChecked())

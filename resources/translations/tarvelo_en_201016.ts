@@ -2389,6 +2389,33 @@ Change file path?</translation>
         <translation>Software were successfully written</translation>
     </message>
     <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Error writing settings.
+Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Error writing settings.
+Control character in the setting
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Error writing settings.
+The settings could not be stored in
+%1</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>MTS</translation>
     </message>
@@ -2608,11 +2635,6 @@ Go to event settings?</translation>
     </message>
     <message>
         <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
     </message>

@@ -2331,6 +2331,33 @@ Change file path?</source>
         <translation>Прошивка успешно загружена</translation>
     </message>
     <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Ошибка записи настроек.
+Неверный пароль сервисного режима</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Ошибка записи настроек.
+Управляющий символ в настройке
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Ошибка записи настроек.
+Не удалось сохранить настройки в
+%1</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>МТС</translation>
     </message>
@@ -2556,11 +2583,6 @@ Go to event settings?</source>
     </message>
     <message>
         <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
     </message>
