@@ -355,17 +355,17 @@ public:
     // (a search of the window's two thousand widgets per call is slow).
     QObject *formObject(const QString &name) const;
     template<typename Widget>
-    Widget *formWidget(const QString &name) const
+    Widget *formChild(const QString &name) const
     {
         auto *widget = qobject_cast<Widget *>(formObject(name));
-        Q_ASSERT_X(widget, "MainWindow::formWidget", qPrintable(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
         return widget;
     }
     // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
     Widget *numbered(const char *prefix, int number) const
     {
-        return formWidget<Widget>(QString::fromLatin1(prefix) + QString::number(number));
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
     void initEventRows();
@@ -405,6 +405,7 @@ public:
     // What the settings parsers and the default settings rely on of the pages.
     void refreshEventRows(bool modemEncoding);
     void fillEventRow(bool modemEncoding, int row);
+    void refreshEventScheduleTexts();
     void updateEvent(int index);
     void showAddEventButton();
     void hideAddEventButton();

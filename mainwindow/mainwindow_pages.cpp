@@ -821,6 +821,17 @@ void MainWindow::fillEventRow(bool modemEncoding, int row)
         translucentWindow->hide();
 }
 
+// Each row's schedule text from its record, in the language now installed.
+void MainWindow::refreshEventScheduleTexts()
+{
+    for (int row = 0; row < 32; ++row) {
+        const EventSchedule *record = eventSchedules[row];
+        if (record && eventScheduleEdits[row])
+            eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(
+                    record->scheduleMode, record->scheduleDays, record->scheduleHour, record->scheduleMinute));
+    }
+}
+
 void MainWindow::updateEvent(int index)
 {
     if (index >= 0 && index < 32)

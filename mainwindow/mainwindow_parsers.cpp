@@ -488,7 +488,7 @@ void MainWindow::applyGpioInputFunction(int line, bool fromDefaults)
     // Line 1 has no ADC item: its third item is the sleep mode, the modem's 3.
     if (line == 1)
         function = function == 2 ? 0 : function == 3 ? 2 : function;
-    formWidget<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line))->setCurrentIndex(function);
+    formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line))->setCurrentIndex(function);
 }
 
 void MainWindow::applyGpioSmsText(int line, bool fromDefaults)
@@ -529,7 +529,7 @@ void MainWindow::applyPulseCounterState(int line, bool useDefaults, bool fromDef
         if (!value.isEmpty())
             count = value;
     }
-    formWidget<QLineEdit>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(count);
+    formChild<QLineEdit>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(count);
 }
 
 void MainWindow::applyGpioOutputMode(int line, bool fromDefaults)
@@ -548,7 +548,7 @@ void MainWindow::applyGpioOutputFunction(int line, bool fromDefaults)
 {
     if (line < 1 || line > 8)
         return;
-    formWidget<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line))
+    formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line))
             ->setCurrentIndex(decimalValue(getCommandValueOrDefault(command("gpio_ofnc", line), fromDefaults)));
 }
 
@@ -631,7 +631,7 @@ void MainWindow::applyPhoneGroup(int group)
         return;
     const QVector<bool> members = phoneGroupMembers(getCommandValue(command("group_tel", group)));
     for (int number = 1; number <= phoneBookNumbers; ++number)
-        formWidget<QAbstractButton>(QStringLiteral("checkBox_tel%1_group_%2").arg(number).arg(group))
+        formChild<QAbstractButton>(QStringLiteral("checkBox_tel%1_group_%2").arg(number).arg(group))
                 ->setChecked(members.at(number - 1));
 }
 
@@ -731,9 +731,9 @@ void MainWindow::applyWaitSettings()
         getCommandIntValues(command("wait_gpio_cnt", profile), comma, fronts, 6, false);
         for (int gpio = 1; gpio <= 3; ++gpio) {
             const QString suffix = QString::number(pageProfile(profile));
-            formWidget<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_active_").arg(gpio) + suffix)
+            formChild<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_active_").arg(gpio) + suffix)
                     ->setCurrentIndex(fronts[2 * (gpio - 1)]);
-            formWidget<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_passive_").arg(gpio) + suffix)
+            formChild<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_passive_").arg(gpio) + suffix)
                     ->setCurrentIndex(fronts[2 * (gpio - 1) + 1]);
         }
     }

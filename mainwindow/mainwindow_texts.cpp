@@ -33,4 +33,5 @@ void MainWindow::retranslateAll()
         if (schedule)
             schedule->retranslate();
     }
+    refreshEventScheduleTexts();
 }
