@@ -6,8 +6,10 @@
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
+class QAbstractButton;
 class QComboBox;
 class QCursor;
 class QFile;
@@ -15,10 +17,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QNetworkAccessManager;
 class QSettings;
 class QNetworkReply;
+class QPushButton;
 class QSerialPort;
+class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -223,6 +228,8 @@ public:
     void parseGpioOutputStates();
     void loadDefaultSettings();
     void storeAdcPeriod();
+    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+    void updateAutoSendStatusItems(QComboBox *combo);
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
@@ -240,22 +247,22 @@ public:
     void setupValidators();
     void createClientSettingsDialog();
     void foldSideMenu();
-    void foldGpioGroups();
     void foldWaitModeGroups();
+    // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
-    Widget *numbered(const char *prefix, int number) const;
+    Widget *numbered(const char *prefix, int number) const
+    {
+        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
+        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
+        return widget;
+    }
     void setToolTips();
     void initEventRows();
-    void setupStyles();
-    void setPageStyles();
-    void setLabelEnabledStyle(QLabel *label, bool enabled);
     bool createOperatorsFile();
     void loadOperators();
-    void setOperatorComboStyle();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
-    void setConnectionSwitchImages();
     void updateServerClientsEnabled();
     void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
@@ -268,9 +275,6 @@ public:
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void adc_format_check(bool F_READ);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
     bool events_recycle_hover(QObject *obj, QEvent *event);
@@ -279,6 +283,87 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void setEventRowComboStyles();
+    void setWaitModeComboStyles();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void findPreviousInLog();
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void adjustScrollAreaHeight(int page, bool grow);
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    void foldAllGpioGroups();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void period_enable_form(int server_nb);
+    void front_adc_enable_form();
+    void adc_format_check(bool F_READ);
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
+    void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
@@ -558,6 +643,16 @@ private:
     void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
+
+    // What the fold preparation found, for the completion to restore: the live
+    // reader attached and which polls were running.
+    struct FoldPause
+    {
+        bool readerAttached = false;
+        bool searchRunning = false;
+        bool csqRunning = false;
+        bool statusRunning = false;
+    } foldPause;
 
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
