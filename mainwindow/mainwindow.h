@@ -2,12 +2,17 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include "mainwindow/snapshottable.h"
+
+#include <memory>
 
 class QAbstractButton;
 class QComboBox;
@@ -233,12 +238,25 @@ public:
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 
@@ -521,6 +539,9 @@ public:
     QString operatorName;
     QString networkType;
     QByteArray smsPassword;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
     int networkStatus = 0;
     int csdModeOn = 0;
     int externalPowerOn = 0;
@@ -662,4 +683,6 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
 };

@@ -5,7 +5,9 @@
 
 #include "app/programsettings.h"
 #include "app/setfile.h"
-#include "dialogs/settingsdialogs.h"
+#include "dialogs/clientstash.h"
+#include "dialogs/editsimprofile.h"
+#include "dialogs/operatorprofiles.h"
 #include "passwordlineedit.h"
 #include "writer/settingscommands.h"
 #include "writer/workerthread.h"
@@ -19,8 +21,8 @@ namespace {
 QString simPinValue(bool change, const QString &typed)
 {
     if (!change)
-        return QString::fromLatin1(SettingsCommands::keepSimPin);
-    return typed.isEmpty() ? QString::fromLatin1(SettingsCommands::resetSimPin) : typed;
+        return QLatin1String(simPinUnchanged);
+    return typed.isEmpty() ? QLatin1String(simPinReset) : typed;
 }
 
 } // namespace
@@ -45,8 +47,7 @@ void MainWindow::startWritingSettingsToModem()
     if (!processingEvents)
         processUiEvents();
 
-    saveUiToSetFile();
-    if (!storeWriteHandOver()) {
+    if (!saveUiToSetFile() || !storeWriteHandOver()) {
         // Stale values must not go out as if they were the pages.
         writeFailure = WriteFailure::SnapshotNotStored;
         endWritingSettingsToModem(1);
@@ -66,18 +67,32 @@ void MainWindow::startWritingSettingsToModem()
                             smsPassword);
 }
 
-// The values the snapshot does not hold: the SMS-command password in memory,
-// the PINs (or what to do with them) in set_file.ini.
+// What the writer sends besides the snapshot: the client dialog's working
+// copy, the SMS-command password (in memory), the PINs or what to do with
+// them, and the access data of each SIM's operator profile.
 bool MainWindow::storeWriteHandOver()
 {
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    unstashClients(*settings);
     smsPassword = ui->checkBox_sms_password_change->isChecked() ? ui->lineEdit_sms_password->text().toUtf8()
                                                                  : QByteArray();
-    const std::unique_ptr<QSettings> settings = openSetFile();
     settings->setValue(QStringLiteral("sim_pin1"), simPinValue(ui->pushButton_not_change_pin1->isChecked(),
                                                                ui->lineEdit_pin_sim1->text()));
     settings->setValue(QStringLiteral("sim_pin2"), simPinValue(ui->pushButton_not_change_pin2->isChecked(),
                                                                ui->lineEdit_pin_sim2->text()));
+    storeOperatorProfile(*settings, 1, ui->comboBox_operator_sim1->currentIndex());
+    storeOperatorProfile(*settings, 2, ui->comboBox_operator_sim2->currentIndex());
     return syncSettingsFile(*settings);
+}
+
+// An index outside the operator list (no current item) stands for no operator.
+void MainWindow::storeOperatorProfile(QSettings &settings, int sim, int index) const
+{
+    const QVector<OperatorProfile> &operators = editSimProfile->operators;
+    const OperatorProfile profile = index > 0 && index < operators.size() ? operators.at(index) : OperatorProfile();
+    settings.setValue(QStringLiteral("sim_apn%1").arg(sim), profile.apn);
+    settings.setValue(QStringLiteral("sim_pwd%1").arg(sim), profile.password);
+    settings.setValue(QStringLiteral("sim_user%1").arg(sim), profile.user);
 }
 
 // Run by the end of every write before its snapshot: a new service password
@@ -100,10 +115,7 @@ void MainWindow::takeWriteReport(int code)
     }
     pendingNewServicePassword.clear();
 
-    const std::unique_ptr<QSettings> settings = openSetFile();
-    for (const char *key : {"sim_pin1", "sim_pin2"})
-        settings->setValue(QLatin1String(key), QString::fromLatin1(SettingsCommands::keepSimPin));
-    syncSettingsFile(*settings);
+    restoreSimPinMarkers();
 
     if (report.accepted(QStringLiteral("sms_count")))
         resetSmsCounter = false;

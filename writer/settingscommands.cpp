@@ -1,5 +1,6 @@
 #include "settingscommands.h"
 
+#include "app/setfile.h"
 #include "link/ucs2hex.h"
 
 #include <QSettings>
@@ -144,9 +145,6 @@ const QByteArray emptyEvent = QByteArrayLiteral("0,0,0,0,0,0");
 const QByteArray noAddress = QByteArrayLiteral("0.0.0.0");
 
 } // namespace
-
-const char *const SettingsCommands::keepSimPin = "do_not_change_sim_pin";
-const char *const SettingsCommands::resetSimPin = "reset_sim_pin";
 
 SettingsCommands::SettingsCommands(const StoredSettings &settings)
     : m_settings(settings)
@@ -372,9 +370,9 @@ WriteCommand SettingsCommands::simMain() const
 SimPinChange SettingsCommands::simPinChange(int sim) const
 {
     const QString stored = m_settings.text(numbered("sim_pin%1", sim));
-    if (stored.isEmpty() || stored == QLatin1String(keepSimPin))
+    if (stored.isEmpty() || stored == QLatin1String(simPinUnchanged))
         return SimPinChange::Keep;
-    return stored == QLatin1String(resetSimPin) ? SimPinChange::Reset : SimPinChange::Set;
+    return stored == QLatin1String(simPinReset) ? SimPinChange::Reset : SimPinChange::Set;
 }
 
 WriteCommand SettingsCommands::simPin(int sim) const

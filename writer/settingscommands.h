@@ -89,8 +89,6 @@ public:
     static constexpr int waitProfiles = 6;
     static constexpr int gpioInputLines = 3;
     static constexpr int gpioLines = 8;
-    static const char *const keepSimPin;
-    static const char *const resetSimPin;
 
     // Event schedule: the events in use are 1 to eventAmount(), the others empty.
     int eventAmount() const;

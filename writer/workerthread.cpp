@@ -250,7 +250,7 @@ bool WorkerThread::sendSteps(const WriteSteps &steps, QString *failureText)
                 : step.bytes;
         if (!step.logLine.isEmpty())
             qCDebug(logDebug) << step.logLine;
-        if (!sendCommandStep(bytes, step.timeoutMs > 0 ? step.timeoutMs : mCommandTimeout)) {
+        if (!sendCommandStep(bytes, step.timeoutFactor * mCommandTimeout)) {
             if (!step.failureText.isEmpty())
                 *failureText = step.failureText;
             return false;

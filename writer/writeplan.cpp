@@ -14,12 +14,12 @@ WriteStep WriteStep::of(const WriteCommand &command)
     return step;
 }
 
-WriteStep WriteStep::bare(const char *name, int crs, int timeoutMs)
+WriteStep WriteStep::bare(const char *name, int crs, int timeoutFactor)
 {
     WriteStep step;
     step.setting = QString::fromLatin1(name);
     step.bytes = "at$" + QByteArray(name) + QByteArray(crs, '\r');
-    step.timeoutMs = timeoutMs;
+    step.timeoutFactor = timeoutFactor;
     return step;
 }
 
@@ -233,12 +233,12 @@ WriteSteps writeClock(const SettingsCommands &commands)
 
 WriteSteps writeBootSet()
 {
-    return {WriteStep::bare("boot_set", 1, bootSetTimeoutMs)};
+    return {WriteStep::bare("boot_set", 1, bootSetTimeoutFactor)};
 }
 
 WriteSteps replaceFactorySoftware()
 {
-    WriteStep step = WriteStep::bare("frm_replace", 2, factorySoftwareTimeoutMs);
+    WriteStep step = WriteStep::bare("frm_replace", 2, factorySoftwareTimeoutFactor);
     step.failureText = QStringLiteral("WRITE Replace Factory Software ERROR");
     step.logLine = QStringLiteral("Perform replacing factory software...");
     return {step};

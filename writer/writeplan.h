@@ -19,13 +19,13 @@ struct WriteStep
     QString setting;     // the key the command sets (or the command's name)
     QByteArray value;    // what follows the "="
     QByteArray bytes;    // as it goes on the line, its CR included
-    int timeoutMs = 0;   // per attempt; 0 is the writer's command time-out
+    int timeoutFactor = 1; // the time-out per attempt in commands' time-outs
     QString failureText; // the write's result text when this step stops it; empty: the common one
     QString logLine;     // logged (Debug) right before the command goes out
 
     static WriteStep of(const WriteCommand &command);
     // A command without "=" and value, ended by `crs` carriage returns.
-    static WriteStep bare(const char *name, int crs, int timeoutMs = 0);
+    static WriteStep bare(const char *name, int crs, int timeoutFactor = 1);
     static WriteStep progressOnly();
 };
 using WriteSteps = QList<WriteStep>;
@@ -45,8 +45,10 @@ struct WriteTarget
 // a port, in the order the modem gets them.
 namespace WriteGroups {
 
-constexpr int bootSetTimeoutMs = 10000;
-constexpr int factorySoftwareTimeoutMs = 60000;
+// With the usual 5 s a command: 10 s for the boot command, a minute for the
+// factory software.
+constexpr int bootSetTimeoutFactor = 2;
+constexpr int factorySoftwareTimeoutFactor = 12;
 
 WriteSteps writeNewServicePassword(const QByteArray &password);
 WriteSteps writeEvents(const SettingsCommands &commands);

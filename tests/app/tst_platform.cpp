@@ -181,6 +181,41 @@ private slots:
         QVERIFY(ownerOnly());
         QCOMPARE(settings->value(QStringLiteral("srv_pwd1")).toString(), QStringLiteral("other"));
     }
+
+    void simPinMarkersReplaceThePins()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        {
+            // As the start of a write leaves it: a PIN to send and a reset.
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("sim_pin1"), QStringLiteral("4711"));
+            settings->setValue(QStringLiteral("sim_pin2"), QLatin1String(simPinReset));
+            settings->setValue(QStringLiteral("sim_apn1"), QStringLiteral("internet"));
+            QVERIFY(syncSettingsFile(*settings));
+        }
+        QVERIFY(restoreSimPinMarkers());
+
+        const QByteArray bytes = environment.readFile(setFilePath()).toUtf8();
+        QVERIFY(!bytes.contains("4711"));
+        QVERIFY(!bytes.contains(simPinReset));
+        QCOMPARE(bytes.count(simPinUnchanged), 2);
+        // The file as a later run reads it; the other keys are kept.
+        QSettings later(setFilePath(), QSettings::IniFormat);
+        QCOMPARE(later.value(QStringLiteral("sim_pin1")).toString(), QLatin1String(simPinUnchanged));
+        QCOMPARE(later.value(QStringLiteral("sim_pin2")).toString(), QLatin1String(simPinUnchanged));
+        QCOMPARE(later.value(QStringLiteral("sim_apn1")).toString(), QStringLiteral("internet"));
+    }
+
+    void simPinMarkersReportAFileThatCannotBeWritten()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        // A folder where the file should be: nothing can be written there.
+        QVERIFY(QDir().mkpath(setFilePath()));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("not written.*set_file\\.ini")));
+        QVERIFY(!restoreSimPinMarkers());
+    }
 };
 
 

@@ -474,9 +474,9 @@ private slots:
         QCOMPARE(names.mid(names.size() - 7),
                  (QStringList{"ups_sms", "ups_send", "lb_code", "lb_delay", "rtc_set", "boot_set", "frm_replace"}));
         QCOMPARE(steps.at(names.indexOf(QStringLiteral("rtc_set"))).kind, WriteStep::PcClock);
-        QCOMPARE(steps.last().timeoutMs, WriteGroups::factorySoftwareTimeoutMs);
+        QCOMPARE(steps.last().timeoutFactor, WriteGroups::factorySoftwareTimeoutFactor);
         QCOMPARE(steps.last().failureText, QStringLiteral("WRITE Replace Factory Software ERROR"));
-        QCOMPARE(steps.at(steps.size() - 2).timeoutMs, WriteGroups::bootSetTimeoutMs);
+        QCOMPARE(steps.at(steps.size() - 2).timeoutFactor, WriteGroups::bootSetTimeoutFactor);
         // Events, phone book, CSD, watchdog, SMS, wait mode, SIM, connection
         // control, identification, clients, server, GPIO, ports, Bluetooth.
         QStringList groupStarts;
