@@ -164,7 +164,9 @@ void MainWindow::appInit()
     storeAdcPeriod();
 
     runThread = new RunThread;
-    worker = new WorkerThread(programFolder(), 5000);
+    // An unattended run may shorten the writer's waits for a silent modem.
+    const int writeTimeoutMs = qEnvironmentVariableIntValue("TARVELO_WRITE_TIMEOUT_MS");
+    worker = new WorkerThread(programFolder(), writeTimeoutMs > 0 ? writeTimeoutMs : 5000);
     worker->moveToThread(runThread);
     connectWorker();
     runThread->start(QThread::InheritPriority);

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTextStream>
 
+#include "mainwindow/snapshottable.h"
+
+#include <memory>
+
 class QComboBox;
 class QCursor;
 class QFile;
@@ -226,11 +230,18 @@ public:
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
 
-    // Start of a write (mainwindow_writing.cpp).
+    // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
+    bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
@@ -433,6 +444,9 @@ public:
     QString operatorName;
     QString networkType;
     QByteArray smsPassword;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
     int networkStatus = 0;
     int csdModeOn = 0;
     int externalPowerOn = 0;
@@ -497,6 +511,14 @@ public:
     bool imeiMissing = false;
     bool btCheckPending = false;
     bool settingsChanged = false;
+    // The last write failed or met errors: the pages still differ from the
+    // modem until a write gets through or new settings are read or loaded.
+    bool settingsUnwritten = false;
+    // Why the last write failed, as far as its message tells.
+    enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
+    WriteFailure writeFailure = WriteFailure::None;
+    // The new service-mode password of the write under way.
+    QByteArray pendingNewServicePassword;
     int pendingRequests = 0;
     bool commandWaitExpired = false;
     bool handlingCommandResult = false;
@@ -556,4 +578,6 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
 };

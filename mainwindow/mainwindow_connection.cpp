@@ -142,7 +142,7 @@ void MainWindow::applySoftwareVersion(const QString &version)
     softwareBuild = softwareBuildOf(softwareVersionNumber);
     if (worker)
         worker->set_version(softwareBuild);
-    setLeaderByteVisible(softwareBuild > leaderByteMinBuild);
+    setLeaderByteVisible(leaderByteApplies(modelCode, softwareBuild));
 }
 
 void MainWindow::readDeviceInfo()
@@ -231,13 +231,14 @@ void MainWindow::applyConnectionStateChange()
         csqTimer->stop();
         ui->pushButton_read_settings->setToolTip(tr("Read settings from modem\n(Modem is not connected)"));
         ui->pushButton_write_settings->setToolTip(tr("Write settings to modem\n(Modem is not connected)"));
-        ui->pushButton_write_settings->setChecked(false);
+        // Pages a write did not get through to stay marked while the modem is away.
+        ui->pushButton_write_settings->setChecked(settingsUnwritten);
         ui->toolButton_update_firmware->setEnabled(false);
         awaitingConnection = true;
         sessionReady = false;
         checkChangedEnabled = false;
         pendingRequests = 0;
-        settingsChanged = false;
+        settingsChanged = settingsUnwritten;
     }
     setActionCursors(connected);
     delay(1);

@@ -358,7 +358,27 @@ void MainWindow::tool_tip_timeout()
 void MainWindow::tool_tip_timeout_start() {}
 void MainWindow::updateSimProfileSettings() {}
 void MainWindow::addHeaderShadow(int) {}
-void MainWindow::wrThreadCommandResult(const QByteArray &, bool) {}
+// One command of a write with the modem's answer: counted when it failed,
+// shown (secrets masked) without its trailing line end.
+void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
+{
+    if (handlingCommandResult)
+        return;
+    handlingCommandResult = true;
+    if (!succeeded)
+        ++writeErrorCount;
+    if (!command.isEmpty()) {
+        const int zero = command.indexOf('\0');
+        QString text = QString::fromUtf8(zero < 0 ? command : command.left(zero));
+        text.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
+        if (text.size() > 1 && text.endsWith(QLatin1String("\r\n")))
+            text.chop(2);
+        appendToRawLog(text);
+        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents)
+            processUiEvents();
+    }
+    handlingCommandResult = false;
+}
 
 // Menu panel.
 void MainWindow::on_pushButton_main_device_clicked()

@@ -292,7 +292,7 @@ void MainWindow::setModelCode(int code)
 {
     modelCode = code;
     if (worker)
-        worker->modelCode = code;
+        worker->mModelCode = code;
 }
 
 void MainWindow::blockPortSignals(bool block)

@@ -54,7 +54,8 @@ struct TranscriptEntry
 //
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
-// value TEXT and unplug [back=MS] (tools/modem-sim/misbehaviour.h).
+// value TEXT, reply TEXT, noecho and unplug [back=MS]
+// (tools/modem-sim/misbehaviour.h).
 class SimulatedModem
 {
 public:
@@ -113,6 +114,10 @@ public:
 
     // The configuration now (while running) or as dumped when it stopped.
     QMap<QString, QByteArray> configuration();
+    // Starts remembering the keys the modem is sent; written() gives them with
+    // their last values (the clock, a new password and counter resets included).
+    bool mark() { return control(QStringLiteral("mark")); }
+    QMap<QString, QByteArray> written();
     QString dumpPath() const;
 
     QStringList outputLines() const { return m_lines; }

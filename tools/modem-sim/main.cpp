@@ -63,7 +63,8 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
             "unplug [back=MS], plug, set KEY VALUE, csq N, status VALUE, live TEXT,\n"
-            "dump [FILE], quit; each answered \"ok WORD\" or \"error WORD: reason\".\n"
+            "dump [FILE], mark, written FILE (the keys written since the mark), quit;\n"
+            "each answered \"ok WORD\" or \"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));
     parser.addHelpOption();
     const QCommandLineOption portsDir(QStringLiteral("ports-dir"), QStringLiteral("Ports folder (default: $TARVELO_PORTS_DIR)."), QStringLiteral("dir"));

@@ -105,13 +105,16 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("split needs a piece size and a pause: %1").arg(line);
             return false;
         }
-    } else if (action == QLatin1String("stray") || action == QLatin1String("value")) {
-        parsed.action = action == QLatin1String("stray") ? Stray : Value;
+    } else if (action == QLatin1String("stray") || action == QLatin1String("value")
+               || action == QLatin1String("reply")) {
+        parsed.action = action == QLatin1String("stray") ? Stray : action == QLatin1String("value") ? Value : Reply;
         parsed.text = unescapeText(restAfterWords(line, index + 1));
-        if (parsed.action == Stray && parsed.text.isEmpty()) {
-            *error = QStringLiteral("stray needs the text of its line: %1").arg(line);
+        if (parsed.action != Value && parsed.text.isEmpty()) {
+            *error = QStringLiteral("%1 needs its text: %2").arg(action, line);
             return false;
         }
+    } else if (action == QLatin1String("noecho")) {
+        parsed.action = NoEcho;
     } else if (action == QLatin1String("unplug")) {
         parsed.action = Unplug;
         parsed.number = -1;
@@ -156,6 +159,13 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
         case Misbehaviour::Value:
             plan.replaceValue = true;
             plan.value = rule.text;
+            break;
+        case Misbehaviour::Reply:
+            plan.replaceAnswer = true;
+            plan.reply = rule.text;
+            break;
+        case Misbehaviour::NoEcho:
+            plan.noEcho = true;
             break;
         case Misbehaviour::Unplug:
             plan.unplug = true;

@@ -20,12 +20,15 @@
 //                                   PAUSE ms apart
 //            stray TEXT             a line TEXT before the echo
 //            value TEXT             a read answers TEXT as its value
+//            reply TEXT             the echo, then TEXT in place of the answer
+//                                   (the command is not carried out)
+//            noecho                 the answer without the echo before it
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
 // TEXT may hold \r, \n, \t and \\.
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug };
 
     QString pattern;
     Action action = Silent;
@@ -33,7 +36,7 @@ struct Misbehaviour
     int count = -1;  // -1: no limit
     int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
-    QByteArray text; // stray line or value
+    QByteArray text; // stray line, value or reply
 
     bool matches(const QByteArray &command) const;
     // Counts one matching command; true when this one is to misbehave.
@@ -59,6 +62,9 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    bool replaceAnswer = false;
+    QByteArray reply;
+    bool noEcho = false;
 };
 
 class MisbehaviourSet

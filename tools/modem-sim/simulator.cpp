@@ -400,6 +400,17 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
         m_link.write(unescapeText(rest) + "\r\n");
         return true;
     }
+    if (word == QLatin1String("mark")) {
+        m_config.mark();
+        return true;
+    }
+    if (word == QLatin1String("written")) {
+        if (rest.isEmpty()) {
+            *error = QStringLiteral("usage: written FILE");
+            return false;
+        }
+        return m_config.writtenToFile(rest, error);
+    }
     if (word == QLatin1String("dump")) {
         const QString path = rest.isEmpty() ? m_options.dumpFile : rest;
         if (path.isEmpty()) {
