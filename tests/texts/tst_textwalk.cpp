@@ -12,15 +12,20 @@
 #include "ui_mainwindow.h"
 
 #include "app/startup.h"
+#include "dialogs/clientsettings.h"
 #include "dialogs/dialogwindow.h"
+#include "dialogs/editsimprofile.h"
+#include "dialogs/eventschedule.h"
+#include "dialogs/serveraccesssettings.h"
 #include "dialogs/servicemodeaccess.h"
-#include "dialogs/settingsdialogs.h"
 #include "dialogs/tarvelosettings.h"
 #include "dialogs/waitwindow.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -74,11 +79,6 @@ int knownRow(const TextClip &clip)
     return -1;
 }
 
-QString tr(const char *source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
-
 using Walk = std::function<void(QWidget *dialog, const QString &state)>;
 
 // Runs a modal dialog's own loop and walks the dialog from inside it.
@@ -98,28 +98,75 @@ void walkShown(QWidget *dialog, const QString &state, const Walk &walk)
     dialog->hide();
 }
 
-struct DialogVisit
+// Walks the dialog once for each choice of one of its combo boxes.
+void walkEachChoice(QWidget *dialog, const char *comboName, const QString &state, const Walk &walk)
 {
-    const char *name;
-    std::function<void(MainWindow *, const Walk &)> open;
-};
+    auto *combo = dialog->findChild<QComboBox *>(QLatin1String(comboName));
+    QVERIFY2(combo, comboName);
+    for (int index = 0; index < combo->count(); ++index) {
+        combo->setCurrentIndex(index);
+        walkShown(dialog, state + QStringLiteral(" %1 %2").arg(QLatin1String(comboName)).arg(index), walk);
+    }
+}
 
-// The program's messages, by kind, as its code shows them; a message joins the
-// walk with a row.
+// Walks the dialog once for each page of one of its stacked widgets.
+void walkEachPage(QWidget *dialog, const char *stackName, const Walk &walk)
+{
+    auto *stack = dialog->findChild<QStackedWidget *>(QLatin1String(stackName));
+    QVERIFY2(stack, stackName);
+    for (int index = 0; index < stack->count(); ++index) {
+        stack->setCurrentIndex(index);
+        walkShown(dialog, QStringLiteral("%1 %2").arg(QLatin1String(stackName)).arg(index), walk);
+    }
+}
+
+// A message as its code shows it; a message joins the walk with a row.
 struct Message
 {
+    const char *context;
     int kind;
     const char *title;
     const char *text;
 };
 
-const Message messages[] = {
-        {0, "", "WARNING:\nWrong service mode password"},
-        {1, "Reading settings", "Settings were successfully read"},
-        {1, "Open settings", "The configuration file is successfully\nloaded into the program"},
-        {5, "Reading settings", "Error reading settings\nNo answer from device"},
-        {5, "Warning", "Unsupported version of the set\nfile. Errors may occurred"},
-        {11, "Warning", "You save the file to\nthe system directory.\nChange file path?"},
+const Message windowMessages[] = {
+        {"MainWindow", 0, "", "WARNING:\nWrong service mode password"},
+        {"MainWindow", 1, "Reading settings", "Settings were successfully read"},
+        {"MainWindow", 1, "Open settings", "The configuration file is successfully\nloaded into the program"},
+        {"MainWindow", 1, "Reading logs", "Logs were successfully read"},
+        {"MainWindow", 5, "Reading settings", "Error reading settings\nNo answer from device"},
+        {"MainWindow", 5, "Warning", "Unsupported version of the set\nfile. Errors may occurred"},
+        {"MainWindow", 0, "Reading logs", "Error reading logs\nNo answer from device"},
+        {"MainWindow", 11, "Warning", "You save the file to\nthe system directory.\nChange file path?"},
+        {"ClientSettings", 0, "", "The settings could not be saved"},
+};
+
+const Message operatorEditorMessages[] = {
+        {"EditSimProfile", 0, "", "Fill in the fields:\nOperator and APN."},
+        {"EditSimProfile", 0, "", "WARNING:\nError enter data"},
+        {"EditSimProfile", 2, "Add new operator", "Do you want to add\nnew operator?"},
+        {"EditSimProfile", 1, "Add operator", "The operator has been\nadded"},
+        {"EditSimProfile", 3, "Delete operator", "Do you want to delete\nthis operator?"},
+        {"EditSimProfile", 1, "Delete operator", "The operator has been\ndeleted"},
+        {"EditSimProfile", 1, "Edit operator", "The operator has been\nchanged"},
+};
+
+template<std::size_t N>
+void walkMessages(DialogWindow *dialog, const Message (&messages)[N], const Walk &walk)
+{
+    for (const Message &message : messages) {
+        const QString title = *message.title ? QCoreApplication::translate(message.context, message.title) : QString();
+        const QString text = QCoreApplication::translate(message.context, message.text);
+        const QString state = QStringLiteral("kind %1, \"%2\"").arg(message.kind).arg(QLatin1String(message.text));
+        walkModal(dialog, QString(state).replace(QLatin1Char('\n'), QLatin1String("\\n")), walk,
+                  [&] { dialog->showDialog(message.kind, title, text); });
+    }
+}
+
+struct DialogVisit
+{
+    const char *name;
+    std::function<void(MainWindow *, const Walk &)> open;
 };
 
 QVector<DialogVisit> dialogVisits()
@@ -128,10 +175,7 @@ QVector<DialogVisit> dialogVisits()
             {"DialogWindow",
              [](MainWindow *window, const Walk &walk) {
                  DialogWindow *dialog = window->dialogWindow;
-                 for (const Message &message : messages) {
-                     walkModal(dialog, QStringLiteral("kind %1, \"%2\"").arg(message.kind).arg(message.text), walk,
-                               [&] { dialog->showDialog(message.kind, tr(message.title), tr(message.text)); });
-                 }
+                 walkMessages(dialog, windowMessages, walk);
                  // The interface-converter pages show the form's own texts.
                  walkModal(dialog, QStringLiteral("kind 8"), walk, [&] { dialog->showDialog(8, {}, {}); });
                  walkModal(dialog, QStringLiteral("kind 9"), walk,
@@ -139,7 +183,7 @@ QVector<DialogVisit> dialogVisits()
              }},
             {"WaitWindow",
              [](MainWindow *window, const Walk &walk) {
-                 window->waitWindow->showWait(tr("Writing settings..."));
+                 window->waitWindow->showWait(QCoreApplication::translate("MainWindow", "Writing settings..."));
                  window->waitWindow->setProgress(100);
                  walk(window->waitWindow, QStringLiteral("writing, 100%"));
                  window->waitWindow->close();
@@ -162,9 +206,37 @@ QVector<DialogVisit> dialogVisits()
                  }
              }},
             {"ServerAccessSettings",
-             [](MainWindow *window, const Walk &walk) { walkShown(window->serverAccessSettings, QString(), walk); }},
+             [](MainWindow *window, const Walk &walk) {
+                 for (bool parallel : {false, true}) {
+                     window->serverAccessSettings->prepareWindow(parallel, 5);
+                     walkEachChoice(window->serverAccessSettings, "comboBox_server_identifier",
+                                    parallel ? QStringLiteral("parallel") : QStringLiteral("single"), walk);
+                 }
+             }},
             {"EditSimProfile",
-             [](MainWindow *window, const Walk &walk) { walkShown(window->editSimProfile, QString(), walk); }},
+             [](MainWindow *window, const Walk &walk) {
+                 window->editSimProfile->setPosition();
+                 walkEachPage(window->editSimProfile, "stackedWidget", walk);
+             }},
+            {"EditSimProfile's message box",
+             [](MainWindow *window, const Walk &walk) {
+                 walkMessages(window->editSimProfile->messageBox(), operatorEditorMessages, walk);
+             }},
+            {"EventSchedule",
+             [](MainWindow *window, const Walk &walk) {
+                 QVector<EventSchedule *> schedules;
+                 for (EventSchedule *schedule : window->eventSchedules) {
+                     if (schedule)
+                         schedules << schedule;
+                 }
+                 // Until the event page makes its own, one made here stands for them.
+                 if (schedules.isEmpty())
+                     schedules << new EventSchedule(window);
+                 for (EventSchedule *schedule : qAsConst(schedules)) {
+                     schedule->setPosition(window->pos());
+                     walkEachChoice(schedule, "comboBox_mode", QString(), walk);
+                 }
+             }},
     };
 }
 
