@@ -21,11 +21,9 @@
 #include "dialogs/tarvelosettings.h"
 #include "dialogs/waitwindow.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -98,25 +96,16 @@ void walkShown(QWidget *dialog, const QString &state, const Walk &walk)
     dialog->hide();
 }
 
-// Walks the dialog once for each choice of one of its combo boxes.
-void walkEachChoice(QWidget *dialog, const char *comboName, const QString &state, const Walk &walk)
+// Walks the dialog once for each index of one of its combo boxes or stacked
+// widgets (both have "count" and "currentIndex").
+void walkEachIndex(QWidget *dialog, const char *chooserName, const QString &state, const Walk &walk)
 {
-    auto *combo = dialog->findChild<QComboBox *>(QLatin1String(comboName));
-    QVERIFY2(combo, comboName);
-    for (int index = 0; index < combo->count(); ++index) {
-        combo->setCurrentIndex(index);
-        walkShown(dialog, state + QStringLiteral(" %1 %2").arg(QLatin1String(comboName)).arg(index), walk);
-    }
-}
-
-// Walks the dialog once for each page of one of its stacked widgets.
-void walkEachPage(QWidget *dialog, const char *stackName, const Walk &walk)
-{
-    auto *stack = dialog->findChild<QStackedWidget *>(QLatin1String(stackName));
-    QVERIFY2(stack, stackName);
-    for (int index = 0; index < stack->count(); ++index) {
-        stack->setCurrentIndex(index);
-        walkShown(dialog, QStringLiteral("%1 %2").arg(QLatin1String(stackName)).arg(index), walk);
+    QWidget *chooser = dialog->findChild<QWidget *>(QLatin1String(chooserName));
+    QVERIFY2(chooser, chooserName);
+    const int count = chooser->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        chooser->setProperty("currentIndex", index);
+        walkShown(dialog, state + QStringLiteral(" %1 %2").arg(QLatin1String(chooserName)).arg(index), walk);
     }
 }
 
@@ -209,14 +198,14 @@ QVector<DialogVisit> dialogVisits()
              [](MainWindow *window, const Walk &walk) {
                  for (bool parallel : {false, true}) {
                      window->serverAccessSettings->prepareWindow(parallel, 5);
-                     walkEachChoice(window->serverAccessSettings, "comboBox_server_identifier",
-                                    parallel ? QStringLiteral("parallel") : QStringLiteral("single"), walk);
+                     walkEachIndex(window->serverAccessSettings, "comboBox_server_identifier",
+                                   parallel ? QStringLiteral("parallel") : QStringLiteral("single"), walk);
                  }
              }},
             {"EditSimProfile",
              [](MainWindow *window, const Walk &walk) {
                  window->editSimProfile->setPosition();
-                 walkEachPage(window->editSimProfile, "stackedWidget", walk);
+                 walkEachIndex(window->editSimProfile, "stackedWidget", QString(), walk);
              }},
             {"EditSimProfile's message box",
              [](MainWindow *window, const Walk &walk) {
@@ -234,7 +223,7 @@ QVector<DialogVisit> dialogVisits()
                      schedules << new EventSchedule(window);
                  for (EventSchedule *schedule : qAsConst(schedules)) {
                      schedule->setPosition(window->pos());
-                     walkEachChoice(schedule, "comboBox_mode", QString(), walk);
+                     walkEachIndex(schedule, "comboBox_mode", QString(), walk);
                  }
              }},
     };
