@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
 #include <QTextStream>
 
+#include "link/liveinput.h"
 #include "mainwindow/snapshottable.h"
 
 #include <memory>
@@ -235,6 +237,15 @@ public:
     void activateCheckChangedSet();
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
@@ -297,8 +308,12 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
     void convertEventLog();
     void statusDataProcessing(QString text);
     void csqDataProcessing(QString text);
@@ -558,6 +573,7 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
@@ -570,6 +586,8 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
