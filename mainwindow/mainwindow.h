@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "link/liveinput.h"
 #include "mainwindow/snapshottable.h"
 
 #include <memory>
@@ -392,8 +393,12 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
     void convertEventLog();
     void statusDataProcessing(QString text);
     void csqDataProcessing(QString text);
@@ -653,6 +658,7 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
@@ -665,6 +671,8 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
     // What the fold preparation found, for the completion to restore: the live
     // reader attached and which polls were running.
     struct FoldPause
