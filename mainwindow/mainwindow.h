@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include "link/commandvalues.h"
@@ -23,9 +24,11 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QNetworkAccessManager;
 class QSettings;
 class QNetworkReply;
+class QPushButton;
 class QSerialPort;
 class QSpinBox;
 class QStackedWidget;
@@ -242,10 +245,6 @@ private slots:
 
     void on_pushButton_access_settigns_clicked();
 
-    // GPIO page: the ADC report period (mainwindow_pages.cpp).
-    void on_spinBox_adc_period_hh_valueChanged(int value);
-    void on_spinBox_adc_period_mm_valueChanged(int value);
-    void on_spinBox_adc_period_ss_valueChanged(int value);
 
 public:
     // Texts (mainwindow_texts.cpp).
@@ -349,7 +348,6 @@ public:
     void setupValidators();
     void createClientSettingsDialog();
     void foldSideMenu();
-    void foldGpioGroups();
     void foldWaitModeGroups();
     // The form's widgets by object name, from a table of the form built once
     // (a search of the window's two thousand widgets per call is slow).
@@ -369,16 +367,11 @@ public:
     }
     void setToolTips();
     void initEventRows();
-    void setupStyles();
-    void setPageStyles();
-    void setLabelEnabledStyle(QLabel *label, bool enabled);
     bool createOperatorsFile();
     void loadOperators();
-    void setOperatorComboStyle();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
-    void setConnectionSwitchImages();
     void updateServerClientsEnabled();
     void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
@@ -391,9 +384,6 @@ public:
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void adc_format_check(bool F_READ);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
     bool events_recycle_hover(QObject *obj, QEvent *event);
@@ -413,16 +403,92 @@ public:
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
     void countServerConnections();
-    void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
-    void period_enable_form(int index);
-    void enable_widget_form();
     void setLeaderByteEnabled(bool on);
-    void resetGpioSmsPhone(int gpio);
     void resetSimPinFields();
     void resetClientSwitches();
     void clearCounterResetFlags();
     void setReadProgress(int value);
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void setEventRowComboStyles();
+    void setWaitModeComboStyles();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void findPreviousInLog();
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void adjustScrollAreaHeight(int page, bool grow);
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    void foldAllGpioGroups();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void period_enable_form(int server_nb);
+    void front_adc_enable_form();
+    void adc_format_check(bool F_READ);
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
     void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
@@ -720,6 +786,16 @@ private:
     mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
+    // What the fold preparation found, for the completion to restore: the live
+    // reader attached and which polls were running.
+    struct FoldPause
+    {
+        bool readerAttached = false;
+        bool searchRunning = false;
+        bool csqRunning = false;
+        bool statusRunning = false;
+    } foldPause;
+
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.

@@ -107,10 +107,7 @@ void MainWindow::statusDataProcessing(QString) {}
 void MainWindow::csqDataProcessing(QString) {}
 void MainWindow::setupCsqPlot() {}
 void MainWindow::getCsq() {}
-void MainWindow::showHideScrollDownLogsButton(int) {}
-void MainWindow::showHideScrollDownTrLogsButton(int) {}
 
 void MainWindow::on_pushButton_enable_csq_plot_clicked(bool) {}
 void MainWindow::on_toolButton_start_logging_to_file_clicked(bool) {}
 void MainWindow::on_toolButton_read_logs_from_modem_clicked() {}
-void MainWindow::on_pushButton_search_clicked() {}

@@ -50,6 +50,8 @@ QObject *MainWindow::formObject(const QString &name) const
 
 void MainWindow::initUi()
 {
+    connectGpioPage();
+    connectWaitModePage();
     foldSideMenu();
     ui->pushButton_update_app->hide();
     ui->toolButton_scroll_down_logs->hide();
@@ -103,7 +105,8 @@ void MainWindow::initUi()
     ui->label_connect_attempt_interval_warning_1->hide();
     ui->label_connect_attempt_interval_warning_2->hide();
 
-    foldGpioGroups();
+    foldAllGpioGroups();
+    initGpioPage();
     ui->lineEdit_sms_password->setEnabled(false);
     if (ui->checkBox_sms_password_change->isChecked())
         ui->checkBox_sms_password_change->click();
@@ -121,39 +124,6 @@ void MainWindow::foldSideMenu()
     ui->pushButton_main_extra->move(0, 100);
     ui->pushButton_main_help->move(0, 150);
     ui->groupBox_extra_buttons->move(0, 150);
-}
-
-void MainWindow::foldGpioGroups()
-{
-    const int height = ui->pushButton_fold_unfold_gpio1->height();
-    for (int n = 1; n <= 8; ++n) {
-        QWidget *group = numbered<QWidget>("groupBox_gpio", n);
-        group->resize(701, height);
-        group->move(6, 11 + (n - 1) * (height + 14));
-    }
-    ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
-    for (int n = 1; n <= 8; ++n) {
-        setLabelEnabledStyle(numbered<QLabel>("label_pulse_width_gpio", n), false);
-        numbered<QWidget>("timeEdit_pulse_width_gpio", n)->setEnabled(false);
-        if (n >= 4)
-            numbered<QStackedWidget>("stackedWidget_oper_alg_mode_gpio", n)->setCurrentIndex(3);
-    }
-}
-
-void MainWindow::foldWaitModeGroups()
-{
-    QList<QWidget *> groups;
-    for (int n = 1; n <= 5; ++n) {
-        QWidget *group = numbered<QWidget>("groupBox_wait_connection_", n);
-        group->resize(group->width(), numbered<QWidget>("pushButton_fold_unfold_wait_", n)->height());
-        groups << group;
-    }
-    ui->groupBox_wait_server->resize(ui->groupBox_wait_server->width(),
-                                     ui->pushButton_fold_unfold_wait_server->height());
-    groups << ui->groupBox_wait_server;
-    for (int i = 1; i < groups.size(); ++i)
-        groups.at(i)->move(groups.at(i)->x(), groups.at(i - 1)->y() + 69);
-    ui->scrollAreaWidgetContents_wait_mode->setMinimumHeight(ui->scrollArea_wait_mode->height());
 }
 
 void MainWindow::setupValidators()
@@ -241,15 +211,6 @@ void MainWindow::on_pushButton_settings_client_5_clicked()
 void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
-// The pages' own start-up looks; the hint panels start closed.
-void MainWindow::setupStyles()
-{
-    tool_tip_timeout();
-}
-void MainWindow::setPageStyles() {}
-void MainWindow::setLabelEnabledStyle(QLabel *, bool) {}
-
-void MainWindow::setOperatorComboStyle() {}
 void MainWindow::setUpsVisible(bool) {}
 void MainWindow::setLeaderByteVisible(bool) {}
 
@@ -279,7 +240,6 @@ void MainWindow::applyReducedWindowSize(bool reduce)
     ui->label_headline_shadow_2->hide();
 }
 
-void MainWindow::setConnectionSwitchImages() {}
 
 void MainWindow::command_wait_timeout_start(int ms)
 {
@@ -321,9 +281,6 @@ bool MainWindow::isSimPinValid()
     return true;
 }
 
-void MainWindow::adc_format_check(bool) {}
-void MainWindow::resetSimPinStyles() {}
-void MainWindow::resetPhoneNumberStyles() {}
 
 bool MainWindow::event_filtr_hover(QObject *, QEvent *)
 {
@@ -338,10 +295,6 @@ bool MainWindow::events_recycle_hover(QObject *, QEvent *)
 void MainWindow::click_garbridg() {}
 void MainWindow::updatePhoneNumberPrefix(QObject *, bool) {}
 void MainWindow::phoneNameCursorToStart(QObject *) {}
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    QMainWindow::keyPressEvent(event);
-}
 
 
 void MainWindow::tool_tip_timeout()
@@ -353,7 +306,6 @@ void MainWindow::tool_tip_timeout()
     }
 }
 void MainWindow::tool_tip_timeout_start() {}
-void MainWindow::addHeaderShadow(int) {}
 // One command of a write with the modem's answer: counted when it failed,
 // shown (secrets masked) without its trailing line end.
 void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
@@ -376,29 +328,6 @@ void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded
     handlingCommandResult = false;
 }
 
-// Menu panel.
-void MainWindow::on_pushButton_main_device_clicked()
-{
-    ui->stackedWidget_main->setCurrentWidget(ui->page_device);
-}
-
-void MainWindow::on_pushButton_main_settings_clicked() {}
-void MainWindow::on_pushButton_main_extra_clicked() {}
-void MainWindow::on_pushButton_main_help_clicked() {}
-void MainWindow::on_pushButton_extra_work_modes_clicked() {}
-void MainWindow::on_pushButton_settings_sim_clicked() {}
-void MainWindow::on_pushButton_settings_server_settings_clicked() {}
-void MainWindow::on_pushButton_settings_id_settings_clicked() {}
-void MainWindow::on_pushButton_settings_connect_control_clicked() {}
-void MainWindow::on_pushButton_settings_phone_no_clicked() {}
-void MainWindow::on_pushButton_settings_csd_clicked() {}
-void MainWindow::on_pushButton_settings_sms_clicked() {}
-void MainWindow::on_pushButton_settings_com_clicked() {}
-void MainWindow::on_pushButton_settings_wait_mode_clicked() {}
-void MainWindow::on_pushButton_settings_wdt_clicked() {}
-void MainWindow::on_pushButton_settings_gpio_clicked() {}
-void MainWindow::on_pushButton_settings_events_clicked() {}
-
 // Device page.
 void MainWindow::on_lineEdit_service_mode_password_textChanged() {}
 void MainWindow::on_lineEdit_service_mode_password_textChanged(const QString &) {}
@@ -406,9 +335,6 @@ void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked
 {
     setNewServicePasswordFieldEnabled(checked);
 }
-void MainWindow::on_pushButton_sync_time_with_pc_clicked(bool) {}
-void MainWindow::on_timeEdit_current_time_hh_editingFinished() {}
-void MainWindow::on_timeEdit_current_time_mm_editingFinished() {}
 void MainWindow::on_tool_tip_update_pushButton_clicked() {}
 void MainWindow::on_pushButton_ask_question_3_clicked() {}
 
@@ -584,66 +510,12 @@ void MainWindow::resetClientSwitches()
     }
 }
 
-// An item that cannot be chosen stays in the list, greyed; a box showing it
-// goes back to its first item.
-void MainWindow::setComboItemEnabled(QComboBox *combo, int index, bool enabled)
-{
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    QStandardItem *item = model ? model->item(index) : nullptr;
-    if (!item)
-        return;
-    item->setEnabled(enabled);
-    item->setForeground(enabled ? QColor(51, 51, 51) : QColor(207, 207, 207));
-    if (!enabled && combo->currentIndex() == index)
-        combo->setCurrentIndex(0);
-}
 
-// GPIO page: sending ADC measurements by period needs a server to send to.
-void MainWindow::period_enable_form(int index)
-{
-    QWidget *const periodWidgets[] = {ui->label_adc_period_count, ui->spinBox_adc_period_count, ui->label_adc_period,
-                                      ui->spinBox_adc_period_hh, ui->spinBox_adc_period_mm, ui->spinBox_adc_period_ss};
-    const bool server = index != 0;
-    ui->checkBox_adc_period_enable->setEnabled(server);
-    ui->label_adc_period_enable->setEnabled(server);
-    if (server && !ui->checkBox_adc_period_enable->isChecked())
-        return;
-    if (server && ui->spinBox_adc_period_count->value() == 0)
-        ui->spinBox_adc_period_count->setValue(1);
-    if (!server && ui->spinBox_adc_period_count->value() != 0)
-        ui->spinBox_adc_period_count->setValue(0);
-    for (QWidget *widget : periodWidgets)
-        widget->setEnabled(server);
-}
 
-void MainWindow::enable_widget_form()
-{
-    period_enable_form(ui->comboBox_auto_send_status_gpio3->currentIndex());
-}
 
-void MainWindow::on_spinBox_adc_period_hh_valueChanged(int value)
-{
-    adcPeriodChanged("adc_period_hh_t", value);
-}
 
-void MainWindow::on_spinBox_adc_period_mm_valueChanged(int value)
-{
-    adcPeriodChanged("adc_period_mm_t", value);
-}
 
-void MainWindow::on_spinBox_adc_period_ss_valueChanged(int value)
-{
-    adcPeriodChanged("adc_period_ss_t", value);
-}
 
-void MainWindow::adcPeriodChanged(const char *key, int value)
-{
-    normalizeAdcPeriod(ui->spinBox_adc_period_hh->value(), ui->spinBox_adc_period_mm, ui->spinBox_adc_period_ss);
-    checkChangedSet();
-    const std::unique_ptr<QSettings> settings = openSetFile();
-    settings->setValue(QLatin1String(key), value);
-    syncSettingsFile(*settings);
-}
 
 void MainWindow::enableBluetoothWidgets(bool present)
 {
@@ -659,14 +531,6 @@ void MainWindow::setLeaderByteEnabled(bool on)
     ui->checkBox_enable_leader_byte->setChecked(on);
 }
 
-// An input without SMS keeps no phone group.
-void MainWindow::resetGpioSmsPhone(int gpio)
-{
-    if (gpio < 1 || gpio > 3)
-        return;
-    if (!numbered<QAbstractButton>("checkBox_enable_sms_gpio", gpio)->isChecked())
-        numbered<QComboBox>("comboBox_phone_number_gpio", gpio)->setCurrentIndex(0);
-}
 
 void MainWindow::resetSimPinFields()
 {

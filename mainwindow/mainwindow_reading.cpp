@@ -13,6 +13,8 @@
 #include "link/modemidentity.h"
 #include "link/settingsreadplan.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>

@@ -2246,6 +2246,24 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>String not found</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Reading settings...</translation>
     </message>
@@ -2301,6 +2319,14 @@ LOG section.</translation>
 No answer from device</source>
         <translation>Error writing settings.
 No answer from device</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
         <source>Reading settings</source>
@@ -2527,16 +2553,6 @@ was found. Do you want to update?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2590,10 +2606,6 @@ support service:</translation>
 4 characters</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Password for Qel Server
@@ -2612,10 +2624,6 @@ is incorrect</translation>
     <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2637,10 +2645,6 @@ Go to event settings?</translation>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>String not found</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2666,10 +2670,6 @@ Firmware Version:</source>
 and select the file path.
 
 Firmware Version:</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
         <source>Two or more identical

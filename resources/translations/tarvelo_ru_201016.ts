@@ -2187,6 +2187,24 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Чтение настроек...</translation>
     </message>
@@ -2243,6 +2261,15 @@ LOG section.</source>
 No answer from device</source>
         <translation>Ошибка записи настроек.
 Нет ответа от модема</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Reading settings</source>
@@ -2469,16 +2496,6 @@ was found. Do you want to update?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2536,11 +2553,6 @@ support service:</source>
 4-х символов</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Пароль для Qel сервера
@@ -2559,10 +2571,6 @@ support service:</source>
     <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2585,10 +2593,6 @@ Go to event settings?</source>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2616,10 +2620,6 @@ Firmware Version:</source>
 с расширением .BIN.
 
 Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Two or more identical

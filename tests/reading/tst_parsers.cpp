@@ -400,7 +400,8 @@ private slots:
         QTest::addColumn<bool>("on");
         QTest::newRow("modem: ten minutes") << true << "5,00:10:00" << "0:10:0" << 5 << true;
         QTest::newRow("modem: nothing") << true << "0,00:00:00" << "0:0:0" << 0 << false;
-        QTest::newRow("file: period of two fields") << false << "3,12:00" << "0:0:0" << 3 << true;
+        // A count without a period: the page gives it a period of one minute.
+        QTest::newRow("file: period of two fields") << false << "3,12:00" << "0:1:0" << 3 << true;
         QTest::newRow("file: empty") << false << "" << "0:0:0" << 0 << false;
         QTest::newRow("file: three fields") << false << "1,2,3" << "0:0:0" << 0 << false;
     }

@@ -73,8 +73,8 @@ QMap<QString, QString> configuration()
         // GPIO 1 an output; its input group shows the defaults, not these.
         {"gpio_set1", "1,0"},
         {"gpio_sms1", "5,2"},
+        // Pulse and a saved state need the command mode (function 0).
         {"gpio_out1", "1,1,1"},
-        {"gpio_ofnc1", "3"},
         {"gpio_impulse1", "3723004"},
         {"gpio_sms2", "4,1"},
         {"gpio_ifnc2", "1"},
@@ -217,7 +217,7 @@ QList<Shown> expectedPages(bool ups, bool leaderByte)
         {"comboBox_output_type_gpio1", 1},
         {"comboBox_status_save_gpio1", 1},
         {"comboBox_active_level_gpio1", 0},
-        {"comboBox_gpio1_oper_alg_out", 3},
+        {"comboBox_gpio1_oper_alg_out", 0},
         {"timeEdit_pulse_width_gpio1", QStringLiteral("01:02:03.004")},
         {"timeEdit_data_absence_gpio1", QStringLiteral("01:02:03.004")},
         // GPIO 1's input group: the defaults, not the modem's "5,2".
