@@ -522,6 +522,7 @@ public:
     void openFirmwareFile();
     void softwareUpdateFailed(int status);
     void softwareUpdateSucceeded(int byteCount);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();

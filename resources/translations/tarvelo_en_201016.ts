@@ -2393,26 +2393,26 @@ the system directory.
 Change file path?</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
     </message>
     <message>
         <source>Error writing software</source>
         <translation>Error writing software</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
+        <source>Error updating device software
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings

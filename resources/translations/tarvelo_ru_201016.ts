@@ -2336,26 +2336,26 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
     </message>
     <message>
         <source>Error writing software</source>
         <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
+        <source>Error updating device software
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings
