@@ -461,10 +461,13 @@ private slots:
         QCOMPARE(ui()->timeEdit_current_time_mm->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QCOMPARE(ui()->timeEdit_current_time_hh->time(), shown);
 
-        m_window->rtcTimer->start(60000);
-        QTest::qWait(20);
+        // Started afresh with a full minute. (A coarse one-minute timer may
+        // report up to a second less than its interval, so the check is on a
+        // timer that ran with a shorter one.)
+        m_window->rtcTimer->start(10000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
-        QVERIFY(m_window->rtcTimer->remainingTime() > 59900);
+        QCOMPARE(m_window->rtcTimer->interval(), 60000);
+        QVERIFY(m_window->rtcTimer->remainingTime() > 50000);
 
         ui()->timeEdit_current_time_hh->setTime(QTime(3, 4));
         ui()->pushButton_sync_time_with_pc->click(); // on again: the PC's time
