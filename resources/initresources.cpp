@@ -8,5 +8,6 @@ void initTarveloResources()
     Q_INIT_RESOURCE(dialogs);
     Q_INIT_RESOURCE(mainwindow);
     Q_INIT_RESOURCE(pages);
+    Q_INIT_RESOURCE(logtables);
     Q_INIT_RESOURCE(translations);
 }
