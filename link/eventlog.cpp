@@ -31,32 +31,64 @@ int hexDigit(char c)
     return -1;
 }
 
-// One line up to and including its "\n", at most longestLine bytes of it; the
-// rest of a longer line is read and dropped. False at the end of the input.
-bool readBoundedLine(QIODevice *input, QByteArray *line)
+// Lines of the download, ended by CR, LF or CR LF: the echo of the command
+// ends with its CR alone, and the first record follows it at once. A line
+// longer than longestLine keeps its beginning; the rest is read and dropped.
+class LineReader
 {
-    if (input->atEnd())
-        return false;
-    *line = input->readLine(EventLogConverter::longestLine);
-    if (line->isEmpty() && input->atEnd())
-        return false;
-    while (!line->endsWith('\n') && !input->atEnd()) {
-        const QByteArray rest = input->readLine(EventLogConverter::longestLine);
-        if (rest.isEmpty() || rest.endsWith('\n'))
-            break;
-    }
-    return true;
-}
+public:
+    explicit LineReader(QIODevice *input) : m_input(input) {}
 
-// The line as text: up to its first zero byte, without its line end, and as
-// valid UTF-8.
+    // False at the end of the input.
+    bool next(QByteArray *line)
+    {
+        line->clear();
+        if (m_afterCarriageReturn) {
+            m_afterCarriageReturn = false;
+            if ((m_at < m_buffer.size() || refill()) && m_buffer.at(m_at) == '\n')
+                ++m_at;
+        }
+        bool started = false;
+        for (;;) {
+            if (m_at >= m_buffer.size() && !refill())
+                return started;
+            started = true;
+            const char *bytes = m_buffer.constData();
+            int end = m_at;
+            while (end < m_buffer.size() && bytes[end] != '\n' && bytes[end] != '\r')
+                ++end;
+            const int room = EventLogConverter::longestLine - line->size();
+            if (room > 0)
+                line->append(bytes + m_at, qMin(end - m_at, room));
+            m_at = end;
+            if (end < m_buffer.size()) {
+                m_afterCarriageReturn = bytes[end] == '\r';
+                ++m_at;
+                return true;
+            }
+        }
+    }
+
+private:
+    bool refill()
+    {
+        m_buffer = m_input->read(1 << 16);
+        m_at = 0;
+        return !m_buffer.isEmpty();
+    }
+
+    QIODevice *m_input;
+    QByteArray m_buffer;
+    int m_at = 0;
+    bool m_afterCarriageReturn = false;
+};
+
+// The line as text: up to its first zero byte, and as valid UTF-8.
 QByteArray cleanLine(QByteArray line)
 {
     const int zero = line.indexOf('\0');
     if (zero >= 0)
         line.truncate(zero);
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
     for (const char c : qAsConst(line)) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return QString::fromUtf8(line).toUtf8();
@@ -241,7 +273,8 @@ EventLogConverter::Ending EventLogConverter::convert(QIODevice *input, QIODevice
     int skipped = 0;
     QByteArray raw;
     QByteArray converted;
-    while (readBoundedLine(input, &raw)) {
+    LineReader reader(input);
+    while (reader.next(&raw)) {
         const QByteArray line = cleanLine(raw);
         if (line.contains("OK")) {
             ending = Ending::Complete;

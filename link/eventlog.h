@@ -36,10 +36,11 @@ private:
 };
 
 // Turns the modem's stored event log, as "at$flash_read" sends it, into one
-// readable line per event. Records look like "YYMMDDhhmmss/IIIIIIII/hh hh ..."
-// (time, event ID, argument bytes least significant first); "Block:" lines
-// between blocks are skipped, other lines (the echo, noise) are tolerated up
-// to 24 in a row, and a line containing "OK" ends the log.
+// readable line per event. Lines end with CR, LF or both. Records look like
+// "YYMMDDhhmmss/IIIIIIII/hh hh ..." (time, event ID, argument bytes least
+// significant first); "Block:" lines between blocks are skipped, other lines
+// (the echo, empty lines, noise) are tolerated up to 24 in a row, and a line
+// containing "OK" ends the log.
 class EventLogConverter
 {
 public:
