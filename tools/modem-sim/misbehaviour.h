@@ -22,16 +22,20 @@
 //            value TEXT             a read answers TEXT as its value
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
+//            cut BYTES [back=MS]    only the first BYTES of the reply (its echo
+//                                   included) are sent, then the port goes
+//                                   away, coming back after MS when given
 // TEXT may hold \r, \n, \t and \\.
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug, Cut };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, bytes kept or time until the port comes back (-1: stays away)
+    int back = -1;   // cut: time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
     QByteArray text; // stray line or value
 
@@ -59,6 +63,8 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    int cutBytes = -1; // -1: the whole reply
+    int cutBackMs = -1;
 };
 
 class MisbehaviourSet

@@ -25,7 +25,9 @@ struct SimulatorOptions
     QString liveLinesFile;
     QStringList misbehaviour;
     int liveIntervalMs = 2000;
-    int csq = 17;
+    QList<int> csq{17};
+    QString flashLogFile;
+    int flashEvents = -1;
     QByteArray status;
     bool strictKeys = false;
     bool stdinControl = false;
@@ -55,6 +57,8 @@ private:
     bool isBusy() const;
     void sendLiveLine();
     void unplug(int backAfterMs);
+    void unplugOnceSent();
+    bool loadFlashLog(const QString &path, QString *error);
     bool plugIn(QString *error);
     void record(const QByteArray &command, const QByteArray &outcome);
     void recordEvent(const QString &event);
@@ -74,6 +78,9 @@ private:
     QTimer m_pieceTimer;
     QTimer m_liveTimer;
     QTimer m_comebackTimer;
+    QTimer m_unplugTimer;     // a cut reply: waits until it has gone out
+    int m_unplugBackMs = -1;
+    bool m_unplugAfterReply = false;
     QFile m_transcript;
     bool m_announcedReady = false;
     bool m_stopped = false;
