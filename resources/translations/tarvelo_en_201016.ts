@@ -4,16 +4,104 @@
 <context>
     <name>AddEventButton</name>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Form</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ClientSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main address</source>
+        <translation>Main address</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter host</source>
+        <translation>Enter host</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Reserve address</source>
+        <translation>Reserve address</translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>Encapsulation</source>
+        <translation>Encapsulation</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Without protocol</source>
+        <translation>Without protocol</translation>
+    </message>
+    <message>
+        <source>Qel protocol</source>
+        <translation>Qel Collector</translation>
+    </message>
+    <message>
+        <source>ID protocol</source>
+        <translation>My protocol</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Client #n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>The settings could not be saved</translation>
+    </message>
     <message>
         <source>Client 1</source>
         <translation>Client 1</translation>
@@ -33,90 +121,6 @@
     <message>
         <source>Client 5</source>
         <translation>Client 5</translation>
-    </message>
-    <message>
-        <source>0.0.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
-        <source>Client #n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encapsulation</source>
-        <translation>Encapsulation</translation>
-    </message>
-    <message>
-        <source>Enter host</source>
-        <translation>Enter host</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>ID protocol</source>
-        <translation>My protocol</translation>
-    </message>
-    <message>
-        <source>Interface:</source>
-        <translation>Interface:</translation>
-    </message>
-    <message>
-        <source>Main address</source>
-        <translation>Main address</translation>
-    </message>
-    <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocol:</translation>
-    </message>
-    <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485+RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserve address</source>
-        <translation>Reserve address</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
-        <source>Without protocol</source>
-        <translation>Without protocol</translation>
-    </message>
-    <message>
-        <source>Qel protocol</source>
-        <translation>Qel Collector</translation>
     </message>
 </context>
 <context>
@@ -278,68 +282,16 @@ connected to the modem, use:</translation>
 <context>
     <name>EditSimProfile</name>
     <message>
-        <source>ADD</source>
-        <translation>ADD</translation>
-    </message>
-    <message>
-        <source>APN:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new operator</source>
-        <translation>Add new operator</translation>
-    </message>
-    <message>
-        <source>Add operator</source>
-        <translation>Add operator</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>DELETE</translation>
-    </message>
-    <message>
-        <source>DNS 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data entry error</source>
-        <translation>Data entry error</translation>
-    </message>
-    <message>
-        <source>Delete operator</source>
-        <translation>Delete operator</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to add
-new operator?</source>
-        <translation>Do you want to add
-new operator?</translation>
+        <source>ADD</source>
+        <translation>ADD</translation>
     </message>
     <message>
-        <source>Do you want to delete
-this operator?</source>
-        <translation>Do you want to delete
-this operator?</translation>
-    </message>
-    <message>
-        <source>Edit current operator</source>
-        <translation>Edit current profile</translation>
-    </message>
-    <message>
-        <source>Edit operator</source>
-        <translation>Edit operator</translation>
-    </message>
-    <message>
-        <source>Enter APN</source>
-        <translation>Enter APN</translation>
+        <source>Add new operator</source>
+        <translation>Add new operator</translation>
     </message>
     <message>
         <source>Enter DNS1</source>
@@ -350,16 +302,56 @@ this operator?</translation>
         <translation>Enter DNS2</translation>
     </message>
     <message>
-        <source>Enter operator</source>
-        <translation>Enter operator</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Enter password</translation>
     </message>
     <message>
+        <source>Enter APN</source>
+        <translation>Enter APN</translation>
+    </message>
+    <message>
         <source>Enter user</source>
         <translation>Enter user</translation>
+    </message>
+    <message>
+        <source>DNS 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Enter operator</source>
+        <translation>Enter operator</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>DNS 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Edit current operator</source>
+        <translation>Edit current profile</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
     </message>
     <message>
         <source>Fill in the fields:
@@ -368,16 +360,24 @@ Operator and APN.</source>
 Operator and APN</translation>
     </message>
     <message>
-        <source>Operator:</source>
-        <translation>Operator:</translation>
+        <source>Data entry error</source>
+        <translation>Data entry error</translation>
     </message>
     <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
+        <source>Do you want to add
+new operator?</source>
+        <translation>Do you want to add
+new operator?</translation>
     </message>
     <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
+        <source>WARNING:
+Error enter data</source>
+        <translation>WARNING:
+Error enter data</translation>
+    </message>
+    <message>
+        <source>Add operator</source>
+        <translation>Add operator</translation>
     </message>
     <message>
         <source>The operator has been
@@ -386,10 +386,14 @@ added</source>
 added</translation>
     </message>
     <message>
-        <source>The operator has been
-changed</source>
-        <translation>The operator has been
-changed</translation>
+        <source>Delete operator</source>
+        <translation>Delete operator</translation>
+    </message>
+    <message>
+        <source>Do you want to delete
+this operator?</source>
+        <translation>Do you want to delete
+this operator?</translation>
     </message>
     <message>
         <source>The operator has been
@@ -398,18 +402,226 @@ deleted</source>
 deleted</translation>
     </message>
     <message>
-        <source>User:</source>
-        <translation>User:</translation>
+        <source>Edit operator</source>
+        <translation>Edit operator</translation>
     </message>
     <message>
-        <source>WARNING:
-Error enter data</source>
-        <translation>WARNING:
-Error enter data</translation>
+        <source>The operator has been
+changed</source>
+        <translation>The operator has been
+changed</translation>
     </message>
 </context>
 <context>
     <name>EventSchedule</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Day of the month</translation>
+    </message>
+    <message>
+        <source>Even/odd days of the month</source>
+        <translation>Even/odd days of the month</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even days</source>
+        <translation>Even days</translation>
+    </message>
+    <message>
+        <source>Odd days</source>
+        <translation>Odd days</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Day of the week</source>
+        <translation>Day of the week</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Odd/even day of the month</source>
+        <translation>Even/odd days of the month</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar</source>
+        <translation>Schedule</translation>
+    </message>
     <message>
         <source>Day 1/</source>
         <translation>Day 1/</translation>
@@ -573,214 +785,6 @@ Error enter data</translation>
     <message>
         <source>Every day/</source>
         <translation>Every day/</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>18</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>19</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>27</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>28</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>29</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>31</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>Day of the month</translation>
-    </message>
-    <message>
-        <source>Day of the week</source>
-        <translation>Day of the week</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Even days</source>
-        <translation>Even days</translation>
-    </message>
-    <message>
-        <source>Even/odd days of the month</source>
-        <translation>Even/odd days of the month</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Every day</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>HH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Odd days</source>
-        <translation>Odd days</translation>
-    </message>
-    <message>
-        <source>Odd/even day of the month</source>
-        <translation>Even/odd days of the month</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>Su</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <source>The calendar</source>
-        <translation>Schedule</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2708,32 +2712,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ServerAccessSettings</name>
     <message>
-        <source>Access settings</source>
-        <translation>Access settings</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter IP</source>
-        <translation>Enter IP</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Enter password</translation>
-    </message>
-    <message>
-        <source>IP</source>
+        <source>RS485</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Without identifier</source>
+        <translation>Without verification</translation>
     </message>
     <message>
         <source>IP validation</source>
         <translation>IP validation</translation>
+    </message>
+    <message>
+        <source>Password validation</source>
+        <translation>Password validation</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2744,28 +2748,28 @@ p, li { white-space: pre-wrap; }
         <translation>On/Off</translation>
     </message>
     <message>
+        <source>Enter IP</source>
+        <translation>Enter IP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <source>Password validation</source>
-        <translation>Password validation</translation>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
     </message>
     <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Without identifier</source>
-        <translation>Without verification</translation>
+        <source>Access settings</source>
+        <translation>Access settings</translation>
     </message>
 </context>
 <context>

@@ -130,8 +130,11 @@ private slots:
         m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_settings_client_%1").arg(client))->click();
         QVERIFY(m_window->translucentWindow->isVisible());
         QVERIFY(m_window->clientSettings->isVisible());
-        QCOMPARE(m_window->clientSettings->windowTitle(), QStringLiteral("Client %1").arg(client));
-        QCOMPARE(m_window->clientSettings->parallelMode(), parallel);
+        auto *title = m_window->clientSettings->findChild<QLabel *>(QStringLiteral("label_headline_client_settings"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Client %1").arg(client));
+        QCOMPARE(m_window->clientSettings->parallelMode, parallel);
+        QCOMPARE(m_window->clientSettings->clientNumber, client);
         m_window->clientSettings->close();
         QVERIFY(!m_window->translucentWindow->isVisible());
     }
