@@ -9,6 +9,5 @@ void initTarveloResources()
     Q_INIT_RESOURCE(config);
     Q_INIT_RESOURCE(mainwindow);
     Q_INIT_RESOURCE(pages);
-    Q_INIT_RESOURCE(logtables);
     Q_INIT_RESOURCE(translations);
 }
