@@ -6,7 +6,14 @@
 
 void MainWindow::retranslateAll()
 {
+    // The form's own texts would replace the signal shown until the next answer.
+    const QString signal = ui->label_current_csq->text();
     ui->retranslateUi(this);
+    ui->label_current_csq->setText(signal);
+    ui->label_current_operator->setText(logTranslator.operatorNameFromCode(operatorCode));
+    ui->customPlot->xAxis->setLabel(tr("Time, s"));
+    ui->customPlot->replot();
+    setLogToFileToolTip();
     // The settings dialogs take their texts from the catalogue only here.
     editSimProfile->retranslate();
     serverAccessSettings->retranslate();
