@@ -119,12 +119,46 @@ EventDescription::Kind kindOf(const QJsonObject &entry, QList<QByteArray> *capti
     return EventDescription::Kind::None;
 }
 
-QList<QByteArray> slices(const QByteArray &data, int width)
+// The value of the hexadecimal bytes at text (least significant first) as a
+// decimal; a leading odd character is dropped, and an empty, invalid or
+// longer than 32-bit text gives 0.
+void appendDecimal(QByteArray *out, const char *text, int length)
 {
-    QList<QByteArray> values;
-    for (int at = 0; at < dataDigits; at += width)
-        values << data.mid(at, width);
-    return values;
+    if (length < 2 || length > 9) {
+        out->append('0');
+        return;
+    }
+    quint32 value = 0;
+    for (int at = length - 2; at >= 0; at -= 2) {
+        const int high = hexDigit(text[at]);
+        const int low = hexDigit(text[at + 1]);
+        if (high < 0 || low < 0) {
+            out->append('0');
+            return;
+        }
+        value = value << 8 | quint32(high << 4 | low);
+    }
+    out->append(QByteArray::number(value));
+}
+
+void appendSliceDecimal(QByteArray *out, const QByteArray &data, int at, int width)
+{
+    const int length = qBound(0, data.size() - at, width);
+    appendDecimal(out, data.constData() + qMin(at, data.size()), length);
+}
+
+// caption + ": " + value + ". " for each caption, the values cut from the data
+// at the given width.
+void appendSlices(QByteArray *text, const QByteArray &data, int width, const QList<QByteArray> &captions)
+{
+    const int values = dataDigits / width;
+    for (int i = 0; i < captions.size(); ++i) {
+        text->append(captions.at(i)).append(": ");
+        if (i >= values)
+            return;
+        appendSliceDecimal(text, data, i * width, width);
+        text->append(". ");
+    }
 }
 
 } // namespace
@@ -159,17 +193,9 @@ QByteArray EventLogConverter::reverseBytes(const QByteArray &hex, const QByteArr
 
 QByteArray EventLogConverter::decimalFromHex(const QByteArray &hexLittleEndian)
 {
-    const QByteArray digits = reverseBytes(hexLittleEndian);
-    if (digits.isEmpty() || digits.size() > 8)
-        return QByteArrayLiteral("0");
-    quint32 value = 0;
-    for (const char c : digits) {
-        const int digit = hexDigit(c);
-        if (digit < 0)
-            return QByteArrayLiteral("0");
-        value = value << 4 | quint32(digit);
-    }
-    return QByteArray::number(value);
+    QByteArray decimal;
+    appendDecimal(&decimal, hexLittleEndian.constData(), hexLittleEndian.size());
+    return decimal;
 }
 
 void EventLogConverter::appendCaptionedValues(QByteArray *text, const QList<QByteArray> &values,
@@ -179,7 +205,9 @@ void EventLogConverter::appendCaptionedValues(QByteArray *text, const QList<QByt
         text->append(captions.at(i)).append(": ");
         if (i >= values.size())
             return;
-        text->append(decimalFromHex(values.at(i))).append(". ");
+        const QByteArray &value = values.at(i);
+        appendDecimal(text, value.constData(), value.size());
+        text->append(". ");
     }
 }
 
@@ -191,22 +219,25 @@ QByteArray EventLogConverter::argumentText(const QByteArray &id, const EventDesc
     switch (entry.kind) {
     case EventDescription::Kind::None:
         break;
-    case EventDescription::Kind::Arg8: {
-        const QList<QByteArray> values = slices(data, 2);
+    case EventDescription::Kind::Arg8:
         // Opening and closing a connection name its address as one IP.
         if (id == "0x01260006" || id == "0x01250001") {
-            for (int i = 0; i < 2 && i < captions.size(); ++i)
-                text.append(captions.at(i)).append(": ").append(decimalFromHex(values.at(i))).append(". ");
+            for (int i = 0; i < 2 && i < captions.size(); ++i) {
+                text.append(captions.at(i)).append(": ");
+                appendSliceDecimal(&text, data, i * 2, 2);
+                text.append(". ");
+            }
             text.append("IP: ");
-            for (int i = 2; i <= 5; ++i)
-                text.append(decimalFromHex(values.at(i))).append('.');
+            for (int i = 2; i <= 5; ++i) {
+                appendSliceDecimal(&text, data, i * 2, 2);
+                text.append('.');
+            }
         } else {
-            appendCaptionedValues(&text, values, captions);
+            appendSlices(&text, data, 2, captions);
         }
         break;
-    }
     case EventDescription::Kind::Arg16:
-        appendCaptionedValues(&text, slices(data, 4), captions);
+        appendSlices(&text, data, 4, captions);
         break;
     case EventDescription::Kind::Arg32:
         // The version event: hardware and software as the modem wrote them,
@@ -215,7 +246,7 @@ QByteArray EventLogConverter::argumentText(const QByteArray &id, const EventDesc
             text.append(captions.value(0)).append(": ").append(data.mid(0, 8)).append(". ");
             text.append(captions.value(1)).append(": ").append(reverseBytes(data.mid(8, 8))).append(". ");
         } else {
-            appendCaptionedValues(&text, slices(data, 8), captions);
+            appendSlices(&text, data, 8, captions);
         }
         break;
     case EventDescription::Kind::Array:
@@ -246,7 +277,7 @@ bool EventLogConverter::convertRecord(const QByteArray &line, QByteArray *conver
     data.replace(' ', QByteArray());
 
     QByteArray &out = *converted;
-    out.clear();
+    out.resize(0);
     out.append("[20").append(stamp.mid(0, 2)).append('-').append(stamp.mid(2, 2)).append('-').append(stamp.mid(4, 2));
     out.append(' ').append(stamp.mid(6, 2)).append(':').append(stamp.mid(8, 2)).append(':').append(stamp.mid(10, 2));
     out.append("] (").append(id).append(") ");
@@ -273,6 +304,7 @@ EventLogConverter::Ending EventLogConverter::convert(QIODevice *input, QIODevice
     int skipped = 0;
     QByteArray raw;
     QByteArray converted;
+    converted.reserve(512);
     LineReader reader(input);
     while (reader.next(&raw)) {
         const QByteArray line = cleanLine(raw);

@@ -129,6 +129,7 @@ void PtyLink::closeDevice()
     m_slave = -1;
     m_master = -1;
     m_output.clear();
+    m_outputSent = 0;
 }
 
 void PtyLink::readMaster()
@@ -158,16 +159,22 @@ void PtyLink::write(const QByteArray &bytes)
 
 void PtyLink::flushOutput()
 {
-    while (!m_output.isEmpty() && isPluggedIn()) {
-        const ssize_t count = ::write(m_master, m_output.constData(), size_t(m_output.size()));
+    while (pendingOutput() > 0 && isPluggedIn()) {
+        const ssize_t count = ::write(m_master, m_output.constData() + m_outputSent, size_t(pendingOutput()));
         if (count > 0) {
-            m_output.remove(0, int(count));
+            m_outputSent += int(count);
             continue;
         }
         if (count < 0 && errno == EINTR)
             continue;
         break;
     }
+    // What has gone is dropped now and then, not at every write: a long reply
+    // would otherwise be moved through memory once for every piece sent.
+    if (m_outputSent > m_output.size() / 2) {
+        m_output.remove(0, m_outputSent);
+        m_outputSent = 0;
+    }
     if (m_writeNotifier)
-        m_writeNotifier->setEnabled(!m_output.isEmpty());
+        m_writeNotifier->setEnabled(pendingOutput() > 0);
 }
