@@ -47,6 +47,26 @@ inline bool runUntil(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
+// The window connected to a fresh simulator whose own live output is slow,
+// so that the lines a test sends are the ones that arrive.
+struct ConnectedWindow
+{
+    TestEnvironment environment;
+    SimulatedModem modem{environment};
+    MainWindow *window = nullptr;
+
+    bool start(const QString &model = QStringLiteral("OrvMi"), int liveIntervalMs = 600000)
+    {
+        modem.setIdentity(SimulatedModemIdentity::ofModel(model));
+        modem.setLiveInterval(liveIntervalMs);
+        if (!modem.start())
+            return false;
+        window = startMainWindow(environment);
+        return runUntil([this] { return isFullyConnected(window); }, connectTimeoutMs);
+    }
+    ~ConnectedWindow() { retireMainWindow(window); }
+};
+
 inline int countOf(const QString &text, const QString &part)
 {
     return text.count(part);

@@ -79,28 +79,8 @@ class ModemLogsTest : public QObject
     Q_OBJECT
 
 private:
-    // The window connected to a fresh simulator whose own live output is slow,
-    // so that the lines a test sends are the ones that arrive.
-    struct Bench
-    {
-        TestEnvironment environment;
-        SimulatedModem modem{environment};
-        MainWindow *window = nullptr;
-
-        bool start(const QString &model = QStringLiteral("OrvMi"), int liveIntervalMs = 600000)
-        {
-            modem.setIdentity(SimulatedModemIdentity::ofModel(model));
-            modem.setLiveInterval(liveIntervalMs);
-            if (!modem.start())
-                return false;
-            window = startMainWindow(environment);
-            return QTest::qWaitFor([this] { return isFullyConnected(window); }, connectTimeoutMs);
-        }
-        ~Bench() { retireMainWindow(window); }
-    };
-
     // Reads the stored log into path; returns the messages the read showed.
-    static QStringList download(Bench &bench, const QString &path, int timeoutMs = 30000)
+    static QStringList download(ConnectedWindow &bench, const QString &path, int timeoutMs = 30000)
     {
         LogModalDriver driver(bench.window, {path});
         bench.window->ui->toolButton_read_logs_from_modem->click();
@@ -131,7 +111,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(QString, followed);
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start(model, 100));
         MainWindow *window = bench.window;
 
@@ -158,7 +138,7 @@ private slots:
 
     void translationTableOnDisk()
     {
-        Bench bench;
+        ConnectedWindow bench;
         const QString tablePath = bench.environment.config(QStringLiteral("device_log.json"));
         QVERIFY(!QFile::exists(tablePath));
         QVERIFY(bench.start());
@@ -201,7 +181,7 @@ private slots:
 
     void recordingKeepsTheFileAndMasksSecrets()
     {
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
         const QString path = bench.environment.home() + QStringLiteral("/session.log");
@@ -252,7 +232,7 @@ private slots:
 
     void downloadConvertsTheStoredLog()
     {
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
         const QString stored = bench.environment.home() + QStringLiteral("/flash.bin");
@@ -307,7 +287,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QByteArray, closing);
         QFETCH(bool, modemStays);
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
         window->modemLogSilenceMs = silenceMs;
@@ -331,7 +311,7 @@ private slots:
 
     void secondDownloadIntoTheSameName()
     {
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         const QString path = bench.environment.home() + QStringLiteral("/again.log");
         QVERIFY(bench.modem.setFlashEvents(10));
@@ -349,7 +329,7 @@ private slots:
 
     void downloadRefusedOrCancelled()
     {
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
         // Cancelled: nothing is sent.
@@ -369,7 +349,7 @@ private slots:
 
     void largeDownload()
     {
-        Bench bench;
+        ConnectedWindow bench;
         QVERIFY(bench.start());
         QVERIFY(bench.modem.setFlashEvents(100000));
         const QString path = bench.environment.home() + QStringLiteral("/large.log");
