@@ -506,15 +506,29 @@ QString LogTranslator::connectedMessage(int n) const
                              : message(QStringLiteral("HOST CONNECTED"), {QString::number(n), address});
 }
 
+bool LogTranslator::socketOf(const QStringList &parts, int *n)
+{
+    *n = number(part(parts, 1));
+    return isSocket(*n);
+}
+
+QString LogTranslator::closedMessage(int n, const QString &address) const
+{
+    return address.isEmpty() ? message(QStringLiteral("CONNECTION CLOSED"), {QString::number(n)})
+                             : message(QStringLiteral("HOST CLOSED"), {QString::number(n), address});
+}
+
 QString LogTranslator::closeSocket(int n)
 {
-    QString closed;
-    if (m_state.connectionStates[n] != 0) {
-        const QString &address = m_state.connectionAddresses[n];
-        closed = address.isEmpty() ? message(QStringLiteral("CONNECTION CLOSED"), {QString::number(n)})
-                                   : message(QStringLiteral("HOST CLOSED"), {QString::number(n), address});
-    }
+    const QString closed = m_state.connectionStates[n] != 0 ? closedMessage(n, m_state.connectionAddresses[n]) : QString();
     m_state.connectionStates[n] = 0;
+    return closed;
+}
+
+QString LogTranslator::closeSocketForgettingAddress(int n)
+{
+    const QString closed = closeSocket(n);
+    m_state.connectionAddresses[n].clear();
     return closed;
 }
 
@@ -578,8 +592,8 @@ QString LogTranslator::openingA(QString key)
     const QStringList fields = split(part(parts, 2), QStringLiteral(","));
     if (fields.size() != 4)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
     const QString address = part(fields, 3) + QLatin1Char(':') + QString(part(fields, 4)).remove(QLatin1Char('.'));
     m_state.connectionStates[n] = 1;
@@ -592,14 +606,11 @@ QString LogTranslator::openedA(const QString &key)
     const QStringList fields = fieldsAfterBlank(key, 2, true);
     if (fields.size() != 2)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
-    if (number(part(fields, 2)) != 0) {
-        const QString closed = closeSocket(n);
-        m_state.connectionAddresses[n].clear();
-        return closed;
-    }
+    if (number(part(fields, 2)) != 0)
+        return closeSocketForgettingAddress(n);
     const QString connected = connectedMessage(n);
     m_state.connectionStates[n] = 2;
     return connected;
@@ -619,8 +630,8 @@ QString LogTranslator::clientA(const QString &key)
     const QStringList fields = fieldsAfterBlank(key, 3, true);
     if (fields.size() != 3)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
     const QString host = part(fields, 3).section(QLatin1Char(':'), 0, 0);
     m_state.connectionAddresses[n] = host;
@@ -633,12 +644,8 @@ QString LogTranslator::closedA(const QString &key)
     const QStringList fields = fieldsAfterBlank(key, 2, true);
     if (fields.size() != 2)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
-        return QString();
-    const QString closed = closeSocket(n);
-    m_state.connectionAddresses[n].clear();
-    return closed;
+    int n = 0;
+    return socketOf(fields, &n) ? closeSocketForgettingAddress(n) : QString();
 }
 
 // Modules of every other model.
@@ -704,8 +711,8 @@ QString LogTranslator::openingB(const QString &key, int addressField, int portFi
     const QStringList fields = split(QString(part(parts, 2)).remove(QLatin1Char('"')), QStringLiteral(","));
     if (fields.size() < minimumFields)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
     QString port = part(fields, portField);
     if (portField == 4)
@@ -716,17 +723,25 @@ QString LogTranslator::openingB(const QString &key, int addressField, int portFi
     return message(QStringLiteral("cip-open"), {QString::number(n), address});
 }
 
-QString LogTranslator::socketStatusB(QString key)
+// "+CIPSTATUS: n,..,..,host,port,STATUS" and "C: n,..,..,host,port,STATUS".
+bool LogTranslator::socketStatusOf(QString key, int *n, QString *lineAddress, QString *status)
 {
     key.remove(QLatin1Char('"'));
     const QStringList fields = fieldsAfterBlank(key, 6, false);
-    if (fields.isEmpty())
+    if (fields.isEmpty() || !socketOf(fields, n))
+        return false;
+    *lineAddress = part(fields, 4) + QLatin1Char(':') + part(fields, 5);
+    *status = part(fields, 6);
+    return true;
+}
+
+QString LogTranslator::socketStatusB(const QString &key)
+{
+    int n = 0;
+    QString lineAddress;
+    QString status;
+    if (!socketStatusOf(key, &n, &lineAddress, &status))
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
-        return QString();
-    const QString lineAddress = part(fields, 4) + QLatin1Char(':') + part(fields, 5);
-    const QString status = part(fields, 6);
     if (status == QLatin1String("CONNECTED")) {
         if (m_state.connectionStates[n] < 2 || m_state.connectionAddresses[n].isEmpty()) {
             m_state.connectionStates[n] = 2;
@@ -736,11 +751,8 @@ QString LogTranslator::socketStatusB(QString key)
     }
     if (status == QLatin1String("CLOSED")) {
         QString closed;
-        if (m_state.connectionStates[n] == 2) {
-            closed = m_state.connectionAddresses[n].isEmpty()
-                    ? message(QStringLiteral("CONNECTION CLOSED"), {QString::number(n)})
-                    : message(QStringLiteral("HOST CLOSED"), {QString::number(n), lineAddress});
-        }
+        if (m_state.connectionStates[n] == 2)
+            closed = closedMessage(n, m_state.connectionAddresses[n].isEmpty() ? QString() : lineAddress);
         m_state.connectionStates[n] = 0;
         m_state.connectionAddresses[n].clear();
         return closed;
@@ -754,10 +766,10 @@ QString LogTranslator::socketEventB(QString key)
     const QStringList fields = fieldsAfterBlank(key, 4, false);
     if (fields.isEmpty())
         return QString();
-    const int n = number(part(fields, 1));
-    const int event = number(part(fields, 2));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
+    const int event = number(part(fields, 2));
     int &socketState = m_state.connectionStates[n];
     QString &address = m_state.connectionAddresses[n];
     if (fields.size() < 6) {
@@ -810,8 +822,8 @@ QString LogTranslator::acceptB(const QString &key)
     const QStringList fields = split(part(split(key, QStringLiteral("=")), 2), QStringLiteral(","));
     if (fields.size() < 2)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
     if (m_state.connectionStates[n] != 5 || m_state.connectionAddresses[n].isEmpty())
         return QString();
@@ -835,8 +847,8 @@ QString LogTranslator::noCarrierB(const QString &key)
     const QStringList fields = split(part(split(key, QStringLiteral(":")), 2), QStringLiteral(","));
     if (fields.size() != 2)
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(fields, &n))
         return QString();
     return hostClosed(n);
 }
@@ -870,8 +882,8 @@ QString LogTranslator::connectOkB(const QString &key)
     const QStringList parts = split(key, QStringLiteral(","));
     if (parts.size() < 2)
         return QString();
-    const int n = number(part(parts, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(parts, &n))
         return QString();
     const QString connected = connectedMessage(n);
     m_state.connectionStates[n] = 2;
@@ -883,28 +895,22 @@ QString LogTranslator::closedB(const QString &key)
     const QStringList parts = split(key, QStringLiteral(","));
     if (parts.size() < 2)
         return QString();
-    const int n = number(part(parts, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(parts, &n))
         return QString();
-    const QString &address = m_state.connectionAddresses[n];
-    const QString closed = address.isEmpty() ? message(QStringLiteral("CONNECTION CLOSED"), {QString::number(n)})
-                                             : message(QStringLiteral("HOST CLOSED"), {QString::number(n), address});
+    const QString closed = closedMessage(n, m_state.connectionAddresses[n]);
     m_state.connectionStates[n] = 0;
     m_state.connectionAddresses[n].clear();
     return closed;
 }
 
-QString LogTranslator::connectionStatusB(QString key)
+QString LogTranslator::connectionStatusB(const QString &key)
 {
-    key.remove(QLatin1Char('"'));
-    const QStringList fields = fieldsAfterBlank(key, 6, false);
-    if (fields.isEmpty())
+    int n = 0;
+    QString lineAddress;
+    QString status;
+    if (!socketStatusOf(key, &n, &lineAddress, &status))
         return QString();
-    const int n = number(part(fields, 1));
-    if (!isSocket(n))
-        return QString();
-    const QString lineAddress = part(fields, 4) + QLatin1Char(':') + part(fields, 5);
-    const QString status = part(fields, 6);
     if (status == QLatin1String("CLOSED"))
         return hostClosed(n);
     if (status != QLatin1String("CONNECTED"))
@@ -936,8 +942,8 @@ QString LogTranslator::remoteIpB(QString key)
     const QStringList parts = split(key, QStringLiteral(","));
     if (parts.size() != 2)
         return QString();
-    const int n = number(part(parts, 1));
-    if (!isSocket(n))
+    int n = 0;
+    if (!socketOf(parts, &n))
         return QString();
     m_state.connectionAddresses[n] = part(parts, 2);
     m_state.connectionStates[n] = 3;

@@ -89,6 +89,8 @@ public:
 private:
     QString message(const QString &id, const QStringList &values = QStringList()) const;
     static bool isSocket(int n) { return n >= 0 && n < ModemLogState::socketCount; }
+    // The socket named by the first part; false when it is none of the ten.
+    static bool socketOf(const QStringList &parts, int *n);
 
     QString socketSent(QString key) const;
     QString socketReceived(const QString &key) const;
@@ -107,7 +109,9 @@ private:
     bool pendingAnswer(const QString &key, QString *result);
     QString wholeLine(const QString &key);
 
+    QString closedMessage(int n, const QString &address) const;
     QString closeSocket(int n);
+    QString closeSocketForgettingAddress(int n);
     QString hostClosed(int n);
     QString connectedMessage(int n) const;
 
@@ -120,7 +124,8 @@ private:
 
     QString operatorLineB(QString key);
     QString openingB(const QString &key, int addressField, int portField, int minimumFields);
-    QString socketStatusB(QString key);
+    static bool socketStatusOf(QString key, int *n, QString *lineAddress, QString *status);
+    QString socketStatusB(const QString &key);
     QString socketEventB(QString key);
     QString acceptB(const QString &key);
     QString noCarrierB(const QString &key);
@@ -128,7 +133,7 @@ private:
     QString serverAbortedB();
     QString connectOkB(const QString &key);
     QString closedB(const QString &key);
-    QString connectionStatusB(QString key);
+    QString connectionStatusB(const QString &key);
     QString serverPortB(const QString &key) const;
     QString remoteIpB(QString key);
     QString listenB(const QString &key) const;
