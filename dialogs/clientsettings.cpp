@@ -1,14 +1,13 @@
 #include "clientsettings.h"
 #include "ui_clientsettings.h"
 
-#include "app/programsettings.h"
 #include "app/setfile.h"
+#include "dialogs/combolist.h"
 #include "dialogs/dialogwindow.h"
+#include "dialogs/placement.h"
 #include "resources/translations/dynamictexts.h"
 
-#include <QAbstractItemView>
 #include <QRegExpValidator>
-#include <QStandardItemModel>
 
 namespace {
 
@@ -97,15 +96,13 @@ void ClientSettings::setupComboBoxes()
     lockItem(ui->comboBox_client_interface_2, 2);
     for (QComboBox *combo : {ui->comboBox_client_interface_2, ui->comboBox_client_interface, ui->comboBox_client_protocol}) {
         combo->setStyleSheet(style);
-        combo->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        for (int item = 0; item < 3; ++item)
-            combo->setItemData(item, QSize(30, 30), Qt::SizeHintRole);
+        styleComboList(combo);
     }
 }
 
 void ClientSettings::prepareWindow(int client, bool parallelMode)
 {
-    move(reducedWindowSize() ? QPoint(250, 80) : QPoint(260, 150));
+    move(placeForLayout(QPoint(260, 150), QPoint(250, 80)));
     this->parallelMode = parallelMode;
     clientNumber = client;
     if (client >= 1 && client <= ClientKeys::clientCount)

@@ -3,8 +3,8 @@
 
 #include "app/logfile.h"
 #include "app/programfolder.h"
-#include "app/programsettings.h"
 #include "dialogs/dialogwindow.h"
+#include "dialogs/placement.h"
 
 #include <QKeyEvent>
 
@@ -318,7 +318,7 @@ void EditSimProfile::on_lineEdit_apn_add_2_textChanged()
 
 void EditSimProfile::setPosition()
 {
-    move(reducedWindowSize() ? QPoint(350, 21) : QPoint(360, 114));
+    move(placeForLayout(QPoint(360, 114), QPoint(350, 21)));
 }
 
 void EditSimProfile::retranslate()

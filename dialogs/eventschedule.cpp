@@ -2,13 +2,12 @@
 #include "ui_eventschedule.h"
 
 #include "app/programsettings.h"
+#include "dialogs/combolist.h"
 #include "resources/translations/dynamictexts.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTime>
 
 namespace {
@@ -101,11 +100,7 @@ void EventSchedule::styleModeComboBox()
             "QComboBox::drop-down { border: none; }\n"
             "QToolTip { color: rgb(51, 51, 51); font: 13px \"Arial\"; background-color: rgb(255, 255, 255); "
             "border: 1px solid; }"));
-    ui->comboBox_mode->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint
-                                                        | Qt::NoDropShadowWindowHint);
-    auto *model = qobject_cast<QStandardItemModel *>(ui->comboBox_mode->model());
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        model->item(row)->setSizeHint(QSize(30, 30));
+    styleComboList(ui->comboBox_mode);
 }
 
 QString EventSchedule::setSchedule(int weekDay, int monthDay, int hour, int minute)

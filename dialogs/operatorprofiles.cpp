@@ -162,7 +162,8 @@ bool readProfiles(const QString &path, QVector<OperatorProfile> *profiles)
 bool appendProfile(const QString &path, const OperatorProfile &profile, QString *errorText)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
+    // Unbuffered, so that a failed write is seen here and can be taken back.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         setError(errorText, file.errorString());
         logFileOpenError(file);
         return false;
@@ -176,10 +177,13 @@ bool appendProfile(const QString &path, const OperatorProfile &profile, QString 
     }
     bytes.append(line(profile).toUtf8());
     bytes.append('\n');
-    file.seek(file.size());
+    const qint64 oldSize = file.size();
+    file.seek(oldSize);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         setError(errorText, file.errorString());
         qCDebug(logWarning) << "opr.ini was not written:" << QDir::toNativeSeparators(path) << file.errorString();
+        // A piece of a line would end the list for the loader.
+        file.resize(oldSize);
         return false;
     }
     return true;
@@ -200,7 +204,8 @@ bool rewriteProfiles(const QString &path, const QVector<OperatorProfile> &profil
     }
     // The new file replaces the old one whole, so it gets its mode here.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile::commit() alone misses a write that failed while flushing.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         setError(errorText, file.errorString());
         qCDebug(logWarning) << "opr.ini was not written:" << QDir::toNativeSeparators(path) << file.errorString();
         return false;

@@ -1,13 +1,12 @@
 #include "serveraccesssettings.h"
 #include "ui_serveraccesssettings.h"
 
-#include "app/programsettings.h"
 #include "app/setfile.h"
+#include "dialogs/combolist.h"
+#include "dialogs/placement.h"
 
-#include <QAbstractItemView>
 #include <QRegExpValidator>
 #include <QSettings>
-#include <QStandardItemModel>
 
 namespace {
 
@@ -24,15 +23,6 @@ QString comboBaseRule(const char *background)
                           "color: rgb(0, 0, 0); selection-background-color: rgb(114, 173, 224); "
                           "background-color: %1; }\n")
             .arg(QLatin1String(background));
-}
-
-// The open list: a frameless popup whose rows are 30 pixels high.
-void styleComboList(QComboBox *combo)
-{
-    combo->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        model->item(row)->setSizeHint(QSize(30, 30));
 }
 
 QString hint(const char *text)
@@ -189,7 +179,7 @@ void ServerAccessSettings::setPasswordValidators()
 
 void ServerAccessSettings::prepareWindow(bool parallelMode, int serverConnectionCount)
 {
-    move(reducedWindowSize() ? QPoint(225, 41) : QPoint(235, 150));
+    move(placeForLayout(QPoint(235, 150), QPoint(225, 41)));
     this->serverConnectionCount = serverConnectionCount;
     this->parallelMode = parallelMode;
     updateWidgets();

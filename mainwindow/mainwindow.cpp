@@ -165,7 +165,9 @@ void MainWindow::appInit()
     storeAdcPeriod();
 
     runThread = new RunThread;
-    worker = new WorkerThread(programFolder(), 5000);
+    // An unattended run may shorten the writer's waits for a silent modem.
+    const int writeTimeoutMs = qEnvironmentVariableIntValue("TARVELO_WRITE_TIMEOUT_MS");
+    worker = new WorkerThread(programFolder(), writeTimeoutMs > 0 ? writeTimeoutMs : 5000);
     worker->moveToThread(runThread);
     connectWorker();
     runThread->start(QThread::InheritPriority);
@@ -471,6 +473,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
+    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();
     searchDeviceTimer->stop();
@@ -491,6 +494,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
+    resumeTrackingAfterLanguageSwitch(tracking);
 
     waitWindow->close();
     translucentWindow->hide();

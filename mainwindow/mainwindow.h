@@ -2,18 +2,23 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include "link/eventlog.h"
 #include "link/jsontable.h"
+#include "link/liveinput.h"
 #include "link/logtranslator.h"
+#include "mainwindow/snapshottable.h"
 
 #include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QCursor;
 class QFile;
@@ -21,10 +26,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QNetworkAccessManager;
 class QSettings;
 class QNetworkReply;
+class QPushButton;
 class QSerialPort;
+class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -234,36 +242,54 @@ public:
     void parseGpioOutputStates();
     void loadDefaultSettings();
     void storeAdcPeriod();
+    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+    void updateAutoSendStatusItems(QComboBox *combo);
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
-    // Start of a write (mainwindow_writing.cpp).
+    // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
+    bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
     void setupValidators();
     void createClientSettingsDialog();
     void foldSideMenu();
-    void foldGpioGroups();
     void foldWaitModeGroups();
+    // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
-    Widget *numbered(const char *prefix, int number) const;
+    Widget *numbered(const char *prefix, int number) const
+    {
+        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
+        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
+        return widget;
+    }
     void setToolTips();
     void initEventRows();
-    void setupStyles();
-    void setPageStyles();
-    void setLabelEnabledStyle(QLabel *label, bool enabled);
     bool createOperatorsFile();
     void loadOperators();
-    void setOperatorComboStyle();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
-    void setConnectionSwitchImages();
     void updateServerClientsEnabled();
     void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
@@ -276,9 +302,6 @@ public:
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void adc_format_check(bool F_READ);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
     bool events_recycle_hover(QObject *obj, QEvent *event);
@@ -287,6 +310,87 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void setEventRowComboStyles();
+    void setWaitModeComboStyles();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void findPreviousInLog();
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void adjustScrollAreaHeight(int page, bool grow);
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    void foldAllGpioGroups();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void period_enable_form(int server_nb);
+    void front_adc_enable_form();
+    void adc_format_check(bool F_READ);
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
+    void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
@@ -297,8 +401,12 @@ public:
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
     EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
     void setupCsqPlot();
@@ -450,6 +558,9 @@ public:
     QString &operatorName = logTranslator.state().operatorName;
     QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
     int &networkStatus = logTranslator.state().networkStatus;
     int &csdModeOn = logTranslator.state().csdModeOn;
     int &externalPowerOn = logTranslator.state().externalPowerOn;
@@ -514,6 +625,14 @@ public:
     bool &imeiMissing = logTranslator.state().imeiMissing;
     bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
+    // The last write failed or met errors: the pages still differ from the
+    // modem until a write gets through or new settings are read or loaded.
+    bool settingsUnwritten = false;
+    // Why the last write failed, as far as its message tells.
+    enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
+    WriteFailure writeFailure = WriteFailure::None;
+    // The new service-mode password of the write under way.
+    QByteArray pendingNewServicePassword;
     int pendingRequests = 0;
     bool commandWaitExpired = false;
     bool handlingCommandResult = false;
@@ -553,6 +672,7 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
     enum class ModemLogEnd { Complete, Refused, Silent, WriteFailed };
     void finishModemLogRead(ModemLogEnd end, const QString &stamp);
@@ -573,6 +693,18 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
+    // What the fold preparation found, for the completion to restore: the live
+    // reader attached and which polls were running.
+    struct FoldPause
+    {
+        bool readerAttached = false;
+        bool searchRunning = false;
+        bool csqRunning = false;
+        bool statusRunning = false;
+    } foldPause;
+
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
@@ -581,6 +713,8 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
     // device_log.json, read again only when it changes.
     std::unique_ptr<JsonTableFile> deviceLogTable;
     // The download of the modem's stored log ends at a final line after the

@@ -130,6 +130,9 @@ void MainWindow::on_pushButton_read_settings_clicked()
         timer->stop();
 
     const int result = readSettingsFromModem();
+    // The pages now show what the modem holds.
+    if (result == 0)
+        settingsUnwritten = false;
     // Also after a failed read: the pages as they stand become the snapshot.
     activateCheckChangedSet();
     waitWindow->close();

@@ -2238,6 +2238,16 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
+    </message>
+    <message>
         <source>Select log file</source>
         <translation>Select log file</translation>
     </message>
@@ -2341,6 +2351,22 @@ The file cannot be written</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>String not found</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Reading settings...</translation>
     </message>
@@ -2397,6 +2423,39 @@ Change file path?</source>
         <translation>You save the file to
 the system directory.
 Change file path?</translation>
+    </message>
+    <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Error writing settings.
+Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Error writing settings.
+Control character in the setting
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Error writing settings.
+The settings could not be stored in
+%1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2505,16 +2564,6 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Default settings</translation>
     </message>
@@ -2545,12 +2594,6 @@ Configure the correct time.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
-    </message>
-    <message>
         <source>Error writing software</source>
         <translation>Error writing software</translation>
     </message>
@@ -2578,10 +2621,6 @@ support service:</translation>
 4 characters</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Password for Qel Server
@@ -2596,10 +2635,6 @@ is incorrect</translation>
     <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2646,15 +2681,6 @@ Go to event settings?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start writing settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>String not found</translation>
-    </message>
-    <message>
         <source>The default settings are set</source>
         <translation>The default settings are set</translation>
     </message>
@@ -2678,10 +2704,6 @@ Firmware Version:</source>
 and select the file path.
 
 Firmware Version:</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
         <source>Two or more identical

@@ -2179,6 +2179,16 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
+    </message>
+    <message>
         <source>Select log file</source>
         <translation>Выбрать лог файл</translation>
     </message>
@@ -2282,6 +2292,23 @@ The file cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Чтение настроек...</translation>
     </message>
@@ -2338,6 +2365,39 @@ Change file path?</source>
         <translation>Не рекомендуется сохранять
 файлы в системные папки.
 Хотите изменить путь к файлу?</translation>
+    </message>
+    <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Ошибка записи настроек.
+Неверный пароль сервисного режима</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Ошибка записи настроек.
+Управляющий символ в настройке
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Ошибка записи настроек.
+Не удалось сохранить настройки в
+%1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2446,16 +2506,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Настройки по умолчанию</translation>
     </message>
@@ -2485,12 +2535,6 @@ Configure the correct time.</source>
         <source>Error updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>Error writing software</source>
@@ -2523,11 +2567,6 @@ support service:</source>
 4-х символов</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Пароль для Qel сервера
@@ -2542,10 +2581,6 @@ support service:</source>
     <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2593,15 +2628,6 @@ Go to event settings?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start writing settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
-    </message>
-    <message>
         <source>The default settings are set</source>
         <translation>Выставлены настройки
 по умолчанию</translation>
@@ -2628,10 +2654,6 @@ Firmware Version:</source>
 с расширением .BIN.
 
 Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Two or more identical

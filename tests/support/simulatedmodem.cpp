@@ -284,6 +284,17 @@ QMap<QString, QByteArray> SimulatedModem::configuration()
     return parseConfigurationDump(file.readAll());
 }
 
+QMap<QString, QByteArray> SimulatedModem::written()
+{
+    const QString path = m_files.filePath(QStringLiteral("written"));
+    if (!control(QStringLiteral("written ") + path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseConfigurationDump(file.readAll());
+}
+
 QMap<QString, QByteArray> parseConfigurationDump(const QByteArray &text)
 {
     QMap<QString, QByteArray> values;

@@ -63,8 +63,10 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
             "unplug [back=MS], plug, set KEY VALUE, csq N [N ...], status VALUE, live TEXT,\n"
-            "flash-log FILE, flash-events N [seed=S], dump [FILE], quit; each answered\n"
-            "\"ok WORD\" or \"error WORD: reason\".\n"
+            "raw TEXT (no line end added), flood BYTES, noise BYTES|for=MS [seed=N],\n"
+            "flash-log FILE, flash-events N [seed=S], dump [FILE], mark, written FILE (the\n"
+            "keys written since the mark), quit; each answered \"ok WORD\" or\n"
+            "\"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));
     parser.addHelpOption();
     const QCommandLineOption portsDir(QStringLiteral("ports-dir"), QStringLiteral("Ports folder (default: $TARVELO_PORTS_DIR)."), QStringLiteral("dir"));

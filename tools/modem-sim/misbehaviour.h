@@ -20,24 +20,29 @@
 //                                   PAUSE ms apart
 //            stray TEXT             a line TEXT before the echo
 //            value TEXT             a read answers TEXT as its value
+//            reply TEXT             the echo, then TEXT in place of the answer
+//                                   (the command is not carried out)
+//            noecho                 the answer without the echo before it
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
 //            cut BYTES [back=MS]    only the first BYTES of the reply (its echo
 //                                   included) are sent, then the port goes
 //                                   away, coming back after MS when given
-// TEXT may hold \r, \n, \t and \\.
+//            flood BYTES            the echo, then BYTES bytes without any line
+//                                   end in place of the answer and its final line
+// TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug, Cut };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size, bytes kept or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, flood size, bytes kept or time until the port comes back (-1: stays away)
     int back = -1;   // cut: time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
-    QByteArray text; // stray line or value
+    QByteArray text; // stray line, value or reply
 
     bool matches(const QByteArray &command) const;
     // Counts one matching command; true when this one is to misbehave.
@@ -63,6 +68,9 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    bool replaceAnswer = false;
+    QByteArray reply;
+    bool noEcho = false;
     int cutBytes = -1; // -1: the whole reply
     int cutBackMs = -1;
 };
@@ -80,4 +88,5 @@ private:
 };
 
 QByteArray unescapeText(const QString &text);
+QByteArray floodBytes(int count);
 QByteArray escapeBytes(const QByteArray &bytes);

@@ -185,27 +185,57 @@ bool ModemConfig::takeCommand(const QByteArray &command)
     return true;
 }
 
-QByteArray ModemConfig::dump() const
+namespace {
+
+QByteArray commandLines(const QMap<QString, QByteArray> &values)
 {
     QByteArray text;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
         text += "at$" + it.key().toLatin1() + '=' + it.value() + '\n';
     return text;
 }
 
-bool ModemConfig::dumpToFile(const QString &path, QString *error) const
+// The configuration holds passwords and PINs: owner only.
+bool writePrivateFile(const QString &path, const QByteArray &text, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    // The configuration holds passwords and PINs.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(dump());
+    file.write(text);
     if (!file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+void ModemConfig::write(const QString &key, const QByteArray &value)
+{
+    m_values.insert(key, value);
+    m_written.insert(key, value);
+}
+
+QByteArray ModemConfig::written() const
+{
+    return commandLines(m_written);
+}
+
+bool ModemConfig::writtenToFile(const QString &path, QString *error) const
+{
+    return writePrivateFile(path, written(), error);
+}
+
+QByteArray ModemConfig::dump() const
+{
+    return commandLines(m_values);
+}
+
+bool ModemConfig::dumpToFile(const QString &path, QString *error) const
+{
+    return writePrivateFile(path, dump(), error);
 }

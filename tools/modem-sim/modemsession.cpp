@@ -60,6 +60,17 @@ bool hasControlCharacters(const QByteArray &value)
     return false;
 }
 
+// Reset, boot and factory-software commands; they take no "=".
+const QStringList bareCommands = {
+    QStringLiteral("orv_reset"), QStringLiteral("boot_set"), QStringLiteral("frm_replace"),
+};
+
+// Counters the modem keeps; "=" with nothing after it sets one back to 0.
+const QStringList counterKeys = {
+    QStringLiteral("sms_count"), QStringLiteral("count_state1"), QStringLiteral("count_state2"),
+    QStringLiteral("count_state3"),
+};
+
 const QStringList identityKeys = {
     QStringLiteral("orv_name"), QStringLiteral("orv_imei"), QStringLiteral("orv_hard"),
     QStringLiteral("orv_soft"), QStringLiteral("orv_build"), QStringLiteral("bt_check"),
@@ -89,6 +100,8 @@ void ModemSession::registerHandlers()
     m_handlers.insert(QStringLiteral("orv_status"), {false, &ModemSession::readStatus, &ModemSession::refuseWrite});
     m_handlers.insert(QStringLiteral("orv_csq"), {false, &ModemSession::readCsq, &ModemSession::refuseWrite});
     m_handlers.insert(QStringLiteral("rtc_set"), {false, &ModemSession::readClock, &ModemSession::writeClock});
+    for (const QString &key : counterKeys)
+        m_handlers.insert(key, {false, &ModemSession::readStored, &ModemSession::resetCounter});
 }
 
 void ModemSession::powerUp()
@@ -128,7 +141,7 @@ Reply ModemSession::handle(const QByteArray &received)
         answer.result = Result::AccessError;
     else if (plan.error)
         answer.result = Result::Error;
-    else
+    else if (!plan.replaceAnswer)
         answer = execute(command, &isRead);
     if (plan.replaceValue && isRead && answer.result == Result::Ok && !answer.lines.isEmpty()) {
         const QByteArray first = answer.lines.first();
@@ -138,12 +151,16 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray before;
     for (const QByteArray &line : plan.strayLines)
         before += line + "\r\n";
-    before += received;
+    if (!plan.noEcho)
+        before += received;
     QByteArray after;
     for (const QByteArray &line : answer.lines)
         after += line + "\r\n";
     after += answer.raw;
-    switch (answer.result) {
+    if (plan.replaceAnswer) {
+        after = plan.reply;
+        reply.outcome = "reply";
+    } else switch (answer.result) {
     case Result::Ok:
         after += "\r\nOK\r\n";
         reply.outcome = "ok";
@@ -202,6 +219,17 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
     } else if (equals > 3) {
         key = QString::fromLatin1(command.mid(3, equals - 3)).toLower();
         value = command.mid(equals + 1);
+    } else if (equals < 0) {
+        // A control command without "=": carried out, nothing stored.
+        key = QString::fromLatin1(command.mid(3)).toLower();
+        if (!bareCommands.contains(key))
+            return error;
+        if (!m_serviceMode) {
+            Answer refused;
+            refused.result = Result::AccessError;
+            return refused;
+        }
+        return Answer();
     } else {
         return error;
     }
@@ -235,8 +263,21 @@ ModemSession::Answer ModemSession::readStored(const QString &key)
 
 ModemSession::Answer ModemSession::writeStored(const QString &key, const QByteArray &value)
 {
-    m_config->setValue(key, value);
+    m_config->write(key, value);
     return Answer();
+}
+
+// A counter is only reported; the one thing a write does is set it back to 0.
+ModemSession::Answer ModemSession::resetCounter(const QString &key, const QByteArray &value)
+{
+    Answer answer;
+    if (!value.isEmpty()) {
+        answer.result = Result::Error;
+        return answer;
+    }
+    m_config->setValue(key, "0");
+    m_config->noteWritten(key, value);
+    return answer;
 }
 
 QByteArray ModemSession::identityValue(const QString &key) const
@@ -284,13 +325,15 @@ ModemSession::Answer ModemSession::login(const QString &, const QByteArray &valu
     return answer;
 }
 
-ModemSession::Answer ModemSession::changePassword(const QString &, const QByteArray &value)
+ModemSession::Answer ModemSession::changePassword(const QString &key, const QByteArray &value)
 {
     Answer answer;
-    if (value.isEmpty() || hasControlCharacters(value))
+    if (value.isEmpty() || hasControlCharacters(value)) {
         answer.result = Result::Error;
-    else
+    } else {
         m_identity.password = value;
+        m_config->noteWritten(key, value);
+    }
     return answer;
 }
 
@@ -390,6 +433,7 @@ ModemSession::Answer ModemSession::writeClock(const QString &, const QByteArray 
         return answer;
     }
     m_clockOffsetSeconds = QDateTime::currentDateTime().secsTo(requested);
+    m_config->noteWritten(QStringLiteral("rtc_set"), value);
     return answer;
 }
 

@@ -32,7 +32,7 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo
+    QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo
     bool unplug = false;        // instead of the reply
     bool unplugAfter = false;   // once the reply has gone out
     int unplugBackMs = -1;
@@ -92,6 +92,7 @@ private:
 
     Answer readStored(const QString &key);
     Answer writeStored(const QString &key, const QByteArray &value);
+    Answer resetCounter(const QString &key, const QByteArray &value);
     Answer readIdentity(const QString &key);
     Answer refuseWrite(const QString &key, const QByteArray &value);
     Answer refuseRead(const QString &key);

@@ -157,6 +157,8 @@ void PtyLink::write(const QByteArray &bytes)
     flushOutput();
 }
 
+// A flood of megabytes leaves in pieces the size the line takes at a time; the
+// queue is compacted now and then rather than moved at every piece.
 void PtyLink::flushOutput()
 {
     while (pendingOutput() > 0 && isPluggedIn()) {
@@ -169,9 +171,10 @@ void PtyLink::flushOutput()
             continue;
         break;
     }
-    // What has gone is dropped now and then, not at every write: a long reply
-    // would otherwise be moved through memory once for every piece sent.
-    if (m_outputSent > m_output.size() / 2) {
+    if (m_outputSent == m_output.size()) {
+        m_output.clear();
+        m_outputSent = 0;
+    } else if (m_outputSent > 65536 && m_outputSent > m_output.size() / 2) {
         m_output.remove(0, m_outputSent);
         m_outputSent = 0;
     }

@@ -46,7 +46,7 @@ private:
     int m_slave = -1;
     QString m_devicePath;
     QByteArray m_output;
-    int m_outputSent = 0; // the bytes of m_output already written
+    int m_outputSent = 0; // the front of m_output the line has taken already
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
 };

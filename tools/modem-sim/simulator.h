@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QList>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTimer>
 
@@ -56,6 +58,8 @@ private:
     void playNextPiece();
     bool isBusy() const;
     void sendLiveLine();
+    bool runStreamCommand(const QString &word, const QStringList &arguments, QString *error);
+    void sendNoise();
     void unplug(int backAfterMs);
     void unplugOnceSent();
     bool loadFlashLog(const QString &path, QString *error);
@@ -81,6 +85,9 @@ private:
     QTimer m_unplugTimer;     // a cut reply: waits until it has gone out
     int m_unplugBackMs = -1;
     bool m_unplugAfterReply = false;
+    QTimer m_noiseTimer;
+    QDeadlineTimer m_noiseUntil;
+    QRandomGenerator m_random;
     QFile m_transcript;
     bool m_announcedReady = false;
     bool m_stopped = false;

@@ -183,6 +183,18 @@ private slots:
                                                    << QByteArray("at$orv_dbg=2\r") + error;
         QTest::newRow("impossible clock") << true << QByteArray("at$rtc_set=2024,2,30,9,5,00\r")
                                           << QByteArray("at$rtc_set=2024,2,30,9,5,00\r") + error;
+        QTest::newRow("reset") << true << QByteArray("at$orv_reset\r\r") << QByteArray("at$orv_reset\r\r") + ok;
+        QTest::newRow("factory software") << true << QByteArray("at$frm_replace\r\r")
+                                          << QByteArray("at$frm_replace\r\r") + ok;
+        QTest::newRow("boot") << true << QByteArray("at$boot_set\r") << QByteArray("at$boot_set\r") + ok;
+        QTest::newRow("boot before login") << false << QByteArray("at$boot_set\r")
+                                           << QByteArray("at$boot_set\r") + accessError;
+        QTest::newRow("unknown command without =") << true << QByteArray("at$orv_nothing\r")
+                                                   << QByteArray("at$orv_nothing\r") + error;
+        QTest::newRow("counter reset") << true << QByteArray("at$count_state2=\r")
+                                       << QByteArray("at$count_state2=\r") + ok;
+        QTest::newRow("counter is only reported") << true << QByteArray("at$sms_count=5\r")
+                                                  << QByteArray("at$sms_count=5\r") + error;
         QTest::newRow("no AT command") << true << QByteArray("hello\r") << QByteArray("hello\r") + error;
         QTest::newRow("bad key") << true << QByteArray("at$sim apn?\r") << QByteArray("at$sim apn?\r") + error;
     }
@@ -445,6 +457,8 @@ private slots:
         QTest::newRow("pattern is the whole command") << QStringLiteral("at$sim_ch error") << read << normal;
         QTest::newRow("split reply arrives whole") << QStringLiteral("at$sim_chg? split 5 10") << read << normal;
         QTest::newRow("delayed reply arrives whole") << QStringLiteral("at$sim_chg? delay 50") << read << normal;
+        QTest::newRow("reply in place of the answer") << QStringLiteral("at$sim_chg? reply \\r\\nOK\\r\\nERROR\\r\\n")
+                                                      << read << read + "\r\nOK\r\n";
     }
 
     void misbehaviourShapesTheReply()
@@ -461,6 +475,53 @@ private slots:
             bench.modem.clearMisbehaviour();
             QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
         }
+    }
+
+    // Answers no AT exchange can judge: without the echo, or with text that
+    // holds the letters of a final line without being one.
+    void repliesWithoutEchoOrFinalLine()
+    {
+        Bench bench;
+        bench.modem.addMisbehaviour(QStringLiteral("at$sim_chg=* noecho"));
+        bench.modem.addMisbehaviour(QStringLiteral("at$sim_rtn=* reply \\r\\nBOOK\\r\\n"));
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+
+        port.port.write("at$sim_chg=7\r");
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 3000), ok);
+        QCOMPARE(port.exchange("at$sim_rtn=9\r", 300), QByteArray("at$sim_rtn=9\r\r\nBOOK\r\n"));
+        // Without the echo the command was still carried out; a reply was not.
+        const QMap<QString, QByteArray> configuration = bench.modem.configuration();
+        QCOMPARE(configuration.value(QStringLiteral("sim_chg")), QByteArray("7"));
+        QCOMPARE(configuration.value(QStringLiteral("sim_rtn")), QByteArray("20"));
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("reply"));
+    }
+
+    // What the program wrote since a mark: settings, the clock, a new password
+    // and counter resets, each with its last value.
+    void writtenKeysSinceTheMark()
+    {
+        Bench bench;
+        bench.modem.setSettings({{QStringLiteral("sms_count"), QStringLiteral("12")}});
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+        QVERIFY(port.exchange("at$sim_chg=1\r").endsWith(ok));
+        QVERIFY(bench.modem.mark());
+        for (const QByteArray command : {"at$sim_chg=2\r", "at$sim_chg=3\r", "at$rtc_set=2024,3,7,9,5,00\r",
+                                         "at$sms_count=\r", "at$orv_newpwd=4321\r", "at$sim_rtn=x\r"})
+            QVERIFY(port.exchange(command).endsWith(ok));
+        QVERIFY(port.exchange("at$orv_imei=1\r").endsWith(error));
+
+        const QMap<QString, QByteArray> expected{
+            {QStringLiteral("sim_chg"), "3"}, {QStringLiteral("rtc_set"), "2024,3,7,9,5,00"},
+            {QStringLiteral("sms_count"), ""}, {QStringLiteral("orv_newpwd"), "4321"},
+            {QStringLiteral("sim_rtn"), "x"}};
+        QCOMPARE(bench.modem.written(), expected);
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sms_count")), QByteArray("0"));
+        QVERIFY(bench.modem.mark());
+        QVERIFY(bench.modem.written().isEmpty());
     }
 
     void misbehaviourIsCountedAndChangedWhileRunning()
@@ -523,6 +584,80 @@ private slots:
         port.port.write(read + "at$sim_rtn?\r");
         const QByteArray both = port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, "at$sim_rtn?\r"); }, 3000);
         QCOMPARE(both, normal + "at$sim_rtn?\r^SIM_RTN:20\r\n" + ok);
+    }
+
+    // What a device that misbehaves on the line itself sends: answers without
+    // their echo, and answers that never end their line.
+    void repliesWithoutEchoOrLineEnd_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray read = "at$sim_chg?\r";
+        QTest::newRow("no echo") << QStringLiteral("at$sim_chg? noecho") << "^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("no echo after a stray line") << QStringLiteral("at$sim_chg? noecho\nat$sim_chg? stray +CREG: 0,1")
+                                                    << "+CREG: 0,1\r\n^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("a flood in place of the answer") << QStringLiteral("at$sim_chg? flood 25")
+                                                        << read + "0123456789012345678901234";
+    }
+
+    void repliesWithoutEchoOrLineEnd()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, reply);
+        Bench bench;
+        for (const QString &line : rule.split(QLatin1Char('\n')))
+            bench.modem.addMisbehaviour(line);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        bench.port.port.write("at$sim_chg?\r");
+        QCOMPARE(bench.port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= reply.size(); }, 3000), reply);
+        QCOMPARE(bench.port.readFor(200), QByteArray());
+        // A write without its echo is still carried out.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_rtn=* noecho")));
+        bench.port.port.write("at$sim_rtn=7\r");
+        QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 3000), ok);
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sim_rtn")), QByteArray("7"));
+    }
+
+    void hostileLiveOutputOnRequest()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+
+        const int floodSize = 300000;
+        QVERIFY(bench.modem.flood(floodSize));
+        const QByteArray flood = port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= floodSize; }, 10000);
+        QCOMPARE(flood.size(), floodSize);
+        QVERIFY(!flood.contains('\r') && !flood.contains('\n'));
+        QVERIFY(flood.startsWith("01234567890123"));
+
+        // Random bytes, the same again for the same seed.
+        QByteArray noise[3];
+        const QString seeds[3] = {QStringLiteral("seed=7"), QStringLiteral("seed=7"), QStringLiteral("seed=8")};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(bench.modem.control(QStringLiteral("noise 5000 ") + seeds[i]));
+            noise[i] = port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 5000; }, 5000);
+            QCOMPARE(noise[i].size(), 5000);
+        }
+        QCOMPARE(noise[0], noise[1]);
+        QVERIFY(noise[0] != noise[2]);
+
+        // Noise for a time keeps coming while it lasts, then stops.
+        QVERIFY(bench.modem.sendNoiseFor(300));
+        QVERIFY(port.readFor(1500).size() > 5000);
+        QCOMPARE(port.readFor(300), QByteArray());
+
+        // Raw output: a line's end can come later.
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("GSM: O")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 6; }, 3000), QByteArray("GSM: O"));
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("N\\r\\n")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 3; }, 3000), QByteArray("N\r\n"));
+
+        for (const char *wrong : {"flood", "flood -5", "noise for=soon", "noise 10 seed=", "flood 10 20"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+            QVERIFY2(!bench.modem.control(QString::fromLatin1(wrong)), wrong);
+        }
     }
 
     void commandsArrivingInPiecesAreAnsweredOnce()
