@@ -98,6 +98,18 @@ private slots:
         QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("1 (3%)"));
     }
 
+    // "^ORV_CSQ:1" in one piece and "7" in the next are one answer.
+    void splitAnswer()
+    {
+        ConnectedWindow bench;
+        QVERIFY(startQuiet(bench));
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_csq? count=1 split 10 60")));
+        QVERIFY(answer(bench, 17));
+        QCOMPARE(bench.window->ui->label_current_csq->text(), QStringLiteral("17 (54%)"));
+        QCOMPARE(csqValues.at(0), 17.0);
+        QCOMPARE(bench.window->csqPointCount, 1);
+    }
+
     void stateCodes()
     {
         ConnectedWindow bench;
