@@ -461,10 +461,9 @@ private slots:
         QCOMPARE(ui()->timeEdit_current_time_mm->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QCOMPARE(ui()->timeEdit_current_time_hh->time(), shown);
 
-        // Started afresh with a full minute. (A coarse one-minute timer may
-        // report up to a second less than its interval, so the check is on a
-        // timer that ran with a shorter one.)
-        m_window->rtcTimer->start(10000);
+        // A coarse timer of a minute is aligned to whole seconds: the restart is
+        // told by its interval, not by a few milliseconds of remaining time.
+        m_window->rtcTimer->start(1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
         QCOMPARE(m_window->rtcTimer->interval(), 60000);
         QVERIFY(m_window->rtcTimer->remainingTime() > 50000);
