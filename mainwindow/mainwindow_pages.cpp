@@ -3,10 +3,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/logfile.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QScrollArea>
@@ -94,7 +96,10 @@ void MainWindow::initUi()
 
     for (QWidget *label : {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring})
         label->setEnabled(false);
+    QElapsedTimer styling;
+    styling.start();
     setupStyles();
+    qCDebug(logDebug) << "Setup styles:" << styling.nsecsElapsed() / 1000 << "us";
 }
 
 void MainWindow::foldSideMenu()
