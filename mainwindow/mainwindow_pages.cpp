@@ -245,7 +245,11 @@ void MainWindow::command_wait_timeout_start(int ms)
     commandWaitTimer->start(ms);
 }
 
-void MainWindow::setDisconnectedUi() {}
+void MainWindow::setDisconnectedUi()
+{
+    csqBreak();
+    rebootOperatorData();
+}
 void MainWindow::setActionCursors(bool) {}
 void MainWindow::applyModelFeatures() {}
 void MainWindow::enableBluetoothWidgets(bool) {}

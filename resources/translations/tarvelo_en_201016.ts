@@ -2232,14 +2232,6 @@ technical support</translation>
 (Modem is not connected)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Reading logs</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Logs were successfully read</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:
@@ -2256,18 +2248,115 @@ the settings to modem</source>
 the settings to modem</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Search</translation>
+        <source>Select log file</source>
+        <translation>Select log file</translation>
     </message>
     <message>
-        <source>String not found</source>
-        <translation>String not found</translation>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>The file cannot be opened for writing.
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Reading logs</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Reading logs...</translation>
     </message>
     <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Error reading logs
 No answer from device</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Logs were successfully read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Logs were read, but their format
+is not recognised</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Logs were read, but not converted:
+the raw copy cannot be saved</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Logs were read, but not converted:
+the event table cannot be read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Logs were read, but not converted:
+the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Error reading logs
+The modem refused the request</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Error reading logs
+The file cannot be written</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>String not found</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2475,11 +2564,6 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Default settings</translation>
     </message>
@@ -2523,26 +2607,6 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Open settings file</translation>
     </message>
@@ -2569,16 +2633,8 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Reading logs...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Select log file</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2635,10 +2691,6 @@ Go to operator selection?</source>
 Go to operator selection?</translation>
     </message>
     <message>
-        <source>Time, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
         <source>To make the event work,
 configure %1 to out.</source>
         <translation>To make the event work,
@@ -2660,22 +2712,12 @@ phone numbers are entered</source>
 phone numbers are entered</translation>
     </message>
     <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Update software</translation>
     </message>
     <message>
         <source>Uploading software...</source>
         <translation>Uploading software...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Writing settings</source>

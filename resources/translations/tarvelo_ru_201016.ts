@@ -2173,14 +2173,6 @@ technical support.</source>
 (Модем не подключен)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Чтение логов</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Логи были успешно считаны</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
@@ -2197,18 +2189,115 @@ the settings to modem</source>
 записи настроек в модем</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
+        <source>Select log file</source>
+        <translation>Выбрать лог файл</translation>
     </message>
     <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>Не удалось открыть файл для записи.
+Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Чтение логов</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Чтение логов...</translation>
     </message>
     <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Ошибка чтения лога
 Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Логи были успешно считаны</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Логи считаны, но их формат
+не распознан</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось сохранить копию</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось прочитать таблицу событий</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Ошибка чтения лога
+Модем отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Ошибка чтения лога
+Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Время, сек</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2417,11 +2506,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Настройки по умолчанию</translation>
     </message>
@@ -2469,26 +2553,6 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Открыть файл c настройками</translation>
     </message>
@@ -2515,16 +2579,8 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Чтение логов...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Выбрать лог файл</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2583,10 +2639,6 @@ Go to operator selection?</source>
 Перейти к выбору оператора?</translation>
     </message>
     <message>
-        <source>Time, s</source>
-        <translation>Время, сек</translation>
-    </message>
-    <message>
         <source>To make the event work,
 configure %1 to out.</source>
         <translation>Чтобы событие сработало, 
@@ -2610,22 +2662,12 @@ phone numbers are entered</source>
 одинаковых тел. номеров</translation>
     </message>
     <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Uploading software...</source>
         <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Writing settings</source>
