@@ -2300,6 +2300,58 @@ The file cannot be written</source>
         <translation>Текст не найден</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Выставить настройки
+по умолчанию?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>Выставлены настройки
+по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Параллельный режим работы интерфейсов. 
 Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
@@ -2309,12 +2361,18 @@ The file cannot be written</source>
         <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки считаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2367,6 +2425,28 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
+        <source>Software update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2392,12 +2472,6 @@ The settings could not be stored in
         <translation>Ошибка записи настроек.
 Не удалось сохранить настройки в
 %1</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2506,21 +2580,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Выставить настройки
-по умолчанию?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2530,15 +2589,6 @@ Configure the correct time.</source>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2589,20 +2639,6 @@ support service:</source>
 меньше 4 символов</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>События спящего режима
@@ -2610,27 +2646,9 @@ Go to event settings?</source>
 Вернуться к настройке событий?</translation>
     </message>
     <message>
-        <source>Software update</source>
-        <translation>Обновление прошивки</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>Выставлены настройки
-по умолчанию</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2668,10 +2686,6 @@ phone numbers are entered</source>
     <message>
         <source>Uploading software...</source>
         <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
     </message>
     <message>
         <source>You need to configure
