@@ -693,4 +693,7 @@ private:
     QTimer *closeWaitTimer = nullptr;
     std::unique_ptr<SnapshotTable> m_settingsTable;
     void buildSettingsTable(SnapshotTable &table);
+    // Keeps set_file.ini's content in memory between the snapshot and the checks.
+    void holdSetFile();
+    std::unique_ptr<QSettings> m_setFileHold;
 };
