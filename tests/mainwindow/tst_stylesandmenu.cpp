@@ -461,10 +461,12 @@ private slots:
         QCOMPARE(ui()->timeEdit_current_time_mm->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QCOMPARE(ui()->timeEdit_current_time_hh->time(), shown);
 
-        m_window->rtcTimer->start(60000);
-        QTest::qWait(20);
+        // A short run restarted as a full minute (a coarse timer may end up
+        // to 5% early, so no closer bound).
+        m_window->rtcTimer->start(1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
-        QVERIFY(m_window->rtcTimer->remainingTime() > 59900);
+        QCOMPARE(m_window->rtcTimer->interval(), 60000);
+        QVERIFY(m_window->rtcTimer->remainingTime() > 50000);
 
         ui()->timeEdit_current_time_hh->setTime(QTime(3, 4));
         ui()->pushButton_sync_time_with_pc->click(); // on again: the PC's time
