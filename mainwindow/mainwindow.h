@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "link/commandvalues.h"
+#include "link/eventlog.h"
+#include "link/jsontable.h"
 #include "link/liveinput.h"
+#include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
 
 #include <memory>
@@ -146,7 +150,12 @@ public slots:
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
 
     // Logs and plot (mainwindow_logs.cpp).
+    void csqDataProcessing(QString logs);
+    void clearGraph();
     void getCsq();
+    void csqBreak();
+    void rebootOperatorData();
+    void CSDclearOperatorData();
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
@@ -224,18 +233,99 @@ private slots:
     void on_pushButton_update_app_clicked();
     void on_toolButton_update_firmware_clicked();
 
+    // Server page: each connection's switch and its client and server modes
+    // (mainwindow_pages.cpp).
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+
+    void on_pushButton_access_settigns_clicked();
+
+
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
+    int readSettingsFailed();
     int readRtc();
+    int checkErrorAnswers(const QString &text);
+    void refreshOutputStates();
     void parseGpioOutputStates();
+    void restoreDefaultSettingsFile();
     void loadDefaultSettings();
     void storeAdcPeriod();
     void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
+    QString extractLineValue(const QString &text, const QString &key);
+    QString getCommandValue(const QString &command);
+    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
+    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                             bool useDefaults);
+    void checkSettingsApiVersion();
+    // The lookup, pointed at the answers or the file and told whether the
+    // defaults are being loaded.
+    CommandValues &valueSource();
+    void switchConnectionsOff();
+    void showRawAnswer();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void applySimSettings(bool useDefaults);
+    void applySimProfile(int sim, bool useDefaults);
+    void selectSimOperatorProfile(int sim);
+    void applyClientSettings();
+    void applyClientAddress(int client, bool reserve, QSettings &settings);
+    void applyClientProtocol(int client, QSettings &settings);
+    void applyClientOptions(int client, QSettings &settings);
+    void applyServerSettings();
     void updateAutoSendStatusItems(QComboBox *combo);
+    void applyPingSettings();
+    void applyIdSettings();
+    void applyPortSettings();
+    void applyEvents();
+    void applyEvent(int event);
+    void applyGpioSettings(bool useDefaults);
+    void applyGpioDirection(int line);
+    void applyGpioSms(int line, bool fromDefaults);
+    void applyGpioInputFunction(int line, bool fromDefaults);
+    void applyGpioSmsText(int line, bool fromDefaults);
+    void applyGpioStatusSending(int line, bool fromDefaults);
+    void applyPulseCounterTime(int line, bool fromDefaults);
+    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyGpioOutputMode(int line, bool fromDefaults);
+    void applyGpioOutputFunction(int line, bool fromDefaults);
+    void applyGpioImpulse(int line, bool fromDefaults);
+    void applyAdcSettings(bool fromDefaults);
+    void readGpioOutputStates();
+    void readGpioOutputState(int output);
+    void applyPhoneBook();
+    void applyPhoneGroup(int group);
+    void applyCsdSettings();
+    void applyWdtSettings();
+    void applySmsSettings(bool useDefaults);
+    void applyWaitSettings();
+    void applyWaitCallSettings();
+    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
+    void applyBtSettings();
+    void applyUpsSettings();
+    void applyLbSettings();
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
@@ -267,13 +357,21 @@ public:
     void createClientSettingsDialog();
     void foldSideMenu();
     void foldWaitModeGroups();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
+    template<typename Widget>
+    Widget *formChild(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
+        return widget;
+    }
     // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
     Widget *numbered(const char *prefix, int number) const
     {
-        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-        return widget;
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
     void initEventRows();
@@ -302,6 +400,22 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+    // What the settings parsers and the default settings rely on of the pages.
+    void refreshEventRows(bool modemEncoding);
+    void fillEventRow(bool modemEncoding, int row);
+    void refreshEventScheduleTexts();
+    void updateEvent(int index);
+    void showAddEventButton();
+    void hideAddEventButton();
+    void connectionSwitched(int connection, bool checked);
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void countServerConnections();
+    void setLeaderByteEnabled(bool on);
+    void resetSimPinFields();
+    void resetClientSwitches();
+    void clearCounterResetFlags();
+    void setReadProgress(int value);
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);
@@ -387,6 +501,7 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
+    bool loadSettingsFile(const QString &path, bool useDefaults);
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
@@ -399,10 +514,12 @@ public:
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
     void takeLiveLine(const QString &stamp, const LiveLine &line);
-    void convertEventLog();
+    EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
-    void csqDataProcessing(QString text);
     void setupCsqPlot();
+    void setLogToFileToolTip();
+    // Everything the port-traffic recording holds goes through here, masked.
+    void writeToRecording(const QString &text);
 
     // Updates (mainwindow_updates.cpp).
     void upgradeFromOldVersion();
@@ -413,6 +530,9 @@ public:
     bool isModemSoftwareSupported(const QString &version);
     void showWarning(const QString &text, int kind);
     void openFirmwareFile();
+    void softwareUpdateFailed(int status);
+    void softwareUpdateSucceeded(int byteCount);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -480,6 +600,10 @@ public:
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
+    // What the modem's log lines have told; the members below from
+    // operatorName to connectionAddresses are its fields under their own names.
+    LogTranslator logTranslator;
+
     // Data members in the order of their declaration; each is explained with
     // the code that uses it.
     TranslucentWindow *translucentWindow = nullptr;
@@ -495,6 +619,8 @@ public:
     QString language;
     EventSchedule *eventSchedules[32] = {};
     int writeErrorCount = 0;
+    // Queries of the last read that the modem answered with ERROR.
+    int readErrorCount = 0;
     RunThread *runThread = nullptr;
     WorkerThread *worker = nullptr;
     int animationDelay = 100;
@@ -502,7 +628,7 @@ public:
     int settingsMenuAnimationDuration = 0;
     int foldAnimationDuration = 0;
     int buttonAnimationDuration = 200;
-    int operatorCode = 0;
+    int &operatorCode = logTranslator.state().operatorCode;
     int cursorNudge = 1;
     QString modelPrefix;
     int updateCheckInterval = 15000;
@@ -541,15 +667,15 @@ public:
     QString simUser;
     QString simPassword;
     QString simApn;
-    QString operatorName;
-    QString networkType;
+    QString &operatorName = logTranslator.state().operatorName;
+    QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;
     // The SIM PIN fields at the last snapshot: set_file.ini holds only the
     // marker that leaves the PINs unchanged.
     QString simPinsAtSnapshot[2];
-    int networkStatus = 0;
-    int csdModeOn = 0;
-    int externalPowerOn = 0;
+    int &networkStatus = logTranslator.state().networkStatus;
+    int &csdModeOn = logTranslator.state().csdModeOn;
+    int &externalPowerOn = logTranslator.state().externalPowerOn;
     int eventCount = 0;
     int serverConnectionCount = 0;
     int modelCode = 0;
@@ -565,7 +691,7 @@ public:
     QTextStream sessionLogStream;
     int csqPlotTime = 0;
     int csqPointCount = 0;
-    int lastCsqCode = 57;
+    int &lastCsqCode = logTranslator.state().lastCsqCode;
     double csqXMin = 0.1;
     int csqXMax = 60;
     int csqYMin = 0;
@@ -575,7 +701,8 @@ public:
     QString sessionLogPath;
     QString modemLogPath;
     QString settingsFileText;
-    QHash<QString, QString> defaultValues;
+    // The lookup of setting values and the defaults map.
+    CommandValues commandValues;
     bool settingsMenuOpen = false;
     bool intervalElapsed = false;
     bool update1xTo2x = false;
@@ -608,8 +735,8 @@ public:
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
     int currentOperation = NoOperation;
-    bool imeiMissing = false;
-    bool btCheckPending = false;
+    bool &imeiMissing = logTranslator.state().imeiMissing;
+    bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
     // The last write failed or met errors: the pages still differ from the
     // modem until a write gets through or new settings are read or loaded.
@@ -624,9 +751,9 @@ public:
     bool handlingCommandResult = false;
     bool processingEvents = false;
     float readProgressStep = 100.0f;
-    int connectionStates[10] = {};
-    QString connectionAddresses[10];
-    int currentSim = 0;
+    int (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
+    QString (&connectionAddresses)[ModemLogState::socketCount] = logTranslator.state().connectionAddresses;
+    int &currentSim = logTranslator.state().currentSim;
     QComboBox *eventTypeCombos[32] = {};
     QStackedWidget *eventParamStacks[32] = {};
     QComboBox *eventSimCombos[32] = {};
@@ -660,6 +787,14 @@ private:
     void serveOnePendingRequest();
     void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
+    enum class ModemLogEnd { Complete, Refused, Silent, WriteFailed };
+    void finishModemLogRead(ModemLogEnd end, const QString &stamp);
+    void setupLogs();
+    bool startPortTrafficRecording();
+    void showCurrentCsq(int value);
+    void hideCsdMarker();
+    void plotCsqSample();
+    void shiftCsqSamples();
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
     void closeWhenIdle();
@@ -671,6 +806,7 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
     // What the fold preparation found, for the completion to restore: the live
@@ -696,4 +832,13 @@ private:
     // Keeps set_file.ini's content in memory between the snapshot and the checks.
     void holdSetFile();
     std::unique_ptr<QSettings> m_setFileHold;
+    // device_log.json, read again only when it changes.
+    std::unique_ptr<JsonTableFile> deviceLogTable;
+    // The download of the modem's stored log ends at a final line after the
+    // command's echo, or after modemLogSilenceMs without a byte (a failure).
+    FlashReadWatch modemLogWatch;
+    QTimer *modemLogSilenceTimer = nullptr;
+
+public:
+    int modemLogSilenceMs = 10000;
 };

@@ -461,8 +461,8 @@ private slots:
         QCOMPARE(ui()->timeEdit_current_time_mm->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QCOMPARE(ui()->timeEdit_current_time_hh->time(), shown);
 
-        // A short run restarted as a full minute (a coarse timer may end up
-        // to 5% early, so no closer bound).
+        // A coarse timer of a minute is aligned to whole seconds: the restart is
+        // told by its interval, not by a few milliseconds of remaining time.
         m_window->rtcTimer->start(1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
         QCOMPARE(m_window->rtcTimer->interval(), 60000);
