@@ -146,6 +146,7 @@ void MainWindow::appInit()
     setUpsVisible(true);
     setLeaderByteVisible(true);
     setupCsqPlot();
+    setupLogs();
     boundLogViews();
     ui->toolButton_read_logs_from_modem->hide();
 
@@ -460,20 +461,6 @@ void MainWindow::finishClosing()
         timer->stop();
 }
 
-void MainWindow::endPortTrafficRecording()
-{
-    if (!logToFile)
-        return;
-    sessionLogStream << "\n-----------------------------------------------" << '\n'
-                     << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH:mm:ss"))
-                     << '\n'
-                     << "End log file" << '\n';
-    sessionLogStream.flush();
-    if (sessionLogFile)
-        sessionLogFile->close();
-    logToFile = false;
-}
-
 void MainWindow::endProcess()
 {
     delete ui;
@@ -549,9 +536,8 @@ void MainWindow::openAppExtraSettings()
     tarveloSettings->show();
 }
 
-// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp).
-void MainWindow::on_pushButton_default_settings_clicked() {}
-
+// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp; the
+// default settings: mainwindow_reading.cpp).
 void MainWindow::on_toolButton_close_mainwindow_clicked()
 {
     close();

@@ -134,9 +134,9 @@ private slots:
         TestEnvironment environment;
         MainWindow *window = startMainWindow(environment);
         WindowScene scene{window};
-        for (int i = 1; i <= 10250; ++i)
-            window->emitLogLine(QStringLiteral("line %1").arg(i));
         for (const bool raw : {true, false}) {
+            for (int i = 1; i <= 10250; ++i)
+                logView(window, raw)->appendPlainText(QStringLiteral("line %1").arg(i));
             const QStringList lines = viewLines(window, raw);
             QVERIFY2(lines.size() <= 10000 && lines.size() > 9900, qPrintable(QString::number(lines.size())));
             QCOMPARE(lines.last(), QStringLiteral("line 10250"));

@@ -73,11 +73,15 @@ QStringList Recording::lines()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
+QPlainTextEdit *logView(MainWindow *window, bool raw)
+{
+    return raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
+}
+
 QStringList viewLines(MainWindow *window, bool raw)
 {
-    QPlainTextEdit *view = raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
     QStringList lines;
-    for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+    for (QTextBlock block = logView(window, raw)->document()->firstBlock(); block.isValid(); block = block.next())
         lines << block.text();
     return lines;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class MainWindow;
+class QPlainTextEdit;
 
 // Scenes of hostile live output played against the real main window, shared by
 // the tests (which judge them generously) and the benchmarks (which print the
@@ -53,8 +54,9 @@ struct WindowScene
     ~WindowScene() { retireMainWindow(window); }
 };
 
-// The lines of a view, and the text after the stamp of a line (empty for a
-// line without one).
+// The raw or the readable log view, its lines, and the text after the stamp
+// of a line (empty for a line without one).
+QPlainTextEdit *logView(MainWindow *window, bool raw);
 QStringList viewLines(MainWindow *window, bool raw);
 QString afterStamp(const QString &line);
 
