@@ -184,18 +184,20 @@ QStringList LiveInputSplitter::cutIntoPieces(const QString &line)
 QString LiveInputSplitter::breakLongLines(const QString &text)
 {
     QString broken;
+    broken.reserve(text.size());
+    const QChar *characters = text.constData();
     const int size = text.size();
     int start = 0;
     while (start < size) {
         int end = start;
-        while (end < size && !isLineEnd(text.at(end)))
+        while (end < size && !isLineEnd(characters[end]))
             ++end;
         if (end - start > pieceLength)
             broken += cutIntoPieces(text.mid(start, end - start)).join(QLatin1Char('\n'));
         else
-            broken += text.midRef(start, end - start);
+            broken.append(characters + start, end - start);
         if (end < size)
-            broken += text.at(end);
+            broken += characters[end];
         start = end + 1;
     }
     return broken;

@@ -40,28 +40,26 @@ bool sameLines(const QList<LiveLine> &a, const QList<LiveLine> &b)
     return true;
 }
 
-// The lines as received: the whole output decoded at once, zero bytes
-// dropped, split at every CR and LF, blank lines left out. Output that is
-// valid UTF-8 decodes as Qt decodes it.
-QStringList receivedLines(const QByteArray &output, QString *unfinished)
+// The lines as received: the whole output decoded at once (valid UTF-8 as Qt
+// decodes it, zero bytes dropped), split at every CR and LF, blank lines left out.
+QStringList receivedLines(const QByteArray &output, const QString &text, QString *unfinished)
 {
-    const QString text = LiveInputSplitter().decode(output);
     QByteArray withoutZeros = output;
     withoutZeros.replace(QByteArray(1, '\0'), QByteArray());
     const QString byQt = QString::fromUtf8(withoutZeros);
     if (byQt.toUtf8() == withoutZeros)
         check(text == byQt);
     QStringList lines;
+    const QChar *characters = text.constData();
     int start = 0;
     for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('\r') && text.at(i) != QLatin1Char('\n'))
+        if (characters[i] != QLatin1Char('\r') && characters[i] != QLatin1Char('\n'))
             continue;
         if (i > start)
             lines << text.mid(start, i - start);
         start = i + 1;
     }
-    const QString line = text.mid(start);
-    *unfinished = line;
+    *unfinished = text.mid(start);
     return lines;
 }
 
@@ -96,9 +94,10 @@ void checkContent(const QString &received, const QString &joined)
 void checkBrokenText(const QString &text)
 {
     const QString broken = LiveInputSplitter::breakLongLines(text);
+    const QChar *characters = broken.constData();
     int start = 0;
     for (int i = 0; i <= broken.size(); ++i) {
-        if (i < broken.size() && broken.at(i) != QLatin1Char('\r') && broken.at(i) != QLatin1Char('\n'))
+        if (i < broken.size() && characters[i] != QLatin1Char('\r') && characters[i] != QLatin1Char('\n'))
             continue;
         check(i - start <= LiveInputSplitter::pieceLength + 1);
         start = i + 1;
@@ -121,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray output(reinterpret_cast<const char *>(data + 1 + cutCount), int(size - 1 - cutCount));
 
     LiveInputSplitter whole;
-    const QList<LiveLine> wholeLines = whole.feed(output);
+    const QString wholeText = whole.decode(output);
+    const QList<LiveLine> wholeLines = whole.takeLines(wholeText);
 
     LiveInputSplitter chunked;
     QList<LiveLine> chunkedLines;
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     checkLineShape(wholeLines);
     QString unfinished;
-    const QStringList received = receivedLines(output, &unfinished);
+    const QStringList received = receivedLines(output, wholeText, &unfinished);
     int next = 0;
     for (const QString &line : received) {
         QString joined;
@@ -159,6 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         check(gone + whole.pending() == unfinished);
 
-    checkBrokenText(QString::fromUtf8(output));
+    checkBrokenText(wholeText);
     return 0;
 }
