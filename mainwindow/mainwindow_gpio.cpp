@@ -290,13 +290,13 @@ void MainWindow::gpioDirectionChanged(int line, int index)
 {
     if (retranslating || (index != inputDirection && index != outputDirection))
         return;
-    auto *inputFunction = findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line));
-    auto *outputFunction = findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line));
+    auto *inputFunction = formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line));
+    auto *outputFunction = formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line));
     if (line == 1)
         gpio1_sleep_mode_enable_form(inputFunction->currentIndex());
     for (const char *stack : {"stackedWidget_gpio%1_in_out", "stackedWidget_oper_alg_gpio%1",
                               "stackedWidget_oper_alg_label_gpio%1", "stackedWidget_pull_up_down_label_gpio%1"})
-        findChild<QStackedWidget *>(QString::fromLatin1(stack).arg(line))->setCurrentIndex(index);
+        formChild<QStackedWidget>(QString::fromLatin1(stack).arg(line))->setCurrentIndex(index);
 
     auto *modes = numbered<QStackedWidget>("stackedWidget_oper_alg_mode_gpio", line);
     const int previous = modes->currentIndex();
