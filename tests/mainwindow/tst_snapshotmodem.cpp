@@ -112,16 +112,10 @@ private slots:
         QCOMPARE(window->settingsTable().firstDifference(later), QString());
         QVERIFY(!environment.readFile(setFilePath()).contains(QStringLiteral("86420")));
 
-        const auto saveClient1WithPort = [window](int port) {
-            window->openClientSettingsWindow(1);
-            window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
-            window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
-            QTRY_VERIFY(!window->clientSettings->isVisible());
-        };
-        saveClient1WithPort(6000);
+        saveClientPort(window, 1, 6000);
         QVERIFY(window->settingsChanged);
         QVERIFY(window->ui->pushButton_write_settings->isChecked());
-        saveClient1WithPort(5010);
+        saveClientPort(window, 1, 5010);
         QVERIFY(!window->settingsChanged);
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
     }
