@@ -40,6 +40,21 @@ struct TranscriptEntry
     QString outcome;    // ok, error, access-error, silent or unplug
 };
 
+// One firmware transfer into the simulator's loader, as its transcript tells it.
+struct LoaderTransfer
+{
+    QString end;        // ok, error, cancelled, abandoned, unplugged
+    QString mode;       // crc or checksum
+    int received = 0;   // block transmissions, repeats and damaged ones included
+    int blocks = 0;     // blocks taken in
+    int bytes = 0;      // fill included
+    int fill = 0;       // trailing fill bytes
+    int naks = 0;
+    int duplicates = 0;
+    QByteArray sha256;  // of the image without its trailing fill (hex)
+    qint64 dataMs = 0;  // first block's arrival to the last block's ACK
+};
+
 // The modem simulator (tools/modem-sim) run for a test: it publishes its port
 // in the environment's ports folder, speaks the modem's protocol there, and
 // is told to misbehave, unplug or come back through its control channel.
@@ -54,7 +69,9 @@ struct TranscriptEntry
 //
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
-// value TEXT and unplug [back=MS] (tools/modem-sim/misbehaviour.h).
+// value TEXT and unplug [back=MS], and the firmware loader's faults on
+// "at$frm_load=u" (start-nak, drop-block N, lose-ack N ...) and on
+// "at$frm_apply=u" (restart-silently, no-restart): tools/modem-sim/misbehaviour.h.
 class SimulatedModem
 {
 public:
@@ -105,6 +122,15 @@ public:
     bool plug();
     // Delivers a signal (SIGUSR1 unplugs, SIGUSR2 plugs back in).
     bool sendSignal(int signalNumber);
+
+    // The firmware loader: what it last received (fill included), and its
+    // transfers in order.
+    QString imagePath() const;
+    QByteArray storedImage() const;
+    QList<LoaderTransfer> loaderTransfers() const;
+    bool waitForLoaderTransfers(int count, int timeoutMs = 10000) const;
+    // Opens the loader without the AT command, for a plain XMODEM sender.
+    bool openLoader() { return control(QStringLiteral("loader")); }
 
     QString transcriptPath() const;
     QList<TranscriptEntry> transcript() const;

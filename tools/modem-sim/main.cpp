@@ -63,7 +63,8 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
             "unplug [back=MS], plug, set KEY VALUE, csq N, status VALUE, live TEXT,\n"
-            "dump [FILE], quit; each answered \"ok WORD\" or \"error WORD: reason\".\n"
+            "loader (opens the firmware loader, for a plain XMODEM sender), dump [FILE],\n"
+            "quit; each answered \"ok WORD\" or \"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));
     parser.addHelpOption();
     const QCommandLineOption portsDir(QStringLiteral("ports-dir"), QStringLiteral("Ports folder (default: $TARVELO_PORTS_DIR)."), QStringLiteral("dir"));
@@ -88,9 +89,14 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     const QCommandLineOption csq(QStringLiteral("csq"), QStringLiteral("Signal report value (default 17)."), QStringLiteral("n"), QStringLiteral("17"));
     const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Status report value."), QStringLiteral("text"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Reads of unknown settings answer ERROR."));
+    const QCommandLineOption imageFile(QStringLiteral("image-file"), QStringLiteral("Where the firmware loader keeps what it received."), QStringLiteral("file"));
+    const QCommandLineOption softAfterApply(QStringLiteral("soft-after-apply"), QStringLiteral("Software version after a restart into a loaded image."), QStringLiteral("version"));
+    const QCommandLineOption applyRestart(QStringLiteral("apply-restart-ms"), QStringLiteral("How long the modem stays away when it restarts (default 2000)."), QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption loaderStart(QStringLiteral("loader-start-ms"), QStringLiteral("Milliseconds between the loader's start requests (default 1000)."), QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption loaderSilence(QStringLiteral("loader-silence-ms"), QStringLiteral("Silence in a transfer that earns a NAK (default 1500)."), QStringLiteral("ms"), QStringLiteral("1500"));
     parser.addOptions({portsDir, port, description, model, name, hardware, software, build, imei, bluetooth, password,
                        settings, dump, transcript, misbehave, control, stdinControl, liveInterval, liveLines, csq,
-                       status, strict});
+                       status, strict, imageFile, softAfterApply, applyRestart, loaderStart, loaderSilence});
     parser.process(application);
 
     options->portsFolder = parser.isSet(portsDir) ? parser.value(portsDir) : QString::fromLocal8Bit(qgetenv("TARVELO_PORTS_DIR"));
@@ -127,7 +133,23 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     options->liveLinesFile = parser.value(liveLines);
     options->strictKeys = parser.isSet(strict);
     options->status = parser.value(status).toUtf8();
+    options->imageFile = parser.value(imageFile);
+    options->softwareAfterApply = parser.value(softAfterApply);
     bool isNumber = false;
+    const auto positive = [&parser, &isNumber](const QCommandLineOption &option) {
+        const int value = parser.value(option).toInt(&isNumber);
+        isNumber = isNumber && value > 0;
+        return value;
+    };
+    options->applyRestartMs = positive(applyRestart);
+    if (!isNumber)
+        return fail(QStringLiteral("--apply-restart-ms needs a positive number of milliseconds"));
+    options->loaderTiming.startIntervalMs = positive(loaderStart);
+    if (!isNumber)
+        return fail(QStringLiteral("--loader-start-ms needs a positive number of milliseconds"));
+    options->loaderTiming.silenceMs = positive(loaderSilence);
+    if (!isNumber)
+        return fail(QStringLiteral("--loader-silence-ms needs a positive number of milliseconds"));
     options->liveIntervalMs = parser.value(liveInterval).toInt(&isNumber);
     if (!isNumber || options->liveIntervalMs < 1)
         return fail(QStringLiteral("--live-interval needs a positive number of milliseconds"));

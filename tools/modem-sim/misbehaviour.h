@@ -1,9 +1,12 @@
 #pragma once
 
+#include "xmodemreceiver.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // One way of misbehaving, bound to the commands that match a pattern.
 //
@@ -22,10 +25,30 @@
 //            value TEXT             a read answers TEXT as its value
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
+// The firmware loader ("at$frm_load=u"; N counts the image's blocks from 1):
+//            start-nak              ask for the 8-bit sum (NAK) instead of CRC
+//            never-start            no start request at all
+//            drop-block N           block N is not taken in (no answer)
+//            corrupt-block N        block N arrives damaged: NAK
+//            lose-ack N             block N is taken, its ACK is lost
+//            stray-after N          a stray byte before the ACK of block N
+//            cancel-at N            CAN CAN instead of the ACK of block N
+//            can-then-silence N     one CAN instead of that ACK, then silence
+//            silent-from N          no answer from block N on
+//            no-eot-ack             EOT is never acknowledged
+//            unplug-at N [back=MS]  the port goes away when block N arrives
+//            error-after            ERROR after the transfer
+//            expect-sha256 HEX      ERROR after the transfer unless the image
+//                                   (without its trailing fill) has this hash
+// Applying it ("at$frm_apply=u"; by default OK, then a restart):
+//            restart-silently       the echo, then the restart without OK
+//            no-restart             OK, and the modem stays
 // TEXT may hold \r, \n, \t and \\.
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug, Loader, RestartSilently, NoRestart };
+    enum LoaderFault { StartNak, NeverStart, DropBlock, CorruptBlock, LoseAck, StrayAfter, CancelAt, CanThenSilence,
+                       SilentFrom, NoEotAck, UnplugAt, ErrorAfter, ExpectSha256 };
 
     QString pattern;
     Action action = Silent;
@@ -33,7 +56,9 @@ struct Misbehaviour
     int count = -1;  // -1: no limit
     int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
-    QByteArray text; // stray line or value
+    QByteArray text; // stray line, value or expected hash
+    LoaderFault loaderFault = StartNak;
+    int back = -1;   // unplug-at: time until the port comes back
 
     bool matches(const QByteArray &command) const;
     // Counts one matching command; true when this one is to misbehave.
@@ -42,6 +67,8 @@ struct Misbehaviour
     static bool parse(const QString &line, Misbehaviour *rule, QString *error);
 
 private:
+    static bool parseLoaderFault(const QString &action, const QStringList &arguments, Misbehaviour *rule);
+
     QRegularExpression m_expression;
 };
 
@@ -59,6 +86,9 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    LoaderFaults loader;
+    bool restartSilently = false;
+    bool noRestart = false;
 };
 
 class MisbehaviourSet

@@ -32,9 +32,12 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo
+    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo, loader, restart
     bool unplug = false;
     int unplugBackMs = -1;
+    bool openLoader = false; // the firmware loader takes the line once the echo is out
+    LoaderFaults loaderFaults;
+    bool restart = false;    // the modem restarts once the reply is out
 };
 
 // The modem's side of the AT protocol, without any timing or I/O: one
@@ -61,6 +64,8 @@ public:
     bool debugOutput() const { return m_debugOutput; }
     void setCsq(int csq) { m_csq = csq; }
     void setStatus(const QByteArray &status) { m_status = status; }
+    // The software version answer, changed by a restart into new software.
+    void setSoftwareVersion(const QString &version) { m_identity.software = version; }
     // The next line of the modem's own log (without its line end).
     QByteArray nextLiveLine();
     void setLiveLines(const QList<QByteArray> &lines);
@@ -71,6 +76,8 @@ private:
     {
         Result result = Result::Ok;
         QList<QByteArray> lines;
+        bool openLoader = false;
+        bool restart = false;
     };
     using ReadHandler = Answer (ModemSession::*)(const QString &key);
     using WriteHandler = Answer (ModemSession::*)(const QString &key, const QByteArray &value);
@@ -98,6 +105,8 @@ private:
     Answer readCsq(const QString &key);
     Answer readClock(const QString &key);
     Answer writeClock(const QString &key, const QByteArray &value);
+    Answer openLoader(const QString &key, const QByteArray &value);
+    Answer applySoftware(const QString &key, const QByteArray &value);
 
     QByteArray identityValue(const QString &key) const;
     QByteArray clockValue() const;
