@@ -42,6 +42,8 @@ public:
         int eotPauseMs = 1000;    // before each EOT
         int eotWaitMs = 2000;     // for the EOT's ACK
         int settleMs = 10;        // after a cancel, an ACK or an EOT
+        int echoWaitMs = 5000;    // for the echo of the loader command
+        int finalAnswerMs = 5000; // for the modem's word after the transfer
     };
 
     // Results of send(); a positive result is the byte count.

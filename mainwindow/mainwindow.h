@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/xmodemsender.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -8,6 +10,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
+
 class QComboBox;
 class QCursor;
 class QFile;
@@ -15,10 +19,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QSettings;
-class QNetworkReply;
 class QSerialPort;
+class QUrl;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -26,6 +29,7 @@ class QTranslator;
 
 class Ui_MainWindow;
 class AtExchange;
+class Downloader;
 
 // Windows and dialogs the window owns; their classes live in dialogs/.
 class AddEventButton;
@@ -64,7 +68,8 @@ public:
     // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
 
-    static const char *programVersion() { return "2.2.4530.0"; }
+    // The build's version text (app/programversion.h).
+    static const char *programVersion();
 
     // Operation codes of currentOperation.
     enum Operation {
@@ -142,6 +147,9 @@ public slots:
     // Updates (mainwindow_updates.cpp).
     void checkForUpdates();
     void showUpdateInfo();
+    void replaceUpdaterFile();
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
 
 private slots:
     // Frame and tool bar (mainwindow.cpp).
@@ -293,15 +301,44 @@ public:
     void csqDataProcessing(QString text);
     void setupCsqPlot();
 
-    // Updates (mainwindow_updates.cpp).
+    // Updates (mainwindow_updates.cpp): the program's own update.
     void upgradeFromOldVersion();
     void startUpdater();
     void showProgramVersion(QString version);
+    void removeConfigResourceCopies();
+    // Moves the folder's files into a new backup folder beside it; returns
+    // that folder.
+    static QString clearDirectory(const QString &folder);
     bool checkInternetConnection();
+    bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
+    // The user's confirmation for the updater, then the close.
+    void confirmProgramUpdate();
+    bool isUpdaterRunning() const;
+
+    // Updates: the modem's software checks and offers.
     void storeModemSoftwareVersion(QString version);
     bool isModemSoftwareSupported(const QString &version);
-    void showWarning(const QString &text, int kind);
+    bool isSoftwareUpdateAvailable(const QString &version);
+    void offerSoftwareUpdate();
+    void startDownloadedSoftwareUpdate();
+    QString serverSoftwareId(const QString &prefix);
+    static bool isVersionUpToDate(const QString &local, const QString &serverId);
+    static bool isSoftwareIdValid(const QString &id);
+    bool isFirmwareFileDownloaded(const QString &id);
+    QString firmwareFilePath(const QString &id);
+    // True when the user pressed the notice's update button.
+    bool showWarning(const QString &text, int kind);
+
+    // Updates: the firmware upload.
     void openFirmwareFile();
+    void updateDeviceSoftware(const QString &fileName);
+    int xmodemTransmit(const QByteArray &image, int size);
+    int waitForByte(int *byte, int timeoutMs);
+    bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
+    bool applyDeviceSoftware();
+    void softwareUpdateSucceeded(int bytes);
+    void softwareUpdateFailed(int status);
+    static quint16 crc16(const char *data, int length);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -402,9 +439,9 @@ public:
     QString appDir;
     QString tempDir;
     QString configDir;
-    QNetworkAccessManager *networkManager = nullptr;
-    QNetworkReply *networkReply = nullptr;
-    QFile *downloadedFile = nullptr;
+    // The program's own download (the new updater of the migration from the
+    // earlier generation); it keeps the reply and the file.
+    Downloader *downloader = nullptr;
     bool aborted = false;
     bool downloading = false;
     int programVersionNumber = 0;
@@ -521,6 +558,19 @@ public:
     QToolButton *eventScheduleButtons[32] = {};
     QToolButton *eventDeleteButtons[32] = {};
     QPoint dragPosition;
+    // The protocol's waits of a firmware transfer; tests shorten them.
+    XmodemSender::Timing xmodemTiming;
+    // After a firmware update: how long the modem may take to go away for its
+    // restart before the search resumes; before the updater is swapped: how
+    // long the old one has to end, and how long it may take to release its
+    // instance lock.
+    int modemRestartWaitMs = 60000;
+    int updaterSwapDelayMs = 4000;
+    int updaterReleaseWaitMs = 3000;
+    // An updater swap waits for the old updater to end; the next check retries.
+    bool updaterSwapPending = false;
+    // The user confirmed the program update: the close goes through at once.
+    bool programUpdateConfirmed = false;
 
 private:
     class ExchangeScope;
@@ -547,6 +597,13 @@ private:
     void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
+    // The sender on the main window's port; acknowledged hears of every block.
+    XmodemSender xmodemSender(std::function<void(int sent)> acknowledged = [](int) {});
+    void abandonUploadBeforeSending(int kind, const QString &text);
+    void endUploadWithFailure(int status);
+    bool readConversionMask(quint32 *mask);
+    bool swapInUpdater();
+    void fetchMigrationUpdater();
 
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;

@@ -51,6 +51,8 @@ public:
         timing.cancelWaitMs = 100;
         timing.eotPauseMs = 100;
         timing.eotWaitMs = 200;
+        timing.echoWaitMs = 1000;
+        timing.finalAnswerMs = 500;
         return timing;
     }
 
