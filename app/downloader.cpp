@@ -62,7 +62,12 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, const
     m_networkReply = m_networkManager->get(request);
     connect(m_networkReply, &QNetworkReply::readyRead, this, &Downloader::httpReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &Downloader::httpDownloadFinished);
-    m_stallTimer.start(m_stallMs);
+    // Counted from when the event loop runs: a download started while the
+    // program is still busy (at its start) has not stalled meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        if (isRunning() && !m_stallTimer.isActive())
+            m_stallTimer.start(m_stallMs);
+    });
     return true;
 }
 
@@ -82,12 +87,25 @@ void Downloader::httpReadyRead()
     }
 }
 
+// While the event loop was busy elsewhere, data may have come without being
+// delivered yet: what is already queued is looked at before the download is
+// given up.
 void Downloader::stalled()
 {
     if (!m_networkReply)
         return;
-    fail(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
-    m_networkReply->abort();
+    const qint64 receivedBefore = m_received;
+    QTimer::singleShot(0, this, [this, receivedBefore] {
+        if (!m_networkReply)
+            return;
+        if (m_received != receivedBefore || m_networkReply->bytesAvailable() > 0) {
+            httpReadyRead();
+            m_stallTimer.start(m_stallMs);
+            return;
+        }
+        fail(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
+        m_networkReply->abort();
+    });
 }
 
 void Downloader::cancelDownload()

@@ -571,6 +571,8 @@ public:
     bool updaterSwapPending = false;
     // The user confirmed the program update: the close goes through at once.
     bool programUpdateConfirmed = false;
+    // Where the first start over the earlier generation fetches the updater.
+    QString migrationAddress;
 
 private:
     class ExchangeScope;

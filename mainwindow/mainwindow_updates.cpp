@@ -672,25 +672,25 @@ void MainWindow::upgradeFromOldVersion()
     if (stored.isEmpty() || stored.toInt() > oldGenerationLastVersion)
         return;
     qCDebug(logInfo) << "App was updated from old version (1.1.111221)." << "Initialize updating updater.exe";
-    const QUrl migration = updateMigrationAddress();
+    // Read before prog.ini goes with the rest.
+    migrationAddress = updateMigrationAddress().toString();
     const QVariant serverUrl = readValue(updateIni, serverUrlKey);
     clearDirectory(configDir);
-    writeValues(updateIni, {{QLatin1String(serverUrlKey),
-                             serverUrl.isValid() ? serverUrl : QVariant(migration.toString())}});
+    writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
     // Until the new updater is in place, none is started.
     downloading = true;
-    if (!startDownload(migration.resolved(QUrl(QLatin1String(serverVersionsFile))),
+    if (!startDownload(QUrl(migrationAddress).resolved(QUrl(QLatin1String(serverVersionsFile))),
                        configDir + QLatin1String(serverVersionsIni), QLatin1String(serverVersionsFile)))
         fetchMigrationUpdater();
 }
 
+// The migration ends with the new updater in place, or with none started
+// until the program starts again.
 void MainWindow::fetchMigrationUpdater()
 {
-    const QUrl address = updateMigrationAddress().resolved(QUrl(QLatin1String(updaterDownload)));
-    if (startDownload(address, tempDir + QLatin1String(updaterDownload), QLatin1String(updaterDownload)))
-        return;
-    downloading = false;
-    startUpdater();
+    const QUrl address = QUrl(migrationAddress).resolved(QUrl(QLatin1String(updaterDownload)));
+    QDir().mkpath(tempDir);
+    startDownload(address, tempDir + QLatin1String(updaterDownload), QLatin1String(updaterDownload));
 }
 
 bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const QString &fileName)
@@ -701,6 +701,10 @@ bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const Q
     aborted = false;
     if (!downloader) {
         downloader = new Downloader(this);
+        // Unattended runs (tests) need not sit through the 30 s a download may stall.
+        const int stallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS");
+        if (stallMs > 0)
+            downloader->setStallTimeout(stallMs);
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     return downloader->startDownload(url, filePath, listedSha256(fileName), needsListedHash(fileName));
@@ -726,11 +730,12 @@ void MainWindow::httpDownloadFinished(bool taken)
     }
     if (downloadFileName != QLatin1String(updaterDownload))
         return;
+    // A download that did not arrive whole and verified changes nothing, and
+    // no updater is started until the program starts again.
+    if (!taken)
+        return;
     downloading = false;
-    if (taken)
-        replaceUpdaterFile();
-    else
-        startUpdater();
+    replaceUpdaterFile();
 }
 
 bool MainWindow::checkInternetConnection()
