@@ -13,7 +13,6 @@ Downloader::Downloader(QObject *parent)
     : QObject(parent)
     , m_networkManager(new QNetworkAccessManager(this))
 {
-    m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &Downloader::stalled);
 }
 
@@ -62,12 +61,8 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, const
     m_networkReply = m_networkManager->get(request);
     connect(m_networkReply, &QNetworkReply::readyRead, this, &Downloader::httpReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &Downloader::httpDownloadFinished);
-    // Counted from when the event loop runs: a download started while the
-    // program is still busy (at its start) has not stalled meanwhile.
-    QTimer::singleShot(0, this, [this] {
-        if (isRunning() && !m_stallTimer.isActive())
-            m_stallTimer.start(m_stallMs);
-    });
+    m_silentMs = 0;
+    m_stallTimer.start(stallTickMs());
     return true;
 }
 
@@ -78,7 +73,7 @@ void Downloader::httpReadyRead()
     const QByteArray data = m_networkReply->readAll();
     if (data.isEmpty())
         return;
-    m_stallTimer.start(m_stallMs);
+    m_silentMs = 0;
     m_received += data.size();
     m_hash.addData(data);
     if (m_downloadedFile.write(data) != data.size()) {
@@ -87,25 +82,27 @@ void Downloader::httpReadyRead()
     }
 }
 
-// While the event loop was busy elsewhere, data may have come without being
-// delivered yet: what is already queued is looked at before the download is
-// given up.
+// The silence is counted in ticks of the event loop: while the program is
+// busy elsewhere (at its start, say) and data cannot be taken, the download
+// has not stalled.
+int Downloader::stallTickMs() const
+{
+    return qBound(1, m_stallMs / 10, 500);
+}
+
 void Downloader::stalled()
 {
     if (!m_networkReply)
         return;
-    const qint64 receivedBefore = m_received;
-    QTimer::singleShot(0, this, [this, receivedBefore] {
-        if (!m_networkReply)
-            return;
-        if (m_received != receivedBefore || m_networkReply->bytesAvailable() > 0) {
-            httpReadyRead();
-            m_stallTimer.start(m_stallMs);
-            return;
-        }
-        fail(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
-        m_networkReply->abort();
-    });
+    if (m_networkReply->bytesAvailable() > 0) {
+        httpReadyRead();
+        return;
+    }
+    m_silentMs += m_stallTimer.interval();
+    if (m_silentMs < m_stallMs)
+        return;
+    fail(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
+    m_networkReply->abort();
 }
 
 void Downloader::cancelDownload()

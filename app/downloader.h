@@ -57,6 +57,7 @@ private slots:
 
 private:
     void fail(Result result, const QString &text);
+    int stallTickMs() const;
 
     QNetworkAccessManager *m_networkManager;
     QNetworkReply *m_networkReply = nullptr;
@@ -68,6 +69,7 @@ private:
     QByteArray m_expectedSha256;
     qint64 m_received = 0;
     int m_stallMs = defaultStallMs;
+    int m_silentMs = 0;
     Result m_result = Result::None;
     QString m_errorText;
 };

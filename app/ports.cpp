@@ -52,3 +52,20 @@ SerialPortEntry findSerialPort(const QString &name)
     }
     return {};
 }
+
+// The listing asks the serial library for every port, which takes a while; a
+// name needs only two looks at the file system: the system's device of that
+// name (a real port, listed first), else the link in the ports folder.
+QString devicePathOf(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return QString();
+    const QFileInfo device(QStringLiteral("/dev/") + name);
+    if (device.exists() && !device.isDir())
+        return device.filePath();
+    const QByteArray folder = qgetenv("TARVELO_PORTS_DIR");
+    if (folder.isEmpty())
+        return QString();
+    const QFileInfo link(QDir(QString::fromLocal8Bit(folder)).filePath(name));
+    return link.isSymLink() && link.exists() ? link.symLinkTarget() : QString();
+}

@@ -20,4 +20,8 @@ QList<SerialPortEntry> listSerialPorts();
 // The listed port with this name; an entry with an empty name when there is none.
 SerialPortEntry findSerialPort(const QString &name);
 
+// The device behind a listed port's name, without listing every port; empty
+// when no port of that name is there.
+QString devicePathOf(const QString &name);
+
 extern const char *const defaultLinkedPortDescription;

@@ -35,3 +35,19 @@ bool syncSettingsFile(QSettings &settings)
     qCDebug(logWarning) << "Settings file was not written:" << QDir::toNativeSeparators(settings.fileName());
     return false;
 }
+
+const char simPinUnchanged[] = "do_not_change_sim_pin";
+const char simPinReset[] = "reset_sim_pin";
+
+void restoreSimPinMarkers(QSettings &settings)
+{
+    settings.setValue(QStringLiteral("sim_pin1"), QLatin1String(simPinUnchanged));
+    settings.setValue(QStringLiteral("sim_pin2"), QLatin1String(simPinUnchanged));
+}
+
+bool restoreSimPinMarkers()
+{
+    const auto settings = openSetFile();
+    restoreSimPinMarkers(*settings);
+    return syncSettingsFile(*settings);
+}

@@ -155,6 +155,7 @@ void MainWindow::appInit()
     setUpsVisible(true);
     setLeaderByteVisible(true);
     setupCsqPlot();
+    setupLogs();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);
@@ -173,7 +174,9 @@ void MainWindow::appInit()
     storeAdcPeriod();
 
     runThread = new RunThread;
-    worker = new WorkerThread(programFolder(), 5000);
+    // An unattended run may shorten the writer's waits for a silent modem.
+    const int writeTimeoutMs = qEnvironmentVariableIntValue("TARVELO_WRITE_TIMEOUT_MS");
+    worker = new WorkerThread(programFolder(), writeTimeoutMs > 0 ? writeTimeoutMs : 5000);
     worker->moveToThread(runThread);
     connectWorker();
     runThread->start(QThread::InheritPriority);
@@ -471,20 +474,6 @@ void MainWindow::finishClosing()
         timer->stop();
 }
 
-void MainWindow::endPortTrafficRecording()
-{
-    if (!logToFile)
-        return;
-    sessionLogStream << "\n-----------------------------------------------" << '\n'
-                     << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH:mm:ss"))
-                     << '\n'
-                     << "End log file" << '\n';
-    sessionLogStream.flush();
-    if (sessionLogFile)
-        sessionLogFile->close();
-    logToFile = false;
-}
-
 void MainWindow::endProcess()
 {
     delete ui;
@@ -498,6 +487,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
+    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();
     searchDeviceTimer->stop();
@@ -518,6 +508,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
+    resumeTrackingAfterLanguageSwitch(tracking);
 
     waitWindow->close();
     translucentWindow->hide();
@@ -558,9 +549,8 @@ void MainWindow::openAppExtraSettings()
     tarveloSettings->show();
 }
 
-// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp).
-void MainWindow::on_pushButton_default_settings_clicked() {}
-
+// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp; the
+// default settings: mainwindow_reading.cpp).
 void MainWindow::on_toolButton_close_mainwindow_clicked()
 {
     close();

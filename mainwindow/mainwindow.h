@@ -4,14 +4,25 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
-#include <functional>
+#include "link/commandvalues.h"
+#include "link/eventlog.h"
+#include "link/jsontable.h"
+#include "link/liveinput.h"
+#include "link/logtranslator.h"
+#include "mainwindow/snapshottable.h"
 
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
 class QComboBox;
 class QCursor;
 class QFile;
@@ -19,8 +30,11 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
+class QPushButton;
 class QSettings;
 class QSerialPort;
+class QSpinBox;
 class QUrl;
 class QStackedWidget;
 class QTimer;
@@ -140,7 +154,12 @@ public slots:
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
 
     // Logs and plot (mainwindow_logs.cpp).
+    void csqDataProcessing(QString logs);
+    void clearGraph();
     void getCsq();
+    void csqBreak();
+    void rebootOperatorData();
+    void CSDclearOperatorData();
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
@@ -221,46 +240,153 @@ private slots:
     void on_pushButton_update_app_clicked();
     void on_toolButton_update_firmware_clicked();
 
+    // Server page: each connection's switch and its client and server modes
+    // (mainwindow_pages.cpp).
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+
+    void on_pushButton_access_settigns_clicked();
+
+
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
+    int readSettingsFailed();
     int readRtc();
+    int checkErrorAnswers(const QString &text);
+    void refreshOutputStates();
     void parseGpioOutputStates();
+    void restoreDefaultSettingsFile();
     void loadDefaultSettings();
     void storeAdcPeriod();
+    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
+    QString extractLineValue(const QString &text, const QString &key);
+    QString getCommandValue(const QString &command);
+    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
+    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                             bool useDefaults);
+    void checkSettingsApiVersion();
+    // The lookup, pointed at the answers or the file and told whether the
+    // defaults are being loaded.
+    CommandValues &valueSource();
+    void switchConnectionsOff();
+    void showRawAnswer();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void applySimSettings(bool useDefaults);
+    void applySimProfile(int sim, bool useDefaults);
+    void selectSimOperatorProfile(int sim);
+    void applyClientSettings();
+    void applyClientAddress(int client, bool reserve, QSettings &settings);
+    void applyClientProtocol(int client, QSettings &settings);
+    void applyClientOptions(int client, QSettings &settings);
+    void applyServerSettings();
+    void updateAutoSendStatusItems(QComboBox *combo);
+    void applyPingSettings();
+    void applyIdSettings();
+    void applyPortSettings();
+    void applyEvents();
+    void applyEvent(int event);
+    void applyGpioSettings(bool useDefaults);
+    void applyGpioDirection(int line);
+    void applyGpioSms(int line, bool fromDefaults);
+    void applyGpioInputFunction(int line, bool fromDefaults);
+    void applyGpioSmsText(int line, bool fromDefaults);
+    void applyGpioStatusSending(int line, bool fromDefaults);
+    void applyPulseCounterTime(int line, bool fromDefaults);
+    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyGpioOutputMode(int line, bool fromDefaults);
+    void applyGpioOutputFunction(int line, bool fromDefaults);
+    void applyGpioImpulse(int line, bool fromDefaults);
+    void applyAdcSettings(bool fromDefaults);
+    void readGpioOutputStates();
+    void readGpioOutputState(int output);
+    void applyPhoneBook();
+    void applyPhoneGroup(int group);
+    void applyCsdSettings();
+    void applyWdtSettings();
+    void applySmsSettings(bool useDefaults);
+    void applyWaitSettings();
+    void applyWaitCallSettings();
+    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
+    void applyBtSettings();
+    void applyUpsSettings();
+    void applyLbSettings();
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    void saveUiToSetFile();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not).
+    bool saveUiToSetFile();
     void activateCheckChangedSet();
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
-    // Start of a write (mainwindow_writing.cpp).
+    // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
+    bool storeWriteHandOver();
+    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
     void setupValidators();
     void createClientSettingsDialog();
     void foldSideMenu();
-    void foldGpioGroups();
     void foldWaitModeGroups();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
     template<typename Widget>
-    Widget *numbered(const char *prefix, int number) const;
+    Widget *formChild(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
+        return widget;
+    }
+    // The form's widgets that come in numbered series (gpio1 … gpio8).
+    template<typename Widget>
+    Widget *numbered(const char *prefix, int number) const
+    {
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
+    }
     void setToolTips();
     void initEventRows();
-    void setupStyles();
-    void setPageStyles();
-    void setLabelEnabledStyle(QLabel *label, bool enabled);
     bool createOperatorsFile();
     void loadOperators();
-    void setOperatorComboStyle();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
-    void setConnectionSwitchImages();
     void updateServerClientsEnabled();
     void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
@@ -273,9 +399,6 @@ public:
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void adc_format_check(bool F_READ);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
     bool events_recycle_hover(QObject *obj, QEvent *event);
@@ -284,22 +407,126 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+    // What the settings parsers and the default settings rely on of the pages.
+    void refreshEventRows(bool modemEncoding);
+    void fillEventRow(bool modemEncoding, int row);
+    void refreshEventScheduleTexts();
+    void updateEvent(int index);
+    void showAddEventButton();
+    void hideAddEventButton();
+    void connectionSwitched(int connection, bool checked);
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void countServerConnections();
+    void setLeaderByteEnabled(bool on);
+    void resetSimPinFields();
+    void resetClientSwitches();
+    void clearCounterResetFlags();
+    void setReadProgress(int value);
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void setEventRowComboStyles();
+    void setWaitModeComboStyles();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void findPreviousInLog();
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void adjustScrollAreaHeight(int page, bool grow);
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    void foldAllGpioGroups();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void period_enable_form(int server_nb);
+    void front_adc_enable_form();
+    void adc_format_check(bool F_READ);
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
+    void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
+    bool loadSettingsFile(const QString &path, bool useDefaults);
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
-    void convertEventLog();
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line);
+    EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
-    void csqDataProcessing(QString text);
     void setupCsqPlot();
+    void setLogToFileToolTip();
+    // Everything the port-traffic recording holds goes through here, masked.
+    void writeToRecording(const QString &text);
 
     // Updates (mainwindow_updates.cpp): the program's own update.
     void upgradeFromOldVersion();
@@ -336,8 +563,9 @@ public:
     int waitForByte(int *byte, int timeoutMs);
     bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
     bool applyDeviceSoftware();
-    void softwareUpdateSucceeded(int bytes);
+    void softwareUpdateSucceeded(int byteCount);
     void softwareUpdateFailed(int status);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
     static quint16 crc16(const char *data, int length);
 
     // Start-up's own steps (mainwindow.cpp).
@@ -406,6 +634,10 @@ public:
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
+    // What the modem's log lines have told; the members below from
+    // operatorName to connectionAddresses are its fields under their own names.
+    LogTranslator logTranslator;
+
     // Data members in the order of their declaration; each is explained with
     // the code that uses it.
     TranslucentWindow *translucentWindow = nullptr;
@@ -421,6 +653,8 @@ public:
     QString language;
     EventSchedule *eventSchedules[32] = {};
     int writeErrorCount = 0;
+    // Queries of the last read that the modem answered with ERROR.
+    int readErrorCount = 0;
     RunThread *runThread = nullptr;
     WorkerThread *worker = nullptr;
     int animationDelay = 100;
@@ -428,7 +662,7 @@ public:
     int settingsMenuAnimationDuration = 0;
     int foldAnimationDuration = 0;
     int buttonAnimationDuration = 200;
-    int operatorCode = 0;
+    int &operatorCode = logTranslator.state().operatorCode;
     int cursorNudge = 1;
     QString modelPrefix;
     int updateCheckInterval = 15000;
@@ -467,12 +701,15 @@ public:
     QString simUser;
     QString simPassword;
     QString simApn;
-    QString operatorName;
-    QString networkType;
+    QString &operatorName = logTranslator.state().operatorName;
+    QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;
-    int networkStatus = 0;
-    int csdModeOn = 0;
-    int externalPowerOn = 0;
+    // The SIM PIN fields at the last snapshot: set_file.ini holds only the
+    // marker that leaves the PINs unchanged.
+    QString simPinsAtSnapshot[2];
+    int &networkStatus = logTranslator.state().networkStatus;
+    int &csdModeOn = logTranslator.state().csdModeOn;
+    int &externalPowerOn = logTranslator.state().externalPowerOn;
     int eventCount = 0;
     int serverConnectionCount = 0;
     int modelCode = 0;
@@ -488,7 +725,7 @@ public:
     QTextStream sessionLogStream;
     int csqPlotTime = 0;
     int csqPointCount = 0;
-    int lastCsqCode = 57;
+    int &lastCsqCode = logTranslator.state().lastCsqCode;
     double csqXMin = 0.1;
     int csqXMax = 60;
     int csqYMin = 0;
@@ -498,7 +735,8 @@ public:
     QString sessionLogPath;
     QString modemLogPath;
     QString settingsFileText;
-    QHash<QString, QString> defaultValues;
+    // The lookup of setting values and the defaults map.
+    CommandValues commandValues;
     bool settingsMenuOpen = false;
     bool intervalElapsed = false;
     bool update1xTo2x = false;
@@ -531,17 +769,25 @@ public:
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
     int currentOperation = NoOperation;
-    bool imeiMissing = false;
-    bool btCheckPending = false;
+    bool &imeiMissing = logTranslator.state().imeiMissing;
+    bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
+    // The last write failed or met errors: the pages still differ from the
+    // modem until a write gets through or new settings are read or loaded.
+    bool settingsUnwritten = false;
+    // Why the last write failed, as far as its message tells.
+    enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
+    WriteFailure writeFailure = WriteFailure::None;
+    // The new service-mode password of the write under way.
+    QByteArray pendingNewServicePassword;
     int pendingRequests = 0;
     bool commandWaitExpired = false;
     bool handlingCommandResult = false;
     bool processingEvents = false;
     float readProgressStep = 100.0f;
-    int connectionStates[10] = {};
-    QString connectionAddresses[10];
-    int currentSim = 0;
+    int (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
+    QString (&connectionAddresses)[ModemLogState::socketCount] = logTranslator.state().connectionAddresses;
+    int &currentSim = logTranslator.state().currentSim;
     QComboBox *eventTypeCombos[32] = {};
     QStackedWidget *eventParamStacks[32] = {};
     QComboBox *eventSimCombos[32] = {};
@@ -588,7 +834,16 @@ private:
     bool runPasswordDialogLoop();
     void completeConnection();
     void serveOnePendingRequest();
+    void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
+    enum class ModemLogEnd { Complete, Refused, Silent, WriteFailed };
+    void finishModemLogRead(ModemLogEnd end, const QString &stamp);
+    void setupLogs();
+    bool startPortTrafficRecording();
+    void showCurrentCsq(int value);
+    void hideCsdMarker();
+    void plotCsqSample();
+    void shiftCsqSamples();
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
     void closeWhenIdle();
@@ -607,6 +862,19 @@ private:
     bool swapInUpdater();
     void fetchMigrationUpdater();
 
+    mutable QHash<QString, QObject *> formObjects;
+    // The modem's live output: its decoder and the line not yet ended.
+    LiveInputSplitter liveInput;
+    // What the fold preparation found, for the completion to restore: the live
+    // reader attached and which polls were running.
+    struct FoldPause
+    {
+        bool readerAttached = false;
+        bool searchRunning = false;
+        bool csqRunning = false;
+        bool statusRunning = false;
+    } foldPause;
+
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
@@ -615,4 +883,18 @@ private:
     // the operation has ended.
     bool closeRequested = false;
     QTimer *closeWaitTimer = nullptr;
+    std::unique_ptr<SnapshotTable> m_settingsTable;
+    void buildSettingsTable(SnapshotTable &table);
+    // Keeps set_file.ini's content in memory between the snapshot and the checks.
+    void holdSetFile();
+    std::unique_ptr<QSettings> m_setFileHold;
+    // device_log.json, read again only when it changes.
+    std::unique_ptr<JsonTableFile> deviceLogTable;
+    // The download of the modem's stored log ends at a final line after the
+    // command's echo, or after modemLogSilenceMs without a byte (a failure).
+    FlashReadWatch modemLogWatch;
+    QTimer *modemLogSilenceTimer = nullptr;
+
+public:
+    int modemLogSilenceMs = 10000;
 };

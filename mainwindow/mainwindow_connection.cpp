@@ -12,6 +12,7 @@
 #include "writer/workerthread.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -142,7 +143,7 @@ void MainWindow::applySoftwareVersion(const QString &version)
     softwareBuild = softwareBuildOf(softwareVersionNumber);
     if (worker)
         worker->set_version(softwareBuild);
-    setLeaderByteVisible(softwareBuild > leaderByteMinBuild);
+    setLeaderByteVisible(leaderByteApplies(modelCode, softwareBuild));
 }
 
 void MainWindow::readDeviceInfo()
@@ -231,13 +232,14 @@ void MainWindow::applyConnectionStateChange()
         csqTimer->stop();
         ui->pushButton_read_settings->setToolTip(tr("Read settings from modem\n(Modem is not connected)"));
         ui->pushButton_write_settings->setToolTip(tr("Write settings to modem\n(Modem is not connected)"));
-        ui->pushButton_write_settings->setChecked(false);
+        // Pages a write did not get through to stay marked while the modem is away.
+        ui->pushButton_write_settings->setChecked(settingsUnwritten);
         ui->toolButton_update_firmware->setEnabled(false);
         awaitingConnection = true;
         sessionReady = false;
         checkChangedEnabled = false;
         pendingRequests = 0;
-        settingsChanged = false;
+        settingsChanged = settingsUnwritten;
     }
     setActionCursors(connected);
     delay(1);
@@ -339,37 +341,54 @@ void MainWindow::readPortData()
     if (loadingSettings)
         qCDebug(logWarning) << "Caught unexpected case:" << "disconnected slot(read_port_data) was "
                             << "called while reading settings process";
+    // Bytes that arrive while a chunk is handled (the window processes events
+    // meanwhile) raise no readyRead of their own: the port is made to tell again,
+    // or the end of a flood would wait unseen for the modem's next output.
+    const auto tellAgain = qScopeGuard([this] {
+        if (serialPort->isOpen() && serialPort->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(serialPort, "readyRead", Qt::QueuedConnection);
+    });
     const QByteArray chunk = serialPort->readAll();
     const QString stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("> ");
     if (readingModemLog) {
         takeModemLogChunk(chunk, stamp);
         return;
     }
-    const int zero = chunk.indexOf('\0');
-    const QString text = QString::fromUtf8(zero < 0 ? chunk : chunk.left(zero));
-    appendPortText(stamp, text);
-    if (chunk.contains("^ORV_STATUS:"))
-        statusDataProcessing(text);
-    if (modemOnline) {
-        if (chunk.contains("^ORV_CSQ:"))
-            csqDataProcessing(text);
+    // Reports are taken from the complete lines (takeLiveReport), so one split
+    // between two chunks still arrives whole.
+    const bool online = modemOnline;
+    if (!online) {
+        csqTimer->stop();
+        statusTimer->stop();
+    }
+    appendPortText(stamp, liveInput.decode(chunk));
+    if (online)
         serveOnePendingRequest();
+}
+
+// One whole line of live output: the status and signal reports, and the sign
+// that the modem is on-line again.
+void MainWindow::takeLiveReport(const QString &line)
+{
+    if (line.contains(QLatin1String("^ORV_STATUS:")))
+        statusDataProcessing(line);
+    if (modemOnline) {
+        if (line.contains(QLatin1String("^ORV_CSQ:")))
+            csqDataProcessing(line);
         return;
     }
-    csqTimer->stop();
-    statusTimer->stop();
-    if (chunk.contains("GSM: ON") || chunk.contains("at+")) {
-        if (softwareVersionNumber > statusPollMinVersion) {
-            statusTimer->start(firstPollDelayMs);
-            if (ui->pushButton_enable_csq_plot->isChecked()) {
-                serialPort->write("at$orv_status?\r");
-                csqTimer->start(firstPollDelayMs);
-            }
-        } else if (ui->pushButton_enable_csq_plot->isChecked()) {
+    if (!line.contains(QLatin1String("GSM: ON")) && !line.contains(QLatin1String("at+")))
+        return;
+    if (softwareVersionNumber > statusPollMinVersion) {
+        statusTimer->start(firstPollDelayMs);
+        if (ui->pushButton_enable_csq_plot->isChecked()) {
+            serialPort->write("at$orv_status?\r");
             csqTimer->start(firstPollDelayMs);
         }
-        modemOnline = true;
+    } else if (ui->pushButton_enable_csq_plot->isChecked()) {
+        csqTimer->start(firstPollDelayMs);
     }
+    modemOnline = true;
 }
 
 void MainWindow::serveOnePendingRequest()
@@ -381,29 +400,6 @@ void MainWindow::serveOnePendingRequest()
         pendingRequests &= ~BluetoothRequest;
         serialPort->write("at$bt_check?\r");
     }
-}
-
-void MainWindow::takeModemLogChunk(const QByteArray &chunk, const QString &stamp)
-{
-    modemLogStream << QString::fromUtf8(chunk);
-    if (!chunk.contains("OK"))
-        return;
-    blockPortSignals(true);
-    detachPortReader();
-    readingModemLog = false;
-    modemLogStream.flush();
-    if (modemLogFile)
-        modemLogFile->close();
-    convertEventLog();
-    showOperationResult(tr("Reading logs"), tr("Logs were successfully read"), true);
-    ui->plainTextEdit_logs->appendPlainText(stamp + QLatin1Char(' '));
-    getCsq();
-    ui->toolButton_read_logs_from_modem->setChecked(false);
-    enableDebugMode();
-    blockPortSignals(false);
-    attachPortReader();
-    if (connected)
-        statusTimer->start(firstPollDelayMs);
 }
 
 // The password dialog: the user stays in it until a password is accepted or

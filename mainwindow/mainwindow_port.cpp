@@ -22,6 +22,11 @@
 namespace {
 
 const int probeTimeoutMs = 2000;
+// What the port object holds of the modem's output before it stops reading
+// from the line: a modem that floods its output is held back by the line
+// itself, memory stays bounded, and a chunk of live input is handled in a
+// moment however fast the bytes come.
+const qint64 portReadBufferSize = 4096;
 const int debugSwitchTimeoutMs = 5000;
 const QByteArray debugOffCommand("at$orv_dbg=0\r");
 const QByteArray debugOnCommand("at$orv_dbg=1\r");
@@ -155,6 +160,7 @@ bool MainWindow::openPort(const QString &name)
     // Ports are listed by name; the device behind the name is what is opened.
     const SerialPortEntry entry = findSerialPort(name);
     serialPort->setPortName(entry.devicePath.isEmpty() ? name : entry.devicePath);
+    serialPort->setReadBufferSize(portReadBufferSize);
     if (serialPort->isOpen()) {
         blockPortSignals(false);
         return true;
@@ -292,7 +298,7 @@ void MainWindow::setModelCode(int code)
 {
     modelCode = code;
     if (worker)
-        worker->modelCode = code;
+        worker->mModelCode = code;
 }
 
 void MainWindow::blockPortSignals(bool block)
@@ -302,27 +308,7 @@ void MainWindow::blockPortSignals(bool block)
 
 void MainWindow::clearDeviceInfo()
 {
-    for (int i = 0; i < 10; ++i) {
-        connectionAddresses[i].clear();
-        connectionStates[i] = 0;
-    }
-    operatorName.clear();
-    networkType.clear();
-    networkStatus = 0;
-    csdModeOn = 0;
-    externalPowerOn = 1;
-}
-
-void MainWindow::abortModemLogRead()
-{
-    if (!readingModemLog || connected)
-        return;
-    readingModemLog = false;
-    if (modemLogFile)
-        modemLogFile->close();
-    convertEventLog();
-    ui->toolButton_read_logs_from_modem->setChecked(false);
-    showOperationResult(tr("Reading logs"), tr("Error reading logs\nNo answer from device"), false);
+    logTranslator.state().resetConnectionData();
 }
 
 void MainWindow::attachPortReader()

@@ -122,33 +122,39 @@ bool MainWindow::applyDeviceSoftware()
     return applied;
 }
 
-void MainWindow::softwareUpdateSucceeded(int bytes)
+// The outcome of a firmware update, reported at the end of its flow or of the
+// settings write that closes a conversion. While the message is up, a modem
+// unplugged meanwhile is noticed.
+void MainWindow::reportSoftwareUpdate(bool succeeded, const QString &logLine)
 {
     if (!abortOperation)
         disconnectCheckTimer->start(disconnectCheckMs);
-    qCDebug(logInfo) << "Xmodem successfully transmitted" << bytes << "bytes\n";
-    printToLog(QStringLiteral("TVL: ") + tr("Device software was successfully updated\n"));
-    processUiEventsIfIdle();
-    dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    printToLog(tr("TVL: ") + logLine);
+    if (succeeded)
+        dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    else
+        dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
     translucentWindow->hide();
-    // The modem restarts into its new software: the search resumes once its
-    // port has gone.
-    const QDeadlineTimer restart(modemRestartWaitMs);
-    while (!abortOperation && !restart.hasExpired())
-        delay(int(qMin<qint64>(1000, qMax<qint64>(1, restart.remainingTime()))));
+    if (succeeded) {
+        // The modem restarts into its new software: the search resumes once
+        // its port has gone.
+        const QDeadlineTimer restart(modemRestartWaitMs);
+        while (!abortOperation && !restart.hasExpired())
+            delay(int(qMin<qint64>(1000, qMax<qint64>(1, restart.remainingTime()))));
+    }
     disconnectCheckTimer->stop();
+}
+
+void MainWindow::softwareUpdateSucceeded(int byteCount)
+{
+    qCDebug(logInfo) << "Xmodem successfully transmitted" << byteCount << "bytes\n";
+    reportSoftwareUpdate(true, tr("Device software was successfully updated\n"));
 }
 
 void MainWindow::softwareUpdateFailed(int status)
 {
-    if (!abortOperation)
-        disconnectCheckTimer->start(disconnectCheckMs);
     qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
-    printToLog(QStringLiteral("TVL: ") + tr("Error updating device software\n"));
-    delay(1);
-    dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
-    translucentWindow->hide();
-    disconnectCheckTimer->stop();
+    reportSoftwareUpdate(false, tr("Error updating device software\n"));
 }
 
 void MainWindow::openFirmwareFile()

@@ -1,9 +1,148 @@
-// MainWindow: the start of a settings write, handed to the settings writer.
+// MainWindow: the start of a settings write, handed to the settings writer,
+// and what the writer's report changes on the window at its end.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-// Without a writer every path ends in a failed write.
+#include "app/programsettings.h"
+#include "app/setfile.h"
+#include "dialogs/clientstash.h"
+#include "dialogs/editsimprofile.h"
+#include "dialogs/operatorprofiles.h"
+#include "passwordlineedit.h"
+#include "writer/settingscommands.h"
+#include "writer/workerthread.h"
+
+#include <QDateTime>
+#include <QSettings>
+
+namespace {
+
+// What the write does with a SIM's PIN: keep it, empty it or set the typed one.
+QString simPinValue(bool change, const QString &typed)
+{
+    if (!change)
+        return QLatin1String(simPinUnchanged);
+    return typed.isEmpty() ? QLatin1String(simPinReset) : typed;
+}
+
+} // namespace
+
 void MainWindow::startWritingSettingsToModem()
 {
-    endWritingSettingsToModem(1);
+    if (!worker) {
+        endWritingSettingsToModem(1);
+        return;
+    }
+    writingSettings = true;
+    writeFailure = WriteFailure::None;
+    searchDeviceTimer->stop();
+    updateCheckTimer->stop();
+    // The writer opens the same port by name; a port is open only once.
+    closePort();
+    writeStartTime = QDateTime::currentMSecsSinceEpoch();
+    if (!update1xTo2x)
+        emit setProgress(0);
+    answerBuffer.clear();
+    printToLog(QStringLiteral("TVL: ") + tr("Start writing settings\n"));
+    if (!processingEvents)
+        processUiEvents();
+
+    if (!saveUiToSetFile() || !storeWriteHandOver()) {
+        // Stale values must not go out as if they were the pages.
+        writeFailure = WriteFailure::SnapshotNotStored;
+        endWritingSettingsToModem(1);
+        return;
+    }
+
+    // The login of the write uses the password of the last login, or the
+    // factory default when that one was used.
+    const QByteArray password =
+            defaultPasswordUsed || servicePassword.isEmpty() ? factoryServicePassword() : servicePassword;
+    // A new password is adopted only once the modem has taken it.
+    pendingNewServicePassword.clear();
+    if (ui->pushButton_change_service_mode_password->isChecked())
+        pendingNewServicePassword = ui->lineEdit_service_mode_password->text().toUtf8();
+    writeErrorCount = 0;
+    emit workerWriteProcess(portName, portDescription, password, pendingNewServicePassword, update1xTo2x,
+                            smsPassword);
+}
+
+// What the writer sends besides the snapshot: the client dialog's working
+// copy, the SMS-command password (in memory), the PINs or what to do with
+// them, and the access data of each SIM's operator profile.
+bool MainWindow::storeWriteHandOver()
+{
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    unstashClients(*settings);
+    smsPassword = ui->checkBox_sms_password_change->isChecked() ? ui->lineEdit_sms_password->text().toUtf8()
+                                                                 : QByteArray();
+    settings->setValue(QStringLiteral("sim_pin1"), simPinValue(ui->pushButton_not_change_pin1->isChecked(),
+                                                               ui->lineEdit_pin_sim1->text()));
+    settings->setValue(QStringLiteral("sim_pin2"), simPinValue(ui->pushButton_not_change_pin2->isChecked(),
+                                                               ui->lineEdit_pin_sim2->text()));
+    storeOperatorProfile(*settings, 1, ui->comboBox_operator_sim1->currentIndex());
+    storeOperatorProfile(*settings, 2, ui->comboBox_operator_sim2->currentIndex());
+    return syncSettingsFile(*settings);
+}
+
+// An index outside the operator list (no current item) stands for no operator.
+void MainWindow::storeOperatorProfile(QSettings &settings, int sim, int index) const
+{
+    const QVector<OperatorProfile> &operators = editSimProfile->operators;
+    const OperatorProfile profile = index > 0 && index < operators.size() ? operators.at(index) : OperatorProfile();
+    settings.setValue(QStringLiteral("sim_apn%1").arg(sim), profile.apn);
+    settings.setValue(QStringLiteral("sim_pwd%1").arg(sim), profile.password);
+    settings.setValue(QStringLiteral("sim_user%1").arg(sim), profile.user);
+}
+
+// Run by the end of every write before its snapshot: a new service password
+// the modem took becomes the window's, the PINs leave set_file.ini, and a
+// counter reset the modem did not accept stays requested.
+void MainWindow::takeWriteReport(int code)
+{
+    const WriteReport report = worker ? worker->lastReport() : WriteReport();
+    if (writeFailure == WriteFailure::None) {
+        if (report.failure == WriteReport::Failure::LoginRefused)
+            writeFailure = WriteFailure::LoginRefused;
+        else if (report.failure == WriteReport::Failure::InvalidValue)
+            writeFailure = WriteFailure::InvalidValue;
+    }
+    if (!pendingNewServicePassword.isEmpty() && report.accepted(QStringLiteral("orv_newpwd"))) {
+        servicePassword = pendingNewServicePassword;
+        ui->lineEdit_service_mode_password->clear();
+        if (ui->pushButton_change_service_mode_password->isChecked())
+            ui->pushButton_change_service_mode_password->click();
+    }
+    pendingNewServicePassword.clear();
+
+    restoreSimPinMarkers();
+
+    if (report.accepted(QStringLiteral("sms_count")))
+        resetSmsCounter = false;
+    bool *const pulseCounterResets[] = {&resetPulseCounter1, &resetPulseCounter2, &resetPulseCounter3};
+    for (int line = 1; line <= 3; ++line) {
+        if (report.accepted(QStringLiteral("count_state%1").arg(line)))
+            *pulseCounterResets[line - 1] = false;
+    }
+    // Until a write gets through, the pages are not what the modem holds.
+    settingsUnwritten = code != 0 || writeErrorCount > 0;
+}
+
+// The second line of the message of a failed write.
+QString MainWindow::writeFailureText() const
+{
+    switch (writeFailure) {
+    case WriteFailure::LoginRefused:
+        return tr("Error writing settings\nWrong service mode password");
+    case WriteFailure::InvalidValue: {
+        const WriteReport &report = worker->lastReport();
+        return tr("Error writing settings\nControl character in the setting\n%1: %2")
+                .arg(report.failedSetting, report.failedValue);
+    }
+    case WriteFailure::SnapshotNotStored:
+        return tr("Error writing settings\nThe settings could not be stored in\n%1").arg(setFilePath());
+    case WriteFailure::None:
+        break;
+    }
+    return tr("Error writing settings\nNo answer from device");
 }

@@ -1,3 +1,4 @@
+#include "app/formfonts.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    prepareFormFonts();
     QCoreApplication app(argc, argv);
     // The configuration program swaps in a new updater once this lock is free.
     InstanceGuard guard(QString::fromLatin1(UpdateFiles::updaterInstanceName));

@@ -1,27 +1,471 @@
 #include "workerthread.h"
 
-WorkerThread::WorkerThread(const QString &folder, int commandTimeoutMs, QObject *parent)
+#include "app/logfile.h"
+#include "app/ports.h"
+#include "app/setfile.h"
+#include "link/atanswer.h"
+#include "link/secrets.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QSettings>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const QByteArray loginHead = QByteArrayLiteral("at$orv_pwd=");
+const QByteArray debugOff = QByteArrayLiteral("at$orv_dbg=0\r");
+const QByteArray debugOn = QByteArrayLiteral("at$orv_dbg=1\r");
+const QByteArray modemReset = QByteArrayLiteral("at$orv_reset\r\r");
+const QString commonFailureText = QStringLiteral("Write settings ERROR");
+
+constexpr int stepsPerWrite = 244;
+constexpr int pauseBeforeResetMs = 100;
+
+bool meansPortGone(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::UnsupportedOperationError:
+    case QSerialPort::UnknownError:
+    case QSerialPort::NotOpenError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The key a command sets: "at$sim_pin1=1234\r" is "sim_pin1".
+QString settingOf(const QByteArray &cmd)
+{
+    int end = 3;
+    while (end < cmd.size() && cmd.at(end) != '=' && cmd.at(end) != '\r')
+        ++end;
+    return QString::fromLatin1(cmd.mid(3, end - 3));
+}
+
+bool isSecretCommand(const QByteArray &cmd)
+{
+    return cmd.startsWith("at$") && cmd.contains('=') && isSecretKey(settingOf(cmd));
+}
+
+// The echo ends where the command's bytes first occur in what was collected.
+QByteArray afterEcho(const QByteArray &collected, const QByteArray &cmd)
+{
+    const int echo = collected.indexOf(cmd);
+    return echo < 0 ? QByteArray() : collected.mid(echo + cmd.size());
+}
+
+} // namespace
+
+WorkerThread::WorkerThread(const QString &appDirPath, int commandTimeout, QObject *parent)
     : QObject(parent)
-    , configFolder(folder + QStringLiteral("/config/"))
-    , commandTimeoutMs(commandTimeoutMs)
+    , mConfigDir(appDirPath + QStringLiteral("/config/"))
+    , mCommandTimeout(commandTimeout)
 {
 }
+
+WorkerThread::~WorkerThread() = default;
 
 void WorkerThread::stop()
 {
-    stopRequested = true;
+    mStop = true;
     emit finished();
 }
 
-// Until the writer exists every write fails, so the window never reports a
-// write that did not happen.
-void WorkerThread::writeSettings(const QString &, const QString &, const QByteArray &, const QByteArray &, bool,
-                                 const QByteArray &)
+void WorkerThread::set_version(int _mSoftwareData)
 {
-    emit request(1);
+    mSoftwareData = _mSoftwareData;
 }
 
-void WorkerThread::set_version(int build)
+bool WorkerThread::isPortStillPresent()
 {
-    softwareBuild = build;
+    if (!mPortName.isEmpty()) {
+        const QList<SerialPortEntry> ports = listSerialPorts();
+        for (const SerialPortEntry &port : ports) {
+            if (!port.description.isEmpty() && port.name == mPortName && port.description == mPortDesc)
+                return true;
+        }
+    }
+    if (mPort)
+        mPort->close();
+    return false;
+}
+
+// --- The write ---------------------------------------------------------------
+
+void WorkerThread::writeSettings(const QString &portName, const QString &portDesc, const QByteArray &servicePassword,
+                                 const QByteArray &newServicePassword, bool update_1x_to_2x,
+                                 const QByteArray &smsPassword)
+{
+    QMutexLocker locker(&mMutex);
+    if (mStop)
+        return;
+    mReport = WriteReport();
+    mPortName = portName;
+    mPortDesc = portDesc;
+    mServicePassword = servicePassword;
+    mNewServicePassword = newServicePassword;
+    mUpdate1xTo2x = update_1x_to_2x;
+    mSmsPassword = smsPassword;
+
+    QSerialPort port;
+    mPort = &port;
+    int code = 1;
+    QString resultText;
+    {
+        // Closed before the result goes out, so what the write changed in the
+        // file is there when the window takes its next snapshot.
+        std::unique_ptr<QSettings> settings = openSetFile();
+        mSettings = settings.get();
+        code = runWrite(&resultText);
+        mSettings = nullptr;
+    }
+    endWrite(code, resultText);
+    mPort = nullptr;
+}
+
+int WorkerThread::runWrite(QString *resultText)
+{
+    if (mSettings->status() != QSettings::NoError) {
+        mReport.failure = WriteReport::Failure::SettingsUnreadable;
+        *resultText = QStringLiteral("ERROR: Can't open \"set_file.ini\"\r\nError: ") + mPort->errorString();
+        return 1;
+    }
+
+    const SettingsCommands commands(StoredSettings::of(*mSettings));
+    const WriteTarget target{mModelCode, mSoftwareData, mNewServicePassword, mSmsPassword, mUpdate1xTo2x};
+    const WriteSteps steps = WriteGroups::settingsSequence(commands, target);
+    if (!checkValues(steps, resultText))
+        return 1;
+    forgetSimPins(commands);
+
+    if (!openWritePort(resultText))
+        return 1;
+    mPortPresent = true;
+    QString failureText = commonFailureText;
+    mProgress = mUpdate1xTo2x ? 95 : 0;
+    mProgressStep = mUpdate1xTo2x ? 5.0f / stepsPerWrite : 100.0f / stepsPerWrite;
+    mReportAnswers = false;
+
+    bool sent = loginServiceMode() && disableDebugOutput();
+    if (sent) {
+        mReportAnswers = true;
+        if (mUpdate1xTo2x) {
+            QThread::msleep(pauseBeforeResetMs);
+            // A modem that does not answer its reset is written all the same.
+            resetModem();
+        }
+        sent = sendSteps(steps, &failureText);
+    }
+    if (sent) {
+        mReportAnswers = false;
+        sent = enableDebugOutput();
+    }
+    if (!sent) {
+        if (mReport.failure == WriteReport::Failure::None)
+            mReport.failure = WriteReport::Failure::CommandFailed;
+        *resultText = failureText + QStringLiteral("\r\nError: ") + mPort->errorString();
+        return 1;
+    }
+    emit changeProgress(100);
+    *resultText = QStringLiteral("Write settings SUCCESS");
+    return 0;
+}
+
+// A value with a control character would end its command early on the line
+// and start another; such a write sends nothing at all.
+bool WorkerThread::checkValues(const WriteSteps &steps, QString *resultText)
+{
+    QString setting;
+    QByteArray value;
+    if (holdsControlCharacter(mServicePassword)) {
+        setting = QStringLiteral("orv_pwd");
+        value = mServicePassword;
+    } else if (const WriteStep *step = firstStepWithControlCharacter(steps)) {
+        setting = step->setting;
+        value = step->value;
+    } else {
+        return true;
+    }
+    mReport.failure = WriteReport::Failure::InvalidValue;
+    mReport.failedSetting = setting;
+    mReport.failedValue = shownValue(setting, value);
+    *resultText = commonFailureText + QStringLiteral("\r\nError: control character in the value of ") + setting;
+    return false;
+}
+
+// The PINs stay in set_file.ini no longer than the write needs them.
+void WorkerThread::forgetSimPins(const SettingsCommands &commands)
+{
+    for (int sim = 1; sim <= 2; ++sim) {
+        if (commands.simPinChange(sim) != SimPinChange::Keep)
+            mSettings->setValue(QStringLiteral("sim_pin%1").arg(sim), QString());
+    }
+}
+
+bool WorkerThread::openWritePort(QString *resultText)
+{
+    mPortPresent = false;
+    mPort->close();
+    // Ports are listed by name; the device behind the name is what is opened.
+    const QString device = devicePathOf(mPortName);
+    mPort->setPortName(device.isEmpty() ? mPortName : device);
+    if (mPort->open(QIODevice::ReadWrite))
+        return true;
+    mReport.failure = WriteReport::Failure::PortNotOpened;
+    const QString error = mPort->errorString();
+    *resultText = QStringLiteral("Can't open COM port(\"%1\"):%2\r\nError: %2").arg(mPortName, error);
+    return false;
+}
+
+void WorkerThread::endWrite(int code, const QString &resultText)
+{
+    mPortPresent = false;
+    mPort->close();
+    qCDebug(logDebug) << resultText;
+    emit request(code);
+}
+
+bool WorkerThread::sendSteps(const WriteSteps &steps, QString *failureText)
+{
+    for (const WriteStep &step : steps) {
+        // Once stopped, nothing more goes out.
+        if (mStop) {
+            emit sendCommandResult(QByteArray(), false);
+            return false;
+        }
+        if (step.kind == WriteStep::ProgressOnly) {
+            stepProgress();
+            continue;
+        }
+        const QByteArray bytes = step.kind == WriteStep::PcClock
+                ? WriteStep::of(SettingsCommands::rtcSetFromClock(QDateTime::currentDateTime())).bytes
+                : step.bytes;
+        if (!step.logLine.isEmpty())
+            qCDebug(logDebug) << step.logLine;
+        if (!sendCommandStep(bytes, step.timeoutFactor * mCommandTimeout)) {
+            if (!step.failureText.isEmpty())
+                *failureText = step.failureText;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The debug output's lines would mix with the answers; the answer judge
+// ignores whatever comes before the echo, so no pause is needed after it.
+bool WorkerThread::disableDebugOutput()
+{
+    return sendCommand(debugOff);
+}
+
+bool WorkerThread::enableDebugOutput()
+{
+    return sendCommand(debugOn);
+}
+
+bool WorkerThread::resetModem()
+{
+    return sendCommand(modemReset);
+}
+
+// --- The login ---------------------------------------------------------------
+
+// Sent once more after a silence; a refusal is final.
+bool WorkerThread::loginServiceMode()
+{
+    const QByteArray cmd = loginHead + mServicePassword + '\r';
+    const int firstSlice = qMin(sliceMs, mCommandTimeout);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        discardPendingInput();
+        if (!writeToPort(cmd))
+            return false;
+        AtAnswer answer(cmd);
+        int slice = firstSlice;
+        int budget = mCommandTimeout;
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 longest = 2LL * (mCommandTimeout + firstSlice);
+        for (;;) {
+            if (waitAndTake(&answer, slice) == Wait::Data) {
+                if (answer.outcome() == AtAnswer::Outcome::Ok) {
+                    noteAccepted(cmd);
+                    stepProgress();
+                    return true;
+                }
+                if (answer.isAnswered()) {
+                    mReport.failure = WriteReport::Failure::LoginRefused;
+                    emit sendCommandResult(QByteArray(), false);
+                    return false;
+                }
+                if (clock.elapsed() < longest)
+                    continue;
+                break;
+            }
+            if (portGoneAfterSilence() || mStop) {
+                emit sendCommandResult(QByteArray(), false);
+                return false;
+            }
+            if (clock.elapsed() >= longest)
+                break;
+            if (budget > sliceMs) {
+                budget -= sliceMs;
+            } else if (budget > 0) {
+                slice = budget;
+                budget = 0;
+            } else {
+                break;
+            }
+        }
+    }
+    emit sendCommandResult(QByteArray(), false);
+    return false;
+}
+
+// --- The command exchange ----------------------------------------------------
+
+bool WorkerThread::sendCommand(const QByteArray &cmd)
+{
+    return sendCommandStep(cmd, mCommandTimeout);
+}
+
+bool WorkerThread::sendCommandStep(const QByteArray &cmd, int timeout)
+{
+    const bool accepted = exchangeCommand(cmd, timeout);
+    if (accepted)
+        stepProgress();
+    return accepted;
+}
+
+// Up to two attempts, each waiting in slices of at most a second; the stop flag
+// and the port are checked after every slice that brought nothing. Data that
+// trickles in without ever completing an answer cannot hold an attempt open
+// beyond twice its time-out.
+bool WorkerThread::exchangeCommand(const QByteArray &cmd, int timeout)
+{
+    const int firstSlice = qMin(timeout, sliceMs);
+    const int budgetAtStart = timeout > sliceMs ? timeout - sliceMs : 0;
+    const qint64 longest = 2LL * qMax(timeout, 1);
+    QByteArray collected;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        discardPendingInput();
+        if (!writeToPort(cmd))
+            break;
+        AtAnswer answer(cmd);
+        int slice = firstSlice;
+        int budget = budgetAtStart;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            if (waitAndTake(&answer, slice) == Wait::Data) {
+                if (answer.isAnswered()) {
+                    const bool accepted = answer.outcome() == AtAnswer::Outcome::Ok;
+                    if (accepted) {
+                        noteAccepted(cmd);
+                        if (mReportAnswers)
+                            reportAnswer(cmd, answer.bytes(), true);
+                        return true;
+                    }
+                    reportAnswer(cmd, mReportAnswers ? answer.bytes() : QByteArray(), false);
+                    return answer.outcome() != AtAnswer::Outcome::AccessError;
+                }
+                if (clock.elapsed() < longest)
+                    continue;
+                break;
+            }
+            if (portGoneAfterSilence() || mStop) {
+                emit sendCommandResult(QByteArray(), false);
+                return false;
+            }
+            if (clock.elapsed() >= longest)
+                break;
+            if (budget > sliceMs) {
+                budget -= sliceMs;
+            } else if (budget > 0) {
+                slice = budget;
+                budget = 0;
+            } else {
+                break;
+            }
+        }
+        collected = answer.bytes();
+    }
+    noAnswer(cmd, collected);
+    return false;
+}
+
+void WorkerThread::stepProgress()
+{
+    if (mProgress >= 100)
+        return;
+    mProgress += mProgressStep;
+    emit changeProgress(qMin(100, int(mProgress + 0.5)));
+}
+
+// A command that carries a secret passes on only what follows its echo.
+void WorkerThread::reportAnswer(const QByteArray &cmd, const QByteArray &collected, bool result)
+{
+    emit sendCommandResult(isSecretCommand(cmd) ? afterEcho(collected, cmd) : collected, result);
+}
+
+void WorkerThread::noAnswer(const QByteArray &cmd, const QByteArray &collected)
+{
+    if (collected.isEmpty())
+        emit sendCommandResult(QByteArray(), false);
+    else if (mReportAnswers)
+        reportAnswer(cmd, collected, true);
+    const QByteArray logged = isSecretCommand(cmd) ? cmd.left(cmd.indexOf('=') + 1) : cmd;
+    qCDebug(logInfo) << "No answer from device: " << logged << ". Writing settings terminated.";
+}
+
+void WorkerThread::noteAccepted(const QByteArray &cmd)
+{
+    mReport.acceptedSettings.insert(settingOf(cmd));
+}
+
+// --- The port ----------------------------------------------------------------
+
+// What the system already holds for the port goes too, not only what the port
+// object has buffered.
+void WorkerThread::discardPendingInput()
+{
+    if (!mPort->isOpen())
+        return;
+    mPort->waitForReadyRead(0);
+    mPort->readAll();
+    mPort->clearError();
+}
+
+// The bytes are on the line before the answer is waited for.
+bool WorkerThread::writeToPort(const QByteArray &bytes)
+{
+    if (mPort->write(bytes) == 0)
+        return false;
+    mPort->waitForBytesWritten(sliceMs);
+    return true;
+}
+
+WorkerThread::Wait WorkerThread::waitAndTake(AtAnswer *answer, int ms)
+{
+    if (!mPort->isOpen())
+        return Wait::Silence;
+    if (mPort->bytesAvailable() <= 0 && !mPort->waitForReadyRead(ms))
+        return Wait::Silence;
+    answer->feed(mPort->readAll());
+    return Wait::Data;
+}
+
+bool WorkerThread::portGoneAfterSilence()
+{
+    const bool gone = !mPort->isOpen() || meansPortGone(mPort->error()) || !isPortStillPresent();
+    mPortPresent = !gone;
+    mPort->clearError();
+    return gone;
 }

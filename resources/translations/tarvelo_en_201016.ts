@@ -4,16 +4,104 @@
 <context>
     <name>AddEventButton</name>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Form</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ClientSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main address</source>
+        <translation>Main address</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter host</source>
+        <translation>Enter host</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Reserve address</source>
+        <translation>Reserve address</translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>Encapsulation</source>
+        <translation>Encapsulation</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Without protocol</source>
+        <translation>Without protocol</translation>
+    </message>
+    <message>
+        <source>Qel protocol</source>
+        <translation>Qel Collector</translation>
+    </message>
+    <message>
+        <source>ID protocol</source>
+        <translation>My protocol</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Client #n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>The settings could not be saved</translation>
+    </message>
     <message>
         <source>Client 1</source>
         <translation>Client 1</translation>
@@ -33,90 +121,6 @@
     <message>
         <source>Client 5</source>
         <translation>Client 5</translation>
-    </message>
-    <message>
-        <source>0.0.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
-        <source>Client #n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encapsulation</source>
-        <translation>Encapsulation</translation>
-    </message>
-    <message>
-        <source>Enter host</source>
-        <translation>Enter host</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>ID protocol</source>
-        <translation>My protocol</translation>
-    </message>
-    <message>
-        <source>Interface:</source>
-        <translation>Interface:</translation>
-    </message>
-    <message>
-        <source>Main address</source>
-        <translation>Main address</translation>
-    </message>
-    <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocol:</translation>
-    </message>
-    <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485+RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserve address</source>
-        <translation>Reserve address</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
-        <source>Without protocol</source>
-        <translation>Without protocol</translation>
-    </message>
-    <message>
-        <source>Qel protocol</source>
-        <translation>Qel Collector</translation>
     </message>
 </context>
 <context>
@@ -278,68 +282,16 @@ connected to the modem, use:</translation>
 <context>
     <name>EditSimProfile</name>
     <message>
-        <source>ADD</source>
-        <translation>ADD</translation>
-    </message>
-    <message>
-        <source>APN:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new operator</source>
-        <translation>Add new operator</translation>
-    </message>
-    <message>
-        <source>Add operator</source>
-        <translation>Add operator</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>DELETE</translation>
-    </message>
-    <message>
-        <source>DNS 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data entry error</source>
-        <translation>Data entry error</translation>
-    </message>
-    <message>
-        <source>Delete operator</source>
-        <translation>Delete operator</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to add
-new operator?</source>
-        <translation>Do you want to add
-new operator?</translation>
+        <source>ADD</source>
+        <translation>ADD</translation>
     </message>
     <message>
-        <source>Do you want to delete
-this operator?</source>
-        <translation>Do you want to delete
-this operator?</translation>
-    </message>
-    <message>
-        <source>Edit current operator</source>
-        <translation>Edit current profile</translation>
-    </message>
-    <message>
-        <source>Edit operator</source>
-        <translation>Edit operator</translation>
-    </message>
-    <message>
-        <source>Enter APN</source>
-        <translation>Enter APN</translation>
+        <source>Add new operator</source>
+        <translation>Add new operator</translation>
     </message>
     <message>
         <source>Enter DNS1</source>
@@ -350,16 +302,56 @@ this operator?</translation>
         <translation>Enter DNS2</translation>
     </message>
     <message>
-        <source>Enter operator</source>
-        <translation>Enter operator</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Enter password</translation>
     </message>
     <message>
+        <source>Enter APN</source>
+        <translation>Enter APN</translation>
+    </message>
+    <message>
         <source>Enter user</source>
         <translation>Enter user</translation>
+    </message>
+    <message>
+        <source>DNS 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Enter operator</source>
+        <translation>Enter operator</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>DNS 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Edit current operator</source>
+        <translation>Edit current profile</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
     </message>
     <message>
         <source>Fill in the fields:
@@ -368,16 +360,24 @@ Operator and APN.</source>
 Operator and APN</translation>
     </message>
     <message>
-        <source>Operator:</source>
-        <translation>Operator:</translation>
+        <source>Data entry error</source>
+        <translation>Data entry error</translation>
     </message>
     <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
+        <source>Do you want to add
+new operator?</source>
+        <translation>Do you want to add
+new operator?</translation>
     </message>
     <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
+        <source>WARNING:
+Error enter data</source>
+        <translation>WARNING:
+Error enter data</translation>
+    </message>
+    <message>
+        <source>Add operator</source>
+        <translation>Add operator</translation>
     </message>
     <message>
         <source>The operator has been
@@ -386,10 +386,14 @@ added</source>
 added</translation>
     </message>
     <message>
-        <source>The operator has been
-changed</source>
-        <translation>The operator has been
-changed</translation>
+        <source>Delete operator</source>
+        <translation>Delete operator</translation>
+    </message>
+    <message>
+        <source>Do you want to delete
+this operator?</source>
+        <translation>Do you want to delete
+this operator?</translation>
     </message>
     <message>
         <source>The operator has been
@@ -398,18 +402,226 @@ deleted</source>
 deleted</translation>
     </message>
     <message>
-        <source>User:</source>
-        <translation>User:</translation>
+        <source>Edit operator</source>
+        <translation>Edit operator</translation>
     </message>
     <message>
-        <source>WARNING:
-Error enter data</source>
-        <translation>WARNING:
-Error enter data</translation>
+        <source>The operator has been
+changed</source>
+        <translation>The operator has been
+changed</translation>
     </message>
 </context>
 <context>
     <name>EventSchedule</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Day of the month</translation>
+    </message>
+    <message>
+        <source>Even/odd days of the month</source>
+        <translation>Even/odd days of the month</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even days</source>
+        <translation>Even days</translation>
+    </message>
+    <message>
+        <source>Odd days</source>
+        <translation>Odd days</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Day of the week</source>
+        <translation>Day of the week</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Odd/even day of the month</source>
+        <translation>Even/odd days of the month</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar</source>
+        <translation>Schedule</translation>
+    </message>
     <message>
         <source>Day 1/</source>
         <translation>Day 1/</translation>
@@ -573,214 +785,6 @@ Error enter data</translation>
     <message>
         <source>Every day/</source>
         <translation>Every day/</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>18</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>19</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>27</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>28</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>29</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>31</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>Day of the month</translation>
-    </message>
-    <message>
-        <source>Day of the week</source>
-        <translation>Day of the week</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Even days</source>
-        <translation>Even days</translation>
-    </message>
-    <message>
-        <source>Even/odd days of the month</source>
-        <translation>Even/odd days of the month</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Every day</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>HH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Odd days</source>
-        <translation>Odd days</translation>
-    </message>
-    <message>
-        <source>Odd/even day of the month</source>
-        <translation>Even/odd days of the month</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>Su</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <source>The calendar</source>
-        <translation>Schedule</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2228,18 +2232,38 @@ technical support</translation>
 (Modem is not connected)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Reading logs</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Logs were successfully read</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:
 Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
+    </message>
+    <message>
+        <source>Select log file</source>
+        <translation>Select log file</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>The file cannot be opened for writing.
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Reading logs</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Reading logs...</translation>
     </message>
     <message>
         <source>Error reading logs
@@ -2248,12 +2272,164 @@ No answer from device</source>
 No answer from device</translation>
     </message>
     <message>
+        <source>Logs were successfully read</source>
+        <translation>Logs were successfully read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Logs were read, but their format
+is not recognised</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Logs were read, but not converted:
+the raw copy cannot be saved</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Logs were read, but not converted:
+the event table cannot be read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Logs were read, but not converted:
+the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Error reading logs
+The modem refused the request</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Error reading logs
+The file cannot be written</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>String not found</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Reading settings...</translation>
     </message>
     <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Do you want to set
+default settings?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>The default settings are set</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2306,11 +2482,6 @@ the system directory.
 Change file path?</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Software update</translation>
     </message>
@@ -2319,13 +2490,18 @@ Change file path?</translation>
         <translation>Software were successfully written</translation>
     </message>
     <message>
-        <source>Error updating device software
+        <source>Error writing software</source>
+        <translation>Error writing software</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing software</source>
-        <translation>Error writing software</translation>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open software file</source>
@@ -2388,6 +2564,33 @@ p, li { white-space: pre-wrap; }
 was found. Do you want to update?</source>
         <translation>A new version of the software
 was found. Do you want to update?</translation>
+    </message>
+    <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Error writing settings.
+Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Error writing settings.
+Control character in the setting
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Error writing settings.
+The settings could not be stored in
+%1</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2490,31 +2693,6 @@ was found. Do you want to update?</translation>
         <translation>Server disconnect</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
-    </message>
-    <message>
-        <source>Default settings</source>
-        <translation>Default settings</translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Do you want to set
-default settings?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2523,12 +2701,6 @@ Configure the correct time.</translation>
     <message>
         <source>Error switching mode</source>
         <translation>Error switching mode</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2540,26 +2712,6 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Open settings file</translation>
     </message>
@@ -2568,10 +2720,6 @@ support service:</translation>
 4 characters</source>
         <translation>PIN must be at least
 4 characters</translation>
-    </message>
-    <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
         <source>Password for Qel Server
@@ -2586,20 +2734,8 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Reading logs...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Select log file</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2608,52 +2744,16 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
     </message>
     <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>String not found</translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>The default settings are set</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>Time, s</source>
-        <translation>Time, s</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2671,28 +2771,10 @@ and select the file path.
 Firmware Version:</translation>
     </message>
     <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Two or more identical
 phone numbers are entered</translation>
-    </message>
-    <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
     </message>
     <message>
         <source>You need to configure
@@ -2708,32 +2790,32 @@ wakeup.</translation>
 <context>
     <name>ServerAccessSettings</name>
     <message>
-        <source>Access settings</source>
-        <translation>Access settings</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter IP</source>
-        <translation>Enter IP</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Enter password</translation>
-    </message>
-    <message>
-        <source>IP</source>
+        <source>RS485</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Without identifier</source>
+        <translation>Without verification</translation>
     </message>
     <message>
         <source>IP validation</source>
         <translation>IP validation</translation>
+    </message>
+    <message>
+        <source>Password validation</source>
+        <translation>Password validation</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2744,28 +2826,28 @@ wakeup.</translation>
         <translation>On/Off</translation>
     </message>
     <message>
+        <source>Enter IP</source>
+        <translation>Enter IP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <source>Password validation</source>
-        <translation>Password validation</translation>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
     </message>
     <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Without identifier</source>
-        <translation>Without verification</translation>
+        <source>Access settings</source>
+        <translation>Access settings</translation>
     </message>
 </context>
 <context>

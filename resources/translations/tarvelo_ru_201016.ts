@@ -4,16 +4,105 @@
 <context>
     <name>AddEventButton</name>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Form</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13px;&quot;&gt;Добавить новое событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ClientSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main address</source>
+        <translation>Главный адрес</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Хост:</translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter host</source>
+        <translation>Введите хост</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Reserve address</source>
+        <translation>Резервный адрес</translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>Интерфейс:</translation>
+    </message>
+    <message>
+        <source>Encapsulation</source>
+        <translation>Инкапсуляция</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Without protocol</source>
+        <translation>Без протокола</translation>
+    </message>
+    <message>
+        <source>Qel protocol</source>
+        <translation>Qel Collector</translation>
+    </message>
+    <message>
+        <source>ID protocol</source>
+        <translation>Мой протокол</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485+RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>Client #n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>Не удалось сохранить настройки</translation>
+    </message>
     <message>
         <source>Client 1</source>
         <translation>Клиент 1</translation>
@@ -33,91 +122,6 @@
     <message>
         <source>Client 5</source>
         <translation>Клиент 5</translation>
-    </message>
-    <message>
-        <source>0.0.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <source>Client #n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encapsulation</source>
-        <translation>Инкапсуляция</translation>
-    </message>
-    <message>
-        <source>Enter host</source>
-        <translation>Введите хост</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Хост:</translation>
-    </message>
-    <message>
-        <source>ID protocol</source>
-        <translation>Мой протокол</translation>
-    </message>
-    <message>
-        <source>Interface:</source>
-        <translation>Интерфейс:</translation>
-    </message>
-    <message>
-        <source>Main address</source>
-        <translation>Главный адрес</translation>
-    </message>
-    <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Порт:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Протокол:</translation>
-    </message>
-    <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485+RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reserve address</source>
-        <translation>Резервный адрес</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
-        <source>Without protocol</source>
-        <translation>Без протокола</translation>
-    </message>
-    <message>
-        <source>Qel protocol</source>
-        <translation>Qel Collector</translation>
     </message>
 </context>
 <context>
@@ -281,68 +285,16 @@ connected to the modem, use:</source>
 <context>
     <name>EditSimProfile</name>
     <message>
-        <source>ADD</source>
-        <translation>ДОБАВИТЬ</translation>
-    </message>
-    <message>
-        <source>APN:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new operator</source>
-        <translation>Добавить новый профиль</translation>
-    </message>
-    <message>
-        <source>Add operator</source>
-        <translation>Добавление профиля</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>УДАЛИТЬ</translation>
-    </message>
-    <message>
-        <source>DNS 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data entry error</source>
-        <translation>Ошибка ввода данных</translation>
-    </message>
-    <message>
-        <source>Delete operator</source>
-        <translation>Удаление профиля</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to add
-new operator?</source>
-        <translation>Вы хотите добавить 
-нового оператора?</translation>
+        <source>ADD</source>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
-        <source>Do you want to delete
-this operator?</source>
-        <translation>Вы действительно хотите
-удалить оператора?</translation>
-    </message>
-    <message>
-        <source>Edit current operator</source>
-        <translation>Редактировать профиль</translation>
-    </message>
-    <message>
-        <source>Edit operator</source>
-        <translation>Редактирование профиля</translation>
-    </message>
-    <message>
-        <source>Enter APN</source>
-        <translation>Введите APN</translation>
+        <source>Add new operator</source>
+        <translation>Добавить новый профиль</translation>
     </message>
     <message>
         <source>Enter DNS1</source>
@@ -353,16 +305,56 @@ this operator?</source>
         <translation>Введите DNS2</translation>
     </message>
     <message>
-        <source>Enter operator</source>
-        <translation>Введите название профиля</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Введите пароль</translation>
     </message>
     <message>
+        <source>Enter APN</source>
+        <translation>Введите APN</translation>
+    </message>
+    <message>
         <source>Enter user</source>
         <translation>Введите логин</translation>
+    </message>
+    <message>
+        <source>DNS 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <source>Enter operator</source>
+        <translation>Введите название профиля</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>DNS 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Логин:</translation>
+    </message>
+    <message>
+        <source>Edit current operator</source>
+        <translation>Редактировать профиль</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
     </message>
     <message>
         <source>Fill in the fields:
@@ -371,16 +363,24 @@ Operator and APN.</source>
 Оператор и APN</translation>
     </message>
     <message>
-        <source>Operator:</source>
-        <translation>Оператор:</translation>
+        <source>Data entry error</source>
+        <translation>Ошибка ввода данных</translation>
     </message>
     <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
+        <source>Do you want to add
+new operator?</source>
+        <translation>Вы хотите добавить 
+нового оператора?</translation>
     </message>
     <message>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
+        <source>WARNING:
+Error enter data</source>
+        <translation>ВНИМАНИЕ:
+Ошибка ввода данных</translation>
+    </message>
+    <message>
+        <source>Add operator</source>
+        <translation>Добавление профиля</translation>
     </message>
     <message>
         <source>The operator has been
@@ -389,9 +389,14 @@ added</source>
 был добавлен</translation>
     </message>
     <message>
-        <source>The operator has been
-changed</source>
-        <translation>Оператор был изменен</translation>
+        <source>Delete operator</source>
+        <translation>Удаление профиля</translation>
+    </message>
+    <message>
+        <source>Do you want to delete
+this operator?</source>
+        <translation>Вы действительно хотите
+удалить оператора?</translation>
     </message>
     <message>
         <source>The operator has been
@@ -399,18 +404,225 @@ deleted</source>
         <translation>Оператор был удален</translation>
     </message>
     <message>
-        <source>User:</source>
-        <translation>Логин:</translation>
+        <source>Edit operator</source>
+        <translation>Редактирование профиля</translation>
     </message>
     <message>
-        <source>WARNING:
-Error enter data</source>
-        <translation>ВНИМАНИЕ:
-Ошибка ввода данных</translation>
+        <source>The operator has been
+changed</source>
+        <translation>Оператор был изменен</translation>
     </message>
 </context>
 <context>
     <name>EventSchedule</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>Even/odd days of the month</source>
+        <translation>Четныe/нечетныe дни месяца</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even days</source>
+        <translation>Четные дни</translation>
+    </message>
+    <message>
+        <source>Odd days</source>
+        <translation>Нечетные дни</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Day of the week</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Odd/even day of the month</source>
+        <translation>Четныe/нечетныe дни месяца</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar</source>
+        <translation>Расписание</translation>
+    </message>
     <message>
         <source>Day 1/</source>
         <translation>День 1/</translation>
@@ -574,214 +786,6 @@ Error enter data</source>
     <message>
         <source>Every day/</source>
         <translation>Каждый день/</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>18</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>19</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>27</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>28</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>29</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>31</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>День месяца</translation>
-    </message>
-    <message>
-        <source>Day of the week</source>
-        <translation>День недели</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Even days</source>
-        <translation>Четные дни</translation>
-    </message>
-    <message>
-        <source>Even/odd days of the month</source>
-        <translation>Четныe/нечетныe дни месяца</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Каждый день</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Пт</translation>
-    </message>
-    <message>
-        <source>HH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Пн</translation>
-    </message>
-    <message>
-        <source>Odd days</source>
-        <translation>Нечетные дни</translation>
-    </message>
-    <message>
-        <source>Odd/even day of the month</source>
-        <translation>Четныe/нечетныe дни месяца</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Сб</translation>
-    </message>
-    <message>
-        <source>Su</source>
-        <translation>Вс</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>Чт</translation>
-    </message>
-    <message>
-        <source>The calendar</source>
-        <translation>Расписание</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>Ср</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2169,18 +2173,38 @@ technical support.</source>
 (Модем не подключен)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Чтение логов</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Логи были успешно считаны</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
 Введен неверный пароль</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
+    </message>
+    <message>
+        <source>Select log file</source>
+        <translation>Выбрать лог файл</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>Не удалось открыть файл для записи.
+Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Чтение логов</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Чтение логов...</translation>
     </message>
     <message>
         <source>Error reading logs
@@ -2189,12 +2213,166 @@ No answer from device</source>
 Устройство не отвечает</translation>
     </message>
     <message>
+        <source>Logs were successfully read</source>
+        <translation>Логи были успешно считаны</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Логи считаны, но их формат
+не распознан</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось сохранить копию</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось прочитать таблицу событий</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Ошибка чтения лога
+Модем отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Ошибка чтения лога
+Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Время, сек</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
         <source>Reading settings...</source>
         <translation>Чтение настроек...</translation>
     </message>
     <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Выставить настройки
+по умолчанию?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>Выставлены настройки
+по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки считаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2247,11 +2425,6 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Обновление прошивки</translation>
     </message>
@@ -2260,13 +2433,18 @@ Change file path?</source>
         <translation>Прошивка успешно загружена</translation>
     </message>
     <message>
-        <source>Error updating device software
+        <source>Error writing software</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing software</source>
-        <translation>Ошибка загрузки прошивки</translation>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open software file</source>
@@ -2329,6 +2507,33 @@ p, li { white-space: pre-wrap; }
 was found. Do you want to update?</source>
         <translation>Найдена новая версия прошивки
 модема. Выполнить обновление?</translation>
+    </message>
+    <message>
+        <source>Start writing settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Wrong service mode password</source>
+        <translation>Ошибка записи настроек.
+Неверный пароль сервисного режима</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+Control character in the setting
+%1: %2</source>
+        <translation>Ошибка записи настроек.
+Управляющий символ в настройке
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+The settings could not be stored in
+%1</source>
+        <translation>Ошибка записи настроек.
+Не удалось сохранить настройки в
+%1</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2431,31 +2636,6 @@ was found. Do you want to update?</source>
         <translation>Отключение от сервера</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
-    </message>
-    <message>
-        <source>Default settings</source>
-        <translation>Настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Выставить настройки
-по умолчанию?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2465,12 +2645,6 @@ Configure the correct time.</source>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2485,26 +2659,6 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Открыть файл c настройками</translation>
     </message>
@@ -2513,11 +2667,6 @@ support service:</source>
 4 characters</source>
         <translation>PIN-код должен быть не менее
 4-х символов</translation>
-    </message>
-    <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Password for Qel Server
@@ -2532,40 +2681,14 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Чтение логов...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Выбрать лог файл</translation>
     </message>
     <message>
         <source>Service mode password
  is incorrect</source>
         <translation>Пароль сервисного режима
 меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
     </message>
     <message>
         <source>Sleep mode settings unpaired.
@@ -2575,33 +2698,10 @@ Go to event settings?</source>
 Вернуться к настройке событий?</translation>
     </message>
     <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start writing settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>Выставлены настройки
-по умолчанию</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>Профиль оператора не настроен.
 Перейти к выбору оператора?</translation>
-    </message>
-    <message>
-        <source>Time, s</source>
-        <translation>Время, сек</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2621,28 +2721,10 @@ Firmware Version:</source>
 Актуальные версии прошивок:</translation>
     </message>
     <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Введено два или более
 одинаковых тел. номеров</translation>
-    </message>
-    <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
     </message>
     <message>
         <source>You need to configure
@@ -2658,32 +2740,32 @@ wakeup.</source>
 <context>
     <name>ServerAccessSettings</name>
     <message>
-        <source>Access settings</source>
-        <translation>Параметры доступа</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter IP</source>
-        <translation>Введите IP</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Введите пароль</translation>
-    </message>
-    <message>
-        <source>IP</source>
+        <source>RS485</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>Without identifier</source>
+        <translation>Без проверки</translation>
     </message>
     <message>
         <source>IP validation</source>
         <translation>Проверка по IP</translation>
+    </message>
+    <message>
+        <source>Password validation</source>
+        <translation>Проверка по паролю</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2694,28 +2776,28 @@ wakeup.</source>
         <translation>Вкл/выкл</translation>
     </message>
     <message>
+        <source>Enter IP</source>
+        <translation>Введите IP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <source>Password validation</source>
-        <translation>Проверка по паролю</translation>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RS485</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
-    </message>
-    <message>
-        <source>Without identifier</source>
-        <translation>Без проверки</translation>
+        <source>Access settings</source>
+        <translation>Параметры доступа</translation>
     </message>
 </context>
 <context>

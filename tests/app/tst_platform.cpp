@@ -85,15 +85,23 @@ private slots:
         QCOMPARE(linked(), (QStringList{QStringLiteral("COM12|USB Serial Device|") + other,
                                         QStringLiteral("COM7|Orv USB Modem Port|") + modem}));
         QCOMPARE(findSerialPort(QStringLiteral("COM12")).devicePath, other);
+        QCOMPARE(devicePathOf(QStringLiteral("COM12")), other);
 
         // Unplugged: the link is gone.
         QVERIFY(QFile::remove(com7));
         QCOMPARE(linked(), QStringList{QStringLiteral("COM12|USB Serial Device|") + other});
         QVERIFY(findSerialPort(QStringLiteral("COM7")).name.isEmpty());
+        QCOMPARE(devicePathOf(QStringLiteral("COM7")), QString());
 
         // A link whose device has gone away is not a port either.
         QVERIFY(QFile::remove(other));
         QCOMPARE(linked(), QStringList());
+        QCOMPARE(devicePathOf(QStringLiteral("COM12")), QString());
+        // A system device comes before a link of the same name; a path is no name.
+        QVERIFY(QFile::link(modem, environment.ports() + QStringLiteral("/null")));
+        QCOMPARE(devicePathOf(QStringLiteral("null")), QStringLiteral("/dev/null"));
+        QCOMPARE(devicePathOf(QStringLiteral("../COM7")), QString());
+        QVERIFY(QFile::remove(environment.ports() + QStringLiteral("/null")));
 
         // Plugged back in.
         QVERIFY(QFile::link(modem, com7));
@@ -172,6 +180,41 @@ private slots:
         auto settings = openSetFile();
         QVERIFY(ownerOnly());
         QCOMPARE(settings->value(QStringLiteral("srv_pwd1")).toString(), QStringLiteral("other"));
+    }
+
+    void simPinMarkersReplaceThePins()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        {
+            // As the start of a write leaves it: a PIN to send and a reset.
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("sim_pin1"), QStringLiteral("4711"));
+            settings->setValue(QStringLiteral("sim_pin2"), QLatin1String(simPinReset));
+            settings->setValue(QStringLiteral("sim_apn1"), QStringLiteral("internet"));
+            QVERIFY(syncSettingsFile(*settings));
+        }
+        QVERIFY(restoreSimPinMarkers());
+
+        const QByteArray bytes = environment.readFile(setFilePath()).toUtf8();
+        QVERIFY(!bytes.contains("4711"));
+        QVERIFY(!bytes.contains(simPinReset));
+        QCOMPARE(bytes.count(simPinUnchanged), 2);
+        // The file as a later run reads it; the other keys are kept.
+        QSettings later(setFilePath(), QSettings::IniFormat);
+        QCOMPARE(later.value(QStringLiteral("sim_pin1")).toString(), QLatin1String(simPinUnchanged));
+        QCOMPARE(later.value(QStringLiteral("sim_pin2")).toString(), QLatin1String(simPinUnchanged));
+        QCOMPARE(later.value(QStringLiteral("sim_apn1")).toString(), QStringLiteral("internet"));
+    }
+
+    void simPinMarkersReportAFileThatCannotBeWritten()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        // A folder where the file should be: nothing can be written there.
+        QVERIFY(QDir().mkpath(setFilePath()));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("not written.*set_file\\.ini")));
+        QVERIFY(!restoreSimPinMarkers());
     }
 };
 

@@ -36,10 +36,13 @@ private slots:
         QVERIFY(!ui->toolButton_read_logs_from_modem->isEnabled());
         QCOMPARE(ui->pushButton_read_settings->toolTip(), QStringLiteral("Read settings from modem\n(Modem is not connected)"));
         QCOMPARE(ui->pushButton_write_settings->toolTip(), QStringLiteral("Write settings to modem\n(Modem is not connected)"));
-        QCOMPARE(ui->timeEdit_current_time_hh->time(), QTime(0, 0));
-        QCOMPARE(ui->timeEdit_current_time_mm->time(), QTime(0, 0));
-        QCOMPARE(ui->dateTimeEdit_current_date->date(), QDate(2009, 1, 1));
+        // The clock follows the PC's from the start.
         QVERIFY(ui->pushButton_sync_time_with_pc->isChecked());
+        QVERIFY(qAbs(ui->timeEdit_current_time_hh->time().secsTo(QTime::currentTime())) < 120);
+        QCOMPARE(ui->timeEdit_current_time_mm->time().minute(), ui->timeEdit_current_time_hh->time().minute());
+        QVERIFY(ui->dateTimeEdit_current_date->date().daysTo(QDate::currentDate()) <= 1);
+        QVERIFY(ui->dateTimeEdit_current_date->isReadOnly());
+        QVERIFY(!ui->timeEdit_current_time_hh->isEnabled());
         QVERIFY(ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("> TVL: Waiting for modem connection...")));
         QVERIFY(!ui->pushButton_update_app->isVisible());
         QVERIFY(!ui->label_csd_connection_established->isVisibleTo(ui->page_csd));
@@ -127,17 +130,22 @@ private slots:
         QFETCH(int, client);
         QFETCH(bool, parallel);
         m_window->ui->checkBox_parallel_mode->setChecked(parallel);
+        switchConnectionOn(client);
         m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_settings_client_%1").arg(client))->click();
         QVERIFY(m_window->translucentWindow->isVisible());
         QVERIFY(m_window->clientSettings->isVisible());
-        QCOMPARE(m_window->clientSettings->windowTitle(), QStringLiteral("Client %1").arg(client));
-        QCOMPARE(m_window->clientSettings->parallelMode(), parallel);
+        auto *title = m_window->clientSettings->findChild<QLabel *>(QStringLiteral("label_headline_client_settings"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Client %1").arg(client));
+        QCOMPARE(m_window->clientSettings->parallelMode, parallel);
+        QCOMPARE(m_window->clientSettings->clientNumber, client);
         m_window->clientSettings->close();
         QVERIFY(!m_window->translucentWindow->isVisible());
     }
 
     void dialogsClosedWhileLoadingLeaveTheOverlay()
     {
+        switchConnectionOn(1);
         m_window->ui->pushButton_settings_client_1->click();
         m_window->loadingSettings = true;
         m_window->clientSettings->close();
@@ -152,6 +160,15 @@ private slots:
     }
 
 private:
+    // A connection's client settings open only while the connection is on.
+    void switchConnectionOn(int connection)
+    {
+        auto *onOff = m_window->findChild<QAbstractButton *>(
+                QStringLiteral("checkBox_connections_connection_%1").arg(connection));
+        if (!onOff->isChecked())
+            onOff->click();
+    }
+
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
 };

@@ -413,7 +413,9 @@ private slots:
         const QDir backup(environment.home() + QLatin1Char('/') + backups.first());
         for (const char *name : {"opr.ini", "prog.ini", "versions_new.ini", "update.ini"})
             QVERIFY2(backup.exists(QLatin1String(name)), name);
-        QVERIFY(!QFile::exists(environment.config(QStringLiteral("opr.ini"))));
+        // What the program makes again at its start comes from its defaults.
+        QVERIFY(!environment.readFile(environment.config(QStringLiteral("opr.ini"))).contains(QStringLiteral("mine")));
+        QVERIFY(environment.readFile(backup.filePath(QStringLiteral("opr.ini"))).contains(QStringLiteral("mine")));
         QVERIFY(!QFile::exists(environment.config(QStringLiteral("versions_new.ini"))));
         QCOMPARE(flag(environment, serverUrlKey), QStringLiteral("http://updates.example/tarvelo/"));
         QVERIFY(todaysLog(environment).contains(QStringLiteral("App was updated from old version (1.1.111221).")));

@@ -2,6 +2,7 @@
 // presses "UPDATE APP": the updater has announced a new version, the update
 // check shows the button, and the button is pressed. The program must end by
 // itself (exit code 0); if it does not, this one ends with 7.
+#include "app/formfonts.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/updatefiles.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char **argv)
 {
+    prepareFormFonts();
     QApplication application(argc, argv);
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);

@@ -252,6 +252,14 @@ bool SimulatedModem::unplug(int backAfterMs)
     return control(line) && (backAfterMs >= 0 || waitUntilListed(false));
 }
 
+bool SimulatedModem::setCsqValues(const QList<int> &values)
+{
+    QStringList numbers;
+    for (const int value : values)
+        numbers << QString::number(value);
+    return control(QStringLiteral("csq ") + numbers.join(QLatin1Char(' ')));
+}
+
 bool SimulatedModem::plug()
 {
     return control(QStringLiteral("plug")) && waitUntilListed(true);
@@ -327,6 +335,17 @@ QMap<QString, QByteArray> SimulatedModem::configuration()
     if (isRunning() && !control(QStringLiteral("dump")))
         return {};
     QFile file(dumpPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseConfigurationDump(file.readAll());
+}
+
+QMap<QString, QByteArray> SimulatedModem::written()
+{
+    const QString path = m_files.filePath(QStringLiteral("written"));
+    if (!control(QStringLiteral("written ") + path))
+        return {};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return parseConfigurationDump(file.readAll());

@@ -69,9 +69,13 @@ struct LoaderTransfer
 //
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
-// value TEXT and unplug [back=MS], and the firmware loader's faults on
-// "at$frm_load=u" (start-nak, drop-block N, lose-ack N ...) and on
-// "at$frm_apply=u" (restart-silently, no-restart): tools/modem-sim/misbehaviour.h.
+// value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
+// echo, then that many bytes without a line end and no answer), unplug
+// [back=MS] and cut BYTES [back=MS] (the first BYTES of the reply, then the port
+// goes), and the firmware loader's faults on "at$frm_load=u" (start-nak,
+// drop-block N, lose-ack N ...) and on "at$frm_apply=u" (restart-silently,
+// no-restart) (tools/modem-sim/misbehaviour.h). A device that never echoes is
+// "* noecho"; one that sends nothing at all is "* silent".
 class SimulatedModem
 {
 public:
@@ -111,9 +115,24 @@ public:
     bool clearMisbehaviour() { return control(QStringLiteral("clear-rules")); }
     bool setSetting(const QString &key, const QString &value) { return control(QStringLiteral("set %1 %2").arg(key, value)); }
     bool setCsq(int csq) { return control(QStringLiteral("csq %1").arg(csq)); }
+    // The signal answers take these values in turn, over and over.
+    bool setCsqValues(const QList<int> &values);
+    // What "at$flash_read" sends between its echo and its OK: a file's bytes,
+    // or that many generated records (tools/modem-sim/flashlog.h).
+    bool setFlashLog(const QString &path) { return control(QStringLiteral("flash-log ") + path); }
+    bool setFlashEvents(int records) { return control(QStringLiteral("flash-events %1").arg(records)); }
     bool setStatus(const QString &status) { return control(QStringLiteral("status ") + status); }
     // A line of live output now (CR LF is added).
     bool sendLiveLine(const QString &text) { return control(QStringLiteral("live ") + text); }
+    // Live output exactly as given (with the escapes \r, \n, \t, \\ and \xHH), no
+    // line end added.
+    bool sendRaw(const QString &text) { return control(QStringLiteral("raw ") + text); }
+    // Live output of that many bytes without a line end (digits over and over).
+    bool flood(qint64 bytes) { return control(QStringLiteral("flood %1").arg(bytes)); }
+    // Random bytes as live output: that many at once, or as fast as the line
+    // takes them for the time given.
+    bool sendNoise(qint64 bytes) { return control(QStringLiteral("noise %1").arg(bytes)); }
+    bool sendNoiseFor(int milliseconds) { return control(QStringLiteral("noise for=%1").arg(milliseconds)); }
 
     // Unplugs and waits until the port has left the listing; with
     // backAfterMs >= 0 the simulator plugs itself back in after that time.
@@ -139,6 +158,10 @@ public:
 
     // The configuration now (while running) or as dumped when it stopped.
     QMap<QString, QByteArray> configuration();
+    // Starts remembering the keys the modem is sent; written() gives them with
+    // their last values (the clock, a new password and counter resets included).
+    bool mark() { return control(QStringLiteral("mark")); }
+    QMap<QString, QByteArray> written();
     QString dumpPath() const;
 
     QStringList outputLines() const { return m_lines; }

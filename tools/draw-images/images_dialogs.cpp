@@ -100,6 +100,46 @@ const Registration closePale(QStringLiteral("close_operator_pale.png"), 24, 24,
 const Registration closeHover(QStringLiteral("close_operator.png"), 24, 24,
                               [](QPainter &p, const QRectF &r) { drawCross(p, r, 1.0); });
 
+// The chosen day of the schedule dialog: a ring behind the day's number, which
+// the button draws over it, so the fill stays pale enough to read the number.
+void drawChosenDay(QPainter &p, const QRectF &r, const QColor &ring, const QColor &fill)
+{
+    p.setPen(QPen(ring, 2));
+    p.setBrush(fill);
+    p.drawEllipse(r.adjusted(2, 2, -2, -2));
+}
+
+const Registration chosenDay(QStringLiteral("chosen_day.png"), 30, 30, [](QPainter &p, const QRectF &r) {
+    drawChosenDay(p, r, Palette::cardActive, QColor(214, 232, 247));
+});
+const Registration chosenDayDisabled(QStringLiteral("chosen_day_disabled.png"), 30, 30,
+                                     [](QPainter &p, const QRectF &r) {
+                                         drawChosenDay(p, r, QColor(207, 207, 207), QColor(242, 242, 242));
+                                     });
+
+// The floating button that adds an event row: a round blue button with a plus.
+void drawAddEvent(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const QRectF disc(r.center().x() - 24, r.center().y() - 24, 48, 48);
+    QColor shadow(0, 0, 0, 40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(disc.translated(1, 2));
+    p.setBrush(colour);
+    p.drawEllipse(disc);
+    p.setPen(glyphPen(4));
+    const QPointF c = disc.center();
+    p.drawLine(c + QPointF(-10, 0), c + QPointF(10, 0));
+    p.drawLine(c + QPointF(0, -10), c + QPointF(0, 10));
+}
+
+const Registration addEvent(QStringLiteral("add_event.png"), 57, 55, [](QPainter &p, const QRectF &r) {
+    drawAddEvent(p, r, Palette::cardActive);
+});
+const Registration addEventHover(QStringLiteral("add_event_hover.png"), 57, 55, [](QPainter &p, const QRectF &r) {
+    drawAddEvent(p, r, Palette::accent);
+});
+
 // --- the loading animation: a ring of dots whose bright head runs round ---
 
 const int loadingWidth = 100;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cctype>
+
 namespace {
 
 bool parseCount(const QString &token, const QString &name, int *value)
@@ -150,18 +152,35 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("split needs a piece size and a pause: %1").arg(line);
             return false;
         }
-    } else if (action == QLatin1String("stray") || action == QLatin1String("value")) {
-        parsed.action = action == QLatin1String("stray") ? Stray : Value;
+    } else if (action == QLatin1String("stray") || action == QLatin1String("value")
+               || action == QLatin1String("reply")) {
+        parsed.action = action == QLatin1String("stray") ? Stray : action == QLatin1String("value") ? Value : Reply;
         parsed.text = unescapeText(restAfterWords(line, index + 1));
-        if (parsed.action == Stray && parsed.text.isEmpty()) {
-            *error = QStringLiteral("stray needs the text of its line: %1").arg(line);
+        if (parsed.action != Value && parsed.text.isEmpty()) {
+            *error = QStringLiteral("%1 needs its text: %2").arg(action, line);
             return false;
         }
+    } else if (action == QLatin1String("noecho")) {
+        parsed.action = NoEcho;
     } else if (action == QLatin1String("unplug")) {
         parsed.action = Unplug;
         parsed.number = -1;
         if (!arguments.isEmpty() && !parseCount(arguments.at(0), QStringLiteral("back"), &parsed.number)) {
             *error = QStringLiteral("unplug takes only back=MS: %1").arg(line);
+            return false;
+        }
+    } else if (action == QLatin1String("flood")) {
+        parsed.action = Flood;
+        if (!numberAt(0, &parsed.number)) {
+            *error = QStringLiteral("flood needs a number of bytes: %1").arg(line);
+            return false;
+        }
+    } else if (action == QLatin1String("cut")) {
+        parsed.action = Cut;
+        if (!numberAt(0, &parsed.number)
+            || (arguments.size() > 1 && !parseCount(arguments.at(1), QStringLiteral("back"), &parsed.back))
+            || arguments.size() > 2) {
+            *error = QStringLiteral("cut needs a byte count and takes back=MS: %1").arg(line);
             return false;
         }
     } else if (action == QLatin1String("restart-silently")) {
@@ -230,9 +249,24 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
             plan.replaceValue = true;
             plan.value = rule.text;
             break;
+        case Misbehaviour::Reply:
+            plan.replaceAnswer = true;
+            plan.reply = rule.text;
+            break;
+        case Misbehaviour::NoEcho:
+            plan.noEcho = true;
+            break;
         case Misbehaviour::Unplug:
             plan.unplug = true;
             plan.unplugBackMs = rule.number;
+            break;
+        case Misbehaviour::Cut:
+            plan.cutBytes = rule.number;
+            plan.cutBackMs = rule.back;
+            break;
+        case Misbehaviour::Flood:
+            plan.replaceAnswer = true;
+            plan.reply = floodBytes(rule.number);
             break;
         case Misbehaviour::Loader:
             applyLoaderFault(rule, &plan.loader);
@@ -246,6 +280,18 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
         }
     }
     return plan;
+}
+
+// Bytes of live output or of an answer that never ends its line: digits over
+// and over, no CR or LF anywhere.
+QByteArray floodBytes(int count)
+{
+    static const QByteArray pattern = "0123456789";
+    QByteArray bytes;
+    bytes.reserve(count);
+    while (bytes.size() < count)
+        bytes += pattern.left(count - bytes.size());
+    return bytes;
 }
 
 QByteArray unescapeText(const QString &text)
@@ -264,6 +310,16 @@ QByteArray unescapeText(const QString &text)
         case 'n': result += '\n'; break;
         case 't': result += '\t'; break;
         case '\\': result += '\\'; break;
+        case 'x':
+            // Any byte: \xHH.
+            if (i + 2 < bytes.size() && isxdigit(uchar(bytes.at(i + 1))) && isxdigit(uchar(bytes.at(i + 2)))) {
+                result += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+                break;
+            }
+            result += '\\';
+            result += next;
+            break;
         default: result += '\\'; result += next; break;
         }
     }

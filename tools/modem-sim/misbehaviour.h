@@ -23,8 +23,16 @@
 //                                   PAUSE ms apart
 //            stray TEXT             a line TEXT before the echo
 //            value TEXT             a read answers TEXT as its value
+//            reply TEXT             the echo, then TEXT in place of the answer
+//                                   (the command is not carried out)
+//            noecho                 the answer without the echo before it
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
+//            cut BYTES [back=MS]    only the first BYTES of the reply (its echo
+//                                   included) are sent, then the port goes
+//                                   away, coming back after MS when given
+//            flood BYTES            the echo, then BYTES bytes without any line
+//                                   end in place of the answer and its final line
 // The firmware loader ("at$frm_load=u"; N counts the image's blocks from 1):
 //            start-nak              ask for the 8-bit sum (NAK) instead of CRC
 //            never-start            no start request at all
@@ -43,10 +51,11 @@
 // Applying it ("at$frm_apply=u"; by default OK, then a restart):
 //            restart-silently       the echo, then the restart without OK
 //            no-restart             OK, and the modem stays
-// TEXT may hold \r, \n, \t and \\.
+// TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Unplug, Loader, RestartSilently, NoRestart };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut, Loader,
+                  RestartSilently, NoRestart };
     enum LoaderFault { StartNak, NeverStart, DropBlock, CorruptBlock, LoseAck, StrayAfter, CancelAt, CanThenSilence,
                        SilentFrom, NoEotAck, UnplugAt, ErrorAfter, ExpectSha256 };
 
@@ -54,11 +63,11 @@ struct Misbehaviour
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, flood size, bytes kept or time until the port comes back (-1: stays away)
+    int back = -1;   // cut, unplug-at: time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
-    QByteArray text; // stray line, value or expected hash
+    QByteArray text; // stray line, value, reply or expected hash
     LoaderFault loaderFault = StartNak;
-    int back = -1;   // unplug-at: time until the port comes back
 
     bool matches(const QByteArray &command) const;
     // Counts one matching command; true when this one is to misbehave.
@@ -86,6 +95,11 @@ struct MisbehaviourPlan
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;
+    bool replaceAnswer = false;
+    QByteArray reply;
+    bool noEcho = false;
+    int cutBytes = -1; // -1: the whole reply
+    int cutBackMs = -1;
     LoaderFaults loader;
     bool restartSilently = false;
     bool noRestart = false;
@@ -104,4 +118,5 @@ private:
 };
 
 QByteArray unescapeText(const QString &text);
+QByteArray floodBytes(int count);
 QByteArray escapeBytes(const QByteArray &bytes);

@@ -82,6 +82,26 @@ const BuiltInRange builtInValues[] = {
     {"lb_delay", -1, -1, "0"},
     {"group_tel", 1, 14, "0"},
     {"rtc_event", 1, 32, "0,0,0,0,0,0"},
+    // Held with nothing set: profiles, PINs, addresses, passwords, texts and
+    // the phone book; and the counters and the settings no page shows.
+    {"sim_user", 1, 2, ""},
+    {"sim_pwd", 1, 2, ""},
+    {"sim_apn", 1, 2, ""},
+    {"sim_pin", 1, 2, ""},
+    {"clnt_ipp", 1, 5, ""},
+    {"clnt_rsv", 1, 5, ""},
+    {"srv_rcpwd", 1, 5, ""},
+    {"qel_start", -1, -1, "0"},
+    {"qel_login", -1, -1, ""},
+    {"id_text", 1, 2, ""},
+    {"gpio_text", 1, 3, ""},
+    {"count_state", 1, 3, "0"},
+    {"port_gpo1", -1, -1, "0"},
+    {"tel_nb", 1, 14, ""},
+    {"tel_txt", 1, 14, ""},
+    {"csd_ptcl", -1, -1, "0"},
+    {"sms_count", -1, -1, "0"},
+    {"wait_word", -1, -1, ""},
 };
 
 const QByteArray recordEnd = "%%%OK^^^";
@@ -185,27 +205,57 @@ bool ModemConfig::takeCommand(const QByteArray &command)
     return true;
 }
 
-QByteArray ModemConfig::dump() const
+namespace {
+
+QByteArray commandLines(const QMap<QString, QByteArray> &values)
 {
     QByteArray text;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
         text += "at$" + it.key().toLatin1() + '=' + it.value() + '\n';
     return text;
 }
 
-bool ModemConfig::dumpToFile(const QString &path, QString *error) const
+// The configuration holds passwords and PINs: owner only.
+bool writePrivateFile(const QString &path, const QByteArray &text, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    // The configuration holds passwords and PINs.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(dump());
+    file.write(text);
     if (!file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+void ModemConfig::write(const QString &key, const QByteArray &value)
+{
+    m_values.insert(key, value);
+    m_written.insert(key, value);
+}
+
+QByteArray ModemConfig::written() const
+{
+    return commandLines(m_written);
+}
+
+bool ModemConfig::writtenToFile(const QString &path, QString *error) const
+{
+    return writePrivateFile(path, written(), error);
+}
+
+QByteArray ModemConfig::dump() const
+{
+    return commandLines(m_values);
+}
+
+bool ModemConfig::dumpToFile(const QString &path, QString *error) const
+{
+    return writePrivateFile(path, dump(), error);
 }

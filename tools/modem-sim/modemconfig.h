@@ -25,6 +25,16 @@ public:
     void setValue(const QString &key, const QByteArray &value) { m_values.insert(key, value); }
     int size() const { return m_values.size(); }
 
+    // A value the modem was sent: stored, and remembered as written since the mark.
+    void write(const QString &key, const QByteArray &value);
+    // A command the modem carried out without storing it (the clock, a password).
+    void noteWritten(const QString &key, const QByteArray &value) { m_written.insert(key, value); }
+    // Forgets what was written so far.
+    void mark() { m_written.clear(); }
+    // One "at$key=value" line per key written since the mark, sorted by key.
+    QByteArray written() const;
+    bool writtenToFile(const QString &path, QString *error) const;
+
     // One "at$key=value" line per setting, sorted by key.
     QByteArray dump() const;
     bool dumpToFile(const QString &path, QString *error) const;
@@ -35,4 +45,5 @@ private:
     bool takeCommand(const QByteArray &command);
 
     QMap<QString, QByteArray> m_values;
+    QMap<QString, QByteArray> m_written;
 };

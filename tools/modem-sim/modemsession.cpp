@@ -60,6 +60,37 @@ bool hasControlCharacters(const QByteArray &value)
     return false;
 }
 
+// The UPS settings: OrvMi and OrvNu, and OrvKa from hardware 8.0.
+bool hasUps(const ModemIdentity &identity)
+{
+    if (identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu"))
+        return true;
+    return identity.model == QLatin1String("OrvKa") && qRound(identity.hardware.toDouble() * 10) >= 80;
+}
+
+// The leader byte: from software build 98000, the build being the version's
+// digits modulo 1,000,000.
+bool hasLeaderByte(const ModemIdentity &identity)
+{
+    QString digits = identity.software;
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('.'));
+    bool isNumber = false;
+    const int version = digits.toInt(&isNumber);
+    return isNumber && version % 1000000 >= 98000;
+}
+
+// Reset, boot and factory-software commands; they take no "=".
+const QStringList bareCommands = {
+    QStringLiteral("orv_reset"), QStringLiteral("boot_set"), QStringLiteral("frm_replace"),
+};
+
+// Counters the modem keeps; "=" with nothing after it sets one back to 0.
+const QStringList counterKeys = {
+    QStringLiteral("sms_count"), QStringLiteral("count_state1"), QStringLiteral("count_state2"),
+    QStringLiteral("count_state3"),
+};
+
 const QStringList identityKeys = {
     QStringLiteral("orv_name"), QStringLiteral("orv_imei"), QStringLiteral("orv_hard"),
     QStringLiteral("orv_soft"), QStringLiteral("orv_build"), QStringLiteral("bt_check"),
@@ -75,6 +106,10 @@ ModemSession::ModemSession(const ModemIdentity &identity, ModemConfig *config)
     const bool familyA = identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu");
     m_liveLines = familyA ? toList(familyALiveLines) : toList(familyBLiveLines);
     registerHandlers();
+    if (!hasUps(identity))
+        m_absentKeys << QStringLiteral("ups_sms") << QStringLiteral("ups_send");
+    if (!hasLeaderByte(identity))
+        m_absentKeys << QStringLiteral("lb_code") << QStringLiteral("lb_delay");
 }
 
 // A new command is one entry here; keys without an entry are stored settings.
@@ -89,6 +124,8 @@ void ModemSession::registerHandlers()
     m_handlers.insert(QStringLiteral("orv_status"), {false, &ModemSession::readStatus, &ModemSession::refuseWrite});
     m_handlers.insert(QStringLiteral("orv_csq"), {false, &ModemSession::readCsq, &ModemSession::refuseWrite});
     m_handlers.insert(QStringLiteral("rtc_set"), {false, &ModemSession::readClock, &ModemSession::writeClock});
+    for (const QString &key : counterKeys)
+        m_handlers.insert(key, {false, &ModemSession::readStored, &ModemSession::resetCounter});
     m_handlers.insert(QStringLiteral("frm_load"), {false, &ModemSession::refuseRead, &ModemSession::openLoader});
     m_handlers.insert(QStringLiteral("frm_apply"), {false, &ModemSession::refuseRead, &ModemSession::applySoftware});
 }
@@ -134,7 +171,7 @@ Reply ModemSession::handle(const QByteArray &received)
         answer.result = Result::AccessError;
     else if (plan.error)
         answer.result = Result::Error;
-    else
+    else if (!plan.replaceAnswer)
         answer = execute(command, &isRead);
     if (plan.replaceValue && isRead && answer.result == Result::Ok && !answer.lines.isEmpty()) {
         const QByteArray first = answer.lines.first();
@@ -144,11 +181,16 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray before;
     for (const QByteArray &line : plan.strayLines)
         before += line + "\r\n";
-    before += received;
+    if (!plan.noEcho)
+        before += received;
     QByteArray after;
     for (const QByteArray &line : answer.lines)
         after += line + "\r\n";
-    switch (answer.result) {
+    after += answer.raw;
+    if (plan.replaceAnswer) {
+        after = plan.reply;
+        reply.outcome = "reply";
+    } else switch (answer.result) {
     case Result::Ok:
         after += "\r\nOK\r\n";
         reply.outcome = "ok";
@@ -180,15 +222,21 @@ Reply ModemSession::handle(const QByteArray &received)
         }
     }
 
-    if (plan.pieceSize <= 0) {
-        reply.pieces.append({0, before});
-        reply.pieces.append({plan.delayMs, after});
-        return reply;
+    if (plan.cutBytes >= 0) {
+        // The rest never comes: the port goes away once this much is out.
+        after = after.left(qMax(0, plan.cutBytes - before.size()));
+        before = before.left(plan.cutBytes);
+        reply.unplugAfter = true;
+        reply.unplugBackMs = plan.cutBackMs;
     }
-    for (int at = 0; at < before.size(); at += plan.pieceSize)
-        reply.pieces.append({at == 0 ? 0 : plan.piecePauseMs, before.mid(at, plan.pieceSize)});
-    for (int at = 0; at < after.size(); at += plan.pieceSize)
-        reply.pieces.append({at == 0 ? qMax(plan.delayMs, plan.piecePauseMs) : plan.piecePauseMs, after.mid(at, plan.pieceSize)});
+    // A long answer goes out in pieces of what a port's buffer holds.
+    static const int portPieceSize = 4096;
+    const int pieceSize = plan.pieceSize > 0 ? plan.pieceSize : portPieceSize;
+    const int pauseMs = plan.pieceSize > 0 ? plan.piecePauseMs : 0;
+    for (int at = 0; at < before.size(); at += pieceSize)
+        reply.pieces.append({at == 0 ? 0 : pauseMs, before.mid(at, pieceSize)});
+    for (int at = 0; at < after.size(); at += pieceSize)
+        reply.pieces.append({at == 0 ? qMax(plan.delayMs, pauseMs) : pauseMs, after.mid(at, pieceSize)});
     return reply;
 }
 
@@ -200,6 +248,14 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
         return Answer();
     if (command.size() < 4 || command.left(3).toLower() != "at$")
         return error;
+    if (command.toLower() == "at$flash_read") {
+        if (!m_serviceMode) {
+            Answer refused;
+            refused.result = Result::AccessError;
+            return refused;
+        }
+        return readFlash();
+    }
 
     const int equals = command.indexOf('=');
     QString key;
@@ -210,6 +266,17 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
     } else if (equals > 3) {
         key = QString::fromLatin1(command.mid(3, equals - 3)).toLower();
         value = command.mid(equals + 1);
+    } else if (equals < 0) {
+        // A control command without "=": carried out, nothing stored.
+        key = QString::fromLatin1(command.mid(3)).toLower();
+        if (!bareCommands.contains(key))
+            return error;
+        if (!m_serviceMode) {
+            Answer refused;
+            refused.result = Result::AccessError;
+            return refused;
+        }
+        return Answer();
     } else {
         return error;
     }
@@ -222,6 +289,8 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
         refused.result = Result::AccessError;
         return refused;
     }
+    if (m_absentKeys.contains(key))
+        return error;
     return *isRead ? (this->*handler.read)(key) : (this->*handler.write)(key, value);
 }
 
@@ -243,8 +312,21 @@ ModemSession::Answer ModemSession::readStored(const QString &key)
 
 ModemSession::Answer ModemSession::writeStored(const QString &key, const QByteArray &value)
 {
-    m_config->setValue(key, value);
+    m_config->write(key, value);
     return Answer();
+}
+
+// A counter is only reported; the one thing a write does is set it back to 0.
+ModemSession::Answer ModemSession::resetCounter(const QString &key, const QByteArray &value)
+{
+    Answer answer;
+    if (!value.isEmpty()) {
+        answer.result = Result::Error;
+        return answer;
+    }
+    m_config->setValue(key, "0");
+    m_config->noteWritten(key, value);
+    return answer;
 }
 
 QByteArray ModemSession::identityValue(const QString &key) const
@@ -292,13 +374,15 @@ ModemSession::Answer ModemSession::login(const QString &, const QByteArray &valu
     return answer;
 }
 
-ModemSession::Answer ModemSession::changePassword(const QString &, const QByteArray &value)
+ModemSession::Answer ModemSession::changePassword(const QString &key, const QByteArray &value)
 {
     Answer answer;
-    if (value.isEmpty() || hasControlCharacters(value))
+    if (value.isEmpty() || hasControlCharacters(value)) {
         answer.result = Result::Error;
-    else
+    } else {
         m_identity.password = value;
+        m_config->noteWritten(key, value);
+    }
     return answer;
 }
 
@@ -326,7 +410,7 @@ ModemSession::Answer ModemSession::readAll(const QString &)
     for (const QString &key : identityKeys)
         answer.lines << answerLine(key, identityValue(key));
     answer.lines << answerLine(QStringLiteral("orv_status"), m_status);
-    answer.lines << answerLine(QStringLiteral("orv_csq"), QByteArray::number(m_csq));
+    answer.lines << answerLine(QStringLiteral("orv_csq"), QByteArray::number(m_csqValues.value(m_nextCsq)));
     answer.lines << answerLine(QStringLiteral("rtc_set"), clockValue());
     for (int output = 5; output <= 8; ++output) {
         const QString key = QStringLiteral("gpio_state%1").arg(output);
@@ -342,10 +426,24 @@ ModemSession::Answer ModemSession::readStatus(const QString &key)
     return answer;
 }
 
+void ModemSession::setCsq(const QList<int> &values)
+{
+    m_csqValues = values.isEmpty() ? QList<int>{0} : values;
+    m_nextCsq = 0;
+}
+
 ModemSession::Answer ModemSession::readCsq(const QString &key)
 {
     Answer answer;
-    answer.lines << answerLine(key, QByteArray::number(m_csq));
+    answer.lines << answerLine(key, QByteArray::number(m_csqValues.at(m_nextCsq)));
+    m_nextCsq = (m_nextCsq + 1) % m_csqValues.size();
+    return answer;
+}
+
+ModemSession::Answer ModemSession::readFlash()
+{
+    Answer answer;
+    answer.raw = m_flashLog;
     return answer;
 }
 
@@ -384,6 +482,7 @@ ModemSession::Answer ModemSession::writeClock(const QString &, const QByteArray 
         return answer;
     }
     m_clockOffsetSeconds = QDateTime::currentDateTime().secsTo(requested);
+    m_config->noteWritten(QStringLiteral("rtc_set"), value);
     return answer;
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Who the simulated modem claims to be.
@@ -32,8 +33,9 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, silent, unplug, echo, loader, restart
-    bool unplug = false;
+    QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo, loader, restart
+    bool unplug = false;        // instead of the reply
+    bool unplugAfter = false;   // once the reply has gone out
     int unplugBackMs = -1;
     bool openLoader = false; // the firmware loader takes the line once the echo is out
     LoaderFaults loaderFaults;
@@ -62,7 +64,11 @@ public:
 
     bool serviceMode() const { return m_serviceMode; }
     bool debugOutput() const { return m_debugOutput; }
-    void setCsq(int csq) { m_csq = csq; }
+    // The signal answers take these values in turn, over and over.
+    void setCsq(const QList<int> &values);
+    void setCsq(int csq) { setCsq(QList<int>{csq}); }
+    // What "at$flash_read" sends between its echo and its final OK.
+    void setFlashLog(const QByteArray &log) { m_flashLog = log; }
     void setStatus(const QByteArray &status) { m_status = status; }
     // The software version answer, changed by a restart into new software.
     void setSoftwareVersion(const QString &version) { m_identity.software = version; }
@@ -76,6 +82,7 @@ private:
     {
         Result result = Result::Ok;
         QList<QByteArray> lines;
+        QByteArray raw; // sent as it is after the lines
         bool openLoader = false;
         bool restart = false;
     };
@@ -93,6 +100,7 @@ private:
 
     Answer readStored(const QString &key);
     Answer writeStored(const QString &key, const QByteArray &value);
+    Answer resetCounter(const QString &key, const QByteArray &value);
     Answer readIdentity(const QString &key);
     Answer refuseWrite(const QString &key, const QByteArray &value);
     Answer refuseRead(const QString &key);
@@ -104,6 +112,7 @@ private:
     Answer readStatus(const QString &key);
     Answer readCsq(const QString &key);
     Answer readClock(const QString &key);
+    Answer readFlash();
     Answer writeClock(const QString &key, const QByteArray &value);
     Answer openLoader(const QString &key, const QByteArray &value);
     Answer applySoftware(const QString &key, const QByteArray &value);
@@ -116,10 +125,15 @@ private:
     ModemConfig *m_config;
     MisbehaviourSet m_misbehaviour;
     QHash<QString, CommandHandler> m_handlers;
+    // Settings this model, hardware or software does not have: ERROR to their
+    // reads and writes.
+    QSet<QString> m_absentKeys;
     bool m_strictKeys = false;
     bool m_serviceMode = false;
     bool m_debugOutput = false;
-    int m_csq = 17;
+    QList<int> m_csqValues{17};
+    int m_nextCsq = 0;
+    QByteArray m_flashLog;
     QByteArray m_status;
     qint64 m_clockOffsetSeconds = 0;
     QList<QByteArray> m_liveLines;

@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "flashlog.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSocketNotifier>
@@ -8,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,17 @@ namespace {
 const int longestCommand = 8192;
 // Live output waits while the other side is not reading.
 const int liveOutputBacklog = 4096;
+// Noise is topped up to this much waiting output, in blocks of this size.
+const int noiseBacklog = 65536;
+const int noiseBlock = 16384;
+
+QByteArray randomBytes(QRandomGenerator *random, qint64 count)
+{
+    QByteArray bytes(int(count), Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random->bounded(256));
+    return bytes;
+}
 
 } // namespace
 
@@ -33,8 +47,12 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
         m_session.setStatus(options.status);
     m_pieceTimer.setSingleShot(true);
     m_comebackTimer.setSingleShot(true);
+    m_unplugTimer.setInterval(20);
+    connect(&m_unplugTimer, &QTimer::timeout, this, &Simulator::unplugOnceSent);
     connect(&m_pieceTimer, &QTimer::timeout, this, &Simulator::playNextPiece);
     connect(&m_liveTimer, &QTimer::timeout, this, &Simulator::sendLiveLine);
+    m_noiseTimer.setInterval(2);
+    connect(&m_noiseTimer, &QTimer::timeout, this, &Simulator::sendNoise);
     connect(&m_comebackTimer, &QTimer::timeout, this, [this] {
         QString error;
         if (!plugIn(&error))
@@ -77,6 +95,10 @@ bool Simulator::start(QString *error)
         }
         m_session.setLiveLines(lines);
     }
+    if (!m_options.flashLogFile.isEmpty() && !loadFlashLog(m_options.flashLogFile, error))
+        return false;
+    if (m_options.flashEvents >= 0)
+        m_session.setFlashLog(seededFlashLog(m_options.flashEvents));
     for (const QString &text : qAsConst(m_options.misbehaviour)) {
         Misbehaviour rule;
         if (!Misbehaviour::parse(text, &rule, error))
@@ -156,8 +178,35 @@ bool Simulator::plugIn(QString *error)
     return true;
 }
 
+bool Simulator::loadFlashLog(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    m_session.setFlashLog(file.readAll());
+    return true;
+}
+
+// The bytes of a cut reply must have reached the other side before the port
+// goes: they wait in our queue, then in the terminal's.
+void Simulator::unplugOnceSent()
+{
+    static const int terminalDrainMs = 300;
+    if (m_link.pendingOutput() > 0)
+        return;
+    m_unplugTimer.stop();
+    QTimer::singleShot(terminalDrainMs, this, [this] {
+        m_unplugAfterReply = false;
+        unplug(m_unplugBackMs);
+    });
+}
+
 void Simulator::unplug(int backAfterMs)
 {
+    m_unplugTimer.stop();
+    m_unplugAfterReply = false;
     m_comebackTimer.stop();
     m_pieceTimer.stop();
     m_pendingPieces.clear();
@@ -186,7 +235,7 @@ void Simulator::received(const QByteArray &bytes)
 
 bool Simulator::isBusy() const
 {
-    return !m_pendingPieces.isEmpty() || m_pieceTimer.isActive();
+    return !m_pendingPieces.isEmpty() || m_pieceTimer.isActive() || m_unplugAfterReply;
 }
 
 // Commands are answered one after another: while a reply is still being sent
@@ -221,6 +270,8 @@ void Simulator::play(const Reply &reply)
 {
     m_replyInPlay = reply;
     m_pendingPieces = reply.pieces;
+    m_unplugAfterReply = reply.unplugAfter;
+    m_unplugBackMs = reply.unplugBackMs;
     playNextPiece();
 }
 
@@ -240,6 +291,10 @@ void Simulator::playNextPiece()
     }
     const Reply played = m_replyInPlay;
     m_replyInPlay = Reply();
+    if (m_unplugAfterReply) {
+        m_unplugTimer.start();
+        return;
+    }
     afterReply(played);
     processInput();
 }
@@ -298,6 +353,57 @@ void Simulator::sendLiveLine()
     const QByteArray line = m_session.nextLiveLine();
     if (!line.isEmpty())
         m_link.write(line + "\r\n");
+}
+
+// Hostile live output: "flood BYTES" (digits without a line end), "noise BYTES"
+// (random bytes) at once, or "noise for=MS" as fast as the line takes them for
+// that time. "seed=N" makes the noise repeatable (default 1).
+bool Simulator::runStreamCommand(const QString &word, const QStringList &arguments, QString *error)
+{
+    const QString usage = word == QLatin1String("flood") ? QStringLiteral("usage: flood BYTES")
+                                                         : QStringLiteral("usage: noise BYTES|for=MS [seed=N]");
+    if (!m_link.isPluggedIn()) {
+        *error = QStringLiteral("unplugged");
+        return false;
+    }
+    bool isNumber = false;
+    const QString amount = arguments.value(0);
+    const bool forTime = word == QLatin1String("noise") && amount.startsWith(QLatin1String("for="));
+    const qint64 number = (forTime ? amount.mid(4) : amount).toLongLong(&isNumber);
+    quint32 seed = 1;
+    bool seedValid = true;
+    if (word == QLatin1String("noise") && arguments.size() > 1) {
+        seedValid = arguments.at(1).startsWith(QLatin1String("seed="));
+        seed = arguments.at(1).mid(5).toUInt(&seedValid);
+    }
+    if (!isNumber || number < 0 || number > std::numeric_limits<int>::max() || !seedValid
+            || arguments.size() > (word == QLatin1String("noise") ? 2 : 1)) {
+        *error = usage;
+        return false;
+    }
+    if (word == QLatin1String("flood")) {
+        m_link.write(floodBytes(int(number)));
+        return true;
+    }
+    m_random.seed(seed);
+    if (!forTime) {
+        m_link.write(randomBytes(&m_random, number));
+        return true;
+    }
+    m_noiseUntil.setRemainingTime(number);
+    m_noiseTimer.start();
+    sendNoise();
+    return true;
+}
+
+void Simulator::sendNoise()
+{
+    if (m_noiseUntil.hasExpired() || !m_link.isPluggedIn()) {
+        m_noiseTimer.stop();
+        return;
+    }
+    while (m_link.pendingOutput() < noiseBacklog)
+        m_link.write(randomBytes(&m_random, noiseBlock));
 }
 
 // One line per command: time, the command as received (escaped, without the
@@ -446,13 +552,41 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
         return true;
     }
     if (word == QLatin1String("csq")) {
-        bool isNumber = false;
-        const int csq = arguments.value(0).toInt(&isNumber);
-        if (!isNumber) {
-            *error = QStringLiteral("usage: csq NUMBER");
+        QList<int> values;
+        bool allNumbers = !arguments.isEmpty();
+        for (const QString &argument : arguments) {
+            bool isNumber = false;
+            values << argument.toInt(&isNumber);
+            allNumbers = allNumbers && isNumber;
+        }
+        if (!allNumbers) {
+            *error = QStringLiteral("usage: csq NUMBER [NUMBER ...]");
             return false;
         }
-        m_session.setCsq(csq);
+        m_session.setCsq(values);
+        return true;
+    }
+    if (word == QLatin1String("flash-log")) {
+        if (rest.isEmpty()) {
+            *error = QStringLiteral("usage: flash-log FILE");
+            return false;
+        }
+        return loadFlashLog(rest, error);
+    }
+    if (word == QLatin1String("flash-events")) {
+        bool isNumber = false;
+        const int records = arguments.value(0).toInt(&isNumber);
+        quint32 seed = 1;
+        if (arguments.size() > 1) {
+            bool seedIsNumber = false;
+            seed = arguments.at(1).startsWith(QLatin1String("seed=")) ? arguments.at(1).mid(5).toUInt(&seedIsNumber) : 0;
+            isNumber = isNumber && seedIsNumber;
+        }
+        if (!isNumber || records < 0 || arguments.size() > 2) {
+            *error = QStringLiteral("usage: flash-events N [seed=S]");
+            return false;
+        }
+        m_session.setFlashLog(seededFlashLog(records, seed));
         return true;
     }
     if (word == QLatin1String("status")) {
@@ -470,6 +604,28 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
         }
         m_link.write(unescapeText(rest) + "\r\n");
         return true;
+    }
+    if (word == QLatin1String("raw")) {
+        // Live output exactly as given: a line's end can follow in another "raw".
+        if (!m_link.isPluggedIn()) {
+            *error = QStringLiteral("unplugged");
+            return false;
+        }
+        m_link.write(unescapeText(rest));
+        return true;
+    }
+    if (word == QLatin1String("flood") || word == QLatin1String("noise"))
+        return runStreamCommand(word, arguments, error);
+    if (word == QLatin1String("mark")) {
+        m_config.mark();
+        return true;
+    }
+    if (word == QLatin1String("written")) {
+        if (rest.isEmpty()) {
+            *error = QStringLiteral("usage: written FILE");
+            return false;
+        }
+        return m_config.writtenToFile(rest, error);
     }
     if (word == QLatin1String("dump")) {
         const QString path = rest.isEmpty() ? m_options.dumpFile : rest;

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QList>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,7 +32,9 @@ struct SimulatorOptions
     int applyRestartMs = 2000;     // how long a restarting modem stays away
     XmodemReceiver::Timing loaderTiming;
     int liveIntervalMs = 2000;
-    int csq = 17;
+    QList<int> csq{17};
+    QString flashLogFile;
+    int flashEvents = -1;
     QByteArray status;
     bool strictKeys = false;
     bool stdinControl = false;
@@ -59,7 +63,11 @@ private:
     void playNextPiece();
     bool isBusy() const;
     void sendLiveLine();
+    bool runStreamCommand(const QString &word, const QStringList &arguments, QString *error);
+    void sendNoise();
     void unplug(int backAfterMs);
+    void unplugOnceSent();
+    bool loadFlashLog(const QString &path, QString *error);
     bool plugIn(QString *error);
     void afterReply(const Reply &reply);
     void openLoader(const LoaderFaults &faults);
@@ -86,6 +94,12 @@ private:
     QTimer m_pieceTimer;
     QTimer m_liveTimer;
     QTimer m_comebackTimer;
+    QTimer m_unplugTimer;     // a cut reply: waits until it has gone out
+    int m_unplugBackMs = -1;
+    bool m_unplugAfterReply = false;
+    QTimer m_noiseTimer;
+    QDeadlineTimer m_noiseUntil;
+    QRandomGenerator m_random;
     QFile m_transcript;
     bool m_announcedReady = false;
     bool m_stopped = false;

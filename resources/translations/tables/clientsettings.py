@@ -30,3 +30,4 @@ tr("SAVE", "СОХРАНИТЬ", SAME)
 tr("To work with RS232 or RS485 at the same time, go to the <b>Interfaces</b> tab and turn on the <b>\"Parallel mode\"</b> setting", "Для работы с RS232 и RS485 в параллельном режиме включите настройку \"Параллельный режим\" во вкладке \"Интерфейсы\"", "To work with RS232 or RS485 at the same time, go to the \"Interfaces\" tab and turn on the \"Parallel mode\" setting")  # hint on the interface choices while the parallel mode is off
 tr("Without protocol", "Без протокола", SAME)
 tr("Qel protocol", "Qel Collector", "Qel Collector")
+tr("The settings could not be saved", "Не удалось сохранить настройки", SAME)  # Save: set_file.ini cannot be written

@@ -23,6 +23,9 @@ tr("Error reading settings\nNo answer from device", "Ошибка чтения �
 tr("Error switching mode", "Ошибка переключения\nрежима работы", SAME)
 tr("Error updating device software\n", HELD, HELD)
 tr("Error writing settings\nNo answer from device", "Ошибка записи настроек.\nНет ответа от модема", "Error writing settings.\nNo answer from device")
+tr("Error writing settings\nWrong service mode password", "Ошибка записи настроек.\nНеверный пароль сервисного режима", "Error writing settings.\nWrong service mode password")
+tr("Error writing settings\nControl character in the setting\n%1: %2", "Ошибка записи настроек.\nУправляющий символ в настройке\n%1: %2", "Error writing settings.\nControl character in the setting\n%1: %2")
+tr("Error writing settings\nThe settings could not be stored in\n%1", "Ошибка записи настроек.\nНе удалось сохранить настройки в\n%1", "Error writing settings.\nThe settings could not be stored in\n%1")
 tr("Error writing software", "Ошибка загрузки прошивки", SAME)
 tr("Information about the modem.\r\nSend a log to the technical \r\nsupport service:", "Отладочная информация \nо работе модема (лог).\n\nПри возникновении \nнеполадок отправьте лог \nв службу технической \nподдержки:", "Information about the modem.\n\nSend a log to the technical \nsupport service:")
 tr("Logs were successfully read", "Логи были успешно считаны", SAME)
@@ -53,6 +56,7 @@ tr("Select log file", "Выбрать лог файл", SAME)
 tr("Server connect", "Подключение к серверу", SAME)
 tr("Server disconnect", "Отключение от сервера", SAME)
 tr("Service mode password\n is incorrect", "Пароль сервисного режима\nменьше 4 символов", "Service mode password\nis incorrect")
+tr("Settings are read with errors\n(number of errors: %1).\nError information is in the\nLOG section.", "Настройки считаны с ошибками\n(количество ошибок: %1).\nИнформация об ошибках находится\nв разделе LOG.", SAME)
 tr("Settings are written with errors\n(number of errors: %1).\nError information is in the\nLOG section.", "Настройки записаны с ошибками\n(количество ошибок: %1).\nИнформация об ошибках находится\nв разделе LOG.", SAME)
 tr("Settings were successfully read", "Настройки успешно считаны", SAME)
 tr("Settings were successfully saved", "Настройки успешно сохранены", SAME)
@@ -64,6 +68,7 @@ tr("Software were successfully written", "Прошивка успешно заг
 tr("Start reading settings\n", HELD, HELD)
 tr("Start updating device software\n", HELD, HELD)
 tr("Start writing settings\n", HELD, HELD)
+held("TVL: ")
 tr("String not found", "Текст не найден", SAME)
 tr("Tele2", "Теле2", SAME)
 tr("The configuration file is successfully\nloaded into the program", "Файл с настройками успешно\nзагружен в программу", SAME)
@@ -123,6 +128,17 @@ tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the
    linked('19px', ['The version number of modem', 'software is below the ', 'Tarvelo version.',
                    'To continue working with the', 'modem, please update the', 'software. New software versions',
                    'can be found in the', 'download center'], 'download center'))
+
+# The log download and the recording: their failures.
+tr("The file cannot be opened for writing.\nChoose another file.", "Не удалось открыть файл для записи.\nВыберите другой файл.", SAME)
+tr("Logs were read, but their format\nis not recognised", "Логи считаны, но их формат\nне распознан", SAME)
+tr("Logs were read, but not converted:\nthe raw copy cannot be saved", "Логи считаны, но не преобразованы:\nне удалось сохранить копию", SAME)
+tr("Logs were read, but not converted:\nthe event table cannot be read", "Логи считаны, но не преобразованы:\nне удалось прочитать таблицу событий", SAME)
+tr("Logs were read, but not converted:\nthe file cannot be written", "Логи считаны, но не преобразованы:\nне удалось записать файл", SAME)
+tr("Error reading logs\nThe modem refused the request", "Ошибка чтения лога\nМодем отклонил запрос", SAME)
+tr("Error reading logs\nThe file cannot be written", "Ошибка чтения лога\nНе удалось записать файл", SAME)
+# The advice of the recording button's hint, in Russian in both languages.
+absent('<br><br>Не рекомендуется сохранять файлы в корень диска "С" и в системные папки')
 
 # Translated before any catalogue is in force, so they stay Russian.
 context('QObject')

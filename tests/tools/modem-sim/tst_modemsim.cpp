@@ -1,6 +1,8 @@
 #include "app/ports.h"
 #include "link/atanswer.h"
 #include "link/xmodemsender.h"
+#include "link/settingsreadplan.h"
+#include "modemport.h"
 #include "simulatedmodem.h"
 #include "testenvironment.h"
 
@@ -16,93 +18,6 @@ namespace {
 const QByteArray ok = "\r\nOK\r\n";
 const QByteArray error = "\r\nERROR\r\n";
 const QByteArray accessError = "\r\nACCESS ERROR\r\n";
-
-// The program's side of the line: the port opened through the port listing.
-class ModemPort
-{
-public:
-    bool open(const QString &portName)
-    {
-        const SerialPortEntry entry = findSerialPort(portName);
-        if (entry.name.isEmpty())
-            return false;
-        port.setPortName(entry.devicePath);
-        return port.open(QIODevice::ReadWrite);
-    }
-
-    // Writes a command and reads its exchange, judged as the program judges it:
-    // up to the final result line after the echo. Whatever follows in the same
-    // read (live lines) is kept for the next read.
-    QByteArray exchange(const QByteArray &command, int timeoutMs = 3000)
-    {
-        port.readAll();
-        pending.clear();
-        port.write(command);
-        port.waitForBytesWritten(1000);
-        AtAnswer answer(command);
-        QByteArray incoming;
-        QDeadlineTimer deadline(timeoutMs);
-        while (!answer.isAnswered() && !deadline.hasExpired()) {
-            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-                incoming += port.readAll();
-            incoming.remove(0, answer.feed(incoming));
-        }
-        QByteArray reply = answer.bytes();
-        // The final line's LF may still be on its way.
-        if (answer.isAnswered() && reply.endsWith('\r')) {
-            if (incoming.isEmpty() && port.waitForReadyRead(200))
-                incoming += port.readAll();
-            if (incoming.startsWith('\n')) {
-                reply += '\n';
-                incoming.remove(0, 1);
-            }
-        }
-        pending = incoming;
-        return reply;
-    }
-
-    // Everything that arrives within the time.
-    QByteArray readFor(int milliseconds, int *pieces = nullptr)
-    {
-        return readUntil([](const QByteArray &) { return false; }, milliseconds, pieces);
-    }
-
-    template<typename Done>
-    QByteArray readUntil(Done done, int timeoutMs, int *pieces = nullptr)
-    {
-        QByteArray bytes = pending + port.readAll();
-        pending.clear();
-        if (pieces)
-            *pieces = bytes.isEmpty() ? 0 : 1;
-        QDeadlineTimer deadline(timeoutMs);
-        while (!done(bytes) && !deadline.hasExpired()) {
-            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
-                bytes += port.readAll();
-                if (pieces)
-                    ++*pieces;
-            }
-        }
-        return bytes;
-    }
-
-    // The bytes hold the command's echo and end with a final result line.
-    static bool isComplete(const QByteArray &bytes, const QByteArray &command)
-    {
-        AtAnswer answer(command);
-        return answer.feed(bytes) == bytes.size() && answer.isAnswered();
-    }
-
-    bool login(const QByteArray &password = "1738")
-    {
-        const QByteArray command = "at$orv_pwd=" + password + '\r';
-        return exchange(command) == command + ok;
-    }
-
-    QSerialPort port;
-
-private:
-    QByteArray pending;
-};
 
 } // namespace
 
@@ -184,6 +99,18 @@ private slots:
                                                    << QByteArray("at$orv_dbg=2\r") + error;
         QTest::newRow("impossible clock") << true << QByteArray("at$rtc_set=2024,2,30,9,5,00\r")
                                           << QByteArray("at$rtc_set=2024,2,30,9,5,00\r") + error;
+        QTest::newRow("reset") << true << QByteArray("at$orv_reset\r\r") << QByteArray("at$orv_reset\r\r") + ok;
+        QTest::newRow("factory software") << true << QByteArray("at$frm_replace\r\r")
+                                          << QByteArray("at$frm_replace\r\r") + ok;
+        QTest::newRow("boot") << true << QByteArray("at$boot_set\r") << QByteArray("at$boot_set\r") + ok;
+        QTest::newRow("boot before login") << false << QByteArray("at$boot_set\r")
+                                           << QByteArray("at$boot_set\r") + accessError;
+        QTest::newRow("unknown command without =") << true << QByteArray("at$orv_nothing\r")
+                                                   << QByteArray("at$orv_nothing\r") + error;
+        QTest::newRow("counter reset") << true << QByteArray("at$count_state2=\r")
+                                       << QByteArray("at$count_state2=\r") + ok;
+        QTest::newRow("counter is only reported") << true << QByteArray("at$sms_count=5\r")
+                                                  << QByteArray("at$sms_count=5\r") + error;
         QTest::newRow("no AT command") << true << QByteArray("hello\r") << QByteArray("hello\r") + error;
         QTest::newRow("bad key") << true << QByteArray("at$sim apn?\r") << QByteArray("at$sim apn?\r") + error;
     }
@@ -384,10 +311,74 @@ private slots:
         bench.modem.setExtraArguments({QStringLiteral("--strict")});
         QVERIFY(bench.start());
         QVERIFY(bench.port.login());
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r") + error);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6?\r"), QByteArray("at$clnt_ipp6?\r") + error);
         QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1=host,1\r"), QByteArray("at$clnt_ipp1=host,1\r") + ok);
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r^CLNT_IPP1:host,1\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6=host,1\r"), QByteArray("at$clnt_ipp6=host,1\r") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6?\r"), QByteArray("at$clnt_ipp6?\r^CLNT_IPP6:host,1\r\n") + ok);
+    }
+
+    // Every setting the program reads is held from the start, also those a
+    // factory modem leaves empty: a misspelt query is refused under --strict.
+    void strictModemHoldsEverySettingTheReadAsksFor()
+    {
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--strict")});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QList<QByteArray> queries = settingsReadQueries(41, 4.2f, 100512);
+        QCOMPARE(queries.size(), 260);
+        for (const QByteArray &query : queries) {
+            const QByteArray reply = bench.port.exchange(query);
+            QVERIFY2(reply.endsWith(ok) && reply.startsWith(query + '^'), reply.constData());
+        }
+        QCOMPARE(bench.port.exchange("at$sim_pin1?\r"), QByteArray("at$sim_pin1?\r^SIM_PIN1:\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$count_state2?\r"), QByteArray("at$count_state2?\r^COUNT_STATE2:0\r\n") + ok);
+    }
+
+    // The UPS settings belong to OrvMi, OrvNu and OrvKa from hardware 8.0; the
+    // leader byte to software build 98000 and later. A modem without them
+    // refuses their reads and writes.
+    void settingsFollowTheModemsIdentity_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("hardware");
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<bool>("ups");
+        QTest::addColumn<bool>("leaderByte");
+        QTest::newRow("OrvKa 7.9, build 97999") << "OrvKa" << "7.9" << "2.2-0.097999" << false << false;
+        QTest::newRow("OrvKa 8.0, build 98000") << "OrvKa" << "8.0" << "2.2-0.098000" << true << true;
+        QTest::newRow("OrvLo 8.2, build 98000") << "OrvLo" << "8.2" << "2.2-0.098000" << false << true;
+        QTest::newRow("OrvNu 1.0, build 97999") << "OrvNu" << "1.0" << "2.2-0.097999" << true << false;
+        QTest::newRow("OrvMi, the simulator's own software") << "OrvMi" << "4.2" << "2.2-0.100512" << true << true;
+        // Digits beyond the 32-bit range give no build at all, as in the program.
+        QTest::newRow("OrvMi, version out of range") << "OrvMi" << "4.2" << "2.2-1.1098000" << true << false;
+    }
+
+    void settingsFollowTheModemsIdentity()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, hardware);
+        QFETCH(QString, software);
+        QFETCH(bool, ups);
+        QFETCH(bool, leaderByte);
+        Bench bench;
+        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(model);
+        identity.hardware = hardware;
+        identity.software = software;
+        bench.modem.setIdentity(identity);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const struct
+        {
+            const char *key;
+            bool present;
+        } keys[] = {{"ups_sms", ups}, {"ups_send", ups}, {"lb_code", leaderByte}, {"lb_delay", leaderByte}};
+        for (const auto &key : keys) {
+            const QByteArray read = "at$" + QByteArray(key.key) + "?\r";
+            const QByteArray write = "at$" + QByteArray(key.key) + "=0\r";
+            QVERIFY2(bench.port.exchange(read).endsWith(key.present ? ok : error), key.key);
+            QVERIFY2(bench.port.exchange(write).endsWith(key.present ? ok : error), key.key);
+        }
     }
 
     void transcriptRecordsEveryCommand()
@@ -446,6 +437,8 @@ private slots:
         QTest::newRow("pattern is the whole command") << QStringLiteral("at$sim_ch error") << read << normal;
         QTest::newRow("split reply arrives whole") << QStringLiteral("at$sim_chg? split 5 10") << read << normal;
         QTest::newRow("delayed reply arrives whole") << QStringLiteral("at$sim_chg? delay 50") << read << normal;
+        QTest::newRow("reply in place of the answer") << QStringLiteral("at$sim_chg? reply \\r\\nOK\\r\\nERROR\\r\\n")
+                                                      << read << read + "\r\nOK\r\n";
     }
 
     void misbehaviourShapesTheReply()
@@ -462,6 +455,53 @@ private slots:
             bench.modem.clearMisbehaviour();
             QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
         }
+    }
+
+    // Answers no AT exchange can judge: without the echo, or with text that
+    // holds the letters of a final line without being one.
+    void repliesWithoutEchoOrFinalLine()
+    {
+        Bench bench;
+        bench.modem.addMisbehaviour(QStringLiteral("at$sim_chg=* noecho"));
+        bench.modem.addMisbehaviour(QStringLiteral("at$sim_rtn=* reply \\r\\nBOOK\\r\\n"));
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+
+        port.port.write("at$sim_chg=7\r");
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 3000), ok);
+        QCOMPARE(port.exchange("at$sim_rtn=9\r", 300), QByteArray("at$sim_rtn=9\r\r\nBOOK\r\n"));
+        // Without the echo the command was still carried out; a reply was not.
+        const QMap<QString, QByteArray> configuration = bench.modem.configuration();
+        QCOMPARE(configuration.value(QStringLiteral("sim_chg")), QByteArray("7"));
+        QCOMPARE(configuration.value(QStringLiteral("sim_rtn")), QByteArray("20"));
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("reply"));
+    }
+
+    // What the program wrote since a mark: settings, the clock, a new password
+    // and counter resets, each with its last value.
+    void writtenKeysSinceTheMark()
+    {
+        Bench bench;
+        bench.modem.setSettings({{QStringLiteral("sms_count"), QStringLiteral("12")}});
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+        QVERIFY(port.login());
+        QVERIFY(port.exchange("at$sim_chg=1\r").endsWith(ok));
+        QVERIFY(bench.modem.mark());
+        for (const QByteArray command : {"at$sim_chg=2\r", "at$sim_chg=3\r", "at$rtc_set=2024,3,7,9,5,00\r",
+                                         "at$sms_count=\r", "at$orv_newpwd=4321\r", "at$sim_rtn=x\r"})
+            QVERIFY(port.exchange(command).endsWith(ok));
+        QVERIFY(port.exchange("at$orv_imei=1\r").endsWith(error));
+
+        const QMap<QString, QByteArray> expected{
+            {QStringLiteral("sim_chg"), "3"}, {QStringLiteral("rtc_set"), "2024,3,7,9,5,00"},
+            {QStringLiteral("sms_count"), ""}, {QStringLiteral("orv_newpwd"), "4321"},
+            {QStringLiteral("sim_rtn"), "x"}};
+        QCOMPARE(bench.modem.written(), expected);
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sms_count")), QByteArray("0"));
+        QVERIFY(bench.modem.mark());
+        QVERIFY(bench.modem.written().isEmpty());
     }
 
     void misbehaviourIsCountedAndChangedWhileRunning()
@@ -524,6 +564,80 @@ private slots:
         port.port.write(read + "at$sim_rtn?\r");
         const QByteArray both = port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, "at$sim_rtn?\r"); }, 3000);
         QCOMPARE(both, normal + "at$sim_rtn?\r^SIM_RTN:20\r\n" + ok);
+    }
+
+    // What a device that misbehaves on the line itself sends: answers without
+    // their echo, and answers that never end their line.
+    void repliesWithoutEchoOrLineEnd_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray read = "at$sim_chg?\r";
+        QTest::newRow("no echo") << QStringLiteral("at$sim_chg? noecho") << "^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("no echo after a stray line") << QStringLiteral("at$sim_chg? noecho\nat$sim_chg? stray +CREG: 0,1")
+                                                    << "+CREG: 0,1\r\n^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("a flood in place of the answer") << QStringLiteral("at$sim_chg? flood 25")
+                                                        << read + "0123456789012345678901234";
+    }
+
+    void repliesWithoutEchoOrLineEnd()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, reply);
+        Bench bench;
+        for (const QString &line : rule.split(QLatin1Char('\n')))
+            bench.modem.addMisbehaviour(line);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        bench.port.port.write("at$sim_chg?\r");
+        QCOMPARE(bench.port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= reply.size(); }, 3000), reply);
+        QCOMPARE(bench.port.readFor(200), QByteArray());
+        // A write without its echo is still carried out.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_rtn=* noecho")));
+        bench.port.port.write("at$sim_rtn=7\r");
+        QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 3000), ok);
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sim_rtn")), QByteArray("7"));
+    }
+
+    void hostileLiveOutputOnRequest()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+
+        const int floodSize = 300000;
+        QVERIFY(bench.modem.flood(floodSize));
+        const QByteArray flood = port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= floodSize; }, 10000);
+        QCOMPARE(flood.size(), floodSize);
+        QVERIFY(!flood.contains('\r') && !flood.contains('\n'));
+        QVERIFY(flood.startsWith("01234567890123"));
+
+        // Random bytes, the same again for the same seed.
+        QByteArray noise[3];
+        const QString seeds[3] = {QStringLiteral("seed=7"), QStringLiteral("seed=7"), QStringLiteral("seed=8")};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(bench.modem.control(QStringLiteral("noise 5000 ") + seeds[i]));
+            noise[i] = port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 5000; }, 5000);
+            QCOMPARE(noise[i].size(), 5000);
+        }
+        QCOMPARE(noise[0], noise[1]);
+        QVERIFY(noise[0] != noise[2]);
+
+        // Noise for a time keeps coming while it lasts, then stops.
+        QVERIFY(bench.modem.sendNoiseFor(300));
+        QVERIFY(port.readFor(1500).size() > 5000);
+        QCOMPARE(port.readFor(300), QByteArray());
+
+        // Raw output: a line's end can come later.
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("GSM: O")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 6; }, 3000), QByteArray("GSM: O"));
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("N\\r\\n")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 3; }, 3000), QByteArray("N\r\n"));
+
+        for (const char *wrong : {"flood", "flood -5", "noise for=soon", "noise 10 seed=", "flood 10 20"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+            QVERIFY2(!bench.modem.control(QString::fromLatin1(wrong)), wrong);
+        }
     }
 
     void commandsArrivingInPiecesAreAnsweredOnce()
@@ -656,6 +770,97 @@ private slots:
         QVERIFY(!restarts || again.open(QStringLiteral("COM7")));
         // (A live line may come before the echo.)
         QVERIFY(port.exchange("at$orv_soft?\r").endsWith("at$orv_soft?\r^ORV_SOFT:" + softwareAfter.toLatin1() + "\r\n" + ok));
+    }
+
+    void flashReadSendsTheStoredLog()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        const QByteArray command = "at$flash_read\r";
+        QCOMPARE(bench.port.exchange(command), command + accessError);
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange(command), command + ok);
+
+        const QByteArray stored = "161020123045/01260006/01 02 C0 A8 00 01 00 00\r\nBlock: 1\r\nnoise\r\n";
+        const QString path = bench.environment.home() + QStringLiteral("/flash.bin");
+        bench.environment.writeFile(path, stored);
+        QVERIFY(bench.modem.setFlashLog(path));
+        QCOMPARE(bench.port.exchange(command), command + stored + ok);
+
+        // A long log arrives in port-sized pieces.
+        QVERIFY(bench.modem.setFlashEvents(1000));
+        int pieces = 0;
+        bench.port.port.write(command);
+        const QByteArray log = bench.port.readUntil(
+                [&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, command); }, 10000, &pieces);
+        QVERIFY(log.startsWith(command + "161020123045/"));
+        QVERIFY(log.endsWith("\r\n" + ok));
+        QVERIFY2(pieces > 1, qPrintable(QString::number(pieces)));
+        QCOMPARE(bench.modem.transcript().last().command, QByteArray("at$flash_read"));
+    }
+
+    void seededFlashLogHasRecordsAndBlocks()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QByteArray command = "at$flash_read\r";
+        const auto readLog = [&] {
+            bench.port.port.write(command);
+            return bench.port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, command); }, 10000);
+        };
+        QVERIFY(bench.modem.setFlashEvents(300));
+        const QByteArray first = readLog();
+        QVERIFY(bench.modem.control(QStringLiteral("flash-events 300 seed=1")));
+        QCOMPARE(readLog(), first);
+
+        const QList<QByteArray> lines = first.mid(command.size(), first.size() - command.size() - ok.size()).split('\n');
+        const QRegularExpression record(QStringLiteral("^\\d{12}/[0-9A-F]{8}/([0-9A-F]{2} ){7}[0-9A-F]{2}\r$"));
+        int records = 0;
+        QStringList blocks;
+        for (const QByteArray &line : lines) {
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith("Block: ")) {
+                blocks << QString::fromLatin1(line.trimmed());
+                QCOMPARE(records % 128, 0);
+                continue;
+            }
+            QVERIFY2(record.match(QString::fromLatin1(line)).hasMatch(), line.constData());
+            ++records;
+        }
+        QCOMPARE(records, 300);
+        QCOMPARE(blocks, QStringList({"Block: 1", "Block: 2"}));
+    }
+
+    void cutSendsPartOfTheReplyThenUnplugs()
+    {
+        Bench bench;
+        bench.modem.addMisbehaviour(QStringLiteral("at$flash_read cut 5000"));
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.modem.setFlashEvents(1000));
+        bench.port.port.write("at$flash_read\r");
+        const QByteArray sent = bench.port.readFor(1500);
+        QCOMPARE(sent.size(), 5000);
+        QVERIFY(sent.startsWith("at$flash_read\r"));
+        QVERIFY(bench.modem.waitUntilListed(false, 3000));
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("ok"));
+    }
+
+    void signalValuesComeInTurn()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.modem.setCsqValues({5, 10, 31}));
+        const QByteArray command = "at$orv_csq?\r";
+        for (const char *value : {"5", "10", "31", "5"})
+            QCOMPARE(bench.port.exchange(command), command + "^ORV_CSQ:" + value + "\r\n" + ok);
+        QVERIFY(bench.modem.setCsq(20));
+        QCOMPARE(bench.port.exchange(command), command + "^ORV_CSQ:20\r\n" + ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused .*csq 5 x")));
+        QVERIFY(!bench.modem.control(QStringLiteral("csq 5 x")));
     }
 
     void signalsUnplugAndPlugBack()

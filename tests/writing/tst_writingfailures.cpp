@@ -1,0 +1,150 @@
+// Writes through the write button that the modem cuts short: nothing goes
+// out after the command that failed, the message says why, and the pages stay
+// marked as not written.
+#include "writingsession.h"
+
+#include "app/setfile.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString noAnswer = QStringLiteral("Error writing settings\nNo answer from device");
+
+} // namespace
+
+class WritingFailuresTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    WritingSession *session = nullptr;
+
+    // The session connected again, with no rule left from the row before.
+    bool ready()
+    {
+        if (!session->modem.clearMisbehaviour())
+            return false;
+        if (!session->modem.isListed() && !session->modem.plug())
+            return false;
+        return session->waitUntilConnected();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        session = new WritingSession;
+        QVERIFY(session->start());
+    }
+
+    void cleanupTestCase() { delete session; }
+
+    // The command k fails by silence, ACCESS ERROR or the port going away.
+    void failureAtCommand_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("timesSent");
+        QTest::addColumn<bool>("smsCounterReset");
+
+        const QList<QPair<const char *, bool>> commands{{"at$rtc_event1=*", false},
+                                                        {"at$tel_txt5=*", false},
+                                                        {"at$rtc_set=*", true},
+                                                        {"at$boot_set", true},
+                                                        {"at$orv_dbg=1", true}};
+        for (const auto &command : commands) {
+            const QString pattern = QLatin1String(command.first);
+            QTest::addRow("%s silent", command.first) << pattern << "silent" << 2 << command.second;
+            QTest::addRow("%s ACCESS ERROR", command.first) << pattern << "access-error" << 1 << command.second;
+            QTest::addRow("%s unplugged", command.first) << pattern << "unplug" << 1 << command.second;
+        }
+    }
+
+    void failureAtCommand()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, action);
+        QFETCH(int, timesSent);
+        QFETCH(bool, smsCounterReset);
+        QVERIFY(ready());
+        MainWindow *window = session->window;
+        window->resetSmsCounter = true;
+        window->resetPulseCounter2 = true;
+        QVERIFY(session->modem.misbehave(pattern + QLatin1Char(' ') + action));
+
+        const QString message = session->write();
+        QVERIFY2(message.contains(noAnswer), qPrintable(message));
+        const QList<QByteArray> &written = session->written;
+        QVERIFY(!written.isEmpty());
+        const QByteArray failed = written.last();
+        QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                         .match(QString::fromUtf8(failed))
+                         .hasMatch(),
+                 failed.constData());
+        QCOMPARE(int(std::count(written.cbegin(), written.cend(), failed)), timesSent);
+        // Nothing after it; the pages stay marked; unsent resets stay requested.
+        QCOMPARE(written.indexOf(failed), written.size() - timesSent);
+        QVERIFY(window->settingsChanged);
+        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        QCOMPARE(window->resetSmsCounter, !smsCounterReset);
+        QCOMPARE(window->resetPulseCounter2, !smsCounterReset);
+        QVERIFY(session->modem.clearMisbehaviour());
+        // The device search finds the modem again, and the marker survives it.
+        QVERIFY(ready());
+        QVERIFY(window->settingsChanged);
+        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+    }
+
+    void loginSilentTwice()
+    {
+        QVERIFY(ready());
+        QVERIFY(session->modem.misbehave(QStringLiteral("at$orv_pwd=* count=2 silent")));
+        QVERIFY(session->write().contains(noAnswer));
+        QCOMPARE(session->written, (QList<QByteArray>{"at$orv_pwd=1738", "at$orv_pwd=1738"}));
+    }
+
+    void loginRefused()
+    {
+        QVERIFY(ready());
+        QVERIFY(session->modem.misbehave(QStringLiteral("at$orv_pwd=* count=1 error")));
+        const QString message = session->write();
+        QVERIFY2(message.contains(QStringLiteral("Error writing settings\nWrong service mode password")),
+                 qPrintable(message));
+        QCOMPARE(session->written, QList<QByteArray>{"at$orv_pwd=1738"});
+    }
+
+    // Plain ERROR answers: the write goes on to its end and counts them.
+    void errorsAreCounted()
+    {
+        QVERIFY(ready());
+        for (const char *rule : {"at$tel_nb2=* error", "at$csd_intf=* error", "at$sim_rtn=* error"})
+            QVERIFY(session->modem.misbehave(QLatin1String(rule)));
+        const QString message = session->write();
+        QVERIFY2(message.contains(QStringLiteral("(number of errors: 3)")), qPrintable(message));
+        QCOMPARE(session->written.last(), QByteArray("at$orv_dbg=1"));
+        QCOMPARE(session->window->writeErrorCount, 0);
+        QVERIFY(session->window->settingsChanged);
+        QVERIFY(session->window->ui->pushButton_write_settings->isChecked());
+        // A write that gets through clears the marker.
+        QVERIFY(ready());
+        QVERIFY(session->write().contains(QStringLiteral("Settings were successfully written")));
+        QVERIFY(!session->window->settingsChanged);
+        QVERIFY(!session->window->ui->pushButton_write_settings->isChecked());
+    }
+
+    // A CR in the identification text (a loaded file can put one there, past
+    // the field's validator) would end the command early: nothing is sent.
+    void controlCharacterSendsNothing()
+    {
+        QVERIFY(ready());
+        session->window->ui->lineEdit_id_protocol->setText(QStringLiteral("OrvKa\rat$orv_newpwd=1"));
+        const QString message = session->write();
+        session->window->ui->lineEdit_id_protocol->setText(QString());
+        QVERIFY2(message.contains(QStringLiteral("id_text1")), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("OrvKa\\rat$orv_newpwd=1")));
+        QVERIFY(session->written.isEmpty());
+    }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(WritingFailuresTest)
+#include "tst_writingfailures.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "mainwindowharness.h"
+#include "messagedriver.h"
+#include "simulatedmodem.h"
+#include "ui_mainwindow.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+
+// The real main window connected to a simulated modem, for writes through the
+// write button. The writer waits 300 ms per attempt for a silent modem.
+class WritingSession
+{
+public:
+    static constexpr int connectTimeoutMs = 30000;
+
+    explicit WritingSession(const SimulatedModemIdentity &identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")))
+        : modem(environment)
+    {
+        modem.setIdentity(identity);
+    }
+
+    ~WritingSession() { retireMainWindow(window); }
+
+    bool start()
+    {
+        qputenv("TARVELO_WRITE_TIMEOUT_MS", "300");
+        if (!modem.start())
+            return false;
+        window = startMainWindow(environment);
+        return waitUntilConnected();
+    }
+
+    // Connected, and the tick after the connection has enabled the buttons.
+    bool isConnected() const
+    {
+        return window->connected && !window->awaitingConnection && window->ui->pushButton_write_settings->isEnabled();
+    }
+
+    bool waitUntilConnected()
+    {
+        QDeadlineTimer deadline(connectTimeoutMs);
+        while (!isConnected() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return isConnected();
+    }
+
+    // Clicks the write button; the write and its end have run when the click
+    // returns. The commands of the write are those from its login to the
+    // debug output switched on again (the window's own login follows).
+    QString write(const std::function<void()> &whileMessageShown = {})
+    {
+        MessageDriver driver(window, whileMessageShown);
+        const int before = modem.receivedCommands().size();
+        window->ui->pushButton_write_settings->click();
+        written = modem.receivedCommands().mid(before);
+        int end = written.indexOf("at$orv_dbg=1");
+        if (end >= 0) {
+            while (end + 1 < written.size() && written.at(end + 1) == "at$orv_dbg=1")
+                ++end;
+            written = written.mid(0, end + 1);
+        }
+        messages = driver.messages;
+        return driver.last();
+    }
+
+    QString rawLog() const { return window->ui->plainTextEdit_logs->toPlainText(); }
+
+    TestEnvironment environment;
+    SimulatedModem modem;
+    MainWindow *window = nullptr;
+    QList<QByteArray> written;
+    QStringList messages;
+};
