@@ -308,6 +308,65 @@ private slots:
         QVERIFY(!window->firmwareUploading);
         retireMainWindow(window);
     }
+
+    // The whole conversion: the settings are read, the image goes marked,
+    // the modem restarts into 2.x and gets its settings written back with the
+    // factory-software replacement; one success is reported at the end.
+    void conversionEndToEnd()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"));
+        identity.software = QStringLiteral("1.3-22.15");
+        modem.setIdentity(identity);
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        QVERIFY(modem.start());
+        {
+            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
+        }
+        MainWindow *window = startMainWindow(environment);
+        // After the write the modem stays: the wait for its restart is short.
+        window->modemRestartWaitMs = 1000;
+        MessageCatcher messages(window);
+        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_COMPARE(messages.messages.size(), 1);   // the notice of the old software
+        messages.messages.clear();
+
+        QByteArray image = randomImage(4000, 9);
+        image[311] = 2;
+        const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
+        uploadLikeTheOffer(window, path);
+        // The flow has handed over to the write that follows the restart.
+        QVERIFY(window->update1xTo2x);
+        QVERIFY(window->firmwareUploading);
+        QVERIFY(window->waitWindow->isVisible());
+        QVERIFY(messages.messages.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->firmwareUploading, connectTimeoutMs);
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
+        QVERIFY(!window->update1xTo2x);
+        QVERIFY(!window->waitWindow->isVisible());
+
+        QByteArray marked = image;
+        marked[312] = char(quint8(marked[312]) ^ 0xA5);
+        marked[313] = char(quint8(marked[313]) ^ 0xC3);
+        marked[314] = char(quint8(marked[314]) ^ 0xF0);
+        marked[315] = char(quint8(marked[315]) ^ 0x0F);
+        QVERIFY(isImageThenFill(modem.storedImage(), marked));
+        const QList<QByteArray> commands = modem.receivedCommands();
+        const int load = commands.indexOf("at$frm_load=u");
+        const int apply = commands.indexOf("at$frm_apply=u");
+        QVERIFY(load > 0 && apply > load);
+        // The settings were read before the upload and written after the restart.
+        QVERIFY(commands.mid(0, load).contains("at$sim_chg?"));
+        QVERIFY(commands.mid(apply).contains("at$sim_chg=" + modem.configuration().value(QStringLiteral("sim_chg"))));
+        QVERIFY(std::any_of(commands.cbegin() + apply, commands.cend(),
+                            [](const QByteArray &command) { return command.startsWith("at$frm_replace"); }));
+        retireMainWindow(window);
+    }
 };
 
 TARVELO_MAIN_WINDOW_TEST_MAIN(FirmwareUploadTest)
