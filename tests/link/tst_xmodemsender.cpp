@@ -2,6 +2,7 @@
 // receiver byte by byte (a scripted receiver), the modem simulator's loader
 // and its faults, and lrzsz's rx and sx as independent other ends.
 #include "link/xmodemsender.h"
+#include "scriptedline.h"
 #include "simulatedmodem.h"
 #include "xmodemline.h"
 
@@ -28,24 +29,10 @@ QByteArray sha256(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// A receiver played by the test: every write is recorded, and the script
-// decides what comes back and when.
-class ScriptedReceiver : public QIODevice
+// A receiver played by the test, with the sender's hooks.
+class ScriptedReceiver : public ScriptedLine
 {
 public:
-    ScriptedReceiver() { open(QIODevice::ReadWrite); }
-
-    QList<QByteArray> written;
-    std::function<void(const QByteArray &written)> onWrite;
-
-    void arrive(const QByteArray &bytes, int afterMs = 0)
-    {
-        QTimer::singleShot(afterMs, this, [this, bytes] { m_incoming.append(bytes); });
-    }
-
-    qint64 bytesAvailable() const override { return m_incoming.size() + QIODevice::bytesAvailable(); }
-    bool isSequential() const override { return true; }
-
     // The blocks among the writes.
     QList<QByteArray> blocks() const
     {
@@ -68,27 +55,6 @@ public:
 
     bool present = true;
     QList<int> acknowledged;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min<qint64>(maxSize, m_incoming.size());
-        memcpy(data, m_incoming.constData(), size_t(count));
-        m_incoming.remove(0, int(count));
-        return count;
-    }
-
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const QByteArray bytes(data, int(size));
-        written << bytes;
-        if (onWrite)
-            onWrite(bytes);
-        return size;
-    }
-
-private:
-    QByteArray m_incoming;
 };
 
 // A receiver that asks with "C" (or NAK) and acknowledges everything.
@@ -225,7 +191,7 @@ private slots:
                 scheduled = true;
                 for (int i = 0; i < answers.size(); ++i) {
                     if (!answers.at(i).isEmpty())
-                        receiver.arrive(answers.at(i), 10 + i * spacingMs);
+                        receiver.arriveLater(answers.at(i), 10 + i * spacingMs);
                 }
             } else if (bytes == QByteArray(1, eot)) {
                 receiver.arrive(QByteArray(1, ack));
@@ -355,7 +321,7 @@ private slots:
     void echoOfTheLoaderCommand()
     {
         ScriptedReceiver receiver;
-        receiver.onWrite = [&receiver](const QByteArray &bytes) { receiver.arrive("\r\n" + bytes + "C", 50); };
+        receiver.onWrite = [&receiver](const QByteArray &bytes) { receiver.arriveLater("\r\n" + bytes + "C", 50); };
         XmodemSender sender(&receiver, receiver.hooks());
         QVERIFY(sender.sendAndWaitEcho("at$frm_load=u\r", 2000));
         QCOMPARE(receiver.written.first(), QByteArray("at$frm_load=u\r"));

@@ -20,11 +20,6 @@ namespace {
 
 const int connectTimeoutMs = 30000;
 
-bool isFullyConnected(MainWindow *window)
-{
-    return window->connected && !window->awaitingConnection && window->ui->toolButton_update_firmware->isEnabled();
-}
-
 // Types the path into the open-file dialog once it is up and accepts it.
 class FileDialogTyper : public QObject
 {
@@ -94,7 +89,7 @@ private slots:
                                  QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         QCOMPARE(window->ui->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
 
         const QByteArray image = randomImage(5000, 21);
@@ -137,7 +132,7 @@ private slots:
                 QStringLiteral("TVL: Device software was successfully updated")));
 
         // The modem comes back with its new software.
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window)
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window)
                                          && window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600"),
                                  connectTimeoutMs);
         retireMainWindow(window);
@@ -186,7 +181,7 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         window->xmodemTiming = XmodemLine::fastTiming();
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
 
         int transfers = 0;
         for (const Row &row : rows) {
@@ -232,7 +227,7 @@ private slots:
                 QVERIFY(window->searchDeviceTimer->isActive());
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         retireMainWindow(window);
     }
 
@@ -242,7 +237,7 @@ private slots:
         SimulatedModem modem(environment);
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         MessageCatcher messages(window);
         uploadLikeTheOffer(window, environment.home() + QStringLiteral("/images/missing.bin"));
         QCOMPARE(messages.messages.size(), 1);
@@ -265,15 +260,13 @@ private slots:
     {
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"));
-        identity.software = QStringLiteral("1.3-22.15");
-        modem.setIdentity(identity);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         {
             // The modem's software is older than this program: the notice comes at connect.
             MessageCatcher notices(window);
-            QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
             QTRY_COMPARE(notices.messages.size(), 1);
             QCOMPARE(notices.messages.first().page, QStringLiteral("notice"));
         }
@@ -316,9 +309,7 @@ private slots:
     {
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"));
-        identity.software = QStringLiteral("1.3-22.15");
-        modem.setIdentity(identity);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
         modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
                                  QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
         QVERIFY(modem.start());
@@ -330,7 +321,7 @@ private slots:
         // After the write the modem stays: the wait for its restart is short.
         window->modemRestartWaitMs = 1000;
         MessageCatcher messages(window);
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         QTRY_COMPARE(messages.messages.size(), 1);   // the notice of the old software
         messages.messages.clear();
 

@@ -26,11 +26,6 @@ const char belowText[] = "The modem software is not\nsupported by this version\n
                          "modem software or use the\nappropriate version\nof Tarvelo";
 const char aboveText[] = "The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo";
 
-bool isFullyConnected(MainWindow *window)
-{
-    return window->connected && !window->awaitingConnection && window->ui->toolButton_update_firmware->isEnabled();
-}
-
 QString translated(const char *source)
 {
     return QCoreApplication::translate("MainWindow", source);
@@ -341,9 +336,7 @@ private slots:
         writeServerList(environment, {entry});
         const QByteArray image = downloadFirmware(environment, entry, hashMatches);
         SimulatedModem modem(environment);
-        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"));
-        identity.software = QStringLiteral("2.1-0.100400");
-        modem.setIdentity(identity);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"), QStringLiteral("2.1-0.100400")));
         modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
                                  QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
         QVERIFY(modem.start());
@@ -360,7 +353,7 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
-                                         && isFullyConnected(window),
+                                         && isReadyForFirmware(window),
                                  connectTimeoutMs);
         QCOMPARE(messages.messages.size(), 2);
         QCOMPARE(messages.messages.at(0).page, QStringLiteral("notice"));
@@ -378,9 +371,7 @@ private slots:
     {
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"));
-        identity.software = QStringLiteral("2.3-0.100100");
-        modem.setIdentity(identity);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"), QStringLiteral("2.3-0.100100")));
         QVERIFY(modem.start());
         ClosableWindow *window = startClosableWindow(environment);
         // What the updater writes once the new program is in temp/.

@@ -24,10 +24,11 @@ struct SimulatedModemIdentity
     QString bluetooth; // the Bluetooth check answer, 0 .. 3
     QString password;  // service-mode password
 
-    static SimulatedModemIdentity ofModel(const QString &model)
+    static SimulatedModemIdentity ofModel(const QString &model, const QString &software = QString())
     {
         SimulatedModemIdentity identity;
         identity.model = model;
+        identity.software = software;
         return identity;
     }
 };
