@@ -80,7 +80,7 @@ QList<LoaderTransfer> SimulatedModem::loaderTransfers() const
         transfer.naks = fields.value("naks").toInt();
         transfer.duplicates = fields.value("duplicates").toInt();
         transfer.sha256 = fields.value("sha256");
-        transfer.dataMs = fields.value("data-ms").toLongLong();
+        transfer.dataUs = fields.value("data-us").toLongLong();
         transfers << transfer;
     }
     return transfers;

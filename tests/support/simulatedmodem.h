@@ -53,7 +53,7 @@ struct LoaderTransfer
     int naks = 0;
     int duplicates = 0;
     QByteArray sha256;  // of the image without its trailing fill (hex)
-    qint64 dataMs = 0;  // first block's arrival to the last block's ACK
+    qint64 dataUs = 0;  // first block's arrival to the last block's ACK, in microseconds
 };
 
 // The modem simulator (tools/modem-sim) run for a test: it publishes its port

@@ -249,7 +249,7 @@ void XmodemReceiver::answerBlock(int ordinal)
     } else {
         emit send(QByteArray(1, ack));
     }
-    m_report.dataMs = m_sinceFirstBlock.elapsed();
+    m_report.dataUs = m_sinceFirstBlock.nsecsElapsed() / 1000;
 }
 
 // The receiver cannot know where the image ended: its hash is taken without

@@ -38,7 +38,7 @@ struct LoaderReport
     int naks = 0;
     int duplicates = 0;
     QByteArray sha256;    // of the image without its trailing fill (hex)
-    qint64 dataMs = 0;    // from the first block's arrival to the last block's ACK
+    qint64 dataUs = 0;    // from the first block's arrival to the last block's ACK, in microseconds
     QByteArray image;     // everything taken in, fill included
 };
 
