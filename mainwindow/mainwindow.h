@@ -8,6 +8,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <QTextStream>
+#include <QVariantMap>
 
 #include "link/liveinput.h"
 #include "mainwindow/snapshottable.h"
@@ -250,7 +251,7 @@ public:
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
-    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 
@@ -302,6 +303,33 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
+    // Writes the file of the pages as they are now, replacing a file there only
+    // once the new one is complete; false (and why in *error) when it could not.
+    bool writeSettingsFile(const QString &path, QString *error = nullptr);
+    // The whole file of the pages as they are now.
+    QString settingsFileContent();
+    // The name a save proposes, by the connected modem, without a folder.
+    QString defaultSettingsFileName() const;
+    // The groups of a settings file, in the order the file holds them.
+    QString formSimCommands();
+    QString formClientCommands();
+    QString formServerCommands();
+    QString formPingCommands();
+    QString formIdCommands();
+    QString formGpioCommands();
+    QString formPortCommands();
+    QString formEventCommands();
+    QString formCsdCommands();
+    QString formPhoneBookCommands();
+    QString formWdtCommands();
+    QString formSmsCommands();
+    QString formWaitCommands();
+    QString formBtCommands();
+    QString formUpsCommands();
+    QString formLbCommands();
+    // The pages' settings as the snapshot would store them now (with the server
+    // access and each SIM's operator profile); nothing is stored.
+    QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);

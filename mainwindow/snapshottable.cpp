@@ -61,6 +61,16 @@ void SnapshotTable::write(QSettings &settings) const
     }
 }
 
+QVariantMap SnapshotTable::values() const
+{
+    QVariantMap values;
+    for (const Row &row : m_rows) {
+        if (row.comparison != Comparison::Step && rowApplies(row))
+            values.insert(row.name, row.value());
+    }
+    return values;
+}
+
 bool SnapshotTable::rowDiffers(const Row &row, const QSettings &settings) const
 {
     switch (row.comparison) {
