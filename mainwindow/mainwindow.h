@@ -310,6 +310,10 @@ public:
     QString settingsFileContent();
     // The name a save proposes, by the connected modem, without a folder.
     QString defaultSettingsFileName() const;
+    QString proposedSettingsFilePath();
+    QString settingsFileFilter() const;
+    void readSettingsFilePath();
+    void storeSettingsFilePath(const QString &path);
     // The groups of a settings file, in the order the file holds them.
     QString formSimCommands();
     QString formClientCommands();

@@ -80,6 +80,19 @@ QString modelFileNameStem(int modelCode)
     }
 }
 
+// Writes on after a short write: the next attempt fails with the reason.
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- The groups of a file ------------------------------------------------------
@@ -267,8 +280,11 @@ bool MainWindow::writeSettingsFile(const QString &path, QString *error)
     unstashClients();
     const QByteArray bytes = settingsFileContent().toUtf8();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered, so that a write cut short (a full disk, a file-size limit)
+    // shows at once and with its reason.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && writeWhole(file, bytes)
+        && file.commit())
         return true;
     // An unfinished file is discarded with the object.
     qCWarning(logWarning) << "TVL: Can't save settings file(" << path << "):" << file.errorString();
@@ -277,18 +293,38 @@ bool MainWindow::writeSettingsFile(const QString &path, QString *error)
     return false;
 }
 
+QString MainWindow::settingsFileFilter() const
+{
+    return QStringLiteral("orv_set (*.orv2);;") + tr("all files") + QStringLiteral("(***);");
+}
+
+// The last path is read afresh, so an edit of prog.ini counts at the next dialog.
+void MainWindow::readSettingsFilePath()
+{
+    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    settingsFilePath = prog.value(settingsFilePathKey).toString();
+}
+
+void MainWindow::storeSettingsFilePath(const QString &path)
+{
+    settingsFilePath = path;
+    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    prog.setValue(settingsFilePathKey, path);
+}
+
+// The folder of the last file with the name for the connected modem.
+QString MainWindow::proposedSettingsFilePath()
+{
+    readSettingsFilePath();
+    return settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1) + defaultSettingsFileName();
+}
+
 bool MainWindow::saveSettingsToFile()
 {
-    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
-    settingsFilePath = prog.value(settingsFilePathKey).toString();
-    const QString folder = settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString filter = QStringLiteral("orv_set (*.orv2);;") + tr("all files") + QStringLiteral("(***);");
-    const QString path = getSaveFilePath(tr("Save file"), folder + defaultSettingsFileName(), filter);
+    const QString path = getSaveFilePath(tr("Save file"), proposedSettingsFilePath(), settingsFileFilter());
     if (path.isEmpty())
         return false;
-    settingsFilePath = path;
-    prog.setValue(settingsFilePathKey, path);
-    prog.sync();
+    storeSettingsFilePath(path);
     QString error;
     if (writeSettingsFile(path, &error))
         return true;
