@@ -7,14 +7,19 @@
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <QVariantMap>
 
+#include "link/eventlog.h"
+#include "link/jsontable.h"
 #include "link/liveinput.h"
+#include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
 
 #include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QCursor;
 class QFile;
@@ -22,10 +27,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QNetworkAccessManager;
 class QSettings;
 class QNetworkReply;
+class QPushButton;
 class QSerialPort;
+class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -142,7 +150,12 @@ public slots:
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
 
     // Logs and plot (mainwindow_logs.cpp).
+    void csqDataProcessing(QString logs);
+    void clearGraph();
     void getCsq();
+    void csqBreak();
+    void rebootOperatorData();
+    void CSDclearOperatorData();
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
@@ -230,6 +243,8 @@ public:
     void parseGpioOutputStates();
     void loadDefaultSettings();
     void storeAdcPeriod();
+    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+    void updateAutoSendStatusItems(QComboBox *combo);
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
@@ -260,22 +275,22 @@ public:
     void setupValidators();
     void createClientSettingsDialog();
     void foldSideMenu();
-    void foldGpioGroups();
     void foldWaitModeGroups();
+    // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
-    Widget *numbered(const char *prefix, int number) const;
+    Widget *numbered(const char *prefix, int number) const
+    {
+        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
+        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
+        return widget;
+    }
     void setToolTips();
     void initEventRows();
-    void setupStyles();
-    void setPageStyles();
-    void setLabelEnabledStyle(QLabel *label, bool enabled);
     bool createOperatorsFile();
     void loadOperators();
-    void setOperatorComboStyle();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
-    void setConnectionSwitchImages();
     void updateServerClientsEnabled();
     void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
@@ -288,9 +303,6 @@ public:
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void adc_format_check(bool F_READ);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
     bool events_recycle_hover(QObject *obj, QEvent *event);
@@ -299,6 +311,87 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void setEventRowComboStyles();
+    void setWaitModeComboStyles();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void findPreviousInLog();
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void adjustScrollAreaHeight(int page, bool grow);
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    void foldAllGpioGroups();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void period_enable_form(int server_nb);
+    void front_adc_enable_form();
+    void adc_format_check(bool F_READ);
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
+    void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
@@ -346,10 +439,12 @@ public:
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
     void takeLiveLine(const QString &stamp, const LiveLine &line);
-    void convertEventLog();
+    EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
-    void csqDataProcessing(QString text);
     void setupCsqPlot();
+    void setLogToFileToolTip();
+    // Everything the port-traffic recording holds goes through here, masked.
+    void writeToRecording(const QString &text);
 
     // Updates (mainwindow_updates.cpp).
     void upgradeFromOldVersion();
@@ -427,6 +522,10 @@ public:
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
+    // What the modem's log lines have told; the members below from
+    // operatorName to connectionAddresses are its fields under their own names.
+    LogTranslator logTranslator;
+
     // Data members in the order of their declaration; each is explained with
     // the code that uses it.
     TranslucentWindow *translucentWindow = nullptr;
@@ -449,7 +548,7 @@ public:
     int settingsMenuAnimationDuration = 0;
     int foldAnimationDuration = 0;
     int buttonAnimationDuration = 200;
-    int operatorCode = 0;
+    int &operatorCode = logTranslator.state().operatorCode;
     int cursorNudge = 1;
     QString modelPrefix;
     int updateCheckInterval = 15000;
@@ -488,15 +587,15 @@ public:
     QString simUser;
     QString simPassword;
     QString simApn;
-    QString operatorName;
-    QString networkType;
+    QString &operatorName = logTranslator.state().operatorName;
+    QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;
     // The SIM PIN fields at the last snapshot: set_file.ini holds only the
     // marker that leaves the PINs unchanged.
     QString simPinsAtSnapshot[2];
-    int networkStatus = 0;
-    int csdModeOn = 0;
-    int externalPowerOn = 0;
+    int &networkStatus = logTranslator.state().networkStatus;
+    int &csdModeOn = logTranslator.state().csdModeOn;
+    int &externalPowerOn = logTranslator.state().externalPowerOn;
     int eventCount = 0;
     int serverConnectionCount = 0;
     int modelCode = 0;
@@ -512,7 +611,7 @@ public:
     QTextStream sessionLogStream;
     int csqPlotTime = 0;
     int csqPointCount = 0;
-    int lastCsqCode = 57;
+    int &lastCsqCode = logTranslator.state().lastCsqCode;
     double csqXMin = 0.1;
     int csqXMax = 60;
     int csqYMin = 0;
@@ -555,8 +654,8 @@ public:
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
     int currentOperation = NoOperation;
-    bool imeiMissing = false;
-    bool btCheckPending = false;
+    bool &imeiMissing = logTranslator.state().imeiMissing;
+    bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
     // The last write failed or met errors: the pages still differ from the
     // modem until a write gets through or new settings are read or loaded.
@@ -571,9 +670,9 @@ public:
     bool handlingCommandResult = false;
     bool processingEvents = false;
     float readProgressStep = 100.0f;
-    int connectionStates[10] = {};
-    QString connectionAddresses[10];
-    int currentSim = 0;
+    int (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
+    QString (&connectionAddresses)[ModemLogState::socketCount] = logTranslator.state().connectionAddresses;
+    int &currentSim = logTranslator.state().currentSim;
     QComboBox *eventTypeCombos[32] = {};
     QStackedWidget *eventParamStacks[32] = {};
     QComboBox *eventSimCombos[32] = {};
@@ -607,6 +706,14 @@ private:
     void serveOnePendingRequest();
     void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
+    enum class ModemLogEnd { Complete, Refused, Silent, WriteFailed };
+    void finishModemLogRead(ModemLogEnd end, const QString &stamp);
+    void setupLogs();
+    bool startPortTrafficRecording();
+    void showCurrentCsq(int value);
+    void hideCsdMarker();
+    void plotCsqSample();
+    void shiftCsqSamples();
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
     void closeWhenIdle();
@@ -620,6 +727,16 @@ private:
 
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
+    // What the fold preparation found, for the completion to restore: the live
+    // reader attached and which polls were running.
+    struct FoldPause
+    {
+        bool readerAttached = false;
+        bool searchRunning = false;
+        bool csqRunning = false;
+        bool statusRunning = false;
+    } foldPause;
+
     // Exchanges in progress on the main window's port; polls wait for zero.
     int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
@@ -630,4 +747,13 @@ private:
     QTimer *closeWaitTimer = nullptr;
     std::unique_ptr<SnapshotTable> m_settingsTable;
     void buildSettingsTable(SnapshotTable &table);
+    // device_log.json, read again only when it changes.
+    std::unique_ptr<JsonTableFile> deviceLogTable;
+    // The download of the modem's stored log ends at a final line after the
+    // command's echo, or after modemLogSilenceMs without a byte (a failure).
+    FlashReadWatch modemLogWatch;
+    QTimer *modemLogSilenceTimer = nullptr;
+
+public:
+    int modemLogSilenceMs = 10000;
 };

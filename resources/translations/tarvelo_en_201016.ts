@@ -2232,24 +2232,139 @@ technical support</translation>
 (Modem is not connected)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Reading logs</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Logs were successfully read</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
+    </message>
+    <message>
+        <source>Select log file</source>
+        <translation>Select log file</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>The file cannot be opened for writing.
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Reading logs</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Reading logs...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Error reading logs
 No answer from device</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Logs were successfully read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Logs were read, but their format
+is not recognised</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Logs were read, but not converted:
+the raw copy cannot be saved</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Logs were read, but not converted:
+the event table cannot be read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Logs were read, but not converted:
+the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Error reading logs
+The modem refused the request</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Error reading logs
+The file cannot be written</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>String not found</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
         <source>Reading settings...</source>
@@ -2449,21 +2564,6 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Default settings</translation>
     </message>
@@ -2507,26 +2607,6 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Open settings file</translation>
     </message>
@@ -2541,10 +2621,6 @@ support service:</translation>
 4 characters</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Password for Qel Server
@@ -2557,20 +2633,8 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Reading logs...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Select log file</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2617,10 +2681,6 @@ Go to event settings?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>String not found</source>
-        <translation>String not found</translation>
-    </message>
-    <message>
         <source>The default settings are set</source>
         <translation>The default settings are set</translation>
     </message>
@@ -2629,10 +2689,6 @@ Go to event settings?</translation>
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>Time, s</source>
-        <translation>Time, s</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2650,19 +2706,10 @@ and select the file path.
 Firmware Version:</translation>
     </message>
     <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Two or more identical
 phone numbers are entered</translation>
-    </message>
-    <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update software</source>
@@ -2671,11 +2718,6 @@ phone numbers are entered</translation>
     <message>
         <source>Uploading software...</source>
         <translation>Uploading software...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Writing settings</source>

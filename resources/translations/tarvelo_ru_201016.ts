@@ -2173,24 +2173,140 @@ technical support.</source>
 (Модем не подключен)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Чтение логов</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Логи были успешно считаны</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
+    </message>
+    <message>
+        <source>Select log file</source>
+        <translation>Выбрать лог файл</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>Не удалось открыть файл для записи.
+Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Чтение логов</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Чтение логов...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Ошибка чтения лога
 Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Логи были успешно считаны</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Логи считаны, но их формат
+не распознан</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось сохранить копию</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось прочитать таблицу событий</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Ошибка чтения лога
+Модем отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Ошибка чтения лога
+Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Время, сек</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Reading settings...</source>
@@ -2390,21 +2506,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Настройки по умолчанию</translation>
     </message>
@@ -2452,26 +2553,6 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Открыть файл c настройками</translation>
     </message>
@@ -2486,11 +2567,6 @@ support service:</source>
 4-х символов</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Пароль для Qel сервера
@@ -2503,20 +2579,8 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Чтение логов...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Выбрать лог файл</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2564,10 +2628,6 @@ Go to event settings?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
-    </message>
-    <message>
         <source>The default settings are set</source>
         <translation>Выставлены настройки
 по умолчанию</translation>
@@ -2577,10 +2637,6 @@ Go to event settings?</source>
 Go to operator selection?</source>
         <translation>Профиль оператора не настроен.
 Перейти к выбору оператора?</translation>
-    </message>
-    <message>
-        <source>Time, s</source>
-        <translation>Время, сек</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2600,19 +2656,10 @@ Firmware Version:</source>
 Актуальные версии прошивок:</translation>
     </message>
     <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Введено два или более
 одинаковых тел. номеров</translation>
-    </message>
-    <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update software</source>
@@ -2621,11 +2668,6 @@ phone numbers are entered</source>
     <message>
         <source>Uploading software...</source>
         <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Writing settings</source>

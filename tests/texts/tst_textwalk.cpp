@@ -49,11 +49,8 @@ struct KnownClip
 };
 
 const KnownClip knownClips[] = {
-        {R"(comboBox_schedule_server_number_on_\d+\[item [0-4]\])", "ru",
-         "\"Подключение Клиент N\" (17 px) in a text field of 175 px: the event table's columns leave the "
-         "combo box no more room; its open list shows the item whole"},
-        {R"(comboBox_schedule_server_number_off_19\[item 5\])", "ru",
-         "\"Отключение от сервера\" (17 px) in a text field of 175 px: the event table's columns leave the "
+        {R"(comboBox_parity_(232|485)\[item 2\])", "ru",
+         "\"нечетный\" in the page sheet's 17 px in a text field of 65 px: the port page's columns leave the "
          "combo box no more room; its open list shows the item whole"},
         {R"(comboBox_schedule_event_sleep_mode_\d+\[item 0\])", "ru",
          "\"Выход из спящего режима\" (15 px) in a text field of 175 px: the event table's columns leave the "
