@@ -2359,6 +2359,26 @@ The file cannot be written</translation>
         <translation>String not found</translation>
     </message>
     <message>
+        <source>all files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save settings file</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1:
+%2</source>
+        <translation>The settings could not be saved to
+%1:
+%2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
     </message>
@@ -2387,10 +2407,6 @@ No answer from device</translation>
     <message>
         <source>Writing settings...</source>
         <translation>Writing settings...</translation>
-    </message>
-    <message>
-        <source>Save settings</source>
-        <translation>Save settings</translation>
     </message>
     <message>
         <source>Settings were successfully saved</source>
@@ -2633,10 +2649,6 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Save settings file</translation>
-    </message>
-    <message>
         <source>Service mode password
  is incorrect</source>
         <translation>Service mode password
@@ -2728,10 +2740,6 @@ phone numbers are entered</translation>
 wakeup.</source>
         <translation>You need to configure
 wakeup.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>All files</translation>
     </message>
     <message>
         <source>The modem software is not

@@ -2300,6 +2300,26 @@ The file cannot be written</source>
         <translation>Текст не найден</translation>
     </message>
     <message>
+        <source>all files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Сохранить файл с настройками</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1:
+%2</source>
+        <translation>Не удалось сохранить настройки в
+%1:
+%2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Параллельный режим работы интерфейсов. 
 Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
@@ -2329,10 +2349,6 @@ No answer from device</source>
     <message>
         <source>Writing settings...</source>
         <translation>Запись настроек...</translation>
-    </message>
-    <message>
-        <source>Save settings</source>
-        <translation>Сохранение настроек</translation>
     </message>
     <message>
         <source>Settings were successfully saved</source>
@@ -2579,10 +2595,6 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
         <source>Service mode password
  is incorrect</source>
         <translation>Пароль сервисного режима
@@ -2678,10 +2690,6 @@ phone numbers are entered</source>
 wakeup.</source>
         <translation>Настройте выход
 из спящего режима.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>Все файлы</translation>
     </message>
     <message>
         <source>The modem software is not
