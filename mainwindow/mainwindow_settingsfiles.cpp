@@ -14,6 +14,7 @@
 #include "writer/settingscommands.h"
 #include "writer/settingsfile.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -264,7 +265,7 @@ QString MainWindow::settingsFileContent()
 
 // --- Saving --------------------------------------------------------------------
 
-QString MainWindow::defaultSettingsFileName() const
+QString MainWindow::proposedSettingsFileName() const
 {
     QString name = modelFileNameStem(connected ? modelCode : NoModel);
     if (connected)
@@ -316,7 +317,7 @@ void MainWindow::storeSettingsFilePath(const QString &path)
 QString MainWindow::proposedSettingsFilePath()
 {
     readSettingsFilePath();
-    return settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1) + defaultSettingsFileName();
+    return settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1) + proposedSettingsFileName();
 }
 
 bool MainWindow::saveSettingsToFile()
@@ -333,7 +334,94 @@ bool MainWindow::saveSettingsToFile()
     return false;
 }
 
+// --- Opening ---------------------------------------------------------------------
+
 bool MainWindow::openSettingsFile()
 {
+    readSettingsFilePath();
+    fileDialogOpen = true;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open file"), settingsFilePath, settingsFileFilter());
+    fileDialogOpen = false;
+    if (path.isEmpty())
+        return false;
+    storeSettingsFilePath(path);
+    QString problem;
+    if (loadSettingsFile(path, false, &problem))
+        return true;
+    showMessage(0, tr("Open settings"), problem);
     return false;
+}
+
+// What the user is told of a file that is not loaded; the log gets it too.
+QString MainWindow::settingsFileProblem(const QString &path, const SettingsFile &file) const
+{
+    const QString name = QFileInfo(path).fileName();
+    QString text;
+    switch (file.problem()) {
+    case SettingsFile::Problem::None:
+        return text;
+    case SettingsFile::Problem::Unreadable:
+        text = tr("The file\n%1\ncannot be read:\n%2").arg(name, file.problemReason());
+        break;
+    case SettingsFile::Problem::Oversized:
+        text = tr("The file\n%1\nis too large to be a settings file").arg(name);
+        break;
+    case SettingsFile::Problem::NotSettingsFile:
+        text = tr("The file\n%1\nis not a settings file").arg(name);
+        break;
+    case SettingsFile::Problem::Truncated:
+        text = tr("The settings file\n%1\nbreaks off before its end").arg(name);
+        break;
+    case SettingsFile::Problem::Malformed:
+        text = tr("The settings file\n%1\nis damaged at record %2").arg(name).arg(file.problemRecord());
+        break;
+    }
+    qCWarning(logWarning) << "TVL: Settings file not loaded(" << path << "):"
+                          << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// Fills the pages, the dialogs and the client keys of set_file.ini from a
+// settings file; nothing goes to the modem. The whole file is read and checked
+// first: one that is not a whole, well-formed settings file changes nothing,
+// and *problem tells the user why.
+bool MainWindow::loadSettingsFile(const QString &path, bool useDefaults, QString *problem)
+{
+    const SettingsFile file = SettingsFile::read(path);
+    if (!file.isValid()) {
+        const QString text = settingsFileProblem(path, file);
+        if (problem)
+            *problem = text;
+        return false;
+    }
+    loadingSettings = true;
+    const bool wasTracking = checkChangedEnabled;
+    checkChangedEnabled = false;
+    settingsFile = file;
+    setReadingFromModem(false);
+
+    applySimSettings(useDefaults);
+    applyClientSettings();
+    applyServerSettings();
+    applyPingSettings();
+    applyIdSettings();
+    applyGpioSettings(useDefaults);
+    applyPortSettings();
+    applyEvents();
+    applyPhoneBook();
+    applyCsdSettings();
+    applyWdtSettings();
+    applySmsSettings(useDefaults);
+    applyWaitSettings();
+    applyBtSettings();
+    applyUpsSettings();
+    applyLbSettings();
+    checkSettingsApiVersion();
+
+    loadingSettings = false;
+    checkChangedEnabled = wasTracking;
+    if (checkChangedEnabled)
+        checkChangedSet();
+    clearCounterResetFlags();
+    return true;
 }

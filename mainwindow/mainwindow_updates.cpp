@@ -7,6 +7,8 @@
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
 
 #include <QFile>
 #include <QProcess>
@@ -53,3 +55,30 @@ void MainWindow::showWarning(const QString &, int) {}
 void MainWindow::openFirmwareFile() {}
 
 void MainWindow::on_pushButton_update_app_clicked() {}
+
+// The outcome of a firmware update, reported when its closing settings write
+// has ended. While the message is up, a modem unplugged meanwhile is noticed.
+void MainWindow::reportSoftwareUpdate(bool succeeded, const QString &logLine)
+{
+    if (!abortOperation)
+        disconnectCheckTimer->start(1000);
+    printToLog(tr("TVL: ") + logLine);
+    if (succeeded)
+        dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    else
+        dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
+    translucentWindow->hide();
+    disconnectCheckTimer->stop();
+}
+
+void MainWindow::softwareUpdateFailed(int status)
+{
+    qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
+    reportSoftwareUpdate(false, tr("Error updating device software\n"));
+}
+
+void MainWindow::softwareUpdateSucceeded(int byteCount)
+{
+    qCDebug(logInfo) << "Xmodem successfully transmitted" << byteCount << "bytes\n";
+    reportSoftwareUpdate(true, tr("Device software was successfully updated\n"));
+}

@@ -501,19 +501,27 @@ WriteCommand SettingsCommands::idKeep() const
 
 // --- Client connections ------------------------------------------------------
 
-// Host and port; without a host (for a file: or without a port) no values at all.
-QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *portKey, int client) const
+// Host and port. A file keeps them only with a host and a port, the port as
+// stored; the modem gets the host and the port as a number, without a host
+// nothing when the host is required.
+QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *portKey, int client,
+                                           bool hostRequired) const
 {
     const QString host = m_settings.text(numbered(hostKey, client));
     const QString portKeyName = numbered(portKey, client);
-    if (host.isEmpty() || (forFile() && m_settings.integer(portKeyName) == 0))
+    if (forFile()) {
+        if (host.isEmpty() || m_settings.integer(portKeyName) == 0)
+            return QByteArray();
+        return joined({text(host), text(m_settings.text(portKeyName))});
+    }
+    if (hostRequired && host.isEmpty())
         return QByteArray();
-    return joined({text(host), forFile() ? text(m_settings.text(portKeyName)) : number(m_settings.integer(portKeyName))});
+    return joined({text(host), number(m_settings.integer(portKeyName))});
 }
 
 WriteCommand SettingsCommands::clntIpp(int client) const
 {
-    return command(numbered("clnt_ipp%1", client), clientAddress("clnt_ip%1", "clnt_port%1", client));
+    return command(numbered("clnt_ipp%1", client), clientAddress("clnt_ip%1", "clnt_port%1", client, true));
 }
 
 // A reserve server that is off goes bare to the modem.
@@ -521,7 +529,7 @@ WriteCommand SettingsCommands::clntRsv(int client) const
 {
     QByteArray value;
     if (forFile() || m_settings.flag(numbered("clnt_en_res%1", client)))
-        value = clientAddress("clnt_ip_res%1", "clnt_port_res%1", client);
+        value = clientAddress("clnt_ip_res%1", "clnt_port_res%1", client, false);
     return command(numbered("clnt_rsv%1", client), value);
 }
 

@@ -221,7 +221,7 @@ public:
 
 private:
     bool forFile() const { return m_recipient == Recipient::SettingsFile; }
-    QByteArray clientAddress(const char *hostKey, const char *portKey, int client) const;
+    QByteArray clientAddress(const char *hostKey, const char *portKey, int client, bool hostRequired) const;
 
     StoredSettings m_settings;
     Recipient m_recipient;

@@ -2359,6 +2359,57 @@ The file cannot be written</translation>
         <translation>String not found</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Do you want to set
+default settings?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>The default settings are set</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
+    </message>
+    <message>
         <source>all files</source>
         <translation>All files</translation>
     </message>
@@ -2379,6 +2430,56 @@ The file cannot be written</translation>
 %2</translation>
     </message>
     <message>
+        <source>Open file</source>
+        <translation>Open settings file</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>The file
+%1
+cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be a settings file</source>
+        <translation>The file
+%1
+is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>The file
+%1
+is not a settings file</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>The settings file
+%1
+breaks off before its end</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>The settings file
+%1
+is damaged at record %2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
     </message>
@@ -2387,12 +2488,18 @@ The file cannot be written</translation>
         <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Reading settings...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2411,10 +2518,6 @@ No answer from device</translation>
     <message>
         <source>Settings were successfully saved</source>
         <translation>Settings were successfully saved</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Open settings</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2439,6 +2542,28 @@ Change file path?</source>
         <translation>You save the file to
 the system directory.
 Change file path?</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Error writing software</translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2466,12 +2591,6 @@ The settings could not be stored in
         <translation>Error writing settings.
 The settings could not be stored in
 %1</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2580,21 +2699,6 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Default settings</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Do you want to set
-default settings?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2605,15 +2709,6 @@ Configure the correct time.</translation>
         <translation>Error switching mode</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Error writing software</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2621,10 +2716,6 @@ support service:</source>
 
 Send a log to the technical 
 support service:</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Open settings file</translation>
     </message>
     <message>
         <source>Open software file</source>
@@ -2655,46 +2746,15 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
     </message>
     <message>
-        <source>Software update</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>The default settings are set</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2730,10 +2790,6 @@ phone numbers are entered</translation>
     <message>
         <source>Uploading software...</source>
         <translation>Uploading software...</translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
     </message>
     <message>
         <source>You need to configure

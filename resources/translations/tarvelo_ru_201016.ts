@@ -2300,6 +2300,58 @@ The file cannot be written</source>
         <translation>Текст не найден</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Выставить настройки
+по умолчанию?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>Выставлены настройки
+по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
         <source>all files</source>
         <translation>Все файлы</translation>
     </message>
@@ -2320,6 +2372,55 @@ The file cannot be written</source>
 %2</translation>
     </message>
     <message>
+        <source>Open file</source>
+        <translation>Открыть файл c настройками</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>Не удалось прочитать файл
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be a settings file</source>
+        <translation>Файл
+%1
+слишком велик для файла настроек</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>Файл
+%1
+не является файлом настроек</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>Файл настроек
+%1
+обрывается, не дойдя до конца</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>Файл настроек
+%1
+повреждён в записи %2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Параллельный режим работы интерфейсов. 
 Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
@@ -2329,12 +2430,18 @@ The file cannot be written</source>
         <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки считаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2353,10 +2460,6 @@ No answer from device</source>
     <message>
         <source>Settings were successfully saved</source>
         <translation>Настройки успешно сохранены</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Открытие файла</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2381,6 +2484,28 @@ Change file path?</source>
         <translation>Не рекомендуется сохранять
 файлы в системные папки.
 Хотите изменить путь к файлу?</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2408,12 +2533,6 @@ The settings could not be stored in
         <translation>Ошибка записи настроек.
 Не удалось сохранить настройки в
 %1</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2522,21 +2641,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Выставить настройки
-по умолчанию?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2546,15 +2650,6 @@ Configure the correct time.</source>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2567,10 +2662,6 @@ support service:</source>
 неполадок отправьте лог 
 в службу технической 
 поддержки:</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Открыть файл c настройками</translation>
     </message>
     <message>
         <source>Open software file</source>
@@ -2601,20 +2692,6 @@ support service:</source>
 меньше 4 символов</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>События спящего режима
@@ -2622,27 +2699,9 @@ Go to event settings?</source>
 Вернуться к настройке событий?</translation>
     </message>
     <message>
-        <source>Software update</source>
-        <translation>Обновление прошивки</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>Выставлены настройки
-по умолчанию</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2680,10 +2739,6 @@ phone numbers are entered</source>
     <message>
         <source>Uploading software...</source>
         <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
     </message>
     <message>
         <source>You need to configure

@@ -202,6 +202,8 @@ private slots:
         QTest::newRow("GPIO and ADC") << Edit([](MainWindow *w) {
             check(w, "checkBox_enable_sms_gpio2", false);
             choose(w, "comboBox_front_trigger_gpio2", 2);
+            choose(w, "comboBox_output_type_gpio4", 0);
+            choose(w, "comboBox_status_save_gpio4", 0);
             choose(w, "comboBox_active_level_gpio4", 0);
             choose(w, "comboBox_active_level_gpio5", 1);
             choose(w, "comboBox_gpio1_oper_alg_in", 2);
@@ -265,14 +267,14 @@ private slots:
             check(w, "checkBox_wait_interval", false);
             number(w, "spinBox_wait_runtime_hh_3", 2);
             number(w, "spinBox_wait_runtime_mm_3", 30);
-            number(w, "spinBox_wait_period_hh_6", 168);
+            number(w, "spinBox_wait_period_hh_6", 167);
             number(w, "spinBox_wait_period_mm_6", 59);
             check(w, "checkBox_wait_off_call_6", true);
             choose(w, "comboBox_wait_off_call_6", 13);
             check(w, "checkBox_wait_off_call_1", false);
             choose(w, "comboBox_wait_off_call_1", 5);
             choose(w, "comboBox_wait_gpio3_passive_6", 2);
-        }) << QStringList{"at$wait_pause=0", "at$wait_runtime3=150", "at$wait_start_delay0=10139",
+        }) << QStringList{"at$wait_pause=0", "at$wait_runtime3=150", "at$wait_start_delay0=10079",
                           "at$wait_callup0=14", "at$wait_callup1=0", "at$wait_gpio_cnt0=0,0,0,0,0,2"};
 
         QTest::newRow("external supply and leader byte without a modem") << Edit([](MainWindow *w) {
