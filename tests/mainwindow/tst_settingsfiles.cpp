@@ -2,6 +2,7 @@
 // groups hold for a page state, the save with its dialog, its name, its
 // failures and the file it leaves behind.
 #include "modaldriver.h"
+#include "settingspagestate.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -21,11 +22,13 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Edit = std::function<void(MainWindow *)>;
 Q_DECLARE_METATYPE(Edit)
@@ -81,6 +84,20 @@ QString fileMode(const QString &path)
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return QString();
     return QString::number(status.st_mode & 0777, 8);
+}
+
+// The client dialog's working copy, as text.
+QVariantMap stashedClients()
+{
+    QVariantMap values;
+    const auto setFile = openSetFile();
+    for (int client = 1; client <= ClientKeys::clientCount; ++client) {
+        for (int key = 0; key < ClientKeys::KeyCount; ++key) {
+            const QString name = ClientKeys::stashedName(ClientKeys::Key(key), client);
+            values.insert(name, setFile->value(name).toString());
+        }
+    }
+    return values;
 }
 
 QStringList filesIn(const QString &folder)
@@ -331,6 +348,284 @@ private slots:
         const auto setFile = openSetFile();
         QCOMPARE(setFile->value(QStringLiteral("clnt_ip1")).toString(), QStringLiteral("10.0.0.1"));
         QVERIFY(!isClientChanged(*setFile, 1));
+    }
+
+    // --- save and open ---
+
+    // Everything a file holds comes back: the defaults are loaded over the
+    // pages, the file is opened, and the pages, the dialogs and the client keys
+    // are as they were; saved again, the file is the same.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("leftOut");
+        // Not in a file by design: the clock, the modem's identity, the PINs,
+        // the SMS password and the counter resets; the settings of the role a
+        // GPIO line's direction does not use (taken from the defaults); and
+        // values kept only while their switch is on.
+        const QStringList always = {"sync_time_with_pc", "current_time_hh", "current_time_mm", "current_date",
+                                    "api_cmd_ver", "api_cmd_hard", "sim_pin1", "sim_pin2", "sms_password",
+                                    "sms_counter_value_reset", "gpio_pulse_counter1", "gpio_pulse_counter2",
+                                    "gpio_pulse_counter3"};
+        const QStringList outputsOf1 = {"gpio_output_type1", "gpio_save1", "gpio_lvl1", "gpio_alg_out1",
+                                        "gpio_pulse_width1", "gpio_data_absence1"};
+        const QStringList inputsOf2 = {"gpio_sms_en2", "gpio_trigger2", "gpio_sms_text2", "gpio_sms_num2",
+                                       "gpio_alg_in2", "gpio_status_send2", "gpio_min_pulse_ss_width2",
+                                       "gpio_min_pulse_ms_width2"};
+        QStringList outputsOf3 = outputsOf1;
+        outputsOf3.replaceInStrings("1", "3");
+        QStringList inputsOf3 = inputsOf2;
+        inputsOf3.replaceInStrings("2", "3");
+        // One time per output: the data-absence time under "Activity in the
+        // channel" (function 5), the pulse width under any other.
+        const auto unusedTimes = [](int variant) {
+            QStringList keys;
+            for (int line = 1; line <= 8; ++line)
+                keys << QString::fromLatin1((line + variant) % 7 == 5 ? "gpio_pulse_width%1" : "gpio_data_absence%1")
+                                .arg(line);
+            return keys;
+        };
+        QTest::newRow("identification by password") << 0 << always + outputsOf1 + inputsOf2 + outputsOf3
+                        + unusedTimes(0) + QStringList{"wait_on_call_4"};
+        // The role of a connection that is off is not kept either.
+        QTest::newRow("identification by IP") << 1 << always + outputsOf1 + inputsOf2 + inputsOf3 + unusedTimes(1)
+                        + QStringList{"wait_on_call_4", "csd_number", "ping_sms_num", "ups_sms_num", "adc_set",
+                                      "adc_vol", "adc_curr", "adc_period_hh", "adc_period_mm", "adc_period_ss",
+                                      "adc_period_count", "client_4_en", "client_5_en"};
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, leftOut);
+        PageState::setAll(window, variant);
+        const QString path = folder + QStringLiteral("/round-trip.orv2");
+        QStringList messages = saveTo(path);
+        QCOMPARE(messages.size(), 1);
+        const QVariantMap saved = window->pageValues();
+        const QVariantMap savedClients = stashedClients();
+        const QString savedText = environment->readFile(path);
+        const SettingsFile file = SettingsFile::read(path);
+        QVERIFY(file.isValid());
+
+        {
+            ModalDriver driver(window, {QStringLiteral("yes")});
+            window->ui->pushButton_default_settings->click();
+            QCOMPARE(driver.questions, 1);
+        }
+        QVERIFY(window->pageValues() != saved);
+
+        ModalDriver driver(window, {QStringLiteral("file:") + path});
+        window->ui->pushButton_open_settings->click();
+        QCOMPARE(driver.fileDialogTitles, QStringList{QCoreApplication::translate("MainWindow", "Open file")});
+        QCOMPARE(driver.messages.size(), 1);
+        QVERIFY2(driver.messages.first().contains(QCoreApplication::translate(
+                         "MainWindow", "The configuration file is successfully\nloaded into the program")),
+                 qPrintable(driver.messages.first()));
+
+        const QVariantMap opened = window->pageValues();
+        QStringList differences;
+        for (auto at = saved.constBegin(); at != saved.constEnd(); ++at) {
+            const QString &key = at.key();
+            const bool unusedEventRow = key.startsWith(QLatin1String("event_"))
+                    && key != QLatin1String("event_amount")
+                    && QString(key).remove(QRegularExpression("\\D")).toInt() > window->eventCount;
+            if (!leftOut.contains(key) && !unusedEventRow && !(opened.value(key) == at.value()))
+                differences << QStringLiteral("%1: %2 -> %3").arg(key, at.value().toString(), opened.value(key).toString());
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+        QCOMPARE(stashedClients(), savedClients);
+
+        saveTo(path);
+        QCOMPARE(environment->readFile(path), savedText);
+    }
+
+    // The file of a fixed page state, byte for byte.
+    void savedFileEqualsTheGoldenFile()
+    {
+        PageState::setAll(window, 0);
+        const QString path = folder + QStringLiteral("/golden.orv2");
+        saveTo(path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QFile golden(QStringLiteral(SETTINGS_FILES_DATA "/pagestate.orv2"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), golden.readAll());
+        QCOMPARE(fileMode(path), QStringLiteral("600"));
+    }
+
+    // The shipped defaults, loaded and saved again, give back every record of
+    // the default settings file with its value, apart from what the pages
+    // cannot hold as the file has it.
+    void shippedDefaultsComeBack()
+    {
+        {
+            ModalDriver driver(window, {QStringLiteral("yes")});
+            window->ui->pushButton_default_settings->click();
+            QCOMPARE(driver.messages.size(), 2);
+        }
+        const QString path = folder + QStringLiteral("/defaults.orv2");
+        saveTo(path);
+        const SettingsFile saved = SettingsFile::read(path);
+        QFile resource(QStringLiteral(":/resources/config/default_settings.orv2"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        const SettingsFile shipped = SettingsFile::parse(resource.readAll());
+        QVERIFY(saved.isValid());
+        QVERIFY(shipped.isValid());
+        QStringList differences;
+        for (const SettingsFile::Record &record : shipped.records()) {
+            bool found = false;
+            const QString value = saved.value(record.key, &found);
+            if (!found || value != record.value)
+                differences << QStringLiteral("%1: %2 -> %3").arg(record.key, record.value, found ? value : "(none)");
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    }
+
+    // A file edited by hand, its length fields left alone, shows the edits.
+    void handEditedFile()
+    {
+        PageState::setAll(window, 0);
+        const QString path = folder + QStringLiteral("/edited.orv2");
+        saveTo(path);
+        QString text = environment->readFile(path);
+        const auto edit = [&text](const QString &command, const QString &value) {
+            const QString record = SettingsFileFormat::record(command);
+            QVERIFY2(text.contains(record), qPrintable(command));
+            text.replace(record, record.left(4) + command.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') + value
+                                         + SettingsFileFormat::endMark());
+        };
+        edit(QStringLiteral("at$id_text1=x at$sim_main=2 %y"), QStringLiteral("a longer identifier, with Ёж"));
+        edit(QStringLiteral("at$sim_rtn=77"), QStringLiteral("5"));
+        edit(QStringLiteral("at$id_keep=ka%,Ж"), QString());
+        edit(QStringLiteral("at$tel_nb2=+79000000002"), QStringLiteral("+7 (900) 123-45-67 ext. 89"));
+        environment->writeFile(path, (text + QStringLiteral("\r\n")).toUtf8());
+
+        ModalDriver driver(window, {QStringLiteral("file:") + path});
+        window->ui->pushButton_open_settings->click();
+        QCOMPARE(driver.messages.size(), 1);
+        QVERIFY(driver.messages.first().contains(
+                QCoreApplication::translate("MainWindow", "The configuration file is successfully\nloaded into the program")));
+        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("a longer identifier, with Ёж"));
+        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 5);
+        QCOMPARE(window->ui->lineEdit_keep_alive_text->text(), QString());
+        QCOMPARE(window->ui->lineEdit_phone_number_2->text(), QStringLiteral("+7 (900) 123-45-67 ext. 89"));
+        QCOMPARE(window->ui->lineEdit_id_server_string->text(), QStringLiteral("сервер,ok"));
+    }
+
+    // A file that is no whole, well-formed settings file is refused with a
+    // message naming it and the problem; the pages, the dialogs and
+    // set_file.ini stay as they were.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("truncated inside a record") << "cut" << "The settings file\n%1\nbreaks off before its end";
+        QTest::newRow("truncated before the end record") << "no end" << "The settings file\n%1\nbreaks off before its end";
+        QTest::newRow("binary: a NUL byte") << "nul" << "The file\n%1\nis not a settings file";
+        QTest::newRow("binary: a picture") << "png" << "The file\n%1\nis not a settings file";
+        QTest::newRow("text that is no record") << "json" << "The file\n%1\nis not a settings file";
+        QTest::newRow("oversized") << "large" << "The file\n%1\nis too large to be a settings file";
+        QTest::newRow("an end mark missing") << "end mark" << "The settings file\n%1\nis damaged at record %2";
+        QTest::newRow("stray text between records") << "stray" << "The settings file\n%1\nis damaged at record %2";
+        QTest::newRow("unreadable") << "unreadable" << "The file\n%1\ncannot be read:\n%2";
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, problem);
+        PageState::setAll(window, 1);
+        QString path = folder + QStringLiteral("/refused.orv2");
+        QFile::remove(path);
+        saveTo(path);
+        const QByteArray whole = environment->readFile(path).toUtf8();
+        PageState::setAll(window, 0);
+        saveTo(folder + QStringLiteral("/state.orv2"));
+        QByteArray bytes = whole;
+        const int second = whole.indexOf("%%%OK^^^") + 8;
+        if (damage == QLatin1String("cut"))
+            bytes = whole.left(whole.size() / 2);
+        else if (damage == QLatin1String("no end"))
+            bytes = whole.left(whole.lastIndexOf("0011at$boot_end"));
+        else if (damage == QLatin1String("nul"))
+            bytes[whole.size() / 2] = '\0';
+        else if (damage == QLatin1String("png"))
+            bytes = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + whole;
+        else if (damage == QLatin1String("json"))
+            bytes = "{\"sim_main\": 2}\n";
+        else if (damage == QLatin1String("large"))
+            bytes = whole + QByteArray(int(SettingsFileFormat::maximumSize), ' ');
+        else if (damage == QLatin1String("end mark"))
+            bytes = whole.left(second - 8) + whole.mid(second);
+        else if (damage == QLatin1String("stray"))
+            bytes = whole.left(second) + "junk" + whole.mid(second);
+        environment->writeFile(path, bytes);
+        if (damage == QLatin1String("unreadable")) {
+            // The owner's permissions do not stop root; the memory of a process
+            // opens but cannot be read from its start.
+            if (geteuid() == 0)
+                path = QStringLiteral("/proc/self/mem");
+            else
+                QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+
+        const QVariantMap before = window->pageValues();
+        const QVariantMap clientsBefore = stashedClients();
+        const QString setFileBefore = environment->readFile(setFilePath());
+        const QVector<SettingsFile::Record> loadedBefore = window->settingsFile.records();
+        ModalDriver driver(window, {QStringLiteral("file:") + path});
+        window->ui->pushButton_open_settings->click();
+
+        QCOMPARE(driver.messages.size(), 1);
+        QString expected = QCoreApplication::translate("MainWindow", problem.toUtf8().constData())
+                                   .arg(QFileInfo(path).fileName());
+        if (expected.contains(QLatin1String("%2")))
+            expected = expected.left(expected.indexOf(QLatin1String("%2")));
+        QVERIFY2(driver.messages.first().contains(expected), qPrintable(driver.messages.first()));
+        QCOMPARE(window->pageValues(), before);
+        QCOMPARE(stashedClients(), clientsBefore);
+        QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
+        QCOMPARE(window->settingsFile.records(), loadedBefore);
+        QVERIFY(!window->loadingSettings);
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+    }
+
+    // Another settings version loads with a warning; an older file that names
+    // modem software 2.2 loads as a current one.
+    void settingsVersions_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("api_ver=21") << "0011at$boot_end%%%OK | api_ver=21" << "" << true;
+        QTest::newRow("orv_soft=2.2-1234, no trailer") << "" << "at$orv_soft=2.2-1234" << false;
+        QTest::newRow("orv_soft=2.1-1234, no trailer") << "" << "at$orv_soft=2.1-1234" << true;
+    }
+
+    void settingsVersions()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, extra);
+        QFETCH(bool, warned);
+        PageState::setAll(window, 0);
+        const QString path = folder + QStringLiteral("/version.orv2");
+        saveTo(path);
+        QString text = environment->readFile(path);
+        text = text.left(text.lastIndexOf(QLatin1String("0011at$boot_end")));
+        if (!extra.isEmpty())
+            text += SettingsFileFormat::record(extra);
+        environment->writeFile(path, (text + end).toUtf8());
+        PageState::setAll(window, 1);
+
+        ModalDriver driver(window, {QStringLiteral("file:") + path});
+        window->ui->pushButton_open_settings->click();
+        QCOMPARE(driver.messages.size(), 1);
+        const QString warning = QCoreApplication::translate("MainWindow", "Unsupported version of the set\nfile. Errors may occurred");
+        QCOMPARE(driver.messages.first().contains(warning), warned);
+        QCOMPARE(window->settingsApiSupported, !warned);
+        // Loaded all the same.
+        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 77);
     }
 
     // --- the save ---
