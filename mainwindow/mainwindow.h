@@ -507,6 +507,7 @@ public:
     // nothing has changed then.
     bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
+    static QString shownFileName(const QString &path);
     // Writes the file of the pages as they are now, replacing a file there only
     // once the new one is complete; false (and why in *error) when it could not.
     bool writeSettingsFile(const QString &path, QString *error = nullptr);

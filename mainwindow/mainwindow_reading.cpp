@@ -381,7 +381,7 @@ void MainWindow::on_pushButton_default_settings_clicked()
     // A file that would not load is not offered: the user learns why.
     const SettingsFile defaults = SettingsFile::read(path);
     if (!defaults.isValid()) {
-        showMessage(0, tr("Default settings"), settingsFileProblem(path, defaults));
+        showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
         currentOperation = NoOperation;
         return;
     }
@@ -400,7 +400,7 @@ void MainWindow::on_pushButton_default_settings_clicked()
         resetSimPinFields();
         dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
     } else {
-        dialogWindow->showDialog(0, tr("Default settings"), problem);
+        dialogWindow->showDialog(10, tr("Default settings"), problem);
     }
     translucentWindow->hide();
     resetClientSwitches();

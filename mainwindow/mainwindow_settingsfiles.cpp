@@ -329,8 +329,7 @@ bool MainWindow::saveSettingsToFile()
     QString error;
     if (writeSettingsFile(path, &error))
         return true;
-    showMessage(0, tr("Save settings"),
-                tr("The settings could not be saved to\n%1:\n%2").arg(QFileInfo(path).fileName(), error));
+    showMessage(10, tr("Save settings"), tr("The settings were not saved to\n%1:\n%2").arg(shownFileName(path), error));
     return false;
 }
 
@@ -348,14 +347,24 @@ bool MainWindow::openSettingsFile()
     QString problem;
     if (loadSettingsFile(path, false, &problem))
         return true;
-    showMessage(0, tr("Open settings"), problem);
+    showMessage(10, tr("Open settings"), problem);
     return false;
+}
+
+// A file name as a message line can show it: a long one loses its middle.
+QString MainWindow::shownFileName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    constexpr int longest = 30;
+    if (name.size() <= longest)
+        return name;
+    return name.left(longest / 2 - 1) + QChar(0x2026) + name.right(longest / 2);
 }
 
 // What the user is told of a file that is not loaded; the log gets it too.
 QString MainWindow::settingsFileProblem(const QString &path, const SettingsFile &file) const
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = shownFileName(path);
     QString text;
     switch (file.problem()) {
     case SettingsFile::Problem::None:
@@ -364,7 +373,7 @@ QString MainWindow::settingsFileProblem(const QString &path, const SettingsFile 
         text = tr("The file\n%1\ncannot be read:\n%2").arg(name, file.problemReason());
         break;
     case SettingsFile::Problem::Oversized:
-        text = tr("The file\n%1\nis too large to be a settings file").arg(name);
+        text = tr("The file\n%1\nis too large to be\na settings file").arg(name);
         break;
     case SettingsFile::Problem::NotSettingsFile:
         text = tr("The file\n%1\nis not a settings file").arg(name);

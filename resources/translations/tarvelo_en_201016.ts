@@ -2422,10 +2422,10 @@ No answer from device</translation>
         <translation>Save settings</translation>
     </message>
     <message>
-        <source>The settings could not be saved to
+        <source>The settings were not saved to
 %1:
 %2</source>
-        <translation>The settings could not be saved to
+        <translation>The settings were not saved to
 %1:
 %2</translation>
     </message>
@@ -2450,10 +2450,12 @@ cannot be read:
     <message>
         <source>The file
 %1
-is too large to be a settings file</source>
+is too large to be
+a settings file</source>
         <translation>The file
 %1
-is too large to be a settings file</translation>
+is too large to be
+a settings file</translation>
     </message>
     <message>
         <source>The file

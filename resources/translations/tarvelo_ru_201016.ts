@@ -2364,10 +2364,10 @@ No answer from device</source>
         <translation>Сохранение настроек</translation>
     </message>
     <message>
-        <source>The settings could not be saved to
+        <source>The settings were not saved to
 %1:
 %2</source>
-        <translation>Не удалось сохранить настройки в
+        <translation>Настройки не сохранены в
 %1:
 %2</translation>
     </message>
@@ -2391,10 +2391,12 @@ cannot be read:
     <message>
         <source>The file
 %1
-is too large to be a settings file</source>
+is too large to be
+a settings file</source>
         <translation>Файл
 %1
-слишком велик для файла настроек</translation>
+слишком велик
+для файла настроек</translation>
     </message>
     <message>
         <source>The file
@@ -2410,7 +2412,7 @@ is not a settings file</source>
 breaks off before its end</source>
         <translation>Файл настроек
 %1
-обрывается, не дойдя до конца</translation>
+обрывается раньше конца</translation>
     </message>
     <message>
         <source>The settings file

@@ -525,7 +525,7 @@ private slots:
         QTest::newRow("binary: a NUL byte") << "nul" << "The file\n%1\nis not a settings file";
         QTest::newRow("binary: a picture") << "png" << "The file\n%1\nis not a settings file";
         QTest::newRow("text that is no record") << "json" << "The file\n%1\nis not a settings file";
-        QTest::newRow("oversized") << "large" << "The file\n%1\nis too large to be a settings file";
+        QTest::newRow("oversized") << "large" << "The file\n%1\nis too large to be\na settings file";
         QTest::newRow("an end mark missing") << "end mark" << "The settings file\n%1\nis damaged at record %2";
         QTest::newRow("stray text between records") << "stray" << "The settings file\n%1\nis damaged at record %2";
         QTest::newRow("unreadable") << "unreadable" << "The file\n%1\ncannot be read:\n%2";

@@ -124,6 +124,12 @@ const Message windowMessages[] = {
         {"MainWindow", 5, "Warning", "Unsupported version of the set\nfile. Errors may occurred"},
         {"MainWindow", 0, "Reading logs", "Error reading logs\nNo answer from device"},
         {"MainWindow", 11, "Warning", "You save the file to\nthe system directory.\nChange file path?"},
+        {"MainWindow", 10, "Save settings", "The settings were not saved to\n%1:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\ncannot be read:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis too large to be\na settings file"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis not a settings file"},
+        {"MainWindow", 10, "Open settings", "The settings file\n%1\nbreaks off before its end"},
+        {"MainWindow", 10, "Default settings", "The settings file\n%1\nis damaged at record %2"},
         {"ClientSettings", 0, "", "The settings could not be saved"},
 };
 
