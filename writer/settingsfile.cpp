@@ -249,58 +249,43 @@ private:
     int recordNumber = 0;
 };
 
-SettingsFile SettingsFile::read(const QString &path)
+SettingsFile SettingsFile::refused(Problem problem, const QString &reason)
 {
     SettingsFile file;
+    file.m_problem = problem;
+    file.m_reason = reason;
+    return file;
+}
+
+SettingsFile SettingsFile::read(const QString &path)
+{
     QFile device(path);
-    if (!device.open(QIODevice::ReadOnly)) {
-        file.m_problem = Problem::Unreadable;
-        file.m_reason = device.errorString();
-        return file;
-    }
-    if (device.size() > SettingsFileFormat::maximumSize) {
-        file.m_problem = Problem::Oversized;
-        return file;
-    }
+    if (!device.open(QIODevice::ReadOnly))
+        return refused(Problem::Unreadable, device.errorString());
+    if (device.size() > SettingsFileFormat::maximumSize)
+        return refused(Problem::Oversized);
     // Not every file knows its size beforehand (a pipe, a device).
     const QByteArray bytes = device.read(SettingsFileFormat::maximumSize + 1);
-    if (device.error() != QFileDevice::NoError) {
-        file.m_problem = Problem::Unreadable;
-        file.m_reason = device.errorString();
-        return file;
-    }
-    if (bytes.size() > SettingsFileFormat::maximumSize) {
-        file.m_problem = Problem::Oversized;
-        return file;
-    }
+    if (device.error() != QFileDevice::NoError)
+        return refused(Problem::Unreadable, device.errorString());
     return parse(bytes);
 }
 
 SettingsFile SettingsFile::parse(const QByteArray &bytes)
 {
-    SettingsFile file;
-    if (bytes.size() > SettingsFileFormat::maximumSize) {
-        file.m_problem = Problem::Oversized;
-        return file;
-    }
-    if (bytes.isEmpty()) {
-        file.m_problem = Problem::Truncated;
-        return file;
-    }
-    if (bytes.contains('\0')) {
-        file.m_problem = Problem::NotSettingsFile;
-        return file;
-    }
+    if (bytes.size() > SettingsFileFormat::maximumSize)
+        return refused(Problem::Oversized);
+    if (bytes.isEmpty())
+        return refused(Problem::Truncated);
+    if (bytes.contains('\0'))
+        return refused(Problem::NotSettingsFile);
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0) {
-        file.m_problem = Problem::NotSettingsFile;
-        return file;
-    }
-    if (state.remainingChars > 0) {
-        file.m_problem = Problem::Truncated;
-        return file;
-    }
+    if (state.invalidChars > 0)
+        return refused(Problem::NotSettingsFile);
+    if (state.remainingChars > 0)
+        return refused(Problem::Truncated);
+    SettingsFile file;
     Parser(text, file).run();
     if (!file.isValid()) {
         file.m_records.clear();

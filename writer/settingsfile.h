@@ -88,6 +88,8 @@ public:
     QString lookUp(const QString &command, bool *found = nullptr) const;
 
 private:
+    static SettingsFile refused(Problem problem, const QString &reason = QString());
+
     class Parser;
     friend class Parser;
 

@@ -35,48 +35,13 @@ Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
-template<typename Widget>
-Widget *widget(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<Widget *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found;
-}
-
-void check(MainWindow *w, const QString &name, bool on)
-{
-    widget<QAbstractButton>(w, name)->setChecked(on);
-}
-
-void choose(QObject *parent, const QString &name, int index)
-{
-    widget<QComboBox>(parent, name)->setCurrentIndex(index);
-}
-
-void type(MainWindow *w, const QString &name, const QString &text)
-{
-    widget<QLineEdit>(w, name)->setText(text);
-}
-
-void number(MainWindow *w, const QString &name, int value)
-{
-    widget<QSpinBox>(w, name)->setValue(value);
-}
-
-void timeOf(MainWindow *w, const QString &name, const QTime &time)
-{
-    widget<QTimeEdit>(w, name)->setTime(time);
-}
-
-// The client dialog's working copy of one client, as its SAVE leaves it.
-void stashClient(int client, const QVariantMap &values)
-{
-    const auto setFile = openSetFile();
-    for (auto at = values.constBegin(); at != values.constEnd(); ++at)
-        setFile->setValue(ClientKeys::stashGroup() + QLatin1Char('/') + at.key() + QString::number(client), at.value());
-    syncSettingsFile(*setFile);
-}
+using PageState::check;
+using PageState::choose;
+using PageState::number;
+using PageState::stashClient;
+using PageState::timeOf;
+using PageState::type;
+using PageState::widget;
 
 QString fileMode(const QString &path)
 {
