@@ -383,6 +383,8 @@ private slots:
         ModalDriver driver(window, {QStringLiteral("file:") + path});
         window->ui->pushButton_open_settings->click();
         QCOMPARE(driver.fileDialogTitles, QStringList{QCoreApplication::translate("MainWindow", "Open file")});
+        QVERIFY(driver.dialogOpenFlagSeen);
+        QVERIFY(!window->fileDialogOpen);
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY2(driver.messages.first().contains(QCoreApplication::translate(
                          "MainWindow", "The configuration file is successfully\nloaded into the program")),
