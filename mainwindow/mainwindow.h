@@ -868,6 +868,9 @@ private:
     QTimer *closeWaitTimer = nullptr;
     std::unique_ptr<SnapshotTable> m_settingsTable;
     void buildSettingsTable(SnapshotTable &table);
+    // Keeps set_file.ini's content in memory between the snapshot and the checks.
+    void holdSetFile();
+    std::unique_ptr<QSettings> m_setFileHold;
     // device_log.json, read again only when it changes.
     std::unique_ptr<JsonTableFile> deviceLogTable;
     // The download of the modem's stored log ends at a final line after the

@@ -417,6 +417,8 @@ void MainWindow::on_pushButton_default_settings_clicked()
 // the main window.
 void MainWindow::endWritingSettingsToModem(int code)
 {
+    // What the writer reported changes the window before its snapshot.
+    takeWriteReport(code);
     waitWindow->close();
     activateCheckChangedSet();
     if (ui->pushButton_sync_time_with_pc->isChecked()) {
@@ -466,14 +468,15 @@ void MainWindow::endWritingSettingsToModem(int code)
             disconnectCheckTimer->stop();
             reopen = !abortOperation;
         } else if (code == 1) {
-            dialogWindow->showDialog(5, tr("Writing settings"), tr("Error writing settings\nNo answer from device"));
+            dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
         } else {
             reopen = true;
         }
         translucentWindow->hide();
     }
 
-    clearCounterResetFlags();
+    // The counter resets the modem took were cleared by the write's report;
+    // the others stay requested for the next write.
     updateCheckTimer->start(updateCheckInterval);
     writingSettings = false;
 

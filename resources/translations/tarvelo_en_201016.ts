@@ -2404,12 +2404,6 @@ Error information is in the
 LOG section.</translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
-    </message>
-    <message>
         <source>all files</source>
         <translation>All files</translation>
     </message>
@@ -2593,6 +2587,12 @@ The settings could not be stored in
         <translation>Error writing settings.
 The settings could not be stored in
 %1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
     </message>
     <message>
         <source>MTS</source>

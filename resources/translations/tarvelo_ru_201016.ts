@@ -2346,12 +2346,6 @@ LOG section.</source>
 в разделе LOG.</translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
-    </message>
-    <message>
         <source>all files</source>
         <translation>Все файлы</translation>
     </message>
@@ -2535,6 +2529,12 @@ The settings could not be stored in
         <translation>Ошибка записи настроек.
 Не удалось сохранить настройки в
 %1</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
     </message>
     <message>
         <source>MTS</source>
