@@ -399,7 +399,9 @@ private slots:
         window->statusTimer->start(777);
         window->csqTimer->start(777);
         // Nothing is saved (the dialog is cancelled): no message, the polls go on.
+        ModalDriver cancelling(window, {});
         ui->pushButton_save_settings->click();
+        QCOMPARE(cancelling.fileDialogs, 1);
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QVERIFY(window->statusTimer->isActive());
         QCOMPARE(window->statusTimer->interval(), 30000);
@@ -410,6 +412,8 @@ private slots:
         // Without an open port a file load leaves the polls stopped.
         QVERIFY(!window->serialPort->isOpen());
         ui->pushButton_open_settings->click();
+        QCOMPARE(cancelling.fileDialogs, 2);
+        QVERIFY(cancelling.messages.isEmpty());
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QVERIFY(!window->statusTimer->isActive());
         QVERIFY(!window->csqTimer->isActive());
