@@ -486,6 +486,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
+    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();
     searchDeviceTimer->stop();
@@ -506,6 +507,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
+    resumeTrackingAfterLanguageSwitch(tracking);
 
     waitWindow->close();
     translucentWindow->hide();

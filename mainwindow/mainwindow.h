@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSerialPort>
@@ -235,6 +236,15 @@ public:
     void activateCheckChangedSet();
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();

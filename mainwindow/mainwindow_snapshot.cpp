@@ -52,6 +52,15 @@ int commandSetOf(int modelCode)
     return modelCode == ModelOrvMi || modelCode == ModelOrvNu ? modelCode : int(ModelOrvKa);
 }
 
+// The schedule text of an event row as the stored numbers describe it, in
+// the language now installed.
+QString storedScheduleDescription(const QSettings &settings, int row)
+{
+    const auto number = [&](const char *pattern) { return settings.value(keyName(pattern, row)).toInt(); };
+    return scheduleDescription(number("event_schedule_week_%1"), number("event_schedule_day_%1"),
+                               number("event_schedule_hours_%1"), number("event_schedule_minutes_%1"));
+}
+
 } // namespace
 
 SnapshotTable &MainWindow::settingsTable()
@@ -383,4 +392,38 @@ void MainWindow::activateCheckChangedSet()
         return;
     ui->pushButton_write_settings->setChecked(settingsUnwritten);
     settingsChanged = settingsUnwritten;
+}
+
+MainWindow::TrackingPause MainWindow::pauseTrackingForLanguageSwitch()
+{
+    TrackingPause pause;
+    pause.wasTracking = checkChangedEnabled;
+    checkChangedEnabled = false;
+    if (pause.wasTracking && settingsChanged) {
+        const auto settings = openSetFile();
+        for (int row = 1; row <= 32; ++row) {
+            if (settings->value(keyName("event_schedule%1", row)).toString() == storedScheduleDescription(*settings, row))
+                pause.describedEventRows << row;
+        }
+    }
+    return pause;
+}
+
+// Only the event rows' schedule texts depend on the language. Pages that equal
+// the snapshot are simply taken again. Pages with edits not yet written keep
+// their snapshot (a new one would pass the edits off as written and drop the
+// client dialog's working copy); its schedule texts follow the language.
+void MainWindow::resumeTrackingAfterLanguageSwitch(const TrackingPause &pause)
+{
+    if (!pause.wasTracking)
+        return;
+    if (settingsChanged) {
+        const auto settings = openSetFile();
+        for (int row : pause.describedEventRows)
+            settings->setValue(keyName("event_schedule%1", row), storedScheduleDescription(*settings, row));
+        syncSettingsFile(*settings);
+    } else if (saveUiToSetFile()) {
+        stashClients();
+    }
+    checkChangedEnabled = true;
 }

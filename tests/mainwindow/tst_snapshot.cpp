@@ -743,6 +743,51 @@ private slots:
         delete fifteenth;
     }
 
+    // A language switch changes the event rows' schedule texts, not whether
+    // the pages differ from what was last read or written.
+    void aLanguageSwitchKeepsWhatIsPending()
+    {
+        m_window->ruTranslationPath = QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm");
+        m_window->enTranslationPath = QStringLiteral(":/resources/translations/tarvelo_en_201016.qm");
+        // The window starts in English here; the first switch goes to Russian.
+        m_window->language = QStringLiteral("en");
+        QLineEdit *row7 = lineEdit(m_window, QStringLiteral("lineEdit_schedule_event_7"));
+        const auto switchLanguage = [this] {
+            QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
+            QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
+            QVERIFY(m_window->checkChangedEnabled);
+        };
+        row7->setText(scheduleDescription(0, 0, 0, 0));
+        startTracking();
+        const QString english = row7->text();
+
+        // Marked: the snapshot stays, its schedule text follows the language.
+        const QString smsText = m_window->ui->lineEdit_sms_text->text();
+        m_window->ui->lineEdit_sms_text->setText(QStringLiteral("pending"));
+        QVERIFY(checkMarks(m_window));
+        switchLanguage();
+        const QString russian = scheduleDescription(0, 0, 0, 0);
+        QVERIFY(russian != english);
+        QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), russian);
+        // The pages' entries stay; the event page shows the row in the new
+        // language.
+        QCOMPARE(m_window->ui->lineEdit_sms_text->text(), QStringLiteral("pending"));
+        row7->setText(russian);
+        QVERIFY(m_window->settingsChanged);
+        QCOMPARE(firstDifference(m_window), QStringLiteral("sms_text"));
+        QVERIFY(checkMarks(m_window));
+        m_window->ui->lineEdit_sms_text->setText(smsText);
+        QVERIFY(!checkMarks(m_window));
+
+        // Unmarked: the pages are taken again as they stand.
+        switchLanguage();
+        QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), russian);
+        QVERIFY(!m_window->settingsChanged);
+        row7->setText(scheduleDescription(0, 0, 0, 0));
+        QCOMPARE(row7->text(), english);
+        startTracking();
+    }
+
     void nothingIsMarkedWhileLoadingOrUntracked()
     {
         startTracking();
