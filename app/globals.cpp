@@ -18,7 +18,6 @@ const QString htmlTail = QStringLiteral("</span></p></body></html>");
 const QString htmlBullet = QStringLiteral("• ");
 
 QString downloadFileName;
-QString pendingLogText;
 
 QVector<double> csqKeys(csqPointCount, 0.0);
 QVector<double> csqValues(csqPointCount, 0.0);

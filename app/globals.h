@@ -18,7 +18,6 @@ extern const QString htmlTail;
 extern const QString htmlBullet;
 
 extern QString downloadFileName;   // the file being downloaded
-extern QString pendingLogText;     // the unfinished last line of the modem's log output
 
 constexpr int csqPointCount = 15;
 extern QVector<double> csqKeys;    // x values of the signal-strength graph

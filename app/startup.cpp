@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "crashsignals.h"
+#include "formfonts.h"
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
@@ -207,6 +208,7 @@ int runTarvelo(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], CrashSignals::cleanupArgument) == 0)
         return runCrashCleanup(argc >= 3 ? argv[2] : nullptr);
 
+    prepareFormFonts();
     QApplication app(argc, argv);
     initTarveloResources();
     QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);

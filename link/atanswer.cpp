@@ -41,12 +41,21 @@ void AtAnswer::takeByte(char byte)
         judgeLine(m_collected.size() - 1);
 }
 
+// Searches only what came since the last search (and the few bytes before it
+// that a marker could begin with), so a flood of lines costs linear time.
+bool AtAnswer::containsMarker()
+{
+    const int from = qMax(0, m_markerSearchedTo - m_marker.size() + 1);
+    m_markerSearchedTo = m_collected.size();
+    return m_collected.indexOf(m_marker, from) >= 0;
+}
+
 void AtAnswer::judgeLine(int lineEnd)
 {
     const QByteArray line = m_collected.mid(m_lineStart, lineEnd - m_lineStart);
     m_lineStart = lineEnd + 1;
     if (!m_markerSeen)
-        m_markerSeen = m_marker.isEmpty() || m_collected.contains(m_marker);
+        m_markerSeen = m_marker.isEmpty() || containsMarker();
     if (!m_markerSeen)
         return;
     if (line == finalOk)

@@ -42,11 +42,13 @@ public:
 private:
     void takeByte(char byte);
     void judgeLine(int lineEnd);
+    bool containsMarker();
 
     QByteArray m_command;
     QByteArray m_marker;
     QByteArray m_collected;
     int m_lineStart = 0;
+    int m_markerSearchedTo = 0; // the marker does not begin before this
     bool m_echoSeen = false;
     bool m_markerSeen = false;
     Outcome m_outcome = Outcome::Pending;

@@ -1,6 +1,8 @@
 #include "atexchange.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -40,24 +42,42 @@ bool AtExchange::takeAvailableInput(AtAnswer *answer)
     return true;
 }
 
+// Sleeps in the event loop until something happens: bytes arrive, a timer
+// fires (the slice's among them), the user acts. Nothing spins meanwhile.
+void AtExchange::sleepUntilWoken()
+{
+    if (m_port->bytesAvailable() > 0)
+        return;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 AtExchange::WaitResult AtExchange::waitForAnswer(AtAnswer *answer, int firstSliceMs,
                                                  const std::function<int()> &nextSlice)
 {
-    m_hooks.startSlice(firstSliceMs);
+    // Whatever drives the slices, the wait wakes up no later than its slice's end.
+    QTimer wakeUp;
+    wakeUp.setSingleShot(true);
+    const auto startSlice = [this, &wakeUp](int ms) {
+        m_hooks.startSlice(ms);
+        wakeUp.start(ms);
+    };
+    startSlice(firstSliceMs);
     for (;;) {
         if (takeAvailableInput(answer) && answer->isAnswered())
             return WaitResult::Answered;
         // Checked even while input keeps coming, so a chattering modem cannot
         // hold the wait open past its time.
         m_hooks.processEvents();
-        if (!m_hooks.sliceExpired())
+        if (!m_hooks.sliceExpired()) {
+            sleepUntilWoken();
             continue;
+        }
         if (!m_hooks.portPresent())
             return WaitResult::PortGone;
         const int next = nextSlice();
         if (next <= 0)
             return WaitResult::TimedOut;
-        m_hooks.startSlice(next);
+        startSlice(next);
     }
 }
 

@@ -11,7 +11,9 @@ class QIODevice;
 
 // Runs AT exchanges on a port without blocking the GUI thread: every wait is cut
 // into slices of at most a second, pending events are processed while waiting,
-// and at the end of each slice the port must still be listed.
+// and at the end of each slice the port must still be listed. A wait sleeps in
+// the event loop between the things that can end it (bytes arriving, the
+// slice's timer), so a silent or echo-less device costs no CPU time.
 class AtExchange
 {
 public:
@@ -50,6 +52,7 @@ private:
     void discardPendingInput();
     void write(const QByteArray &command);
     bool takeAvailableInput(AtAnswer *answer);
+    void sleepUntilWoken();
     // Waits through the given slices; nextSlice returns the length of the next
     // slice, or 0 when the time is up.
     WaitResult waitForAnswer(AtAnswer *answer, int firstSliceMs, const std::function<int()> &nextSlice);

@@ -15,4 +15,12 @@ bool isSecretKey(const QString &key);
 QString maskSecrets(const QString &text);
 QByteArray maskSecrets(const QByteArray &text);
 
+// The text holds the key of a secret ("at$<secret key>=" or "^<SECRET KEY>:"),
+// so maskSecrets hides everything after it up to the line end.
+bool holdsSecretKey(const QString &text);
+
+// How many characters at the end of the text could begin the key of a secret
+// ("...at$sim_p"); 0 when none. Text cut there would split the key in two.
+int unfinishedSecretKeyLength(const QString &text);
+
 extern const QString maskedValue;

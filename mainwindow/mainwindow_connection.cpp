@@ -12,6 +12,7 @@
 #include "writer/workerthread.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -340,37 +341,54 @@ void MainWindow::readPortData()
     if (loadingSettings)
         qCDebug(logWarning) << "Caught unexpected case:" << "disconnected slot(read_port_data) was "
                             << "called while reading settings process";
+    // Bytes that arrive while a chunk is handled (the window processes events
+    // meanwhile) raise no readyRead of their own: the port is made to tell again,
+    // or the end of a flood would wait unseen for the modem's next output.
+    const auto tellAgain = qScopeGuard([this] {
+        if (serialPort->isOpen() && serialPort->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(serialPort, "readyRead", Qt::QueuedConnection);
+    });
     const QByteArray chunk = serialPort->readAll();
     const QString stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("> ");
     if (readingModemLog) {
         takeModemLogChunk(chunk, stamp);
         return;
     }
-    const int zero = chunk.indexOf('\0');
-    const QString text = QString::fromUtf8(zero < 0 ? chunk : chunk.left(zero));
-    appendPortText(stamp, text);
-    if (chunk.contains("^ORV_STATUS:"))
-        statusDataProcessing(text);
-    if (modemOnline) {
-        if (chunk.contains("^ORV_CSQ:"))
-            csqDataProcessing(text);
+    // Reports are taken from the complete lines (takeLiveReport), so one split
+    // between two chunks still arrives whole.
+    const bool online = modemOnline;
+    if (!online) {
+        csqTimer->stop();
+        statusTimer->stop();
+    }
+    appendPortText(stamp, liveInput.decode(chunk));
+    if (online)
         serveOnePendingRequest();
+}
+
+// One whole line of live output: the status and signal reports, and the sign
+// that the modem is on-line again.
+void MainWindow::takeLiveReport(const QString &line)
+{
+    if (line.contains(QLatin1String("^ORV_STATUS:")))
+        statusDataProcessing(line);
+    if (modemOnline) {
+        if (line.contains(QLatin1String("^ORV_CSQ:")))
+            csqDataProcessing(line);
         return;
     }
-    csqTimer->stop();
-    statusTimer->stop();
-    if (chunk.contains("GSM: ON") || chunk.contains("at+")) {
-        if (softwareVersionNumber > statusPollMinVersion) {
-            statusTimer->start(firstPollDelayMs);
-            if (ui->pushButton_enable_csq_plot->isChecked()) {
-                serialPort->write("at$orv_status?\r");
-                csqTimer->start(firstPollDelayMs);
-            }
-        } else if (ui->pushButton_enable_csq_plot->isChecked()) {
+    if (!line.contains(QLatin1String("GSM: ON")) && !line.contains(QLatin1String("at+")))
+        return;
+    if (softwareVersionNumber > statusPollMinVersion) {
+        statusTimer->start(firstPollDelayMs);
+        if (ui->pushButton_enable_csq_plot->isChecked()) {
+            serialPort->write("at$orv_status?\r");
             csqTimer->start(firstPollDelayMs);
         }
-        modemOnline = true;
+    } else if (ui->pushButton_enable_csq_plot->isChecked()) {
+        csqTimer->start(firstPollDelayMs);
     }
+    modemOnline = true;
 }
 
 void MainWindow::serveOnePendingRequest()

@@ -28,17 +28,10 @@ QRegExpValidator *maskValidator(const QString &pattern)
 
 } // namespace
 
-// The form's widgets that come in numbered series (gpio1 … gpio8).
-template<typename Widget>
-Widget *MainWindow::numbered(const char *prefix, int number) const
-{
-    auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-    Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-    return widget;
-}
-
 void MainWindow::initUi()
 {
+    connectGpioPage();
+    connectWaitModePage();
     foldSideMenu();
     ui->pushButton_update_app->hide();
     ui->toolButton_scroll_down_logs->hide();
@@ -92,7 +85,8 @@ void MainWindow::initUi()
     ui->label_connect_attempt_interval_warning_1->hide();
     ui->label_connect_attempt_interval_warning_2->hide();
 
-    foldGpioGroups();
+    foldAllGpioGroups();
+    initGpioPage();
     ui->lineEdit_sms_password->setEnabled(false);
     if (ui->checkBox_sms_password_change->isChecked())
         ui->checkBox_sms_password_change->click();
@@ -110,39 +104,6 @@ void MainWindow::foldSideMenu()
     ui->pushButton_main_extra->move(0, 100);
     ui->pushButton_main_help->move(0, 150);
     ui->groupBox_extra_buttons->move(0, 150);
-}
-
-void MainWindow::foldGpioGroups()
-{
-    const int height = ui->pushButton_fold_unfold_gpio1->height();
-    for (int n = 1; n <= 8; ++n) {
-        QWidget *group = numbered<QWidget>("groupBox_gpio", n);
-        group->resize(701, height);
-        group->move(6, 11 + (n - 1) * (height + 14));
-    }
-    ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
-    for (int n = 1; n <= 8; ++n) {
-        setLabelEnabledStyle(numbered<QLabel>("label_pulse_width_gpio", n), false);
-        numbered<QWidget>("timeEdit_pulse_width_gpio", n)->setEnabled(false);
-        if (n >= 4)
-            numbered<QStackedWidget>("stackedWidget_oper_alg_mode_gpio", n)->setCurrentIndex(3);
-    }
-}
-
-void MainWindow::foldWaitModeGroups()
-{
-    QList<QWidget *> groups;
-    for (int n = 1; n <= 5; ++n) {
-        QWidget *group = numbered<QWidget>("groupBox_wait_connection_", n);
-        group->resize(group->width(), numbered<QWidget>("pushButton_fold_unfold_wait_", n)->height());
-        groups << group;
-    }
-    ui->groupBox_wait_server->resize(ui->groupBox_wait_server->width(),
-                                     ui->pushButton_fold_unfold_wait_server->height());
-    groups << ui->groupBox_wait_server;
-    for (int i = 1; i < groups.size(); ++i)
-        groups.at(i)->move(groups.at(i)->x(), groups.at(i - 1)->y() + 69);
-    ui->scrollAreaWidgetContents_wait_mode->setMinimumHeight(ui->scrollArea_wait_mode->height());
 }
 
 void MainWindow::setupValidators()
@@ -232,13 +193,6 @@ void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
 void MainWindow::initEventRows() {}
-// The pages' own start-up looks; the hint panels start closed.
-void MainWindow::setupStyles()
-{
-    tool_tip_timeout();
-}
-void MainWindow::setPageStyles() {}
-void MainWindow::setLabelEnabledStyle(QLabel *, bool) {}
 
 bool MainWindow::createOperatorsFile()
 {
@@ -246,7 +200,6 @@ bool MainWindow::createOperatorsFile()
 }
 
 void MainWindow::loadOperators() {}
-void MainWindow::setOperatorComboStyle() {}
 void MainWindow::setUpsVisible(bool) {}
 void MainWindow::setLeaderByteVisible(bool) {}
 
@@ -276,7 +229,6 @@ void MainWindow::applyReducedWindowSize(bool reduce)
     ui->label_headline_shadow_2->hide();
 }
 
-void MainWindow::setConnectionSwitchImages() {}
 void MainWindow::updateServerClientsEnabled() {}
 
 void MainWindow::command_wait_timeout_start(int ms)
@@ -320,9 +272,6 @@ bool MainWindow::isSimPinValid()
     return true;
 }
 
-void MainWindow::adc_format_check(bool) {}
-void MainWindow::resetSimPinStyles() {}
-void MainWindow::resetPhoneNumberStyles() {}
 void MainWindow::updateAddEventButton() {}
 
 bool MainWindow::event_filtr_hover(QObject *, QEvent *)
@@ -338,10 +287,6 @@ bool MainWindow::events_recycle_hover(QObject *, QEvent *)
 void MainWindow::click_garbridg() {}
 void MainWindow::updatePhoneNumberPrefix(QObject *, bool) {}
 void MainWindow::phoneNameCursorToStart(QObject *) {}
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    QMainWindow::keyPressEvent(event);
-}
 
 void MainWindow::addEvent() {}
 void MainWindow::deleteEvent(int) {}
@@ -357,7 +302,6 @@ void MainWindow::tool_tip_timeout()
 }
 void MainWindow::tool_tip_timeout_start() {}
 void MainWindow::updateSimProfileSettings() {}
-void MainWindow::addHeaderShadow(int) {}
 // One command of a write with the modem's answer: counted when it failed,
 // shown (secrets masked) without its trailing line end.
 void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
@@ -380,29 +324,6 @@ void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded
     handlingCommandResult = false;
 }
 
-// Menu panel.
-void MainWindow::on_pushButton_main_device_clicked()
-{
-    ui->stackedWidget_main->setCurrentWidget(ui->page_device);
-}
-
-void MainWindow::on_pushButton_main_settings_clicked() {}
-void MainWindow::on_pushButton_main_extra_clicked() {}
-void MainWindow::on_pushButton_main_help_clicked() {}
-void MainWindow::on_pushButton_extra_work_modes_clicked() {}
-void MainWindow::on_pushButton_settings_sim_clicked() {}
-void MainWindow::on_pushButton_settings_server_settings_clicked() {}
-void MainWindow::on_pushButton_settings_id_settings_clicked() {}
-void MainWindow::on_pushButton_settings_connect_control_clicked() {}
-void MainWindow::on_pushButton_settings_phone_no_clicked() {}
-void MainWindow::on_pushButton_settings_csd_clicked() {}
-void MainWindow::on_pushButton_settings_sms_clicked() {}
-void MainWindow::on_pushButton_settings_com_clicked() {}
-void MainWindow::on_pushButton_settings_wait_mode_clicked() {}
-void MainWindow::on_pushButton_settings_wdt_clicked() {}
-void MainWindow::on_pushButton_settings_gpio_clicked() {}
-void MainWindow::on_pushButton_settings_events_clicked() {}
-
 // Device page.
 void MainWindow::on_lineEdit_service_mode_password_textChanged() {}
 void MainWindow::on_lineEdit_service_mode_password_textChanged(const QString &) {}
@@ -410,8 +331,5 @@ void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked
 {
     setNewServicePasswordFieldEnabled(checked);
 }
-void MainWindow::on_pushButton_sync_time_with_pc_clicked(bool) {}
-void MainWindow::on_timeEdit_current_time_hh_editingFinished() {}
-void MainWindow::on_timeEdit_current_time_mm_editingFinished() {}
 void MainWindow::on_tool_tip_update_pushButton_clicked() {}
 void MainWindow::on_pushButton_ask_question_3_clicked() {}

@@ -22,6 +22,11 @@
 namespace {
 
 const int probeTimeoutMs = 2000;
+// What the port object holds of the modem's output before it stops reading
+// from the line: a modem that floods its output is held back by the line
+// itself, memory stays bounded, and a chunk of live input is handled in a
+// moment however fast the bytes come.
+const qint64 portReadBufferSize = 4096;
 const int debugSwitchTimeoutMs = 5000;
 const QByteArray debugOffCommand("at$orv_dbg=0\r");
 const QByteArray debugOnCommand("at$orv_dbg=1\r");
@@ -155,6 +160,7 @@ bool MainWindow::openPort(const QString &name)
     // Ports are listed by name; the device behind the name is what is opened.
     const SerialPortEntry entry = findSerialPort(name);
     serialPort->setPortName(entry.devicePath.isEmpty() ? name : entry.devicePath);
+    serialPort->setReadBufferSize(portReadBufferSize);
     if (serialPort->isOpen()) {
         blockPortSignals(false);
         return true;

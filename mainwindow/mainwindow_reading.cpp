@@ -4,10 +4,14 @@
 #include "ui_mainwindow.h"
 
 #include "app/logfile.h"
+#include "app/setfile.h"
 #include "link/modemidentity.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QSerialPort>
+#include <QSpinBox>
 #include <QTime>
 
 // Nothing is read yet: report the missing answer rather than a success.
@@ -57,5 +61,46 @@ int MainWindow::readRtc()
 
 void MainWindow::parseGpioOutputStates() {}
 void MainWindow::loadDefaultSettings() {}
-void MainWindow::storeAdcPeriod() {}
+void MainWindow::storeAdcPeriod()
+{
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    settings->setValue(QStringLiteral("adc_period_hh_t"), ui->spinBox_adc_period_hh->value());
+    settings->setValue(QStringLiteral("adc_period_mm_t"), ui->spinBox_adc_period_mm->value());
+    settings->setValue(QStringLiteral("adc_period_ss_t"), ui->spinBox_adc_period_ss->value());
+    settings->setValue(QStringLiteral("adc_period_count_t"), ui->spinBox_adc_period_count->value());
+    syncSettingsFile(*settings);
+}
+
+// The period ends at 24:00:00; one chosen from a stored 0:00:00 with no count
+// starts with one report.
+void MainWindow::normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds)
+{
+    const int count = ui->spinBox_adc_period_count->value();
+    if (hours == 24) {
+        minutes->setValue(0);
+        seconds->setValue(0);
+    }
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    for (const char *key : {"adc_period_hh_t", "adc_period_mm_t", "adc_period_ss_t"}) {
+        if (settings->value(QLatin1String(key), 0).toInt() != 0)
+            return;
+    }
+    if (count == 0)
+        ui->spinBox_adc_period_count->setValue(1);
+}
+
+// A status-sending combo box offers server N only while connection N is an
+// enabled client with the encapsulation protocol.
+void MainWindow::updateAutoSendStatusItems(QComboBox *combo)
+{
+    const std::unique_ptr<QSettings> settings = openSetFile();
+    settings->beginGroup(QStringLiteral("ClientStashed"));
+    for (int connection = 1; connection <= 5; ++connection) {
+        const bool carries = numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
+                && numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked()
+                && settings->value(QStringLiteral("clnt_enc%1").arg(connection), false).toBool();
+        setComboItemEnabled(combo, connection, carries);
+    }
+    settings->endGroup();
+}
 void MainWindow::endWritingSettingsToModem(int) {}

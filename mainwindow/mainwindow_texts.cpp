@@ -8,9 +8,20 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 void MainWindow::retranslateAll()
 {
+    // The page rules stand still while the item lists are rebuilt.
+    retranslating = true;
+    int directions[3];
+    for (int line = 1; line <= 3; ++line)
+        directions[line - 1] = numbered<QComboBox>("comboBox_direction_gpio", line)->currentIndex();
+    int gpioActions[32];
+    for (int row = 1; row <= 32; ++row)
+        gpioActions[row - 1] = numbered<QComboBox>("comboBox_schedule_event_gpio_", row)->currentIndex();
+    const int networkRange = ui->stackedWidget_net_range->currentIndex();
+
     // The form's texts include the initial values of its line edits; what the
     // pages hold now stays (a spin box's or combo box's own edit is theirs).
     QHash<QLineEdit *, QString> entries;
@@ -33,4 +44,22 @@ void MainWindow::retranslateAll()
         if (schedule)
             schedule->retranslate();
     }
+
+    // The styles go again: the event rows' GPIO lists are replaced, and the
+    // SIM page's GPIO items follow the directions once the lists are rebuilt.
+    setOperatorComboStyle();
+    setPageStyles();
+    ui->stackedWidget_net_range->setCurrentIndex(networkRange);
+    for (int line = 1; line <= 3; ++line)
+        syncGpioDirection(line, false);
+    for (int row = 1; row <= 32; ++row)
+        numbered<QComboBox>("comboBox_schedule_event_gpio_", row)->setCurrentIndex(gpioActions[row - 1]);
+    for (int line = 1; line <= 3; ++line) {
+        numbered<QComboBox>("comboBox_direction_gpio", line)->setCurrentIndex(directions[line - 1]);
+        syncGpioDirection(line, true);
+    }
+    delay(animationDelay);
+    foldAllGpioGroups();
+    setConnectionSwitchImages();
+    retranslating = false;
 }

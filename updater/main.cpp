@@ -1,3 +1,4 @@
+#include "app/formfonts.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    prepareFormFonts();
     QCoreApplication app(argc, argv);
     initLogFile(programFolder() + QStringLiteral("/logs/logs_u/"));
     qInstallMessageHandler(messageHandler);

@@ -6,6 +6,8 @@
 ROW = {'baud_rate': 63, 'data_bits': 132, 'stop_bits': 200, 'parity': 270, 'flow': 338,
        'cap_time': 408, 'com_packet_size': 476}
 COMBO = (81, 26)
+# Up to its spin box, where the Russian caption in 17 px Arial ends.
+PACKET_SIZE_CAPTION = 208
 SPIN = (83, 26)
 
 
@@ -33,7 +35,7 @@ def packet_size(port):
 with w('groupBox_port_485', 'QGroupBox', (383, 12, 355, 545), 'S007', 'flat'):
     w('label_sim1_settings_3', 'QLabel', (120, 12, 101, 31), 'S284', 'centred')
     caption('cap_time', '485', 205, 21, 'S115')
-    caption('com_packet_size', '485', 204, 21, 'S115')
+    caption('com_packet_size', '485', PACKET_SIZE_CAPTION, 21, 'S115')
     combo('data_bits', '485')
     caption('parity', '485', 177, 21, 'S106')
     combo('parity', '485')
@@ -45,7 +47,8 @@ with w('groupBox_port_485', 'QGroupBox', (383, 12, 355, 545), 'S007', 'flat'):
     cap_time('485')
     packet_size('485')
     # The Modbus converter takes the row of the RS232 flow control.
-    w('label_modbus_rtu_485', 'QLabel', (32, 340, 225, 16), 'S106')
+    # Widened so that the Russian caption in 17 px Arial is not cut.
+    w('label_modbus_rtu_485', 'QLabel', (32, 340, 235, 16), 'S106')
     w('checkBox_modbus_rtu_485', 'QPushButton', (291, 337, 34, 24), 'S014', 'toggle switch, not checked')
 
 with w('groupBox_parallel_mode', 'QGroupBox', (383, 567, 355, 113), 'S015', 'flat'):
@@ -64,7 +67,7 @@ with w('groupBox_port_232', 'QGroupBox', (17, 12, 355, 668), 'S007', 'flat'):
     combo('parity', '232')
     caption('parity', '232', 133, 16, 'S106')
     caption('cap_time', '232', 201, 21, 'S115')
-    caption('com_packet_size', '232', 204, 21, 'S115')
+    caption('com_packet_size', '232', PACKET_SIZE_CAPTION, 21, 'S115')
     cap_time('232')
     packet_size('232')
     # Pin names and their lamps, a 2 x 2 block under the line.

@@ -23,7 +23,9 @@ with w('groupBox_connection_settings', 'QGroupBox', (383, 12, 355, 341), 'S015',
 with w('groupBox_sms_disconnection', 'QGroupBox', (17, 361, 721, 319), 'S015', 'flat'):
     w('spinBox_disconnect_interval_send_sms', 'QSpinBox', (646, 130, 51, 22), 'S076', 'left, range 0-255, value 20')
     w('label_disconnect_interval_send_sms', 'QLabel', (28, 130, 537, 21), 'S077', 'left')
-    w('label_disconnect_interval_send_sms_2', 'QLabel', (132, 24, 379, 31), 'S023', 'centred')
+    # Widened on both sides, keeping its centre, so that the Russian heading in
+    # 19 px Arial is not cut.
+    w('label_disconnect_interval_send_sms_2', 'QLabel', (127, 24, 389, 31), 'S023', 'centred')
     w('checkBox_disconnect_interval_send_sms', 'QPushButton', (518, 29, 34, 24), 'S078', 'toggle switch, checked')
     w('label_phone_disconnect_interval_send_sms', 'QLabel', (30, 228, 181, 21), 'S079', 'left')
     w('comboBox_phone_disconnect_interval_send_sms', 'QComboBox', (646, 228, 51, 24), 'S001', 'focus none')

@@ -3,7 +3,9 @@
 with w('groupBox_csd', 'QGroupBox', (17, 12, 721, 668), 'S015', 'flat'):
     w('comboBox_phone_number_csd', 'QComboBox', (602, 102, 68, 24), 'S001', 'focus none')
     w('checkBox_csd_enable', 'QPushButton', (372, 28, 34, 24), 'S014', 'toggle switch, checked')
-    w('label_csd_interface', 'QLabel', (254, 172, 91, 21), 'S294', 'right')
+    # Widened to the left, keeping its right edge, so that the Russian caption in
+    # 17 px Arial is not cut.
+    w('label_csd_interface', 'QLabel', (244, 172, 101, 21), 'S294', 'right')
     w('label_phone_number_csd', 'QLabel', (372, 102, 141, 21), 'S115', 'left')
     w('label_id_settings_main_2', 'QLabel', (292, 24, 65, 31), 'S295', 'centred')
     w('line_256', 'QFrame', (34, 254, 650, 6), None, 'H line')

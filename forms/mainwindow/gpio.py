@@ -45,13 +45,13 @@ IN_OUT_BLOCKS = {
     1: dict(box=(6, 11, 701, 514), fold='S105', small_combo='S107', output_type='S112',
             pulse_width='S117', phone='S140 by name', sms='S141 by name, focus click', caption='S115 by name',
             in_out_height=161, direction_page=0, mode_rect=(0, 461, 701, 51), status_line_y=64,
-            pulse_counter_label=(40, 104, 297, 21), active_label=(16, 28, 115, 45),
+            pulse_counter_label=(40, 104, 297, 21), active_label=(16, 28, 120, 45),
             count_field='focus none, max length 65535', reset_button='focus none',
             absence_time='current section hours'),
     2: dict(box=(6, 541, 701, 514), fold='S105', small_combo='S175 by name', output_type='S175 by name',
             pulse_width='S117 by name', phone='S140', sms='S141, focus strong', caption='S115',
             in_out_height=161, direction_page=1, mode_rect=(0, 460, 701, 51), status_line_y=62,
-            pulse_counter_label=(40, 104, 297, 21), active_label=(13, 28, 115, 45),
+            pulse_counter_label=(40, 104, 297, 21), active_label=(13, 28, 123, 45),
             count_field='focus click', reset_button='focus click',
             absence_time='maximum date 2000-01-01'),
     3: dict(box=(6, 1071, 701, 640), fold='S142', small_combo='S175 by name', output_type='S175 by name',
@@ -96,7 +96,8 @@ def in_out_block(b):
     with w('groupBox_' + g, 'QGroupBox', d['box'], 'S015', 'flat'):
         w('pushButton_fold_unfold_' + g, 'QPushButton', (0, 0, 701, 56), d['fold'],
           'right-to-left, icon arrow_client_down.png, icon size 100 x 100, checkable')
-        w('label_direction_' + g, 'QLabel', (16, 61, 105, 21), 'S106', 'left')
+        # Up to the field after it, so that the Russian caption in 17 px Arial is not cut.
+        w('label_direction_' + g, 'QLabel', (16, 61, 115, 21), 'S106', 'left')
         w('comboBox_direction_' + g, 'QComboBox', (136, 59, 191, 23), d['small_combo'], COMBO)
         line(lines['direction'], (131, 80, 203, 6))
         w('comboBox_pull_up_down_' + g, 'QComboBox', (475, 59, 199, 23), d['small_combo'], COMBO)
@@ -117,10 +118,13 @@ def in_out_block(b):
                 w(n['separator'], 'QLabel', (430, 104, 16, 16), 'S086', 'centred')
             with page(n['page_out']):
                 w('comboBox_active_level_' + g, 'QComboBox', (136, 39, 191, 23), 'S175 by name', COMBO)
+                # Blocks 1 and 2 reach up to the combo box (its line lies below the
+                # caption), so that the Russian caption in 17 px Arial is not cut.
                 w('label_active_level_' + g, 'QLabel', d['active_label'], 'S106', 'left')
                 line(lines['active'], (131, 60, 203, 6))
                 w('comboBox_output_type_' + g, 'QComboBox', (475, 39, 199, 23), d['output_type'], COMBO)
-                w('label_output_type_' + g, 'QLabel', (366, 41, 91, 21), 'S113', 'left')
+                # Up to the field after it, so that the Russian caption in 17 px Arial is not cut.
+                w('label_output_type_' + g, 'QLabel', (366, 41, 104, 21), 'S113', 'left')
                 line(lines['output_type'], (470, 60, 211, 6))
                 w('comboBox_status_save_' + g, 'QComboBox', (136, 118, 191, 23), 'S175 by name', COMBO)
                 w('label_status_save_' + g, 'QLabel', (16, 108, 111, 41), 'S115', 'left')
@@ -206,7 +210,8 @@ def output_block(b):
         w('pushButton_fold_unfold_' + g, 'QPushButton', (0, 0, 701, 56), d['fold'],
           'right-to-left, icon arrow_client_down.png, icon size 100 x 100, checkable')
         if first:
-            w('label_direction_' + g, 'QLabel', (16, 61, 105, 21), 'S106', 'left')
+            # Up to the field after it, so that the Russian caption in 17 px Arial is not cut.
+            w('label_direction_' + g, 'QLabel', (16, 61, 115, 21), 'S106', 'left')
             # Only this block chooses its output voltage.
             w('comboBox_vcc_' + g, 'QComboBox', (475, 59, 199, 23), 'S175 by name', COMBO + ', current index 1')
             w('label_pull_up_down_' + g, 'QLabel', (366, 56, 111, 37), 'S106', 'left')
@@ -225,7 +230,8 @@ def output_block(b):
                   'focus click, maximum date 2000-01-01')
             page(empty)
         w('label_status_save_' + g, 'QLabel', (16, 208, 111, 41), 'S115', 'left')
-        w('label_output_type_' + g, 'QLabel', (366, 141, 91, 21), 'S113', 'left')
+        # Up to the field after it, so that the Russian caption in 17 px Arial is not cut.
+        w('label_output_type_' + g, 'QLabel', (366, 141, 104, 21), 'S113', 'left')
         w('comboBox_status_save_' + g, 'QComboBox', (136, 218, 191, 23), 'S175' + own, COMBO)
         line(start_line, (131, 160, 203, 6))
         w('label_pulse_width_' + g, 'QLabel', (366, 204, 161, 37), 'S115' + own, 'left')
@@ -235,7 +241,9 @@ def output_block(b):
           'focus click, current section hours')
         w('comboBox_active_level_' + g, 'QComboBox', (136, 139, 191, 23), 'S175' + own, COMBO)
         w('comboBox_output_type_' + g, 'QComboBox', (475, 139, 199, 23), 'S175' + own, COMBO)
-        w('label_active_level_' + g, 'QLabel', (16, 129, 115, 45), 'S106', 'left')
+        # Up to its combo box (its line lies below the caption), so that the
+        # Russian caption in 17 px Arial is not cut.
+        w('label_active_level_' + g, 'QLabel', (16, 129, 120, 45), 'S106', 'left')
         w('comboBox_%s_oper_alg_out' % g, 'QComboBox', (365, 295, 308, 25), 'S140' + own, 'focus none')
         # The fixed direction (output), shown as text.
         w('label_direction_%s_2' % g, 'QLabel', (138, 61, 117, 21) if first else (366, 74, 117, 21), 'S106', 'left')

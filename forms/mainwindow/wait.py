@@ -63,7 +63,8 @@ def profile(p):
         w('spinBox_wait_period_mm' + s, 'QSpinBox', upper(556, 223, 51, 24), period_mm, 'focus click, range 0–59')
         w('label_wait_period' + s, 'QLabel', upper(388, 163, 293, 41, shift=2 * dx), 'S042', 'centred')
         # The GPIO control area keeps profile 1's geometry in every profile.
-        w('label_wait_active_front_gpio' + s, 'QLabel', (36, 356, 173, 41), 'S042', 'left')
+        # Widened so that the Russian caption in 17 px Arial is not cut.
+        w('label_wait_active_front_gpio' + s, 'QLabel', (36, 356, 183, 41), 'S042', 'left')
         w('label_on_off_wait_mode' + s, 'QLabel', (22, 284, 669, 31), 'S284', 'centred')
         w('label_wait_gpio1' + s, 'QLabel', (246, 318, 55, 35), 'S042', 'left')
         w('label_wait_passive_front_gpio' + s, 'QLabel', (36, 402, 185, 41), 'S042', 'left')

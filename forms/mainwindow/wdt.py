@@ -3,7 +3,9 @@
 
 with w('groupBox_wdt', 'QGroupBox', (17, 12, 721, 668), 'S015', 'flat'):
     w('comboBox_phone_group_reboot', 'QComboBox', (382, 170, 74, 24), 'S001', 'focus none')
-    w('label_phone_group_reboot', 'QLabel', (78, 170, 271, 21), 'S115', 'right')
+    # Widened to the left, keeping its right edge, so that the Russian caption in
+    # 17 px Arial is not cut.
+    w('label_phone_group_reboot', 'QLabel', (68, 170, 281, 21), 'S115', 'right')
     w('label_wdt', 'QLabel', (221, 24, 271, 31), 'S295', 'centred')
     w('label_wdt_interval', 'QLabel', (72, 98, 277, 21), 'S115', 'right')
     w('lineEdit_wdt_interval', 'QSpinBox', (382, 96, 74, 26), 'S321', 'focus click, left, range 0-125, value 24')

@@ -2187,10 +2187,37 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>String not found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Ошибка чтения лога
 Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Параллельный режим работы интерфейсов. 
+Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
+    </message>
+    <message>
+        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
+        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Reading settings...</source>
@@ -2395,16 +2422,6 @@ was found. Do you want to update?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
-    </message>
-    <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
-    </message>
-    <message>
         <source>Default settings</source>
         <translation>Настройки по умолчанию</translation>
     </message>
@@ -2486,11 +2503,6 @@ support service:</source>
 4-х символов</translation>
     </message>
     <message>
-        <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Параллельный режим работы интерфейсов. 
-Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
-    </message>
-    <message>
         <source>Password for Qel Server
  is incorrect</source>
         <translation>Пароль для Qel сервера
@@ -2509,10 +2521,6 @@ support service:</source>
     <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2564,10 +2572,6 @@ Go to event settings?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>String not found</source>
-        <translation>Текст не найден</translation>
-    </message>
-    <message>
         <source>The default settings are set</source>
         <translation>Выставлены настройки
 по умолчанию</translation>
@@ -2598,10 +2602,6 @@ Firmware Version:</source>
 с расширением .BIN.
 
 Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>To work with RS232 or RS485 at the same time, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn on the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
-        <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
         <source>Two or more identical

@@ -127,7 +127,8 @@ private slots:
         row("line_83", "QFrame", "gpio1_in", 369, 64, 211, 6);
         row("line_93", "QFrame", "gpio1_in_2", 369, 62, 211, 6);
         row("label_pulse_counter_gpio3", "QLabel", "gpio1_in_3", 38, 104, 299, 21);
-        row("label_active_level_gpio2", "QLabel", "gpio1_out_2", 13, 28, 115, 45);
+        // Up to the combo box after it, wide enough for the Russian caption.
+        row("label_active_level_gpio2", "QLabel", "gpio1_out_2", 13, 28, 123, 45);
         row("label_active_level_gpio3", "QLabel", "gpio1_out_3", 16, 28, 117, 45);
         row("label_wait_runtime_separator_16", "QLabel", "gpio1_in_3", 430, 104, 16, 16);
         row("line_94", "QFrame", "groupBox_gpio2", 26, 352, 249, 6);
@@ -140,7 +141,7 @@ private slots:
         row("line_58", "QFrame", "adc_gpio1_3", 352, 2, 5, 165);
         row("spinBox_adc_current", "QSpinBox", "current", 19, 10, 165, 25);
         row("comboBox_vcc_gpio4", "QComboBox", "groupBox_gpio4", 475, 59, 199, 23);
-        row("label_direction_gpio4", "QLabel", "groupBox_gpio4", 16, 61, 105, 21);
+        row("label_direction_gpio4", "QLabel", "groupBox_gpio4", 16, 61, 115, 21);   // fits "Направление:"
         row("label_direction_gpio4_2", "QLabel", "groupBox_gpio4", 138, 61, 117, 21);
         row("label_direction_gpio5", "QLabel", "groupBox_gpio5", 220, 74, 117, 21);
         row("label_direction_gpio8_2", "QLabel", "groupBox_gpio8", 366, 74, 117, 21);

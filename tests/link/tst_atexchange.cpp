@@ -210,6 +210,40 @@ private slots:
         QVERIFY(line.written.isEmpty());
     }
 
+    // Between the things that can end it, a wait sleeps: the window's events
+    // are pumped once per wake-up, not thousands of times a second.
+    void waitsSleepUntilSomethingHappens_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("result");
+        QTest::newRow("silence through three slices") << QByteArray() << -1;
+        QTest::newRow("answer without echo") << QByteArray("^ORV_NAME:OrvMi.A_B\r\n\r\nOK\r\n") << -1;
+        QTest::newRow("answer in the second slice")
+                << QByteArray("at$orv_name?\r^ORV_NAME:OrvMi.A_B\r\n\r\nOK\r\n") << 1;
+    }
+
+    void waitsSleepUntilSomethingHappens()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, result);
+        ScriptedLine line;
+        if (!reply.isEmpty())
+            line.answers = {{{15, reply}}};
+        FastSlices slices;
+        int pumps = 0;
+        AtExchange::Hooks hooks = slices.hooks();
+        hooks.processEvents = [&pumps] {
+            ++pumps;
+            QCoreApplication::processEvents();
+        };
+        AtExchange exchange(&line, hooks);
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_name?\r", "^ORV_NAME:", &answer, 3000), result);
+        QCOMPARE(answer, QString::fromLatin1(reply));
+        // Thirty milliseconds at most: a spinning wait pumps thousands of times in them.
+        QVERIFY2(pumps <= 20, qPrintable(QString::number(pumps)));
+    }
+
     void wireFormStopsAtAZeroByte()
     {
         QCOMPARE(AtExchange::wireForm(QByteArray("at$x=1\r\0junk", 12)), QByteArray("at$x=1\r"));

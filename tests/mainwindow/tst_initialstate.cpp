@@ -36,10 +36,13 @@ private slots:
         QVERIFY(!ui->toolButton_read_logs_from_modem->isEnabled());
         QCOMPARE(ui->pushButton_read_settings->toolTip(), QStringLiteral("Read settings from modem\n(Modem is not connected)"));
         QCOMPARE(ui->pushButton_write_settings->toolTip(), QStringLiteral("Write settings to modem\n(Modem is not connected)"));
-        QCOMPARE(ui->timeEdit_current_time_hh->time(), QTime(0, 0));
-        QCOMPARE(ui->timeEdit_current_time_mm->time(), QTime(0, 0));
-        QCOMPARE(ui->dateTimeEdit_current_date->date(), QDate(2009, 1, 1));
+        // The clock follows the PC's from the start.
         QVERIFY(ui->pushButton_sync_time_with_pc->isChecked());
+        QVERIFY(qAbs(ui->timeEdit_current_time_hh->time().secsTo(QTime::currentTime())) < 120);
+        QCOMPARE(ui->timeEdit_current_time_mm->time().minute(), ui->timeEdit_current_time_hh->time().minute());
+        QVERIFY(ui->dateTimeEdit_current_date->date().daysTo(QDate::currentDate()) <= 1);
+        QVERIFY(ui->dateTimeEdit_current_date->isReadOnly());
+        QVERIFY(!ui->timeEdit_current_time_hh->isEnabled());
         QVERIFY(ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("> TVL: Waiting for modem connection...")));
         QVERIFY(!ui->pushButton_update_app->isVisible());
         QVERIFY(!ui->label_csd_connection_established->isVisibleTo(ui->page_csd));

@@ -43,7 +43,6 @@ inline void retireMainWindow(MainWindow *window)
     int main(int argc, char **argv)                                                                                  \
     {                                                                                                                \
         QApplication app(argc, argv);                                                                                \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
         TestObject test;                                                                                             \
         const int result = QTest::qExec(&test, argc, argv);                                                          \
         std::fflush(stdout);                                                                                         \

@@ -54,8 +54,10 @@ struct TranscriptEntry
 //
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
-// value TEXT, reply TEXT, noecho and unplug [back=MS]
-// (tools/modem-sim/misbehaviour.h).
+// value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
+// echo, then that many bytes without a line end and no answer) and unplug
+// [back=MS] (tools/modem-sim/misbehaviour.h). A device that never echoes is
+// "* noecho"; one that sends nothing at all is "* silent".
 class SimulatedModem
 {
 public:
@@ -98,6 +100,15 @@ public:
     bool setStatus(const QString &status) { return control(QStringLiteral("status ") + status); }
     // A line of live output now (CR LF is added).
     bool sendLiveLine(const QString &text) { return control(QStringLiteral("live ") + text); }
+    // Live output exactly as given (with the escapes \r, \n, \t, \\ and \xHH), no
+    // line end added.
+    bool sendRaw(const QString &text) { return control(QStringLiteral("raw ") + text); }
+    // Live output of that many bytes without a line end (digits over and over).
+    bool flood(qint64 bytes) { return control(QStringLiteral("flood %1").arg(bytes)); }
+    // Random bytes as live output: that many at once, or as fast as the line
+    // takes them for the time given.
+    bool sendNoise(qint64 bytes) { return control(QStringLiteral("noise %1").arg(bytes)); }
+    bool sendNoiseFor(int milliseconds) { return control(QStringLiteral("noise for=%1").arg(milliseconds)); }
 
     // Unplugs and waits until the port has left the listing; with
     // backAfterMs >= 0 the simulator plugs itself back in after that time.

@@ -247,6 +247,13 @@ const Registration foldWindowHover(QStringLiteral("fold_mainwindow_hover.png"), 
 const Registration arrowRight(QStringLiteral("arrow_right.png"), 16, 16, [](QPainter &p, const QRectF &r) {
     chevron(p, r.adjusted(3, 3, -3, -3), QColor(204, 204, 204), -90);
 });
+// The side menu's marks: a section or entry that is shown, and an open sub-menu.
+const Registration arrowDownMarked(QStringLiteral("arrow_down.png"), 16, 16, [](QPainter &p, const QRectF &r) {
+    chevron(p, r.adjusted(3, 3, -3, -3), Qt::white, 0);
+});
+const Registration arrowDownOpen(QStringLiteral("arrow_down2.png"), 16, 16, [](QPainter &p, const QRectF &r) {
+    chevron(p, r.adjusted(3, 3, -3, -3), QColor(204, 204, 204), 0);
+});
 const Registration arrowDown(QStringLiteral("arrow_down_for_combobox.png"), 12, 8, [](QPainter &p, const QRectF &r) {
     chevron(p, QRectF(r.left() + 1, r.top() - 1, 10, 10), QColor(0x71, 0x70, 0x70), 0);
 });

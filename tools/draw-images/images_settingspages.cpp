@@ -56,7 +56,8 @@ void radioIndicator(QPainter &p, const QRectF &r, const QColor &ring, const QCol
 
 // The large on/off switch of a connection: a toggle with its state written
 // on the free side of the track.
-void connectionSwitch(QPainter &p, const QRectF &r, bool on)
+// The switch of a connection, labelled in the interface's language.
+void connectionSwitch(QPainter &p, const QRectF &r, bool on, const QString &label, int pixelSize)
 {
     const QRectF trackRect = r.adjusted(3, 3, -3, -3);
     const qreal radius = trackRect.height() / 2;
@@ -68,13 +69,13 @@ void connectionSwitch(QPainter &p, const QRectF &r, bool on)
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(knobX, trackRect.top() + 4, d, d));
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(15);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    const QRectF label = on ? QRectF(trackRect.left() + 8, trackRect.top(), knobX - trackRect.left() - 8, trackRect.height())
+    const QRectF place = on ? QRectF(trackRect.left() + 8, trackRect.top(), knobX - trackRect.left() - 8, trackRect.height())
                             : QRectF(knobX + d, trackRect.top(), trackRect.right() - knobX - d - 4, trackRect.height());
-    p.drawText(label, Qt::AlignCenter, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    p.drawText(place, Qt::AlignCenter, label);
 }
 
 void lamp(QPainter &p, const QRectF &r, const QColor &body, const QColor &glow)
@@ -171,10 +172,18 @@ const Registration radioOn(QStringLiteral("radiobutton_on.png"), 20, 20,
 const Registration radioInactive(QStringLiteral("radiobutton_inactive.png"), 20, 20,
                                  [](QPainter &p, const QRectF &r) { radioIndicator(p, r, disabled, disabled); });
 
-const Registration connectionOn(QStringLiteral("on_connection.png"), 104, 49,
-                                [](QPainter &p, const QRectF &r) { connectionSwitch(p, r, true); });
-const Registration connectionOff(QStringLiteral("off_connection.png"), 104, 49,
-                                 [](QPainter &p, const QRectF &r) { connectionSwitch(p, r, false); });
+const Registration connectionOn(QStringLiteral("on_connection.png"), 104, 49, [](QPainter &p, const QRectF &r) {
+    connectionSwitch(p, r, true, QStringLiteral("ON"), 15);
+});
+const Registration connectionOff(QStringLiteral("off_connection.png"), 104, 49, [](QPainter &p, const QRectF &r) {
+    connectionSwitch(p, r, false, QStringLiteral("OFF"), 15);
+});
+const Registration connectionOnRu(QStringLiteral("on_connection_ru.png"), 104, 49, [](QPainter &p, const QRectF &r) {
+    connectionSwitch(p, r, true, QStringLiteral("ВКЛ"), 14);
+});
+const Registration connectionOffRu(QStringLiteral("off_connection_ru.png"), 104, 49, [](QPainter &p, const QRectF &r) {
+    connectionSwitch(p, r, false, QStringLiteral("ВЫКЛ"), 13);
+});
 
 const Registration pinLampOn(QStringLiteral("com_gpo_on.png"), 24, 24, [](QPainter &p, const QRectF &r) {
     lamp(p, r, Palette::good, QColor(0x3c, 0xb3, 0x71, 110));

@@ -63,6 +63,7 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
             "unplug [back=MS], plug, set KEY VALUE, csq N, status VALUE, live TEXT,\n"
+            "raw TEXT (no line end added), flood BYTES, noise BYTES|for=MS [seed=N],\n"
             "dump [FILE], mark, written FILE (the keys written since the mark), quit;\n"
             "each answered \"ok WORD\" or \"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cctype>
+
 namespace {
 
 bool parseCount(const QString &token, const QString &name, int *value)
@@ -122,6 +124,12 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("unplug takes only back=MS: %1").arg(line);
             return false;
         }
+    } else if (action == QLatin1String("flood")) {
+        parsed.action = Flood;
+        if (!numberAt(0, &parsed.number)) {
+            *error = QStringLiteral("flood needs a number of bytes: %1").arg(line);
+            return false;
+        }
     } else {
         *error = QStringLiteral("unknown action %1 in: %2").arg(action, line);
         return false;
@@ -171,9 +179,25 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
             plan.unplug = true;
             plan.unplugBackMs = rule.number;
             break;
+        case Misbehaviour::Flood:
+            plan.replaceAnswer = true;
+            plan.reply = floodBytes(rule.number);
+            break;
         }
     }
     return plan;
+}
+
+// Bytes of live output or of an answer that never ends its line: digits over
+// and over, no CR or LF anywhere.
+QByteArray floodBytes(int count)
+{
+    static const QByteArray pattern = "0123456789";
+    QByteArray bytes;
+    bytes.reserve(count);
+    while (bytes.size() < count)
+        bytes += pattern.left(count - bytes.size());
+    return bytes;
 }
 
 QByteArray unescapeText(const QString &text)
@@ -192,6 +216,16 @@ QByteArray unescapeText(const QString &text)
         case 'n': result += '\n'; break;
         case 't': result += '\t'; break;
         case '\\': result += '\\'; break;
+        case 'x':
+            // Any byte: \xHH.
+            if (i + 2 < bytes.size() && isxdigit(uchar(bytes.at(i + 1))) && isxdigit(uchar(bytes.at(i + 2)))) {
+                result += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+                break;
+            }
+            result += '\\';
+            result += next;
+            break;
         default: result += '\\'; result += next; break;
         }
     }

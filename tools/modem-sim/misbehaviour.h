@@ -25,16 +25,18 @@
 //            noecho                 the answer without the echo before it
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
-// TEXT may hold \r, \n, \t and \\.
+//            flood BYTES            the echo, then BYTES bytes without any line
+//                                   end in place of the answer and its final line
+// TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, flood size or time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
     QByteArray text; // stray line, value or reply
 
@@ -80,4 +82,5 @@ private:
 };
 
 QByteArray unescapeText(const QString &text);
+QByteArray floodBytes(int count);
 QByteArray escapeBytes(const QByteArray &bytes);

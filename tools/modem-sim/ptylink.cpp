@@ -129,6 +129,7 @@ void PtyLink::closeDevice()
     m_slave = -1;
     m_master = -1;
     m_output.clear();
+    m_outputSent = 0;
 }
 
 void PtyLink::readMaster()
@@ -156,18 +157,27 @@ void PtyLink::write(const QByteArray &bytes)
     flushOutput();
 }
 
+// A flood of megabytes leaves in pieces the size the line takes at a time; the
+// queue is compacted now and then rather than moved at every piece.
 void PtyLink::flushOutput()
 {
-    while (!m_output.isEmpty() && isPluggedIn()) {
-        const ssize_t count = ::write(m_master, m_output.constData(), size_t(m_output.size()));
+    while (pendingOutput() > 0 && isPluggedIn()) {
+        const ssize_t count = ::write(m_master, m_output.constData() + m_outputSent, size_t(pendingOutput()));
         if (count > 0) {
-            m_output.remove(0, int(count));
+            m_outputSent += int(count);
             continue;
         }
         if (count < 0 && errno == EINTR)
             continue;
         break;
     }
+    if (m_outputSent == m_output.size()) {
+        m_output.clear();
+        m_outputSent = 0;
+    } else if (m_outputSent > 65536 && m_outputSent > m_output.size() / 2) {
+        m_output.remove(0, m_outputSent);
+        m_outputSent = 0;
+    }
     if (m_writeNotifier)
-        m_writeNotifier->setEnabled(!m_output.isEmpty());
+        m_writeNotifier->setEnabled(pendingOutput() > 0);
 }

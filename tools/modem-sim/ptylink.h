@@ -26,7 +26,7 @@ public:
 
     // Queued when the other side does not take it at once; dropped while unplugged.
     void write(const QByteArray &bytes);
-    int pendingOutput() const { return m_output.size(); }
+    int pendingOutput() const { return m_output.size() - m_outputSent; }
     // Unplugs and removes the description too.
     void removeFromFolder();
 
@@ -46,6 +46,7 @@ private:
     int m_slave = -1;
     QString m_devicePath;
     QByteArray m_output;
+    int m_outputSent = 0; // the front of m_output the line has taken already
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,17 @@ namespace {
 const int longestCommand = 8192;
 // Live output waits while the other side is not reading.
 const int liveOutputBacklog = 4096;
+// Noise is topped up to this much waiting output, in blocks of this size.
+const int noiseBacklog = 65536;
+const int noiseBlock = 16384;
+
+QByteArray randomBytes(QRandomGenerator *random, qint64 count)
+{
+    QByteArray bytes(int(count), Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random->bounded(256));
+    return bytes;
+}
 
 } // namespace
 
@@ -35,6 +47,8 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
     m_comebackTimer.setSingleShot(true);
     connect(&m_pieceTimer, &QTimer::timeout, this, &Simulator::playNextPiece);
     connect(&m_liveTimer, &QTimer::timeout, this, &Simulator::sendLiveLine);
+    m_noiseTimer.setInterval(2);
+    connect(&m_noiseTimer, &QTimer::timeout, this, &Simulator::sendNoise);
     connect(&m_comebackTimer, &QTimer::timeout, this, [this] {
         QString error;
         if (!plugIn(&error))
@@ -239,6 +253,57 @@ void Simulator::sendLiveLine()
         m_link.write(line + "\r\n");
 }
 
+// Hostile live output: "flood BYTES" (digits without a line end), "noise BYTES"
+// (random bytes) at once, or "noise for=MS" as fast as the line takes them for
+// that time. "seed=N" makes the noise repeatable (default 1).
+bool Simulator::runStreamCommand(const QString &word, const QStringList &arguments, QString *error)
+{
+    const QString usage = word == QLatin1String("flood") ? QStringLiteral("usage: flood BYTES")
+                                                         : QStringLiteral("usage: noise BYTES|for=MS [seed=N]");
+    if (!m_link.isPluggedIn()) {
+        *error = QStringLiteral("unplugged");
+        return false;
+    }
+    bool isNumber = false;
+    const QString amount = arguments.value(0);
+    const bool forTime = word == QLatin1String("noise") && amount.startsWith(QLatin1String("for="));
+    const qint64 number = (forTime ? amount.mid(4) : amount).toLongLong(&isNumber);
+    quint32 seed = 1;
+    bool seedValid = true;
+    if (word == QLatin1String("noise") && arguments.size() > 1) {
+        seedValid = arguments.at(1).startsWith(QLatin1String("seed="));
+        seed = arguments.at(1).mid(5).toUInt(&seedValid);
+    }
+    if (!isNumber || number < 0 || number > std::numeric_limits<int>::max() || !seedValid
+            || arguments.size() > (word == QLatin1String("noise") ? 2 : 1)) {
+        *error = usage;
+        return false;
+    }
+    if (word == QLatin1String("flood")) {
+        m_link.write(floodBytes(int(number)));
+        return true;
+    }
+    m_random.seed(seed);
+    if (!forTime) {
+        m_link.write(randomBytes(&m_random, number));
+        return true;
+    }
+    m_noiseUntil.setRemainingTime(number);
+    m_noiseTimer.start();
+    sendNoise();
+    return true;
+}
+
+void Simulator::sendNoise()
+{
+    if (m_noiseUntil.hasExpired() || !m_link.isPluggedIn()) {
+        m_noiseTimer.stop();
+        return;
+    }
+    while (m_link.pendingOutput() < noiseBacklog)
+        m_link.write(randomBytes(&m_random, noiseBlock));
+}
+
 // One line per command: time, the command as received (escaped, without the
 // CRs that ended it), and what became of it.
 void Simulator::record(const QByteArray &command, const QByteArray &outcome)
@@ -400,6 +465,17 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
         m_link.write(unescapeText(rest) + "\r\n");
         return true;
     }
+    if (word == QLatin1String("raw")) {
+        // Live output exactly as given: a line's end can follow in another "raw".
+        if (!m_link.isPluggedIn()) {
+            *error = QStringLiteral("unplugged");
+            return false;
+        }
+        m_link.write(unescapeText(rest));
+        return true;
+    }
+    if (word == QLatin1String("flood") || word == QLatin1String("noise"))
+        return runStreamCommand(word, arguments, error);
     if (word == QLatin1String("mark")) {
         m_config.mark();
         return true;

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QList>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTimer>
 
@@ -54,6 +56,8 @@ private:
     void playNextPiece();
     bool isBusy() const;
     void sendLiveLine();
+    bool runStreamCommand(const QString &word, const QStringList &arguments, QString *error);
+    void sendNoise();
     void unplug(int backAfterMs);
     bool plugIn(QString *error);
     void record(const QByteArray &command, const QByteArray &outcome);
@@ -74,6 +78,9 @@ private:
     QTimer m_pieceTimer;
     QTimer m_liveTimer;
     QTimer m_comebackTimer;
+    QTimer m_noiseTimer;
+    QDeadlineTimer m_noiseUntil;
+    QRandomGenerator m_random;
     QFile m_transcript;
     bool m_announcedReady = false;
     bool m_stopped = false;

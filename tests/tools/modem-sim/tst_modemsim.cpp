@@ -586,6 +586,80 @@ private slots:
         QCOMPARE(both, normal + "at$sim_rtn?\r^SIM_RTN:20\r\n" + ok);
     }
 
+    // What a device that misbehaves on the line itself sends: answers without
+    // their echo, and answers that never end their line.
+    void repliesWithoutEchoOrLineEnd_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray read = "at$sim_chg?\r";
+        QTest::newRow("no echo") << QStringLiteral("at$sim_chg? noecho") << "^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("no echo after a stray line") << QStringLiteral("at$sim_chg? noecho\nat$sim_chg? stray +CREG: 0,1")
+                                                    << "+CREG: 0,1\r\n^SIM_CHG:30\r\n" + ok;
+        QTest::newRow("a flood in place of the answer") << QStringLiteral("at$sim_chg? flood 25")
+                                                        << read + "0123456789012345678901234";
+    }
+
+    void repliesWithoutEchoOrLineEnd()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, reply);
+        Bench bench;
+        for (const QString &line : rule.split(QLatin1Char('\n')))
+            bench.modem.addMisbehaviour(line);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        bench.port.port.write("at$sim_chg?\r");
+        QCOMPARE(bench.port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= reply.size(); }, 3000), reply);
+        QCOMPARE(bench.port.readFor(200), QByteArray());
+        // A write without its echo is still carried out.
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$sim_rtn=* noecho")));
+        bench.port.port.write("at$sim_rtn=7\r");
+        QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 3000), ok);
+        QCOMPARE(bench.modem.configuration().value(QStringLiteral("sim_rtn")), QByteArray("7"));
+    }
+
+    void hostileLiveOutputOnRequest()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        ModemPort &port = bench.port;
+
+        const int floodSize = 300000;
+        QVERIFY(bench.modem.flood(floodSize));
+        const QByteArray flood = port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= floodSize; }, 10000);
+        QCOMPARE(flood.size(), floodSize);
+        QVERIFY(!flood.contains('\r') && !flood.contains('\n'));
+        QVERIFY(flood.startsWith("01234567890123"));
+
+        // Random bytes, the same again for the same seed.
+        QByteArray noise[3];
+        const QString seeds[3] = {QStringLiteral("seed=7"), QStringLiteral("seed=7"), QStringLiteral("seed=8")};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(bench.modem.control(QStringLiteral("noise 5000 ") + seeds[i]));
+            noise[i] = port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 5000; }, 5000);
+            QCOMPARE(noise[i].size(), 5000);
+        }
+        QCOMPARE(noise[0], noise[1]);
+        QVERIFY(noise[0] != noise[2]);
+
+        // Noise for a time keeps coming while it lasts, then stops.
+        QVERIFY(bench.modem.sendNoiseFor(300));
+        QVERIFY(port.readFor(1500).size() > 5000);
+        QCOMPARE(port.readFor(300), QByteArray());
+
+        // Raw output: a line's end can come later.
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("GSM: O")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 6; }, 3000), QByteArray("GSM: O"));
+        QVERIFY(bench.modem.sendRaw(QStringLiteral("N\\r\\n")));
+        QCOMPARE(port.readUntil([](const QByteArray &bytes) { return bytes.size() >= 3; }, 3000), QByteArray("N\r\n"));
+
+        for (const char *wrong : {"flood", "flood -5", "noise for=soon", "noise 10 seed=", "flood 10 20"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+            QVERIFY2(!bench.modem.control(QString::fromLatin1(wrong)), wrong);
+        }
+    }
+
     void commandsArrivingInPiecesAreAnsweredOnce()
     {
         Bench bench;

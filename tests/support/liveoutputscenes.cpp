@@ -1,0 +1,134 @@
+#include "liveoutputscenes.h"
+
+#include "link/liveinput.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+namespace LiveOutputScenes {
+
+bool waitUntilConnected(MainWindow *window, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!(window->connected && !window->awaitingConnection)) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void keepQuiet(SimulatedModem *modem)
+{
+    modem->setLiveInterval(3600 * 1000);
+}
+
+void stopPolls(MainWindow *window)
+{
+    window->statusTimer->stop();
+    window->csqTimer->stop();
+}
+
+Recording::Recording(MainWindow *window, const QString &path)
+    : m_window(window), m_file(path)
+{
+    m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    window->sessionLogStream.setDevice(&m_file);
+    window->sessionLogStream.setCodec("UTF-8");
+    window->logToFile = true;
+}
+
+Recording::~Recording()
+{
+    m_window->logToFile = false;
+    m_window->sessionLogStream.setDevice(nullptr);
+}
+
+QStringList Recording::lines()
+{
+    m_window->sessionLogStream.flush();
+    QFile file(m_file.fileName());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+QStringList viewLines(MainWindow *window, bool raw)
+{
+    QPlainTextEdit *view = raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
+    QStringList lines;
+    for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+QString afterStamp(const QString &line)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d> "));
+    return stamp.match(line).hasMatch() ? line.mid(stampLength) : QString();
+}
+
+static bool isDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+bool joinFloodPieces(const QStringList &lines, QString *flood, int *pieces, QString *problem)
+{
+    flood->clear();
+    *pieces = 0;
+    bool lastWasMarked = false;
+    for (const QString &line : lines) {
+        QString piece = afterStamp(line);
+        const bool marked = piece.endsWith(LiveInputSplitter::continuedMark);
+        if (marked)
+            piece.chop(1);
+        if (!isDigits(piece))
+            continue;
+        if (piece.size() > LiveInputSplitter::pieceLength) {
+            *problem = QStringLiteral("a piece of %1 characters").arg(piece.size());
+            return false;
+        }
+        if (marked && piece.size() != LiveInputSplitter::pieceLength) {
+            *problem = QStringLiteral("a marked piece of %1 characters").arg(piece.size());
+            return false;
+        }
+        *flood += piece;
+        ++*pieces;
+        lastWasMarked = marked;
+    }
+    if (lastWasMarked) {
+        *problem = QStringLiteral("the last piece is marked as continued");
+        return false;
+    }
+    return true;
+}
+
+bool floodEnded(MainWindow *window)
+{
+    const QString last = afterStamp(window->ui->plainTextEdit_logs->document()->lastBlock().text());
+    return isDigits(last);
+}
+
+ViewSwitch switchViews(MainWindow *window)
+{
+    QElapsedTimer wall;
+    const double cpu = LoadProbe::threadCpuMs();
+    wall.start();
+    window->ui->toolButton_switch_logs_mode->click();
+    QCoreApplication::processEvents();
+    window->ui->stackedWidget_logs->repaint();
+    QCoreApplication::processEvents();
+    return {double(wall.nsecsElapsed()) / 1e6, LoadProbe::threadCpuMs() - cpu};
+}
+
+} // namespace LiveOutputScenes

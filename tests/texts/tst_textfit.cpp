@@ -1,0 +1,172 @@
+// The measure behind the text walk: which texts it finds too wide or too tall
+// for their widgets, on small widgets with the forms' fonts.
+
+#include "textfit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString arial17 = QStringLiteral("font: 17px \"Arial\";");
+
+// "Направление:" in 17 px Arial: 110.9 px of advance; its ink runs from 1
+// to 109.9.
+const QString direction = QStringLiteral("Направление:");
+
+QWidget *makeWidget(const QString &kind, const QString &text)
+{
+    if (kind.startsWith(QLatin1String("label"))) {
+        auto *label = new QLabel(text);
+        if (kind == QLatin1String("label right"))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (kind == QLatin1String("label centred"))
+            label->setAlignment(Qt::AlignCenter);
+        if (kind == QLatin1String("label wrapped"))
+            label->setWordWrap(true);
+        if (kind == QLatin1String("label rich"))
+            label->setTextFormat(Qt::RichText);
+        return label;
+    }
+    if (kind == QLatin1String("push button"))
+        return new QPushButton(text);
+    if (kind == QLatin1String("check box"))
+        return new QCheckBox(text);
+    if (kind == QLatin1String("radio button"))
+        return new QRadioButton(text);
+    if (kind == QLatin1String("group box"))
+        return new QGroupBox(text);
+    if (kind == QLatin1String("combo box")) {
+        auto *combo = new QComboBox;
+        combo->addItems({QStringLiteral("ok"), text});
+        return combo;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TextFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clips_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("expected");   // "" fits, "wide" or "tall"
+
+        QTest::newRow("label short of its caption") << "label" << arial17 << direction << QSize(105, 21) << "wide";
+        QTest::newRow("label up to its ink") << "label" << arial17 << direction << QSize(110, 21) << "";
+        // Right-aligned, the advance ends at the right edge: the ink needs 110 px.
+        QTest::newRow("right-aligned label short") << "label right" << arial17 << direction << QSize(108, 21)
+                                                   << "wide";
+        QTest::newRow("right-aligned label up to its ink") << "label right" << arial17 << direction
+                                                           << QSize(110, 21) << "";
+        QTest::newRow("centred label") << "label centred" << arial17 << direction << QSize(100, 21) << "wide";
+        QTest::newRow("padding takes room") << "label" << arial17 + QStringLiteral("padding-left: 15px;") << direction
+                                            << QSize(115, 21) << "wide";
+        QTest::newRow("each line of several") << "label" << arial17 << QStringLiteral("Тип\nНаправление:")
+                                              << QSize(105, 45) << "wide";
+        QTest::newRow("two lines in one line's height") << "label" << arial17 << QStringLiteral("Состояние при\nвключении:")
+                                                        << QSize(130, 24) << "tall";
+        QTest::newRow("two lines at full height") << "label" << arial17 << QStringLiteral("Состояние при\nвключении:")
+                                                  << QSize(130, 37) << "";
+        QTest::newRow("wrapped label lacking lines")
+                << "label wrapped" << arial17 << QStringLiteral("Время захвата порта, мс, и ограничение пакета")
+                << QSize(150, 40) << "tall";
+        QTest::newRow("wrapped label with its lines")
+                << "label wrapped" << arial17 << QStringLiteral("Время захвата порта, мс, и ограничение пакета")
+                << QSize(150, 80) << "";
+        QTest::newRow("rich text") << "label rich" << arial17 << QStringLiteral("<b>Направление:</b>")
+                                   << QSize(100, 21) << "wide";
+        QTest::newRow("mnemonic mark not drawn") << "push button" << arial17 + QStringLiteral("border: none;")
+                                                 << QStringLiteral("&OK") << QSize(28, 21) << "";
+        QTest::newRow("push button") << "push button" << arial17 + QStringLiteral("border: none;") << direction
+                                     << QSize(100, 30) << "wide";
+        QTest::newRow("push button padding") << "push button"
+                                             << arial17 + QStringLiteral("border: none; padding-right: 23px;")
+                                             << direction << QSize(125, 30) << "wide";
+        QTest::newRow("check box beside its indicator") << "check box" << arial17 << direction << QSize(115, 24)
+                                                        << "wide";
+        QTest::newRow("check box with room") << "check box" << arial17 << direction << QSize(160, 24) << "";
+        QTest::newRow("radio button") << "radio button" << arial17 << direction << QSize(115, 24) << "wide";
+        QTest::newRow("group box title") << "group box" << arial17 << direction << QSize(90, 60) << "wide";
+        QTest::newRow("combo box item beside the arrow") << "combo box" << arial17 + QStringLiteral("border: none;")
+                                                         << direction << QSize(115, 24) << "wide";
+        QTest::newRow("combo box with room") << "combo box" << arial17 + QStringLiteral("border: none;") << direction
+                                             << QSize(160, 24) << "";
+    }
+
+    void clips()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(QString, expected);
+
+        std::unique_ptr<QWidget> widget(makeWidget(kind, text));
+        QVERIFY(widget);
+        widget->setObjectName(QStringLiteral("probe"));
+        widget->setStyleSheet(style);
+        widget->resize(size);
+        const QVector<TextClip> clips = textClipsOf(widget.get());
+        QString found;
+        for (const TextClip &clip : clips)
+            found += (found.isEmpty() ? QString() : QStringLiteral(" ")) + clip.direction;
+        QVERIFY2(found == expected, qPrintable(clips.isEmpty() ? QStringLiteral("no clip") : clips.first().describe()));
+    }
+
+    void comboBoxItemsAreNamed()
+    {
+        QComboBox combo;
+        combo.setObjectName(QStringLiteral("comboBox_probe"));
+        combo.setStyleSheet(arial17);
+        combo.addItems({QStringLiteral("ok"), direction});
+        combo.resize(60, 24);
+        const QVector<TextClip> clips = textClipsOf(&combo);
+        QCOMPARE(clips.size(), 1);
+        QCOMPARE(clips.first().widget, QStringLiteral("comboBox_probe[item 1]"));
+        QCOMPARE(clips.first().text, direction);
+    }
+
+    void iconOnlyToolButtonShowsNoText()
+    {
+        QToolButton button;
+        button.setText(direction);
+        button.resize(21, 21);
+        QCOMPARE(textClipsOf(&button).size(), 1);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        button.setIcon(QIcon(picture));
+        QVERIFY(textClipsOf(&button).isEmpty());
+    }
+
+    void walkSkipsWhatItIsTold()
+    {
+        QWidget root;
+        auto *inner = new QWidget(&root);
+        auto *clipped = new QLabel(direction, inner);
+        clipped->setStyleSheet(arial17);
+        clipped->resize(50, 21);
+        QCOMPARE(textClipsBelow(&root).size(), 1);
+        QVERIFY(textClipsBelow(&root, {inner}).isEmpty());
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "tst_textfit.moc"
