@@ -548,9 +548,8 @@ void MainWindow::openAppExtraSettings()
     tarveloSettings->show();
 }
 
-// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp).
-void MainWindow::on_pushButton_default_settings_clicked() {}
-
+// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp; the
+// default settings: mainwindow_reading.cpp).
 void MainWindow::on_toolButton_close_mainwindow_clicked()
 {
     close();

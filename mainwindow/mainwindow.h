@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "link/commandvalues.h"
 #include "link/liveinput.h"
 #include "mainwindow/snapshottable.h"
 
@@ -224,18 +225,99 @@ private slots:
     void on_pushButton_update_app_clicked();
     void on_toolButton_update_firmware_clicked();
 
+    // Server page: each connection's switch and its client and server modes
+    // (mainwindow_pages.cpp).
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+
+    void on_pushButton_access_settigns_clicked();
+
+
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
+    int readSettingsFailed();
     int readRtc();
+    int checkErrorAnswers(const QString &text);
+    void refreshOutputStates();
     void parseGpioOutputStates();
+    void restoreDefaultSettingsFile();
     void loadDefaultSettings();
     void storeAdcPeriod();
     void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
+    QString extractLineValue(const QString &text, const QString &key);
+    QString getCommandValue(const QString &command);
+    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
+    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                             bool useDefaults);
+    void checkSettingsApiVersion();
+    // The lookup, pointed at the answers or the file and told whether the
+    // defaults are being loaded.
+    CommandValues &valueSource();
+    void switchConnectionsOff();
+    void showRawAnswer();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void applySimSettings(bool useDefaults);
+    void applySimProfile(int sim, bool useDefaults);
+    void selectSimOperatorProfile(int sim);
+    void applyClientSettings();
+    void applyClientAddress(int client, bool reserve, QSettings &settings);
+    void applyClientProtocol(int client, QSettings &settings);
+    void applyClientOptions(int client, QSettings &settings);
+    void applyServerSettings();
     void updateAutoSendStatusItems(QComboBox *combo);
+    void applyPingSettings();
+    void applyIdSettings();
+    void applyPortSettings();
+    void applyEvents();
+    void applyEvent(int event);
+    void applyGpioSettings(bool useDefaults);
+    void applyGpioDirection(int line);
+    void applyGpioSms(int line, bool fromDefaults);
+    void applyGpioInputFunction(int line, bool fromDefaults);
+    void applyGpioSmsText(int line, bool fromDefaults);
+    void applyGpioStatusSending(int line, bool fromDefaults);
+    void applyPulseCounterTime(int line, bool fromDefaults);
+    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyGpioOutputMode(int line, bool fromDefaults);
+    void applyGpioOutputFunction(int line, bool fromDefaults);
+    void applyGpioImpulse(int line, bool fromDefaults);
+    void applyAdcSettings(bool fromDefaults);
+    void readGpioOutputStates();
+    void readGpioOutputState(int output);
+    void applyPhoneBook();
+    void applyPhoneGroup(int group);
+    void applyCsdSettings();
+    void applyWdtSettings();
+    void applySmsSettings(bool useDefaults);
+    void applyWaitSettings();
+    void applyWaitCallSettings();
+    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
+    void applyBtSettings();
+    void applyUpsSettings();
+    void applyLbSettings();
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
@@ -267,13 +349,21 @@ public:
     void createClientSettingsDialog();
     void foldSideMenu();
     void foldWaitModeGroups();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
+    template<typename Widget>
+    Widget *formChild(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
+        return widget;
+    }
     // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
     Widget *numbered(const char *prefix, int number) const
     {
-        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-        return widget;
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
     void initEventRows();
@@ -302,6 +392,22 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+    // What the settings parsers and the default settings rely on of the pages.
+    void refreshEventRows(bool modemEncoding);
+    void fillEventRow(bool modemEncoding, int row);
+    void refreshEventScheduleTexts();
+    void updateEvent(int index);
+    void showAddEventButton();
+    void hideAddEventButton();
+    void connectionSwitched(int connection, bool checked);
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void countServerConnections();
+    void setLeaderByteEnabled(bool on);
+    void resetSimPinFields();
+    void resetClientSwitches();
+    void clearCounterResetFlags();
+    void setReadProgress(int value);
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);
@@ -387,6 +493,7 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
+    bool loadSettingsFile(const QString &path, bool useDefaults);
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
@@ -413,6 +520,8 @@ public:
     bool isModemSoftwareSupported(const QString &version);
     void showWarning(const QString &text, int kind);
     void openFirmwareFile();
+    void softwareUpdateFailed(int status);
+    void softwareUpdateSucceeded(int byteCount);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -495,6 +604,8 @@ public:
     QString language;
     EventSchedule *eventSchedules[32] = {};
     int writeErrorCount = 0;
+    // Queries of the last read that the modem answered with ERROR.
+    int readErrorCount = 0;
     RunThread *runThread = nullptr;
     WorkerThread *worker = nullptr;
     int animationDelay = 100;
@@ -575,7 +686,8 @@ public:
     QString sessionLogPath;
     QString modemLogPath;
     QString settingsFileText;
-    QHash<QString, QString> defaultValues;
+    // The lookup of setting values and the defaults map.
+    CommandValues commandValues;
     bool settingsMenuOpen = false;
     bool intervalElapsed = false;
     bool update1xTo2x = false;
@@ -671,6 +783,7 @@ private:
     void connectTimersAndWindows();
     void connectWorker();
 
+    mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
     // What the fold preparation found, for the completion to restore: the live

@@ -7,6 +7,8 @@
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
 
 #include <QFile>
 #include <QProcess>
@@ -53,3 +55,27 @@ void MainWindow::showWarning(const QString &, int) {}
 void MainWindow::openFirmwareFile() {}
 
 void MainWindow::on_pushButton_update_app_clicked() {}
+
+// The outcome of a firmware update, reported when its closing settings write
+// has ended.
+void MainWindow::softwareUpdateFailed(int status)
+{
+    if (!abortOperation)
+        disconnectCheckTimer->start(1000);
+    qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
+    printToLog(tr("TVL: ") + tr("Error updating device software\n"));
+    dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
+    translucentWindow->hide();
+    disconnectCheckTimer->stop();
+}
+
+void MainWindow::softwareUpdateSucceeded(int byteCount)
+{
+    if (!abortOperation)
+        disconnectCheckTimer->start(1000);
+    qCDebug(logInfo) << "Xmodem successfully transmitted" << byteCount << "bytes\n";
+    printToLog(tr("TVL: ") + tr("Device software was successfully updated\n"));
+    dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    translucentWindow->hide();
+    disconnectCheckTimer->stop();
+}

@@ -2264,9 +2264,60 @@ the settings to modem</translation>
         <translation>String not found</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Error reading logs
+No answer from device</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Do you want to set
+default settings?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>The default settings are set</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
 No answer from device</translation>
     </message>
     <message>
@@ -2278,12 +2329,18 @@ No answer from device</translation>
         <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Reading settings...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2336,6 +2393,28 @@ the system directory.
 Change file path?</translation>
     </message>
     <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Error writing software</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2361,12 +2440,6 @@ The settings could not be stored in
         <translation>Error writing settings.
 The settings could not be stored in
 %1</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2480,21 +2553,6 @@ was found. Do you want to update?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Default settings</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Do you want to set
-default settings?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2503,15 +2561,6 @@ Configure the correct time.</translation>
     <message>
         <source>Error switching mode</source>
         <translation>Error switching mode</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Error writing software</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2587,46 +2636,15 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
     </message>
     <message>
-        <source>Software update</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>The default settings are set</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2676,10 +2694,6 @@ phone numbers are entered</translation>
         <source>Waiting for external supply voltage...
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
     </message>
     <message>
         <source>You need to configure

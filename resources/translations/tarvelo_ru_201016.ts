@@ -2205,10 +2205,62 @@ the settings to modem</source>
         <translation>Текст не найден</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
         <source>Error reading logs
 No answer from device</source>
         <translation>Ошибка чтения лога
 Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Выставить настройки
+по умолчанию?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>Выставлены настройки
+по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
+    </message>
+    <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2220,12 +2272,18 @@ No answer from device</source>
         <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки считаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2278,6 +2336,28 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2303,12 +2383,6 @@ The settings could not be stored in
         <translation>Ошибка записи настроек.
 Не удалось сохранить настройки в
 %1</translation>
-    </message>
-    <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
     </message>
     <message>
         <source>MTS</source>
@@ -2422,21 +2496,6 @@ was found. Do you want to update?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default settings</source>
-        <translation>Настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Выставить настройки
-по умолчанию?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2446,15 +2505,6 @@ Configure the correct time.</source>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2533,20 +2583,6 @@ support service:</source>
 меньше 4 символов</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>События спящего режима
@@ -2554,27 +2590,9 @@ Go to event settings?</source>
 Вернуться к настройке событий?</translation>
     </message>
     <message>
-        <source>Software update</source>
-        <translation>Обновление прошивки</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start updating device software
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>Выставлены настройки
-по умолчанию</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2626,10 +2644,6 @@ phone numbers are entered</source>
         <source>Waiting for external supply voltage...
 </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
     </message>
     <message>
         <source>You need to configure

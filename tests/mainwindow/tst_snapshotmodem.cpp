@@ -72,11 +72,14 @@ private slots:
         QVERIFY(!window->settingsChanged);
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
         QVERIFY(!checkMarks(window));
+        // The read put the modem's text there.
+        const QString readText = smsText->text();
+        QVERIFY(readText != QStringLiteral("before reading"));
 
         // An edit marks, undoing it unmarks.
         smsText->setText(QStringLiteral("edited"));
         QVERIFY(checkMarks(window));
-        smsText->setText(QStringLiteral("before reading"));
+        smsText->setText(readText);
         QVERIFY(!checkMarks(window));
 
         // The new-password toggle with a password typed.

@@ -60,6 +60,26 @@ bool hasControlCharacters(const QByteArray &value)
     return false;
 }
 
+// The UPS settings: OrvMi and OrvNu, and OrvKa from hardware 8.0.
+bool hasUps(const ModemIdentity &identity)
+{
+    if (identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu"))
+        return true;
+    return identity.model == QLatin1String("OrvKa") && qRound(identity.hardware.toDouble() * 10) >= 80;
+}
+
+// The leader byte: from software build 98000, the build being the version's
+// digits modulo 1,000,000.
+bool hasLeaderByte(const ModemIdentity &identity)
+{
+    QString digits = identity.software;
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('.'));
+    bool isNumber = false;
+    const int version = digits.toInt(&isNumber);
+    return isNumber && version % 1000000 >= 98000;
+}
+
 // Reset, boot and factory-software commands; they take no "=".
 const QStringList bareCommands = {
     QStringLiteral("orv_reset"), QStringLiteral("boot_set"), QStringLiteral("frm_replace"),
@@ -86,6 +106,10 @@ ModemSession::ModemSession(const ModemIdentity &identity, ModemConfig *config)
     const bool familyA = identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu");
     m_liveLines = familyA ? toList(familyALiveLines) : toList(familyBLiveLines);
     registerHandlers();
+    if (!hasUps(identity))
+        m_absentKeys << QStringLiteral("ups_sms") << QStringLiteral("ups_send");
+    if (!hasLeaderByte(identity))
+        m_absentKeys << QStringLiteral("lb_code") << QStringLiteral("lb_delay");
 }
 
 // A new command is one entry here; keys without an entry are stored settings.
@@ -227,6 +251,8 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
         refused.result = Result::AccessError;
         return refused;
     }
+    if (m_absentKeys.contains(key))
+        return error;
     return *isRead ? (this->*handler.read)(key) : (this->*handler.write)(key, value);
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Who the simulated modem claims to be.
@@ -108,6 +109,9 @@ private:
     ModemConfig *m_config;
     MisbehaviourSet m_misbehaviour;
     QHash<QString, CommandHandler> m_handlers;
+    // Settings this model, hardware or software does not have: ERROR to their
+    // reads and writes.
+    QSet<QString> m_absentKeys;
     bool m_strictKeys = false;
     bool m_serviceMode = false;
     bool m_debugOutput = false;
