@@ -415,6 +415,9 @@ void MainWindow::on_pushButton_default_settings_clicked()
 void MainWindow::endWritingSettingsToModem(int code)
 {
     waitWindow->close();
+    // Before the snapshot: the new password, the PIN markers, the counter
+    // resets the modem took and whether the pages stay marked.
+    takeWriteReport(code);
     activateCheckChangedSet();
     if (ui->pushButton_sync_time_with_pc->isChecked()) {
         const QDateTime now = QDateTime::currentDateTime();
@@ -463,14 +466,13 @@ void MainWindow::endWritingSettingsToModem(int code)
             disconnectCheckTimer->stop();
             reopen = !abortOperation;
         } else if (code == 1) {
-            dialogWindow->showDialog(5, tr("Writing settings"), tr("Error writing settings\nNo answer from device"));
+            dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
         } else {
             reopen = true;
         }
         translucentWindow->hide();
     }
 
-    clearCounterResetFlags();
     updateCheckTimer->start(updateCheckInterval);
     writingSettings = false;
 

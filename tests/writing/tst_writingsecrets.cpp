@@ -23,10 +23,15 @@ QString todaysLog(const TestEnvironment &environment)
                                 + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt"));
 }
 
+void setSwitch(QPushButton *button, bool on)
+{
+    if (button->isChecked() != on)
+        button->click();
+}
+
 void switchOn(QPushButton *button)
 {
-    if (!button->isChecked())
-        button->click();
+    setSwitch(button, true);
 }
 
 // The commands the modem received after the write, the window's own login first.
@@ -106,10 +111,8 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        if (change1)
-            switchOn(window->ui->pushButton_not_change_pin1);
-        if (change2)
-            switchOn(window->ui->pushButton_not_change_pin2);
+        setSwitch(window->ui->pushButton_not_change_pin1, change1);
+        setSwitch(window->ui->pushButton_not_change_pin2, change2);
         window->ui->lineEdit_pin_sim1->setText(pin1);
         window->ui->lineEdit_pin_sim2->setText(pin2);
 
@@ -142,6 +145,7 @@ private slots:
         switchOn(window->ui->pushButton_change_service_mode_password);
         window->ui->lineEdit_service_mode_password->setText(QStringLiteral("Np2468"));
         switchOn(window->ui->pushButton_not_change_pin1);
+        setSwitch(window->ui->pushButton_not_change_pin2, false);
         window->ui->lineEdit_pin_sim1->setText(QStringLiteral("4321"));
         switchOn(window->ui->checkBox_sms_password_change);
         window->ui->lineEdit_sms_password->setText(QStringLiteral("Sm57qz"));
