@@ -146,6 +146,7 @@ void MainWindow::appInit()
     setUpsVisible(true);
     setLeaderByteVisible(true);
     setupCsqPlot();
+    setupLogs();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);
@@ -457,20 +458,6 @@ void MainWindow::finishClosing()
     endPortTrafficRecording();
     for (QTimer *timer : {intervalTimer, searchDeviceTimer, rtcTimer, closeWaitTimer})
         timer->stop();
-}
-
-void MainWindow::endPortTrafficRecording()
-{
-    if (!logToFile)
-        return;
-    sessionLogStream << "\n-----------------------------------------------" << '\n'
-                     << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH:mm:ss"))
-                     << '\n'
-                     << "End log file" << '\n';
-    sessionLogStream.flush();
-    if (sessionLogFile)
-        sessionLogFile->close();
-    logToFile = false;
 }
 
 void MainWindow::endProcess()

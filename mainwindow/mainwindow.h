@@ -11,7 +11,10 @@
 #include <QTextStream>
 
 #include "link/commandvalues.h"
+#include "link/eventlog.h"
+#include "link/jsontable.h"
 #include "link/liveinput.h"
+#include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
 
 #include <memory>
@@ -147,7 +150,12 @@ public slots:
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
 
     // Logs and plot (mainwindow_logs.cpp).
+    void csqDataProcessing(QString logs);
+    void clearGraph();
     void getCsq();
+    void csqBreak();
+    void rebootOperatorData();
+    void CSDclearOperatorData();
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
@@ -506,10 +514,12 @@ public:
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
     void takeLiveLine(const QString &stamp, const LiveLine &line);
-    void convertEventLog();
+    EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
-    void csqDataProcessing(QString text);
     void setupCsqPlot();
+    void setLogToFileToolTip();
+    // Everything the port-traffic recording holds goes through here, masked.
+    void writeToRecording(const QString &text);
 
     // Updates (mainwindow_updates.cpp).
     void upgradeFromOldVersion();
@@ -522,6 +532,7 @@ public:
     void openFirmwareFile();
     void softwareUpdateFailed(int status);
     void softwareUpdateSucceeded(int byteCount);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -589,6 +600,10 @@ public:
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
+    // What the modem's log lines have told; the members below from
+    // operatorName to connectionAddresses are its fields under their own names.
+    LogTranslator logTranslator;
+
     // Data members in the order of their declaration; each is explained with
     // the code that uses it.
     TranslucentWindow *translucentWindow = nullptr;
@@ -613,7 +628,7 @@ public:
     int settingsMenuAnimationDuration = 0;
     int foldAnimationDuration = 0;
     int buttonAnimationDuration = 200;
-    int operatorCode = 0;
+    int &operatorCode = logTranslator.state().operatorCode;
     int cursorNudge = 1;
     QString modelPrefix;
     int updateCheckInterval = 15000;
@@ -652,15 +667,15 @@ public:
     QString simUser;
     QString simPassword;
     QString simApn;
-    QString operatorName;
-    QString networkType;
+    QString &operatorName = logTranslator.state().operatorName;
+    QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;
     // The SIM PIN fields at the last snapshot: set_file.ini holds only the
     // marker that leaves the PINs unchanged.
     QString simPinsAtSnapshot[2];
-    int networkStatus = 0;
-    int csdModeOn = 0;
-    int externalPowerOn = 0;
+    int &networkStatus = logTranslator.state().networkStatus;
+    int &csdModeOn = logTranslator.state().csdModeOn;
+    int &externalPowerOn = logTranslator.state().externalPowerOn;
     int eventCount = 0;
     int serverConnectionCount = 0;
     int modelCode = 0;
@@ -676,7 +691,7 @@ public:
     QTextStream sessionLogStream;
     int csqPlotTime = 0;
     int csqPointCount = 0;
-    int lastCsqCode = 57;
+    int &lastCsqCode = logTranslator.state().lastCsqCode;
     double csqXMin = 0.1;
     int csqXMax = 60;
     int csqYMin = 0;
@@ -720,8 +735,8 @@ public:
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
     int currentOperation = NoOperation;
-    bool imeiMissing = false;
-    bool btCheckPending = false;
+    bool &imeiMissing = logTranslator.state().imeiMissing;
+    bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
     // The last write failed or met errors: the pages still differ from the
     // modem until a write gets through or new settings are read or loaded.
@@ -736,9 +751,9 @@ public:
     bool handlingCommandResult = false;
     bool processingEvents = false;
     float readProgressStep = 100.0f;
-    int connectionStates[10] = {};
-    QString connectionAddresses[10];
-    int currentSim = 0;
+    int (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
+    QString (&connectionAddresses)[ModemLogState::socketCount] = logTranslator.state().connectionAddresses;
+    int &currentSim = logTranslator.state().currentSim;
     QComboBox *eventTypeCombos[32] = {};
     QStackedWidget *eventParamStacks[32] = {};
     QComboBox *eventSimCombos[32] = {};
@@ -772,6 +787,14 @@ private:
     void serveOnePendingRequest();
     void takeLiveReport(const QString &line);
     void takeModemLogChunk(const QByteArray &chunk, const QString &stamp);
+    enum class ModemLogEnd { Complete, Refused, Silent, WriteFailed };
+    void finishModemLogRead(ModemLogEnd end, const QString &stamp);
+    void setupLogs();
+    bool startPortTrafficRecording();
+    void showCurrentCsq(int value);
+    void hideCsdMarker();
+    void plotCsqSample();
+    void shiftCsqSamples();
     void openAppExtraSettings();
     void readPreferences(QSettings &prog);
     void closeWhenIdle();
@@ -806,4 +829,16 @@ private:
     QTimer *closeWaitTimer = nullptr;
     std::unique_ptr<SnapshotTable> m_settingsTable;
     void buildSettingsTable(SnapshotTable &table);
+    // Keeps set_file.ini's content in memory between the snapshot and the checks.
+    void holdSetFile();
+    std::unique_ptr<QSettings> m_setFileHold;
+    // device_log.json, read again only when it changes.
+    std::unique_ptr<JsonTableFile> deviceLogTable;
+    // The download of the modem's stored log ends at a final line after the
+    // command's echo, or after modemLogSilenceMs without a byte (a failure).
+    FlashReadWatch modemLogWatch;
+    QTimer *modemLogSilenceTimer = nullptr;
+
+public:
+    int modemLogSilenceMs = 10000;
 };

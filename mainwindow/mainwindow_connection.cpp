@@ -402,29 +402,6 @@ void MainWindow::serveOnePendingRequest()
     }
 }
 
-void MainWindow::takeModemLogChunk(const QByteArray &chunk, const QString &stamp)
-{
-    modemLogStream << QString::fromUtf8(chunk);
-    if (!chunk.contains("OK"))
-        return;
-    blockPortSignals(true);
-    detachPortReader();
-    readingModemLog = false;
-    modemLogStream.flush();
-    if (modemLogFile)
-        modemLogFile->close();
-    convertEventLog();
-    showOperationResult(tr("Reading logs"), tr("Logs were successfully read"), true);
-    ui->plainTextEdit_logs->appendPlainText(stamp + QLatin1Char(' '));
-    getCsq();
-    ui->toolButton_read_logs_from_modem->setChecked(false);
-    enableDebugMode();
-    blockPortSignals(false);
-    attachPortReader();
-    if (connected)
-        statusTimer->start(firstPollDelayMs);
-}
-
 // The password dialog: the user stays in it until a password is accepted or
 // the modem's port disappears.
 bool MainWindow::runPasswordDialogLoop()

@@ -5,29 +5,101 @@
 
 #include "app/globals.h"
 #include "app/logfile.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
 #include "link/liveinput.h"
+#include "link/modemidentity.h"
 #include "link/secrets.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
 #include <QTime>
+#include <QTimer>
 
 namespace {
+
+const int csqPollMs = 5000;
+const int csqSoonMs = 1000;
+const int statusSoonMs = 5000;
+const int highestSignal = 31;
+const int csdCallCode = 50;
+// Bits of pendingRequests: the IMEI query and the Bluetooth check to repeat.
+const int imeiRequest = 1;
+const int bluetoothRequest = 2;
+
+const QString noSignal = QStringLiteral("0 (0%)");
+const QString deviceLogResource = QStringLiteral(":/resources/config/device_log.json");
+const QString eventTableResource = QStringLiteral(":/resources/config/event.json");
+const QString logFilesFilter = QStringLiteral("Log files (*.log);;");
+const QString hyphens(47, QLatin1Char('-'));
 
 QString logStamp()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("> ");
 }
 
+QString recordingDate()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH:mm:ss"));
+}
+
+// The folder of the last file of its kind and the time of the click.
+QString proposedLogName(const QString &lastPath)
+{
+    return lastPath.left(lastPath.lastIndexOf(QLatin1Char('/')) + 1)
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".log");
+}
+
+QString programSetting(const QString &configDir, const QString &key)
+{
+    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    return prog.value(key).toString();
+}
+
+void storeProgramSetting(const QString &configDir, const QString &key, const QString &value)
+{
+    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    prog.setValue(key, value);
+    prog.sync();
+}
+
 } // namespace
+
+void MainWindow::setupLogs()
+{
+    logTranslator.setHooks({[this](const QString &name) { ui->label_current_operator->setText(name); },
+                            [this](const QString &imei) { ui->lineEdit_imei->setText(imei); },
+                            [this] {
+                                enableBluetoothWidgets(true);
+                                delay(1);
+                            },
+                            [this] { CSDclearOperatorData(); },
+                            [this] { rebootOperatorData(); }});
+    modemLogSilenceTimer = new QTimer(this);
+    modemLogSilenceTimer->setSingleShot(true);
+    connect(modemLogSilenceTimer, &QTimer::timeout, this,
+            [this] { finishModemLogRead(ModemLogEnd::Silent, logStamp()); });
+    setLogToFileToolTip();
+}
+
+// The views and the recording.
+
+void MainWindow::writeToRecording(const QString &text)
+{
+    if (!logToFile)
+        return;
+    sessionLogStream << maskSecrets(text) << '\n';
+    sessionLogStream.flush();
+}
 
 // Text ready to be shown (masked, no line longer than the bound) into the raw
 // view and the recording.
 void MainWindow::writeRawLog(const QString &shown)
 {
     ui->plainTextEdit_logs->appendPlainText(shown);
-    if (logToFile) {
-        sessionLogStream << shown << '\n';
-        sessionLogStream.flush();
-    }
+    writeToRecording(shown);
 }
 
 // A block of text into the raw view and the recording, with passwords and PINs
@@ -47,10 +119,22 @@ void MainWindow::emitLogLine(const QString &line)
     translateLogLine(line);
 }
 
-// Until the modem's lines are translated, the readable view shows them as they are.
+// The readable view shows a line only when device_log.json has a message for
+// it. The table is read again only when the file has changed, so the user's
+// edits apply from the next line, and a broken file is reported once.
 void MainWindow::translateLogLine(const QString &line)
 {
-    ui->plainTextEdit_translated_logs->appendPlainText(line);
+    if (!deviceLogTable)
+        deviceLogTable = std::make_unique<JsonTableFile>(configDir + QStringLiteral("device_log.json"), deviceLogResource);
+    const QJsonObject *table = deviceLogTable->current();
+    if (!table)
+        return;
+    logTranslator.setLanguage(language);
+    logTranslator.setModelCode(modelCode);
+    logTranslator.setPortName(portName);
+    const QString readable = logTranslator.translateStampedLine(line, *table);
+    if (!readable.isEmpty())
+        ui->plainTextEdit_translated_logs->appendPlainText(readable);
 }
 
 void MainWindow::printToLog(QString text)
@@ -102,12 +186,430 @@ void MainWindow::takeLiveLine(const QString &stamp, const LiveLine &line)
         takeLiveReport(line.text);
 }
 
-void MainWindow::convertEventLog() {}
-void MainWindow::statusDataProcessing(QString) {}
-void MainWindow::csqDataProcessing(QString) {}
-void MainWindow::setupCsqPlot() {}
-void MainWindow::getCsq() {}
+void MainWindow::statusDataProcessing(QString text)
+{
+    ui->label_current_operator->setText(logTranslator.statusDataProcessing(text));
+}
 
-void MainWindow::on_pushButton_enable_csq_plot_clicked(bool) {}
-void MainWindow::on_toolButton_start_logging_to_file_clicked(bool) {}
-void MainWindow::on_toolButton_read_logs_from_modem_clicked() {}
+void MainWindow::setLogToFileToolTip()
+{
+    // Only the advice is a catalogue text; the first sentence reads in Russian
+    // in both languages.
+    const QString text = logToFile ? QStringLiteral("Закончить запись логов в файл")
+                                   : QStringLiteral("Начать запись логов в файл.")
+                    + tr("<br><br>Не рекомендуется сохранять файлы в корень диска \"С\" и в системные папки");
+    ui->toolButton_start_logging_to_file->setToolTip(htmlHead + text + htmlTail);
+}
+
+// Port-traffic recording.
+
+void MainWindow::on_toolButton_start_logging_to_file_clicked(bool checked)
+{
+    if (!checked)
+        endPortTrafficRecording();
+    else if (!startPortTrafficRecording())
+        ui->toolButton_start_logging_to_file->setChecked(false);
+    setLogToFileToolTip();
+}
+
+bool MainWindow::startPortTrafficRecording()
+{
+    const QString started = recordingDate();
+    sessionLogPath = programSetting(configDir, QStringLiteral("file_logs_path"));
+    const QString path = getSaveFilePath(tr("Select log file"), proposedLogName(sessionLogPath), logFilesFilter);
+    if (path.isEmpty())
+        return false;
+    sessionLogPath = path;
+    storeProgramSetting(configDir, QStringLiteral("file_logs_path"), path);
+
+    sessionLogStream.setDevice(nullptr);
+    delete sessionLogFile;
+    // An existing recording keeps its content; this one follows it.
+    sessionLogFile = new QFile(path, this);
+    if (!sessionLogFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        logFileOpenError(*sessionLogFile);
+        showMessage(0, tr("Select log file"), tr("The file cannot be opened for writing.\nChoose another file."));
+        return false;
+    }
+    sessionLogStream.setDevice(sessionLogFile);
+    sessionLogStream.setCodec("UTF-8");
+    // What waits on the port now belongs to no line of the recording; an
+    // exchange under way keeps its bytes.
+    if (serialPort->isOpen() && exchangeDepth == 0)
+        serialPort->readAll();
+    logToFile = true;
+    writeToRecording(QStringLiteral("Start log file"));
+    writeToRecording(QStringLiteral("Date: ") + started);
+    writeToRecording(hyphens);
+    writeToRecording(QString());
+    return true;
+}
+
+void MainWindow::endPortTrafficRecording()
+{
+    if (!logToFile)
+        return;
+    writeToRecording(QString());
+    writeToRecording(hyphens);
+    writeToRecording(QStringLiteral("Date: ") + recordingDate());
+    writeToRecording(QStringLiteral("End log file"));
+    logToFile = false;
+    sessionLogStream.setDevice(nullptr);
+    if (sessionLogFile)
+        sessionLogFile->close();
+}
+
+// The modem's stored event log.
+
+void MainWindow::on_toolButton_read_logs_from_modem_clicked()
+{
+    if (currentOperation != NoOperation || readingModemLog || !connected) {
+        // The click toggled the button; nothing starts.
+        ui->toolButton_read_logs_from_modem->setChecked(readingModemLog);
+        return;
+    }
+    currentOperation = ReadModemLogOperation;
+    const auto giveUp = [this] {
+        ui->toolButton_read_logs_from_modem->setChecked(false);
+        currentOperation = NoOperation;
+    };
+    modemLogPath = programSetting(configDir, QStringLiteral("file_flash_logs_path"));
+    const QString path = getSaveFilePath(tr("Select log file"), proposedLogName(modemLogPath), logFilesFilter);
+    if (path.isEmpty() || !connected) {
+        giveUp();
+        return;
+    }
+    modemLogPath = path;
+    storeProgramSetting(configDir, QStringLiteral("file_flash_logs_path"), path);
+    delete modemLogFile;
+    // The save dialog asked before it let an existing file be chosen: the
+    // download replaces it, and keeps the bytes as they come.
+    modemLogFile = new QFile(path, this);
+    if (!modemLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        logFileOpenError(*modemLogFile);
+        showMessage(0, tr("Reading logs"), tr("The file cannot be opened for writing.\nChoose another file."));
+        giveUp();
+        return;
+    }
+    serialPort->readAll();
+    csqTimer->stop();
+    statusTimer->stop();
+    translucentWindow->showOverlay();
+    waitWindow->showWait(tr("Reading logs..."));
+
+    detachPortReader();
+    disableDebugMode();
+    attachPortReader();
+    if (!connected) {
+        // Lost while the debug output was switched off.
+        modemLogFile->close();
+        showOperationResult(tr("Reading logs"), tr("Error reading logs\nNo answer from device"), false);
+        giveUp();
+        return;
+    }
+    modemLogWatch = FlashReadWatch();
+    readingModemLog = true;
+    serialPort->write("at$flash_read\r");
+    modemLogSilenceTimer->start(modemLogSilenceMs);
+    currentOperation = NoOperation;
+}
+
+void MainWindow::takeModemLogChunk(const QByteArray &chunk, const QString &stamp)
+{
+    modemLogSilenceTimer->start(modemLogSilenceMs);
+    if (modemLogFile->write(chunk) != chunk.size()) {
+        logFileOpenError(*modemLogFile);
+        finishModemLogRead(ModemLogEnd::WriteFailed, stamp);
+        return;
+    }
+    switch (modemLogWatch.feed(chunk)) {
+    case FlashReadWatch::State::Pending:
+        break;
+    case FlashReadWatch::State::Ok:
+        finishModemLogRead(ModemLogEnd::Complete, stamp);
+        break;
+    case FlashReadWatch::State::Refused:
+        finishModemLogRead(ModemLogEnd::Refused, stamp);
+        break;
+    }
+}
+
+// Every end of a download while the modem stays: what came is converted, the
+// outcome shown, and the polls and the debug output come back.
+void MainWindow::finishModemLogRead(ModemLogEnd end, const QString &stamp)
+{
+    if (!readingModemLog)
+        return;
+    modemLogSilenceTimer->stop();
+    blockPortSignals(true);
+    detachPortReader();
+    readingModemLog = false;
+    modemLogFile->close();
+    const EventLogResult converted = convertEventLog();
+
+    bool succeeded = false;
+    QString text;
+    switch (end) {
+    case ModemLogEnd::Complete:
+        switch (converted) {
+        case EventLogResult::Converted:
+        case EventLogResult::Truncated:
+            succeeded = true;
+            text = tr("Logs were successfully read");
+            break;
+        case EventLogResult::NotTheFormat:
+            text = tr("Logs were read, but their format\nis not recognised");
+            break;
+        case EventLogResult::CopyFailed:
+            text = tr("Logs were read, but not converted:\nthe raw copy cannot be saved");
+            break;
+        case EventLogResult::TableFailed:
+            text = tr("Logs were read, but not converted:\nthe event table cannot be read");
+            break;
+        case EventLogResult::OutputFailed:
+            text = tr("Logs were read, but not converted:\nthe file cannot be written");
+            break;
+        }
+        break;
+    case ModemLogEnd::Refused:
+        text = tr("Error reading logs\nThe modem refused the request");
+        break;
+    case ModemLogEnd::Silent:
+        text = tr("Error reading logs\nNo answer from device");
+        break;
+    case ModemLogEnd::WriteFailed:
+        text = tr("Error reading logs\nThe file cannot be written");
+        break;
+    }
+    showOperationResult(tr("Reading logs"), text, succeeded);
+    ui->plainTextEdit_logs->appendPlainText(stamp + QLatin1Char(' '));
+    getCsq();
+    ui->toolButton_read_logs_from_modem->setChecked(false);
+    enableDebugMode();
+    blockPortSignals(false);
+    attachPortReader();
+    if (connected)
+        statusTimer->start(statusSoonMs);
+}
+
+void MainWindow::abortModemLogRead()
+{
+    if (!readingModemLog || connected)
+        return;
+    modemLogSilenceTimer->stop();
+    readingModemLog = false;
+    if (modemLogFile)
+        modemLogFile->close();
+    convertEventLog();
+    ui->toolButton_read_logs_from_modem->setChecked(false);
+    showOperationResult(tr("Reading logs"), tr("Error reading logs\nNo answer from device"), false);
+}
+
+EventLogResult MainWindow::convertEventLog()
+{
+    return convertEventLogFile(modemLogPath, configDir + QStringLiteral("event.json"), eventTableResource);
+}
+
+// The signal-strength plot.
+
+void MainWindow::setupCsqPlot()
+{
+    QCustomPlot *plot = ui->customPlot;
+    QCPGraph *graph = plot->addGraph();
+    graph->setData(csqKeys, csqValues);
+
+    QFont font(QStringLiteral("MS Shell Dlg 2"));
+    font.setPixelSize(11);
+    const QColor grey(122, 122, 122);
+    const QPen axisPen(grey, 1, Qt::SolidLine);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        axis->setLabelFont(font);
+        axis->setTickLabelFont(font);
+        axis->setBasePen(axisPen);
+        axis->setTickPen(axisPen);
+        axis->setSubTickPen(axisPen);
+        axis->setTickLabelColor(grey);
+        axis->setLabelColor(grey);
+    }
+    plot->xAxis->setLabel(tr("Time, s"));
+    plot->yAxis->setLabel(QStringLiteral("CSQ"));
+
+    const QColor blue(85, 170, 255);
+    graph->setLineStyle(QCPGraph::lsLine);
+    graph->setPen(QPen(blue));
+    graph->setBrush(QBrush(blue, Qt::SolidPattern));
+
+    // The grid is drawn over the filled curve.
+    plot->addLayer(QStringLiteral("abovemain"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    plot->addLayer(QStringLiteral("belowmain"), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    graph->setLayer(QStringLiteral("belowmain"));
+    plot->xAxis->grid()->setLayer(QStringLiteral("abovemain"));
+    plot->yAxis->grid()->setLayer(QStringLiteral("abovemain"));
+
+    plot->xAxis->setRange(csqXMin, csqXMax);
+    plot->yAxis->setRange(csqYMin, csqYMax);
+    csqKeys[0] = 0.01;
+    plot->replot();
+}
+
+void MainWindow::showCurrentCsq(int value)
+{
+    ui->label_current_csq->setText(QStringLiteral("%1 (%2%)").arg(value).arg(value * 100 / highestSignal));
+}
+
+void MainWindow::hideCsdMarker()
+{
+    ui->label_csd_connection_established->hide();
+}
+
+// A new sample takes index 0: the ages grow by 5 s up to a minute, and every
+// older value moves one place on.
+void MainWindow::shiftCsqSamples()
+{
+    const int held = csqPointCount;
+    if (held >= 1 && held <= 12) {
+        csqPlotTime += 5;
+        csqKeys[held] = csqPlotTime;
+    }
+    for (int i = held; i >= 0; --i)
+        csqValues[i + 1] = csqValues[i];
+}
+
+void MainWindow::plotCsqSample()
+{
+    ui->customPlot->graph(0)->setData(csqKeys, csqValues);
+    ui->customPlot->replot();
+    if (csqPointCount <= 12)
+        ++csqPointCount;
+}
+
+void MainWindow::csqDataProcessing(QString logs)
+{
+    csqTimer->stop();
+    shiftCsqSamples();
+    const int value = valueAfterMarker(logs, QStringLiteral("^ORV_CSQ:")).trimmed().toInt();
+    // A state repeated changes nothing; the curve repeats its last point.
+    if (value != lastCsqCode || value <= highestSignal) {
+        lastCsqCode = value;
+        switch (value) {
+        case csdCallCode:
+            if (csdModeOn == 0)
+                printToLog(QStringLiteral("TVL: ") + tr("CSD connection established\n"));
+            CSDclearOperatorData();
+            break;
+        case 51:
+        case 57:
+        case 58:
+        case 99:
+            csqValues[0] = 0;
+            rebootOperatorData();
+            break;
+        case 52:
+            if (externalPowerOn != 0)
+                printToLog(QStringLiteral("TVL: ") + tr("Waiting for external supply voltage...\n"));
+            csqValues[0] = 0;
+            rebootOperatorData();
+            modemOnline = false;
+            break;
+        case 53:
+        case 54:
+        case 55:
+        case 56: {
+            const QString texts[] = {tr("No SIM tray 1\n"), tr("No SIM tray 2\n"), tr("No SIM 1\n"), tr("No SIM 2\n")};
+            printToLog(QStringLiteral("TVL: ") + texts[value - 53]);
+            csqValues[0] = 0;
+            rebootOperatorData();
+            modemOnline = false;
+            break;
+        }
+        default:
+            if (value <= highestSignal) {
+                csqValues[0] = value;
+                showCurrentCsq(value);
+                if (imeiMissing)
+                    pendingRequests |= imeiRequest;
+                if (btCheckPending)
+                    pendingRequests |= bluetoothRequest;
+            } else {
+                printToLog(QStringLiteral("TVL: ") + tr("Unknown error(^ORV_CSQ:)\n"));
+                ui->label_current_csq->setText(noSignal);
+            }
+            break;
+        }
+    }
+    ui->label_csd_connection_established->setVisible(value == csdCallCode);
+    plotCsqSample();
+    if (modemOnline)
+        csqTimer->start(csqPollMs);
+}
+
+void MainWindow::clearGraph()
+{
+    csqKeys.fill(0.0);
+    csqValues.fill(0.0);
+    csqKeys[0] = 0.01;
+    csqPointCount = 0;
+    csqPlotTime = 0;
+    ui->customPlot->graph(0)->setData(csqKeys, csqValues);
+    ui->customPlot->replot();
+}
+
+// The query goes straight to the port; the answer comes as live input. It is
+// never written into an exchange or a download under way.
+void MainWindow::getCsq()
+{
+    csqTimer->stop();
+    if (!connected || !ui->pushButton_enable_csq_plot->isChecked())
+        return;
+    if (currentOperation == NoOperation && exchangeDepth == 0 && !readingModemLog)
+        serialPort->write("at$orv_csq?\r");
+    csqTimer->start(csqPollMs);
+}
+
+void MainWindow::csqBreak()
+{
+    modemOnline = false;
+    hideCsdMarker();
+    shiftCsqSamples();
+    csqValues[0] = 0;
+    ui->label_current_csq->setText(noSignal);
+    ui->label_current_operator->setText(logTranslator.operatorNameFromCode(0));
+    plotCsqSample();
+}
+
+void MainWindow::rebootOperatorData()
+{
+    currentSim = 0;
+    ui->label_current_operator->setText(logTranslator.operatorNameFromCode(0));
+    statusTimer->start(statusSoonMs);
+    if (!ui->pushButton_enable_csq_plot->isChecked())
+        return;
+    clearGraph();
+    hideCsdMarker();
+    ui->label_current_csq->setText(noSignal);
+    csqTimer->start(csqSoonMs);
+}
+
+void MainWindow::CSDclearOperatorData()
+{
+    if (!ui->pushButton_enable_csq_plot->isChecked())
+        return;
+    clearGraph();
+    hideCsdMarker();
+    ui->label_current_csq->setText(noSignal);
+}
+
+void MainWindow::on_pushButton_enable_csq_plot_clicked(bool checked)
+{
+    if (!checked) {
+        clearGraph();
+        hideCsdMarker();
+        ui->label_current_csq->setText(noSignal);
+        csqTimer->stop();
+        return;
+    }
+    csqTimer->start(csqSoonMs);
+    statusTimer->start(statusSoonMs);
+    if (modemOnline && connected && exchangeDepth == 0 && !readingModemLog)
+        serialPort->write("at$orv_status?\r");
+}

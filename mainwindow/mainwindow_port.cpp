@@ -308,27 +308,7 @@ void MainWindow::blockPortSignals(bool block)
 
 void MainWindow::clearDeviceInfo()
 {
-    for (int i = 0; i < 10; ++i) {
-        connectionAddresses[i].clear();
-        connectionStates[i] = 0;
-    }
-    operatorName.clear();
-    networkType.clear();
-    networkStatus = 0;
-    csdModeOn = 0;
-    externalPowerOn = 1;
-}
-
-void MainWindow::abortModemLogRead()
-{
-    if (!readingModemLog || connected)
-        return;
-    readingModemLog = false;
-    if (modemLogFile)
-        modemLogFile->close();
-    convertEventLog();
-    ui->toolButton_read_logs_from_modem->setChecked(false);
-    showOperationResult(tr("Reading logs"), tr("Error reading logs\nNo answer from device"), false);
+    logTranslator.state().resetConnectionData();
 }
 
 void MainWindow::attachPortReader()

@@ -414,10 +414,9 @@ void MainWindow::on_pushButton_default_settings_clicked()
 // the main window.
 void MainWindow::endWritingSettingsToModem(int code)
 {
-    waitWindow->close();
-    // Before the snapshot: the new password, the PIN markers, the counter
-    // resets the modem took and whether the pages stay marked.
+    // What the writer reported changes the window before its snapshot.
     takeWriteReport(code);
+    waitWindow->close();
     activateCheckChangedSet();
     if (ui->pushButton_sync_time_with_pc->isChecked()) {
         const QDateTime now = QDateTime::currentDateTime();
@@ -473,6 +472,8 @@ void MainWindow::endWritingSettingsToModem(int code)
         translucentWindow->hide();
     }
 
+    // The counter resets the modem took were cleared by the write's report;
+    // the others stay requested for the next write.
     updateCheckTimer->start(updateCheckInterval);
     writingSettings = false;
 

@@ -365,8 +365,18 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     });
 }
 
+// QSettings keeps a file's content in memory only while an object holds it,
+// and not at all for a file as large as this one once none does: without this
+// object every check would parse the whole file again.
+void MainWindow::holdSetFile()
+{
+    if (!m_setFileHold)
+        m_setFileHold = openSetFile();
+}
+
 bool MainWindow::saveUiToSetFile()
 {
+    holdSetFile();
     const auto settings = openSetFile();
     settingsTable().write(*settings);
     return syncSettingsFile(*settings);
@@ -376,6 +386,7 @@ void MainWindow::checkChangedSet()
 {
     if (loadingSettings || !checkChangedEnabled)
         return;
+    holdSetFile();
     const auto settings = openSetFile();
     // After a failed write the pages differ from the modem whatever they hold.
     const bool changed = settingsUnwritten || settingsTable().differs(*settings);

@@ -30,11 +30,18 @@ void MainWindow::retranslateAll()
         if (!qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner))
             entries.insert(edit, edit->text());
     }
+    // The form's own texts would replace the signal shown until the next answer.
+    const QString signal = ui->label_current_csq->text();
     ui->retranslateUi(this);
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         if (entry.key()->text() != entry.value())
             entry.key()->setText(entry.value());
     }
+    ui->label_current_csq->setText(signal);
+    ui->label_current_operator->setText(logTranslator.operatorNameFromCode(operatorCode));
+    ui->customPlot->xAxis->setLabel(tr("Time, s"));
+    ui->customPlot->replot();
+    setLogToFileToolTip();
     // The settings dialogs take their texts from the catalogue only here.
     editSimProfile->retranslate();
     serverAccessSettings->retranslate();

@@ -57,25 +57,28 @@ void MainWindow::openFirmwareFile() {}
 void MainWindow::on_pushButton_update_app_clicked() {}
 
 // The outcome of a firmware update, reported when its closing settings write
-// has ended.
-void MainWindow::softwareUpdateFailed(int status)
+// has ended. While the message is up, a modem unplugged meanwhile is noticed.
+void MainWindow::reportSoftwareUpdate(bool succeeded, const QString &logLine)
 {
     if (!abortOperation)
         disconnectCheckTimer->start(1000);
-    qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
-    printToLog(tr("TVL: ") + tr("Error updating device software\n"));
-    dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
+    printToLog(tr("TVL: ") + logLine);
+    if (succeeded)
+        dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    else
+        dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
     translucentWindow->hide();
     disconnectCheckTimer->stop();
 }
 
+void MainWindow::softwareUpdateFailed(int status)
+{
+    qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
+    reportSoftwareUpdate(false, tr("Error updating device software\n"));
+}
+
 void MainWindow::softwareUpdateSucceeded(int byteCount)
 {
-    if (!abortOperation)
-        disconnectCheckTimer->start(1000);
     qCDebug(logInfo) << "Xmodem successfully transmitted" << byteCount << "bytes\n";
-    printToLog(tr("TVL: ") + tr("Device software was successfully updated\n"));
-    dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
-    translucentWindow->hide();
-    disconnectCheckTimer->stop();
+    reportSoftwareUpdate(true, tr("Device software was successfully updated\n"));
 }

@@ -2232,14 +2232,6 @@ technical support</translation>
 (Modem is not connected)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Reading logs</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Logs were successfully read</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:
@@ -2256,6 +2248,109 @@ the settings to modem</source>
 the settings to modem</translation>
     </message>
     <message>
+        <source>Select log file</source>
+        <translation>Select log file</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>The file cannot be opened for writing.
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Reading logs</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Reading logs...</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+No answer from device</source>
+        <translation>Error reading logs
+No answer from device</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Logs were successfully read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Logs were read, but their format
+is not recognised</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Logs were read, but not converted:
+the raw copy cannot be saved</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Logs were read, but not converted:
+the event table cannot be read</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Logs were read, but not converted:
+the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Error reading logs
+The modem refused the request</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Error reading logs
+The file cannot be written</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Search</translation>
     </message>
@@ -2266,12 +2361,6 @@ the settings to modem</translation>
     <message>
         <source>Reading settings...</source>
         <translation>Reading settings...</translation>
-    </message>
-    <message>
-        <source>Error reading logs
-No answer from device</source>
-        <translation>Error reading logs
-No answer from device</translation>
     </message>
     <message>
         <source>TVL: </source>
@@ -2387,26 +2476,26 @@ the system directory.
 Change file path?</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
     </message>
     <message>
         <source>Error writing software</source>
         <translation>Error writing software</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
+        <source>Error updating device software
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2548,11 +2637,6 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2570,26 +2654,6 @@ support service:</source>
 
 Send a log to the technical 
 support service:</translation>
-    </message>
-    <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
@@ -2618,16 +2682,8 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Reading logs...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Save settings file</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Select log file</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2653,10 +2709,6 @@ Go to operator selection?</source>
 Go to operator selection?</translation>
     </message>
     <message>
-        <source>Time, s</source>
-        <translation>Time, s</translation>
-    </message>
-    <message>
         <source>To make the event work,
 configure %1 to out.</source>
         <translation>To make the event work,
@@ -2678,22 +2730,12 @@ phone numbers are entered</source>
 phone numbers are entered</translation>
     </message>
     <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Update software</translation>
     </message>
     <message>
         <source>Uploading software...</source>
         <translation>Uploading software...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You need to configure

@@ -2173,14 +2173,6 @@ technical support.</source>
 (Модем не подключен)</translation>
     </message>
     <message>
-        <source>Reading logs</source>
-        <translation>Чтение логов</translation>
-    </message>
-    <message>
-        <source>Logs were successfully read</source>
-        <translation>Логи были успешно считаны</translation>
-    </message>
-    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
@@ -2197,6 +2189,109 @@ the settings to modem</source>
 записи настроек в модем</translation>
     </message>
     <message>
+        <source>Select log file</source>
+        <translation>Выбрать лог файл</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened for writing.
+Choose another file.</source>
+        <translation>Не удалось открыть файл для записи.
+Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Чтение логов</translation>
+    </message>
+    <message>
+        <source>Reading logs...</source>
+        <translation>Чтение логов...</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+No answer from device</source>
+        <translation>Ошибка чтения лога
+Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Логи были успешно считаны</translation>
+    </message>
+    <message>
+        <source>Logs were read, but their format
+is not recognised</source>
+        <translation>Логи считаны, но их формат
+не распознан</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the raw copy cannot be saved</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось сохранить копию</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the event table cannot be read</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось прочитать таблицу событий</translation>
+    </message>
+    <message>
+        <source>Logs were read, but not converted:
+the file cannot be written</source>
+        <translation>Логи считаны, но не преобразованы:
+не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The modem refused the request</source>
+        <translation>Ошибка чтения лога
+Модем отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Error reading logs
+The file cannot be written</source>
+        <translation>Ошибка чтения лога
+Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Время, сек</translation>
+    </message>
+    <message>
+        <source>CSD connection established
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error(^ORV_CSQ:)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -2207,12 +2302,6 @@ the settings to modem</source>
     <message>
         <source>Reading settings...</source>
         <translation>Чтение настроек...</translation>
-    </message>
-    <message>
-        <source>Error reading logs
-No answer from device</source>
-        <translation>Ошибка чтения лога
-Устройство не отвечает</translation>
     </message>
     <message>
         <source>TVL: </source>
@@ -2330,26 +2419,26 @@ Change file path?</source>
 Хотите изменить путь к файлу?</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Software update</source>
         <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
     </message>
     <message>
         <source>Error writing software</source>
         <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
-        <source>Device software was successfully updated
+        <source>Error updating device software
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2491,11 +2580,6 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
-        <source>CSD connection established
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2517,26 +2601,6 @@ support service:</source>
 неполадок отправьте лог 
 в службу технической 
 поддержки:</translation>
-    </message>
-    <message>
-        <source>No SIM 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM 2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No SIM tray 2
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
@@ -2565,16 +2629,8 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Reading logs...</source>
-        <translation>Чтение логов...</translation>
-    </message>
-    <message>
         <source>Save file</source>
         <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Выбрать лог файл</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2601,10 +2657,6 @@ Go to operator selection?</source>
 Перейти к выбору оператора?</translation>
     </message>
     <message>
-        <source>Time, s</source>
-        <translation>Время, сек</translation>
-    </message>
-    <message>
         <source>To make the event work,
 configure %1 to out.</source>
         <translation>Чтобы событие сработало, 
@@ -2628,22 +2680,12 @@ phone numbers are entered</source>
 одинаковых тел. номеров</translation>
     </message>
     <message>
-        <source>Unknown error(^ORV_CSQ:)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update software</source>
         <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Uploading software...</source>
         <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Waiting for external supply voltage...
-</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You need to configure

@@ -563,9 +563,9 @@ private slots:
         startTracking();
 
         for (const QString &key : upsKeys)
-            QCOMPARE(storedValue(key) == QVariant(older), !ups);
+            QCOMPARE(storedValue(key).toString() == older, !ups);
         for (const QString &key : leaderByteKeys)
-            QCOMPARE(storedValue(key) == QVariant(older), !leaderByte);
+            QCOMPARE(storedValue(key).toString() == older, !leaderByte);
         QCOMPARE(storedValue(QStringLiteral("ups_status_send")) == QVariant(1), ups);
         QCOMPARE(storedValue(QStringLiteral("lb_delay")) == QVariant(250), leaderByte);
 

@@ -461,10 +461,12 @@ private slots:
         QCOMPARE(ui()->timeEdit_current_time_mm->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QCOMPARE(ui()->timeEdit_current_time_hh->time(), shown);
 
-        m_window->rtcTimer->start(60000);
-        QTest::qWait(20);
+        // A coarse timer of a minute is aligned to whole seconds: the restart is
+        // told by its interval, not by a few milliseconds of remaining time.
+        m_window->rtcTimer->start(1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
-        QVERIFY(m_window->rtcTimer->remainingTime() > 59900);
+        QCOMPARE(m_window->rtcTimer->interval(), 60000);
+        QVERIFY(m_window->rtcTimer->remainingTime() > 50000);
 
         ui()->timeEdit_current_time_hh->setTime(QTime(3, 4));
         ui()->pushButton_sync_time_with_pc->click(); // on again: the PC's time

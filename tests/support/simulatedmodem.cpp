@@ -196,6 +196,14 @@ bool SimulatedModem::unplug(int backAfterMs)
     return control(line) && (backAfterMs >= 0 || waitUntilListed(false));
 }
 
+bool SimulatedModem::setCsqValues(const QList<int> &values)
+{
+    QStringList numbers;
+    for (const int value : values)
+        numbers << QString::number(value);
+    return control(QStringLiteral("csq ") + numbers.join(QLatin1Char(' ')));
+}
+
 bool SimulatedModem::plug()
 {
     return control(QStringLiteral("plug")) && waitUntilListed(true);

@@ -55,8 +55,9 @@ struct TranscriptEntry
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
 // value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
-// echo, then that many bytes without a line end and no answer) and unplug
-// [back=MS] (tools/modem-sim/misbehaviour.h). A device that never echoes is
+// echo, then that many bytes without a line end and no answer), unplug
+// [back=MS] and cut BYTES [back=MS] (the first BYTES of the reply, then the port
+// goes) (tools/modem-sim/misbehaviour.h). A device that never echoes is
 // "* noecho"; one that sends nothing at all is "* silent".
 class SimulatedModem
 {
@@ -97,6 +98,12 @@ public:
     bool clearMisbehaviour() { return control(QStringLiteral("clear-rules")); }
     bool setSetting(const QString &key, const QString &value) { return control(QStringLiteral("set %1 %2").arg(key, value)); }
     bool setCsq(int csq) { return control(QStringLiteral("csq %1").arg(csq)); }
+    // The signal answers take these values in turn, over and over.
+    bool setCsqValues(const QList<int> &values);
+    // What "at$flash_read" sends between its echo and its OK: a file's bytes,
+    // or that many generated records (tools/modem-sim/flashlog.h).
+    bool setFlashLog(const QString &path) { return control(QStringLiteral("flash-log ") + path); }
+    bool setFlashEvents(int records) { return control(QStringLiteral("flash-events %1").arg(records)); }
     bool setStatus(const QString &status) { return control(QStringLiteral("status ") + status); }
     // A line of live output now (CR LF is added).
     bool sendLiveLine(const QString &text) { return control(QStringLiteral("live ") + text); }

@@ -62,10 +62,11 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "A simulated Orv modem on a pseudo-terminal, published as a serial port.\n"
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
-            "unplug [back=MS], plug, set KEY VALUE, csq N, status VALUE, live TEXT,\n"
+            "unplug [back=MS], plug, set KEY VALUE, csq N [N ...], status VALUE, live TEXT,\n"
             "raw TEXT (no line end added), flood BYTES, noise BYTES|for=MS [seed=N],\n"
-            "dump [FILE], mark, written FILE (the keys written since the mark), quit;\n"
-            "each answered \"ok WORD\" or \"error WORD: reason\".\n"
+            "flash-log FILE, flash-events N [seed=S], dump [FILE], mark, written FILE (the\n"
+            "keys written since the mark), quit; each answered \"ok WORD\" or\n"
+            "\"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));
     parser.addHelpOption();
     const QCommandLineOption portsDir(QStringLiteral("ports-dir"), QStringLiteral("Ports folder (default: $TARVELO_PORTS_DIR)."), QStringLiteral("dir"));
@@ -87,12 +88,14 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     const QCommandLineOption stdinControl(QStringLiteral("stdin-control"), QStringLiteral("Read control lines from stdin; stop at its end."));
     const QCommandLineOption liveInterval(QStringLiteral("live-interval"), QStringLiteral("Milliseconds between live log lines (default 2000)."), QStringLiteral("ms"), QStringLiteral("2000"));
     const QCommandLineOption liveLines(QStringLiteral("live-lines"), QStringLiteral("Live log lines to cycle through, one a line."), QStringLiteral("file"));
-    const QCommandLineOption csq(QStringLiteral("csq"), QStringLiteral("Signal report value (default 17)."), QStringLiteral("n"), QStringLiteral("17"));
+    const QCommandLineOption csq(QStringLiteral("csq"), QStringLiteral("Signal report value, or values taken in turn: 5,10,31 (default 17)."), QStringLiteral("n[,n...]"), QStringLiteral("17"));
+    const QCommandLineOption flashLog(QStringLiteral("flash-log"), QStringLiteral("The stored event log that at$flash_read sends, as it is."), QStringLiteral("file"));
+    const QCommandLineOption flashEvents(QStringLiteral("flash-events"), QStringLiteral("A stored event log of N generated records."), QStringLiteral("n"));
     const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Status report value."), QStringLiteral("text"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Reads of unknown settings answer ERROR."));
     parser.addOptions({portsDir, port, description, model, name, hardware, software, build, imei, bluetooth, password,
                        settings, dump, transcript, misbehave, control, stdinControl, liveInterval, liveLines, csq,
-                       status, strict});
+                       flashLog, flashEvents, status, strict});
     parser.process(application);
 
     options->portsFolder = parser.isSet(portsDir) ? parser.value(portsDir) : QString::fromLocal8Bit(qgetenv("TARVELO_PORTS_DIR"));
@@ -133,9 +136,18 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     options->liveIntervalMs = parser.value(liveInterval).toInt(&isNumber);
     if (!isNumber || options->liveIntervalMs < 1)
         return fail(QStringLiteral("--live-interval needs a positive number of milliseconds"));
-    options->csq = parser.value(csq).toInt(&isNumber);
-    if (!isNumber)
-        return fail(QStringLiteral("--csq needs a number"));
+    options->csq.clear();
+    for (const QString &value : parser.value(csq).split(QLatin1Char(','))) {
+        options->csq << value.toInt(&isNumber);
+        if (!isNumber)
+            return fail(QStringLiteral("--csq needs numbers"));
+    }
+    options->flashLogFile = parser.value(flashLog);
+    if (parser.isSet(flashEvents)) {
+        options->flashEvents = parser.value(flashEvents).toInt(&isNumber);
+        if (!isNumber || options->flashEvents < 0)
+            return fail(QStringLiteral("--flash-events needs a number of records"));
+    }
     return true;
 }
 

@@ -130,6 +130,14 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("flood needs a number of bytes: %1").arg(line);
             return false;
         }
+    } else if (action == QLatin1String("cut")) {
+        parsed.action = Cut;
+        if (!numberAt(0, &parsed.number)
+            || (arguments.size() > 1 && !parseCount(arguments.at(1), QStringLiteral("back"), &parsed.back))
+            || arguments.size() > 2) {
+            *error = QStringLiteral("cut needs a byte count and takes back=MS: %1").arg(line);
+            return false;
+        }
     } else {
         *error = QStringLiteral("unknown action %1 in: %2").arg(action, line);
         return false;
@@ -178,6 +186,10 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
         case Misbehaviour::Unplug:
             plan.unplug = true;
             plan.unplugBackMs = rule.number;
+            break;
+        case Misbehaviour::Cut:
+            plan.cutBytes = rule.number;
+            plan.cutBackMs = rule.back;
             break;
         case Misbehaviour::Flood:
             plan.replaceAnswer = true;

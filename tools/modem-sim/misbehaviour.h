@@ -25,18 +25,22 @@
 //            noecho                 the answer without the echo before it
 //            unplug [back=MS]       the port goes away instead of answering,
 //                                   and comes back after MS when given
+//            cut BYTES [back=MS]    only the first BYTES of the reply (its echo
+//                                   included) are sent, then the port goes
+//                                   away, coming back after MS when given
 //            flood BYTES            the echo, then BYTES bytes without any line
 //                                   end in place of the answer and its final line
 // TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
-    int number = 0;  // delay, piece size, flood size or time until the port comes back (-1: stays away)
+    int number = 0;  // delay, piece size, flood size, bytes kept or time until the port comes back (-1: stays away)
+    int back = -1;   // cut: time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
     QByteArray text; // stray line, value or reply
 
@@ -67,6 +71,8 @@ struct MisbehaviourPlan
     bool replaceAnswer = false;
     QByteArray reply;
     bool noEcho = false;
+    int cutBytes = -1; // -1: the whole reply
+    int cutBackMs = -1;
 };
 
 class MisbehaviourSet

@@ -180,6 +180,7 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray after;
     for (const QByteArray &line : answer.lines)
         after += line + "\r\n";
+    after += answer.raw;
     if (plan.replaceAnswer) {
         after = plan.reply;
         reply.outcome = "reply";
@@ -198,15 +199,21 @@ Reply ModemSession::handle(const QByteArray &received)
         break;
     }
 
-    if (plan.pieceSize <= 0) {
-        reply.pieces.append({0, before});
-        reply.pieces.append({plan.delayMs, after});
-        return reply;
+    if (plan.cutBytes >= 0) {
+        // The rest never comes: the port goes away once this much is out.
+        after = after.left(qMax(0, plan.cutBytes - before.size()));
+        before = before.left(plan.cutBytes);
+        reply.unplugAfter = true;
+        reply.unplugBackMs = plan.cutBackMs;
     }
-    for (int at = 0; at < before.size(); at += plan.pieceSize)
-        reply.pieces.append({at == 0 ? 0 : plan.piecePauseMs, before.mid(at, plan.pieceSize)});
-    for (int at = 0; at < after.size(); at += plan.pieceSize)
-        reply.pieces.append({at == 0 ? qMax(plan.delayMs, plan.piecePauseMs) : plan.piecePauseMs, after.mid(at, plan.pieceSize)});
+    // A long answer goes out in pieces of what a port's buffer holds.
+    static const int portPieceSize = 4096;
+    const int pieceSize = plan.pieceSize > 0 ? plan.pieceSize : portPieceSize;
+    const int pauseMs = plan.pieceSize > 0 ? plan.piecePauseMs : 0;
+    for (int at = 0; at < before.size(); at += pieceSize)
+        reply.pieces.append({at == 0 ? 0 : pauseMs, before.mid(at, pieceSize)});
+    for (int at = 0; at < after.size(); at += pieceSize)
+        reply.pieces.append({at == 0 ? qMax(plan.delayMs, pauseMs) : pauseMs, after.mid(at, pieceSize)});
     return reply;
 }
 
@@ -218,6 +225,14 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
         return Answer();
     if (command.size() < 4 || command.left(3).toLower() != "at$")
         return error;
+    if (command.toLower() == "at$flash_read") {
+        if (!m_serviceMode) {
+            Answer refused;
+            refused.result = Result::AccessError;
+            return refused;
+        }
+        return readFlash();
+    }
 
     const int equals = command.indexOf('=');
     QString key;
@@ -372,7 +387,7 @@ ModemSession::Answer ModemSession::readAll(const QString &)
     for (const QString &key : identityKeys)
         answer.lines << answerLine(key, identityValue(key));
     answer.lines << answerLine(QStringLiteral("orv_status"), m_status);
-    answer.lines << answerLine(QStringLiteral("orv_csq"), QByteArray::number(m_csq));
+    answer.lines << answerLine(QStringLiteral("orv_csq"), QByteArray::number(m_csqValues.value(m_nextCsq)));
     answer.lines << answerLine(QStringLiteral("rtc_set"), clockValue());
     for (int output = 5; output <= 8; ++output) {
         const QString key = QStringLiteral("gpio_state%1").arg(output);
@@ -388,10 +403,24 @@ ModemSession::Answer ModemSession::readStatus(const QString &key)
     return answer;
 }
 
+void ModemSession::setCsq(const QList<int> &values)
+{
+    m_csqValues = values.isEmpty() ? QList<int>{0} : values;
+    m_nextCsq = 0;
+}
+
 ModemSession::Answer ModemSession::readCsq(const QString &key)
 {
     Answer answer;
-    answer.lines << answerLine(key, QByteArray::number(m_csq));
+    answer.lines << answerLine(key, QByteArray::number(m_csqValues.at(m_nextCsq)));
+    m_nextCsq = (m_nextCsq + 1) % m_csqValues.size();
+    return answer;
+}
+
+ModemSession::Answer ModemSession::readFlash()
+{
+    Answer answer;
+    answer.raw = m_flashLog;
     return answer;
 }
 

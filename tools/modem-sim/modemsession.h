@@ -34,7 +34,8 @@ struct Reply
 {
     QList<ReplyPiece> pieces;
     QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo
-    bool unplug = false;
+    bool unplug = false;        // instead of the reply
+    bool unplugAfter = false;   // once the reply has gone out
     int unplugBackMs = -1;
 };
 
@@ -60,7 +61,11 @@ public:
 
     bool serviceMode() const { return m_serviceMode; }
     bool debugOutput() const { return m_debugOutput; }
-    void setCsq(int csq) { m_csq = csq; }
+    // The signal answers take these values in turn, over and over.
+    void setCsq(const QList<int> &values);
+    void setCsq(int csq) { setCsq(QList<int>{csq}); }
+    // What "at$flash_read" sends between its echo and its final OK.
+    void setFlashLog(const QByteArray &log) { m_flashLog = log; }
     void setStatus(const QByteArray &status) { m_status = status; }
     // The next line of the modem's own log (without its line end).
     QByteArray nextLiveLine();
@@ -72,6 +77,7 @@ private:
     {
         Result result = Result::Ok;
         QList<QByteArray> lines;
+        QByteArray raw; // sent as it is after the lines
     };
     using ReadHandler = Answer (ModemSession::*)(const QString &key);
     using WriteHandler = Answer (ModemSession::*)(const QString &key, const QByteArray &value);
@@ -99,6 +105,7 @@ private:
     Answer readStatus(const QString &key);
     Answer readCsq(const QString &key);
     Answer readClock(const QString &key);
+    Answer readFlash();
     Answer writeClock(const QString &key, const QByteArray &value);
 
     QByteArray identityValue(const QString &key) const;
@@ -115,7 +122,9 @@ private:
     bool m_strictKeys = false;
     bool m_serviceMode = false;
     bool m_debugOutput = false;
-    int m_csq = 17;
+    QList<int> m_csqValues{17};
+    int m_nextCsq = 0;
+    QByteArray m_flashLog;
     QByteArray m_status;
     qint64 m_clockOffsetSeconds = 0;
     QList<QByteArray> m_liveLines;

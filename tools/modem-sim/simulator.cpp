@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "flashlog.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSocketNotifier>
@@ -45,6 +47,8 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
         m_session.setStatus(options.status);
     m_pieceTimer.setSingleShot(true);
     m_comebackTimer.setSingleShot(true);
+    m_unplugTimer.setInterval(20);
+    connect(&m_unplugTimer, &QTimer::timeout, this, &Simulator::unplugOnceSent);
     connect(&m_pieceTimer, &QTimer::timeout, this, &Simulator::playNextPiece);
     connect(&m_liveTimer, &QTimer::timeout, this, &Simulator::sendLiveLine);
     m_noiseTimer.setInterval(2);
@@ -87,6 +91,10 @@ bool Simulator::start(QString *error)
         }
         m_session.setLiveLines(lines);
     }
+    if (!m_options.flashLogFile.isEmpty() && !loadFlashLog(m_options.flashLogFile, error))
+        return false;
+    if (m_options.flashEvents >= 0)
+        m_session.setFlashLog(seededFlashLog(m_options.flashEvents));
     for (const QString &text : qAsConst(m_options.misbehaviour)) {
         Misbehaviour rule;
         if (!Misbehaviour::parse(text, &rule, error))
@@ -166,8 +174,35 @@ bool Simulator::plugIn(QString *error)
     return true;
 }
 
+bool Simulator::loadFlashLog(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    m_session.setFlashLog(file.readAll());
+    return true;
+}
+
+// The bytes of a cut reply must have reached the other side before the port
+// goes: they wait in our queue, then in the terminal's.
+void Simulator::unplugOnceSent()
+{
+    static const int terminalDrainMs = 300;
+    if (m_link.pendingOutput() > 0)
+        return;
+    m_unplugTimer.stop();
+    QTimer::singleShot(terminalDrainMs, this, [this] {
+        m_unplugAfterReply = false;
+        unplug(m_unplugBackMs);
+    });
+}
+
 void Simulator::unplug(int backAfterMs)
 {
+    m_unplugTimer.stop();
+    m_unplugAfterReply = false;
     m_comebackTimer.stop();
     m_pieceTimer.stop();
     m_pendingPieces.clear();
@@ -189,7 +224,7 @@ void Simulator::received(const QByteArray &bytes)
 
 bool Simulator::isBusy() const
 {
-    return !m_pendingPieces.isEmpty() || m_pieceTimer.isActive();
+    return !m_pendingPieces.isEmpty() || m_pieceTimer.isActive() || m_unplugAfterReply;
 }
 
 // Commands are answered one after another: while a reply is still being sent
@@ -223,6 +258,8 @@ void Simulator::processInput()
 void Simulator::play(const Reply &reply)
 {
     m_pendingPieces = reply.pieces;
+    m_unplugAfterReply = reply.unplugAfter;
+    m_unplugBackMs = reply.unplugBackMs;
     playNextPiece();
 }
 
@@ -239,6 +276,10 @@ void Simulator::playNextPiece()
             return;
         m_pendingPieces.removeFirst();
         m_link.write(piece.bytes);
+    }
+    if (m_unplugAfterReply) {
+        m_unplugTimer.start();
+        return;
     }
     processInput();
 }
@@ -440,13 +481,41 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
         return true;
     }
     if (word == QLatin1String("csq")) {
-        bool isNumber = false;
-        const int csq = arguments.value(0).toInt(&isNumber);
-        if (!isNumber) {
-            *error = QStringLiteral("usage: csq NUMBER");
+        QList<int> values;
+        bool allNumbers = !arguments.isEmpty();
+        for (const QString &argument : arguments) {
+            bool isNumber = false;
+            values << argument.toInt(&isNumber);
+            allNumbers = allNumbers && isNumber;
+        }
+        if (!allNumbers) {
+            *error = QStringLiteral("usage: csq NUMBER [NUMBER ...]");
             return false;
         }
-        m_session.setCsq(csq);
+        m_session.setCsq(values);
+        return true;
+    }
+    if (word == QLatin1String("flash-log")) {
+        if (rest.isEmpty()) {
+            *error = QStringLiteral("usage: flash-log FILE");
+            return false;
+        }
+        return loadFlashLog(rest, error);
+    }
+    if (word == QLatin1String("flash-events")) {
+        bool isNumber = false;
+        const int records = arguments.value(0).toInt(&isNumber);
+        quint32 seed = 1;
+        if (arguments.size() > 1) {
+            bool seedIsNumber = false;
+            seed = arguments.at(1).startsWith(QLatin1String("seed=")) ? arguments.at(1).mid(5).toUInt(&seedIsNumber) : 0;
+            isNumber = isNumber && seedIsNumber;
+        }
+        if (!isNumber || records < 0 || arguments.size() > 2) {
+            *error = QStringLiteral("usage: flash-events N [seed=S]");
+            return false;
+        }
+        m_session.setFlashLog(seededFlashLog(records, seed));
         return true;
     }
     if (word == QLatin1String("status")) {

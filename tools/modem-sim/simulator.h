@@ -27,7 +27,9 @@ struct SimulatorOptions
     QString liveLinesFile;
     QStringList misbehaviour;
     int liveIntervalMs = 2000;
-    int csq = 17;
+    QList<int> csq{17};
+    QString flashLogFile;
+    int flashEvents = -1;
     QByteArray status;
     bool strictKeys = false;
     bool stdinControl = false;
@@ -59,6 +61,8 @@ private:
     bool runStreamCommand(const QString &word, const QStringList &arguments, QString *error);
     void sendNoise();
     void unplug(int backAfterMs);
+    void unplugOnceSent();
+    bool loadFlashLog(const QString &path, QString *error);
     bool plugIn(QString *error);
     void record(const QByteArray &command, const QByteArray &outcome);
     void recordEvent(const QString &event);
@@ -78,6 +82,9 @@ private:
     QTimer m_pieceTimer;
     QTimer m_liveTimer;
     QTimer m_comebackTimer;
+    QTimer m_unplugTimer;     // a cut reply: waits until it has gone out
+    int m_unplugBackMs = -1;
+    bool m_unplugAfterReply = false;
     QTimer m_noiseTimer;
     QDeadlineTimer m_noiseUntil;
     QRandomGenerator m_random;

@@ -129,6 +129,17 @@ tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the
                    'To continue working with the', 'modem, please update the', 'software. New software versions',
                    'can be found in the', 'download center'], 'download center'))
 
+# The log download and the recording: their failures.
+tr("The file cannot be opened for writing.\nChoose another file.", "Не удалось открыть файл для записи.\nВыберите другой файл.", SAME)
+tr("Logs were read, but their format\nis not recognised", "Логи считаны, но их формат\nне распознан", SAME)
+tr("Logs were read, but not converted:\nthe raw copy cannot be saved", "Логи считаны, но не преобразованы:\nне удалось сохранить копию", SAME)
+tr("Logs were read, but not converted:\nthe event table cannot be read", "Логи считаны, но не преобразованы:\nне удалось прочитать таблицу событий", SAME)
+tr("Logs were read, but not converted:\nthe file cannot be written", "Логи считаны, но не преобразованы:\nне удалось записать файл", SAME)
+tr("Error reading logs\nThe modem refused the request", "Ошибка чтения лога\nМодем отклонил запрос", SAME)
+tr("Error reading logs\nThe file cannot be written", "Ошибка чтения лога\nНе удалось записать файл", SAME)
+# The advice of the recording button's hint, in Russian in both languages.
+absent('<br><br>Не рекомендуется сохранять файлы в корень диска "С" и в системные папки')
+
 # Translated before any catalogue is in force, so they stay Russian.
 context('QObject')
 absent('Включить соединение', 'Выключить соединение')

@@ -695,6 +695,97 @@ private slots:
         QVERIFY(again.login());
     }
 
+    void flashReadSendsTheStoredLog()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        const QByteArray command = "at$flash_read\r";
+        QCOMPARE(bench.port.exchange(command), command + accessError);
+        QVERIFY(bench.port.login());
+        QCOMPARE(bench.port.exchange(command), command + ok);
+
+        const QByteArray stored = "161020123045/01260006/01 02 C0 A8 00 01 00 00\r\nBlock: 1\r\nnoise\r\n";
+        const QString path = bench.environment.home() + QStringLiteral("/flash.bin");
+        bench.environment.writeFile(path, stored);
+        QVERIFY(bench.modem.setFlashLog(path));
+        QCOMPARE(bench.port.exchange(command), command + stored + ok);
+
+        // A long log arrives in port-sized pieces.
+        QVERIFY(bench.modem.setFlashEvents(1000));
+        int pieces = 0;
+        bench.port.port.write(command);
+        const QByteArray log = bench.port.readUntil(
+                [&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, command); }, 10000, &pieces);
+        QVERIFY(log.startsWith(command + "161020123045/"));
+        QVERIFY(log.endsWith("\r\n" + ok));
+        QVERIFY2(pieces > 1, qPrintable(QString::number(pieces)));
+        QCOMPARE(bench.modem.transcript().last().command, QByteArray("at$flash_read"));
+    }
+
+    void seededFlashLogHasRecordsAndBlocks()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QByteArray command = "at$flash_read\r";
+        const auto readLog = [&] {
+            bench.port.port.write(command);
+            return bench.port.readUntil([&](const QByteArray &bytes) { return ModemPort::isComplete(bytes, command); }, 10000);
+        };
+        QVERIFY(bench.modem.setFlashEvents(300));
+        const QByteArray first = readLog();
+        QVERIFY(bench.modem.control(QStringLiteral("flash-events 300 seed=1")));
+        QCOMPARE(readLog(), first);
+
+        const QList<QByteArray> lines = first.mid(command.size(), first.size() - command.size() - ok.size()).split('\n');
+        const QRegularExpression record(QStringLiteral("^\\d{12}/[0-9A-F]{8}/([0-9A-F]{2} ){7}[0-9A-F]{2}\r$"));
+        int records = 0;
+        QStringList blocks;
+        for (const QByteArray &line : lines) {
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith("Block: ")) {
+                blocks << QString::fromLatin1(line.trimmed());
+                QCOMPARE(records % 128, 0);
+                continue;
+            }
+            QVERIFY2(record.match(QString::fromLatin1(line)).hasMatch(), line.constData());
+            ++records;
+        }
+        QCOMPARE(records, 300);
+        QCOMPARE(blocks, QStringList({"Block: 1", "Block: 2"}));
+    }
+
+    void cutSendsPartOfTheReplyThenUnplugs()
+    {
+        Bench bench;
+        bench.modem.addMisbehaviour(QStringLiteral("at$flash_read cut 5000"));
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.modem.setFlashEvents(1000));
+        bench.port.port.write("at$flash_read\r");
+        const QByteArray sent = bench.port.readFor(1500);
+        QCOMPARE(sent.size(), 5000);
+        QVERIFY(sent.startsWith("at$flash_read\r"));
+        QVERIFY(bench.modem.waitUntilListed(false, 3000));
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("ok"));
+    }
+
+    void signalValuesComeInTurn()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.modem.setCsqValues({5, 10, 31}));
+        const QByteArray command = "at$orv_csq?\r";
+        for (const char *value : {"5", "10", "31", "5"})
+            QCOMPARE(bench.port.exchange(command), command + "^ORV_CSQ:" + value + "\r\n" + ok);
+        QVERIFY(bench.modem.setCsq(20));
+        QCOMPARE(bench.port.exchange(command), command + "^ORV_CSQ:20\r\n" + ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused .*csq 5 x")));
+        QVERIFY(!bench.modem.control(QStringLiteral("csq 5 x")));
+    }
+
     void signalsUnplugAndPlugBack()
     {
         Bench bench;

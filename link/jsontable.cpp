@@ -1,0 +1,63 @@
+#include "jsontable.h"
+
+#include "app/configcopy.h"
+#include "app/logfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+bool readJsonObject(const QString &path, QJsonObject *object)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logFileOpenError(file);
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                         : QStringLiteral("the root is no object");
+        qCDebug(logWarning) << "Can't parse json document(" << path << "):" << reason;
+        return false;
+    }
+    *object = document.object();
+    return true;
+}
+
+JsonTableFile::JsonTableFile(const QString &path, const QString &resourcePath)
+    : m_path(path), m_resourcePath(resourcePath)
+{
+}
+
+JsonTableFile::Stamp JsonTableFile::stampNow() const
+{
+    const QFileInfo info(m_path);
+    Stamp stamp;
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified();
+        stamp.changed = info.metadataChangeTime();
+    }
+    return stamp;
+}
+
+const QJsonObject *JsonTableFile::current()
+{
+    // A removed file comes back from the resource before every use.
+    restoreFromResource(m_path, m_resourcePath);
+    const Stamp stamp = stampNow();
+    if (!m_loaded || !(stamp == m_stamp)) {
+        m_loaded = true;
+        m_stamp = stamp;
+        m_table = QJsonObject();
+        m_usable = readJsonObject(m_path, &m_table);
+    }
+    return m_usable ? &m_table : nullptr;
+}
