@@ -156,6 +156,7 @@ void MainWindow::appInit()
     setLeaderByteVisible(true);
     setupCsqPlot();
     setupLogs();
+    boundLogViews();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariantMap>
 
 #include "link/commandvalues.h"
 #include "link/eventlog.h"
@@ -18,6 +19,7 @@
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
+#include "writer/settingsfile.h"
 
 #include <functional>
 #include <memory>
@@ -354,7 +356,7 @@ public:
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
-    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 
@@ -508,7 +510,42 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
-    bool loadSettingsFile(const QString &path, bool useDefaults);
+    // False (and, when asked, what to tell the user) when the file was refused;
+    // nothing has changed then.
+    bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
+    static QString shownFileName(const QString &path);
+    // Writes the file of the pages as they are now, replacing a file there only
+    // once the new one is complete; false (and why in *error) when it could not.
+    bool writeSettingsFile(const QString &path, QString *error = nullptr);
+    // The whole file of the pages as they are now.
+    QString settingsFileContent();
+    // The name a save proposes, by the connected modem, without a folder.
+    QString proposedSettingsFileName() const;
+    QString proposedSettingsFilePath();
+    QString settingsFileFilter() const;
+    void readSettingsFilePath();
+    void storeSettingsFilePath(const QString &path);
+    // The groups of a settings file, in the order the file holds them.
+    QString formSimCommands();
+    QString formClientCommands();
+    QString formServerCommands();
+    QString formPingCommands();
+    QString formIdCommands();
+    QString formGpioCommands();
+    QString formPortCommands();
+    QString formEventCommands();
+    QString formCsdCommands();
+    QString formPhoneBookCommands();
+    QString formWdtCommands();
+    QString formSmsCommands();
+    QString formWaitCommands();
+    QString formBtCommands();
+    QString formUpsCommands();
+    QString formLbCommands();
+    // The pages' settings as the snapshot would store them now (with the server
+    // access and each SIM's operator profile); nothing is stored.
+    QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
@@ -518,6 +555,7 @@ public:
     void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
     void takeLiveLine(const QString &stamp, const LiveLine &line);
@@ -734,7 +772,9 @@ public:
     QString softwareFilePath;
     QString sessionLogPath;
     QString modemLogPath;
-    QString settingsFileText;
+    // The settings file last loaded, read by its structure; the value lookup
+    // asks it while no read from the modem runs.
+    SettingsFile settingsFile;
     // The lookup of setting values and the defaults map.
     CommandValues commandValues;
     bool settingsMenuOpen = false;

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -114,7 +115,10 @@ void MainWindow::initUi()
 
     for (QWidget *label : {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring})
         label->setEnabled(false);
+    QElapsedTimer styling;
+    styling.start();
     setupStyles();
+    qCDebug(logDebug) << "Setup styles:" << styling.nsecsElapsed() / 1000 << "us";
 }
 
 void MainWindow::foldSideMenu()

@@ -255,7 +255,7 @@ CommandValues &MainWindow::valueSource()
     if (readingFromModem)
         commandValues.useModemAnswers(answerBuffer);
     else
-        commandValues.useSettingsFile(settingsFileText);
+        commandValues.useSettingsFile(settingsFile);
     commandValues.setLoadingDefaults(currentOperation == LoadDefaultsOperation);
     return commandValues;
 }
@@ -378,13 +378,13 @@ void MainWindow::on_pushButton_default_settings_clicked()
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logFileOpenError(file);
+    // A file that would not load is not offered: the user learns why.
+    const SettingsFile defaults = SettingsFile::read(path);
+    if (!defaults.isValid()) {
+        showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
         currentOperation = NoOperation;
         return;
     }
-    file.close();
 
     translucentWindow->showOverlay();
     if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
@@ -395,9 +395,12 @@ void MainWindow::on_pushButton_default_settings_clicked()
     resetSimPinStyles();
     resetPhoneNumberStyles();
     csqTimer->stop();
-    if (loadSettingsFile(path, true)) {
+    QString problem;
+    if (loadSettingsFile(path, true, &problem)) {
         resetSimPinFields();
         dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
+    } else {
+        dialogWindow->showDialog(10, tr("Default settings"), problem);
     }
     translucentWindow->hide();
     resetClientSwitches();
@@ -414,6 +417,8 @@ void MainWindow::on_pushButton_default_settings_clicked()
 // the main window.
 void MainWindow::endWritingSettingsToModem(int code)
 {
+    // What the writer reported changes the window before its snapshot.
+    takeWriteReport(code);
     waitWindow->close();
     activateCheckChangedSet();
     if (ui->pushButton_sync_time_with_pc->isChecked()) {
@@ -463,14 +468,15 @@ void MainWindow::endWritingSettingsToModem(int code)
             disconnectCheckTimer->stop();
             reopen = !abortOperation;
         } else if (code == 1) {
-            dialogWindow->showDialog(5, tr("Writing settings"), tr("Error writing settings\nNo answer from device"));
+            dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
         } else {
             reopen = true;
         }
         translucentWindow->hide();
     }
 
-    clearCounterResetFlags();
+    // The counter resets the modem took were cleared by the write's report;
+    // the others stay requested for the next write.
     updateCheckTimer->start(updateCheckInterval);
     writingSettings = false;
 

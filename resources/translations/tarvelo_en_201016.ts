@@ -2404,10 +2404,76 @@ Error information is in the
 LOG section.</translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Error writing settings.
-No answer from device</translation>
+        <source>all files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save settings file</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>The settings were not saved to
+%1:
+%2</source>
+        <translation>The settings were not saved to
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open settings file</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>The file
+%1
+cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be
+a settings file</source>
+        <translation>The file
+%1
+is too large to be
+a settings file</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>The file
+%1
+is not a settings file</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>The settings file
+%1
+breaks off before its end</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>The settings file
+%1
+is damaged at record %2</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2446,16 +2512,8 @@ No answer from device</translation>
         <translation>Writing settings...</translation>
     </message>
     <message>
-        <source>Save settings</source>
-        <translation>Save settings</translation>
-    </message>
-    <message>
         <source>Settings were successfully saved</source>
         <translation>Settings were successfully saved</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Open settings</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2593,6 +2651,12 @@ The settings could not be stored in
 %1</translation>
     </message>
     <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Error writing settings.
+No answer from device</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>MTS</translation>
     </message>
@@ -2712,10 +2776,6 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>Open file</source>
-        <translation>Open settings file</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN must be at least
@@ -2732,10 +2792,6 @@ is incorrect</translation>
  is incorrect</source>
         <translation>Password for SMS
  is incorrect</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Save settings file</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2781,10 +2837,6 @@ phone numbers are entered</translation>
 wakeup.</source>
         <translation>You need to configure
 wakeup.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>All files</translation>
     </message>
 </context>
 <context>

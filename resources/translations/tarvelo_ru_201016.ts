@@ -2346,10 +2346,75 @@ LOG section.</source>
 в разделе LOG.</translation>
     </message>
     <message>
-        <source>Error writing settings
-No answer from device</source>
-        <translation>Ошибка записи настроек.
-Нет ответа от модема</translation>
+        <source>all files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Сохранить файл с настройками</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>The settings were not saved to
+%1:
+%2</source>
+        <translation>Настройки не сохранены в
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл c настройками</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>Не удалось прочитать файл
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be
+a settings file</source>
+        <translation>Файл
+%1
+слишком велик
+для файла настроек</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>Файл
+%1
+не является файлом настроек</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>Файл настроек
+%1
+обрывается раньше конца</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>Файл настроек
+%1
+повреждён в записи %2</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2389,16 +2454,8 @@ No answer from device</source>
         <translation>Запись настроек...</translation>
     </message>
     <message>
-        <source>Save settings</source>
-        <translation>Сохранение настроек</translation>
-    </message>
-    <message>
         <source>Settings were successfully saved</source>
         <translation>Настройки успешно сохранены</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Открытие файла</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2536,6 +2593,12 @@ The settings could not be stored in
 %1</translation>
     </message>
     <message>
+        <source>Error writing settings
+No answer from device</source>
+        <translation>Ошибка записи настроек.
+Нет ответа от модема</translation>
+    </message>
+    <message>
         <source>MTS</source>
         <translation>МТС</translation>
     </message>
@@ -2659,10 +2722,6 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>Open file</source>
-        <translation>Открыть файл c настройками</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN-код должен быть не менее
@@ -2679,10 +2738,6 @@ support service:</source>
  is incorrect</source>
         <translation>Пароль для SMS
  меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Сохранить файл с настройками</translation>
     </message>
     <message>
         <source>Service mode password
@@ -2731,10 +2786,6 @@ phone numbers are entered</source>
 wakeup.</source>
         <translation>Настройте выход
 из спящего режима.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>Все файлы</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 // the simulator's transcript, in order and waits for each answer. Prints the
 // medians and their ratio; the goal is at most 1.5 times the floor.
 //
-// BENCH_ROUNDS sets the number of rounds (default 7).
+// BENCH_ROUNDS sets the number of rounds (default 7). For comparison, as many
+// rounds follow with the window hidden, so that nothing is painted.
 #include "settingsreadbench.h"
 
 #include "mainwindowharness.h"
@@ -63,9 +64,14 @@ int runRead()
 
     const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 7);
     QList<qint64> readTimes;
+    QList<qint64> hiddenReadTimes;
     QList<qint64> floorTimes;
     QList<QByteArray> commands;
-    for (int round = 0; round < rounds; ++round) {
+    // The last rounds read with the window hidden: what the read costs beside
+    // painting the window.
+    for (int round = 0; round < 2 * rounds; ++round) {
+        const bool hidden = round >= rounds;
+        window->setVisible(!hidden);
         if (!window->serialPort->isOpen()) {
             if (!window->openPort(window->portName))
                 return fail("the window could not open its port again");
@@ -77,7 +83,7 @@ int runRead()
         timer.start();
         if (window->readSettingsFromModem() != 0)
             return fail("the read failed");
-        readTimes << timer.elapsed();
+        (hidden ? hiddenReadTimes : readTimes) << timer.elapsed();
         if (commands.isEmpty())
             commands = modem.receivedCommands().mid(before);
         if (commands.size() != 263)
@@ -93,7 +99,8 @@ int runRead()
             if (!ModemPort::isComplete(client.exchange(wire), wire))
                 return fail("the bare client got no answer");
         }
-        floorTimes << timer.elapsed();
+        if (!hidden)
+            floorTimes << timer.elapsed();
         client.port.close();
     }
     const double read = median(readTimes);
@@ -101,6 +108,8 @@ int runRead()
     std::printf("settings read, %d queries, %d rounds\n", int(commands.size()) - 3, rounds);
     std::printf("  readSettingsFromModem: median %.0f ms\n", read);
     std::printf("  floor (bare client):   median %.0f ms\n", floor);
+    std::printf("  (the same read on the hidden window: median %.0f ms, ratio %.2f)\n", median(hiddenReadTimes),
+                floor > 0 ? median(hiddenReadTimes) / floor : 0.0);
     const double ratio = floor > 0 ? read / floor : 0.0;
     std::printf("  ratio: %.2f (goal: at most %.2f)\n", ratio, goal);
     retireMainWindow(window);

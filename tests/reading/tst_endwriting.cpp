@@ -13,6 +13,10 @@ namespace {
 // As the write leaves it: the main window's port closed, the write running.
 void writeHasRun(MainWindow *window, int errors)
 {
+    // As the start of a write does: no device-search tick may come in
+    // between (under load one came during the result message and took the port).
+    window->searchDeviceTimer->stop();
+    window->updateCheckTimer->stop();
     window->closePort();
     window->writingSettings = true;
     window->writeErrorCount = errors;

@@ -137,6 +137,12 @@ const Message windowMessages[] = {
          "appropriate version\nof Tarvelo"},
         {"MainWindow", 6, "Warning", "The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo"},
         {"MainWindow", 7, "Warning", "The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo"},
+        {"MainWindow", 10, "Save settings", "The settings were not saved to\n%1:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\ncannot be read:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis too large to be\na settings file"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis not a settings file"},
+        {"MainWindow", 10, "Open settings", "The settings file\n%1\nbreaks off before its end"},
+        {"MainWindow", 10, "Default settings", "The settings file\n%1\nis damaged at record %2"},
         {"ClientSettings", 0, "", "The settings could not be saved"},
 };
 
