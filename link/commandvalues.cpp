@@ -5,9 +5,6 @@
 namespace {
 
 const QString modemEndMarker = QStringLiteral("\r\n");
-const QString fileEndMarker = QStringLiteral("%");
-const QString versionTrailer = QStringLiteral(" | api_ver=");
-const QString softwareRecord = QStringLiteral("orv_soft=");
 
 struct DefaultRange
 {
@@ -122,10 +119,10 @@ void CommandValues::useModemAnswers(const QByteArray &answers)
     m_answerText = QString::fromUtf8(zero < 0 ? answers : answers.left(zero));
 }
 
-void CommandValues::useSettingsFile(const QString &text)
+void CommandValues::useSettingsFile(const SettingsFile &file)
 {
     m_modemMode = false;
-    m_fileText = text;
+    m_file = file;
 }
 
 QString CommandValues::lookUp(const QString &text, const QString &key, const QString &endMarker)
@@ -140,7 +137,10 @@ QString CommandValues::lookUp(const QString &text, const QString &key, const QSt
 QString CommandValues::value(const QString &command)
 {
     if (!m_modemMode) {
-        const QString value = lookUp(m_fileText, command, fileEndMarker);
+        bool found = false;
+        const QString value = m_file.lookUp(command, &found);
+        if (!found && missingCommand)
+            missingCommand(command);
         if (m_loadingDefaults && !value.isEmpty())
             m_defaults.insert(command, value);
         return value;
@@ -188,13 +188,7 @@ bool CommandValues::intValues(const QString &command, const QString &separator, 
 
 bool CommandValues::settingsVersionSupported()
 {
-    // Neither marker is a setting: nothing of them goes into the defaults.
-    if (decimalValue(lookUp(m_fileText, versionTrailer, fileEndMarker)) == supportedSettingsVersion)
-        return true;
-    // Older files name the modem software they were saved from.
-    QString software = lookUp(m_fileText, softwareRecord, fileEndMarker);
-    software.remove(QLatin1Char('.'));
-    return decimalValue(software.split(QLatin1Char('-')).first()) == supportedSettingsVersion;
+    return m_file.versionSupported();
 }
 
 void CommandValues::addDefault(const QString &command, const QString &value)

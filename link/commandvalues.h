@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include "writer/settingsfile.h"
+
 #include <functional>
 
 // The value of a setting, named by its write command ("at$sim_apn1="), as the
@@ -15,8 +17,8 @@
 //   the first ":" of the answer line after the command's echo ("at$sim_apn1?\r"
 //   "^SIM_APN1:internet\r\n"); a setting the answers do not give takes its
 //   default;
-// - the text of a settings file, a run of records "NNNN" + "at$name=value" +
-//   "%%%OK^^^", where the value runs up to the next "%".
+// - a settings file, read by its structure (writer/settingsfile.h): the value
+//   of the file's first record of the command.
 //
 // The defaults map holds, per write command, the value a setting has by default:
 // the default settings file's values, completed from a built-in table.
@@ -32,7 +34,7 @@ public:
     // The source of the lookups. The modem's answers are decoded as UTF-8 up to
     // their first zero byte; an unchanged buffer is not decoded again.
     void useModemAnswers(const QByteArray &answers);
-    void useSettingsFile(const QString &text);
+    void useSettingsFile(const SettingsFile &file);
     bool readsModemAnswers() const { return m_modemMode; }
     const QString &modemAnswerText() const { return m_answerText; }
 
@@ -76,7 +78,7 @@ private:
     bool m_loadingDefaults = false;
     QByteArray m_answers;
     QString m_answerText;
-    QString m_fileText;
+    SettingsFile m_file;
     QHash<QString, QString> m_defaults;
 };
 
@@ -85,4 +87,4 @@ int decimalValue(const QString &text);
 
 // The settings version every settings file ends with (" | api_ver=22") and the
 // modem software interface this program speaks.
-constexpr int supportedSettingsVersion = 22;
+constexpr int supportedSettingsVersion = SettingsFileFormat::version;

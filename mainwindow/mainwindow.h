@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/xmodemsender.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariantMap>
 
 #include "link/commandvalues.h"
 #include "link/eventlog.h"
@@ -16,7 +19,9 @@
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
+#include "writer/settingsfile.h"
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -28,12 +33,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QKeyEvent;
-class QNetworkAccessManager;
-class QSettings;
-class QNetworkReply;
 class QPushButton;
+class QSettings;
 class QSerialPort;
 class QSpinBox;
+class QUrl;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -41,6 +45,7 @@ class QTranslator;
 
 class Ui_MainWindow;
 class AtExchange;
+class Downloader;
 
 // Windows and dialogs the window owns; their classes live in dialogs/.
 class AddEventButton;
@@ -79,7 +84,8 @@ public:
     // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
 
-    static const char *programVersion() { return "2.2.4530.0"; }
+    // The build's version text (app/programversion.h).
+    static const char *programVersion();
 
     // Operation codes of currentOperation.
     enum Operation {
@@ -162,6 +168,9 @@ public slots:
     // Updates (mainwindow_updates.cpp).
     void checkForUpdates();
     void showUpdateInfo();
+    void replaceUpdaterFile();
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
 
 private slots:
     // Frame and tool bar (mainwindow.cpp).
@@ -347,7 +356,7 @@ public:
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
-    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 
@@ -501,7 +510,42 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
-    bool loadSettingsFile(const QString &path, bool useDefaults);
+    // False (and, when asked, what to tell the user) when the file was refused;
+    // nothing has changed then.
+    bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
+    static QString shownFileName(const QString &path);
+    // Writes the file of the pages as they are now, replacing a file there only
+    // once the new one is complete; false (and why in *error) when it could not.
+    bool writeSettingsFile(const QString &path, QString *error = nullptr);
+    // The whole file of the pages as they are now.
+    QString settingsFileContent();
+    // The name a save proposes, by the connected modem, without a folder.
+    QString proposedSettingsFileName() const;
+    QString proposedSettingsFilePath();
+    QString settingsFileFilter() const;
+    void readSettingsFilePath();
+    void storeSettingsFilePath(const QString &path);
+    // The groups of a settings file, in the order the file holds them.
+    QString formSimCommands();
+    QString formClientCommands();
+    QString formServerCommands();
+    QString formPingCommands();
+    QString formIdCommands();
+    QString formGpioCommands();
+    QString formPortCommands();
+    QString formEventCommands();
+    QString formCsdCommands();
+    QString formPhoneBookCommands();
+    QString formWdtCommands();
+    QString formSmsCommands();
+    QString formWaitCommands();
+    QString formBtCommands();
+    QString formUpsCommands();
+    QString formLbCommands();
+    // The pages' settings as the snapshot would store them now (with the server
+    // access and each SIM's operator profile); nothing is stored.
+    QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
@@ -522,18 +566,45 @@ public:
     // Everything the port-traffic recording holds goes through here, masked.
     void writeToRecording(const QString &text);
 
-    // Updates (mainwindow_updates.cpp).
+    // Updates (mainwindow_updates.cpp): the program's own update.
     void upgradeFromOldVersion();
     void startUpdater();
     void showProgramVersion(QString version);
+    void removeConfigResourceCopies();
+    // Moves the folder's files into a new backup folder beside it; returns
+    // that folder.
+    static QString clearDirectory(const QString &folder);
     bool checkInternetConnection();
+    bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
+    // The user's confirmation for the updater, then the close.
+    void confirmProgramUpdate();
+    bool isUpdaterRunning() const;
+
+    // Updates: the modem's software checks and offers.
     void storeModemSoftwareVersion(QString version);
     bool isModemSoftwareSupported(const QString &version);
-    void showWarning(const QString &text, int kind);
+    bool isSoftwareUpdateAvailable(const QString &version);
+    void offerSoftwareUpdate();
+    void startDownloadedSoftwareUpdate();
+    QString serverSoftwareId(const QString &prefix);
+    static bool isVersionUpToDate(const QString &local, const QString &serverId);
+    static bool isSoftwareIdValid(const QString &id);
+    bool isFirmwareFileDownloaded(const QString &id);
+    QString firmwareFilePath(const QString &id);
+    // True when the user pressed the notice's update button.
+    bool showWarning(const QString &text, int kind);
+
+    // Updates: the firmware upload.
     void openFirmwareFile();
-    void softwareUpdateFailed(int status);
+    void updateDeviceSoftware(const QString &fileName);
+    int xmodemTransmit(const QByteArray &image, int size);
+    int waitForByte(int *byte, int timeoutMs);
+    bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
+    bool applyDeviceSoftware();
     void softwareUpdateSucceeded(int byteCount);
+    void softwareUpdateFailed(int status);
     void reportSoftwareUpdate(bool succeeded, const QString &logLine);
+    static quint16 crc16(const char *data, int length);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -640,9 +711,9 @@ public:
     QString appDir;
     QString tempDir;
     QString configDir;
-    QNetworkAccessManager *networkManager = nullptr;
-    QNetworkReply *networkReply = nullptr;
-    QFile *downloadedFile = nullptr;
+    // The program's own download (the new updater of the migration from the
+    // earlier generation); it keeps the reply and the file.
+    Downloader *downloader = nullptr;
     bool aborted = false;
     bool downloading = false;
     int programVersionNumber = 0;
@@ -701,7 +772,9 @@ public:
     QString softwareFilePath;
     QString sessionLogPath;
     QString modemLogPath;
-    QString settingsFileText;
+    // The settings file last loaded, read by its structure; the value lookup
+    // asks it while no read from the modem runs.
+    SettingsFile settingsFile;
     // The lookup of setting values and the defaults map.
     CommandValues commandValues;
     bool settingsMenuOpen = false;
@@ -771,6 +844,21 @@ public:
     QToolButton *eventScheduleButtons[32] = {};
     QToolButton *eventDeleteButtons[32] = {};
     QPoint dragPosition;
+    // The protocol's waits of a firmware transfer; tests shorten them.
+    XmodemSender::Timing xmodemTiming;
+    // After a firmware update: how long the modem may take to go away for its
+    // restart before the search resumes; before the updater is swapped: how
+    // long the old one has to end, and how long it may take to release its
+    // instance lock.
+    int modemRestartWaitMs = 60000;
+    int updaterSwapDelayMs = 4000;
+    int updaterReleaseWaitMs = 3000;
+    // An updater swap waits for the old updater to end; the next check retries.
+    bool updaterSwapPending = false;
+    // The user confirmed the program update: the close goes through at once.
+    bool programUpdateConfirmed = false;
+    // Where the first start over the earlier generation fetches the updater.
+    QString migrationAddress;
 
 private:
     class ExchangeScope;
@@ -806,6 +894,13 @@ private:
     void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
+    // The sender on the main window's port; acknowledged hears of every block.
+    XmodemSender xmodemSender(std::function<void(int sent)> acknowledged = [](int) {});
+    void abandonUploadBeforeSending(int kind, const QString &text);
+    void endUploadWithFailure(int status);
+    bool readConversionMask(quint32 *mask);
+    bool swapInUpdater();
+    void fetchMigrationUpdater();
 
     mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.

@@ -255,7 +255,7 @@ CommandValues &MainWindow::valueSource()
     if (readingFromModem)
         commandValues.useModemAnswers(answerBuffer);
     else
-        commandValues.useSettingsFile(settingsFileText);
+        commandValues.useSettingsFile(settingsFile);
     commandValues.setLoadingDefaults(currentOperation == LoadDefaultsOperation);
     return commandValues;
 }
@@ -378,13 +378,13 @@ void MainWindow::on_pushButton_default_settings_clicked()
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logFileOpenError(file);
+    // A file that would not load is not offered: the user learns why.
+    const SettingsFile defaults = SettingsFile::read(path);
+    if (!defaults.isValid()) {
+        showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
         currentOperation = NoOperation;
         return;
     }
-    file.close();
 
     translucentWindow->showOverlay();
     if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
@@ -395,9 +395,12 @@ void MainWindow::on_pushButton_default_settings_clicked()
     resetSimPinStyles();
     resetPhoneNumberStyles();
     csqTimer->stop();
-    if (loadSettingsFile(path, true)) {
+    QString problem;
+    if (loadSettingsFile(path, true, &problem)) {
         resetSimPinFields();
         dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
+    } else {
+        dialogWindow->showDialog(10, tr("Default settings"), problem);
     }
     translucentWindow->hide();
     resetClientSwitches();

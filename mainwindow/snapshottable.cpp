@@ -63,6 +63,16 @@ void SnapshotTable::write(QSettings &settings) const
     }
 }
 
+QVariantMap SnapshotTable::values() const
+{
+    QVariantMap values;
+    for (const Row &row : m_rows) {
+        if (row.comparison != Comparison::Step && rowApplies(row))
+            values.insert(row.name, row.value());
+    }
+    return values;
+}
+
 namespace {
 
 // QVariant equality with the stored value on the left. A file read back from

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         searched = values.modemAnswerText();
     } else {
         searched = QString::fromUtf8(bytes);
-        values.useSettingsFile(searched);
+        values.useSettingsFile(SettingsFile::parse(bytes));
         values.settingsVersionSupported();
     }
     exercise(values, QString::fromLatin1(commands[which]), searched);

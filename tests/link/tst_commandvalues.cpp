@@ -15,6 +15,13 @@ QString record(const QString &command)
     return QStringLiteral("%1").arg(command.size(), 4, 10, QLatin1Char('0')) + command + QStringLiteral("%%%OK^^^");
 }
 
+// A settings file of the records (its end record added when missing), read.
+SettingsFile settingsFile(const QString &text)
+{
+    const QString end = QStringLiteral("0011at$boot_end%%%OK");
+    return SettingsFile::parse((text.contains(end) ? text : text + end + QStringLiteral(" | api_ver=22")).toUtf8());
+}
+
 // One read exchange as the modem sends it.
 QByteArray answer(const QByteArray &key, const QByteArray &value)
 {
@@ -71,7 +78,9 @@ private slots:
         QTest::newRow("an empty value") << record(QStringLiteral("at$sim_apn1=")) << "at$sim_apn1=" << "" << 0;
         QTest::newRow("a longer key does not match")
                 << record(QStringLiteral("at$rtc_event12=1,0,0,0,8,0")) << "at$rtc_event1=" << "" << 1;
-        QTest::newRow("the key's = belongs to it") << apn << "at$sim_apn1" << "=internet" << 0;
+        QTest::newRow("a command without its =") << apn << "at$sim_apn1" << "" << 1;
+        QTest::newRow("a value that holds %") << record(QStringLiteral("at$sim_apn1=50%"))
+                                               << "at$sim_apn1=" << "50%" << 0;
         QTest::newRow("non-ASCII value") << record(QStringLiteral("at$sim_apn1=интернет.ru"))
                                          << "at$sim_apn1=" << QStringLiteral("интернет.ru") << 0;
         QTest::newRow("absent") << apn << "at$sim_apn2=" << "" << 1;
@@ -87,7 +96,7 @@ private slots:
         QStringList missed;
         values.missingCommand = [&missed](const QString &key) { missed << key; };
         values.addDefault(command, QStringLiteral("not for files"));
-        values.useSettingsFile(file);
+        values.useSettingsFile(settingsFile(file));
         QCOMPARE(values.value(command), value);
         QCOMPARE(missed.size(), missing);
         if (missing)
@@ -154,14 +163,14 @@ private slots:
     {
         CommandValues values;
         values.addDefault(QStringLiteral("at$sim_rtn="), QStringLiteral("20"));
-        values.useSettingsFile(record(QStringLiteral("at$sim_rtn=7")));
+        values.useSettingsFile(settingsFile(record(QStringLiteral("at$sim_rtn=7"))));
         QCOMPARE(values.valueOrDefault(QStringLiteral("at$sim_rtn="), true), QStringLiteral("20"));
         QCOMPARE(values.valueOrDefault(QStringLiteral("at$sim_rtn="), false), QStringLiteral("7"));
         QCOMPARE(values.valueOrDefault(QStringLiteral("at$sim_chg="), true), QString());
         values.useModemAnswers(answer("sim_rtn", "9"));
         QCOMPARE(values.valueOrDefault(QStringLiteral("at$sim_rtn="), true), QStringLiteral("20"));
         // While the defaults are loaded the file answers, and fills the map.
-        values.useSettingsFile(record(QStringLiteral("at$sim_rtn=7")));
+        values.useSettingsFile(settingsFile(record(QStringLiteral("at$sim_rtn=7"))));
         values.setLoadingDefaults(true);
         QCOMPARE(values.valueOrDefault(QStringLiteral("at$sim_rtn="), true), QStringLiteral("7"));
         QCOMPARE(values.defaults().value(QStringLiteral("at$sim_rtn=")), QStringLiteral("7"));
@@ -174,7 +183,7 @@ private slots:
         values.addDefault(QStringLiteral("at$clnt_ipp1="), QStringLiteral("kept"));
         const QString file = record(QStringLiteral("at$sim_chg=45")) + record(QStringLiteral("at$clnt_ipp1="))
                 + record(QStringLiteral("at$tel_nb1=+100")) + QStringLiteral("0011at$boot_end%%%OK | api_ver=22\r\n");
-        values.useSettingsFile(file);
+        values.useSettingsFile(settingsFile(file));
         values.value(QStringLiteral("at$sim_chg="));
         QCOMPARE(values.defaults().value(QStringLiteral("at$sim_chg=")), QStringLiteral("30"));
         values.setLoadingDefaults(true);
@@ -244,7 +253,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QList<int>, numbers);
         CommandValues values;
-        values.useSettingsFile(record(QStringLiteral("at$x=") + value));
+        values.useSettingsFile(settingsFile(record(QStringLiteral("at$x=") + value)));
         int read[4] = {9, 9, 9, 9};
         QCOMPARE(values.intValues(QStringLiteral("at$x="), QStringLiteral(","), read, count, false), result);
         for (int i = 0; i < count; ++i)
@@ -270,7 +279,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, supported);
         CommandValues values;
-        values.useSettingsFile(file);
+        values.useSettingsFile(settingsFile(file));
         QCOMPARE(values.settingsVersionSupported(), supported);
     }
 

@@ -697,17 +697,11 @@ private slots:
             setStoredValue(key.key(), key.value());
         startTracking();
 
-        const auto saveClient1WithPort = [this](int port) {
-            m_window->openClientSettingsWindow(1);
-            m_window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
-            m_window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
-            QTRY_VERIFY(!m_window->clientSettings->isVisible());
-        };
-        saveClient1WithPort(6000);
+        saveClientPort(m_window, 1, 6000);
         QVERIFY(m_window->settingsChanged);
         QVERIFY(m_window->ui->pushButton_write_settings->isChecked());
         QCOMPARE(firstDifference(m_window), QStringLiteral("clients"));
-        saveClient1WithPort(5009);
+        saveClientPort(m_window, 1, 5009);
         QVERIFY(!m_window->settingsChanged);
         QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
     }

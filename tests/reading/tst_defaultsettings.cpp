@@ -4,6 +4,7 @@
 // the pages from the file after asking.
 #include "readingbench.h"
 
+#include "app/updatefiles.h"
 #include "link/commandvalues.h"
 #include "link/ucs2hex.h"
 
@@ -96,6 +97,11 @@ private slots:
     {
         TestEnvironment environment;
         environment.writeFile(defaultsFile(environment), editedDefaults(QStringLiteral("at$sim_chg="), QStringLiteral("45")));
+        // This version has run here before: a first start of a newer version
+        // would retire the copy for the resource's.
+        environment.writeFile(environment.config(QStringLiteral("versions.ini")),
+                              "[General]\ntarvelo=" + QByteArray::number(UpdateFiles::versionNumber(
+                                      QString::fromLatin1(MainWindow::programVersion()))) + "\n");
         MainWindow *window = startMainWindow(environment);
         QCOMPARE(window->commandValues.defaults().value(QStringLiteral("at$sim_chg=")), QStringLiteral("45"));
         QCOMPARE(window->ui->spinBox_sim_change_interval->value(), 45);

@@ -68,7 +68,7 @@ private:
 
     void fromFile(const Settings &settings)
     {
-        w->settingsFileText = settingsFile(settings);
+        w->settingsFile = SettingsFile::parse(settingsFile(settings).toUtf8());
         w->setReadingFromModem(false);
         w->loadingSettings = true;
     }

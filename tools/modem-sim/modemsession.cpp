@@ -126,6 +126,8 @@ void ModemSession::registerHandlers()
     m_handlers.insert(QStringLiteral("rtc_set"), {false, &ModemSession::readClock, &ModemSession::writeClock});
     for (const QString &key : counterKeys)
         m_handlers.insert(key, {false, &ModemSession::readStored, &ModemSession::resetCounter});
+    m_handlers.insert(QStringLiteral("frm_load"), {false, &ModemSession::refuseRead, &ModemSession::openLoader});
+    m_handlers.insert(QStringLiteral("frm_apply"), {false, &ModemSession::refuseRead, &ModemSession::applySoftware});
 }
 
 void ModemSession::powerUp()
@@ -140,6 +142,10 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray command = received;
     while (command.endsWith('\r'))
         command.chop(1);
+    // Bytes left on the line before a command (the end of a firmware
+    // transfer, say) do not belong to it.
+    while (!command.isEmpty() && static_cast<unsigned char>(command.at(0)) < 0x20)
+        command.remove(0, 1);
     command = command.trimmed();
     if (command.isEmpty()) {
         reply.pieces.append({0, received});
@@ -197,6 +203,23 @@ Reply ModemSession::handle(const QByteArray &received)
         after += "\r\nACCESS ERROR\r\n";
         reply.outcome = "access-error";
         break;
+    }
+
+    if (answer.result == Result::Ok && answer.openLoader) {
+        // The loader answers with its start requests instead of OK.
+        reply.pieces.append({0, before});
+        reply.openLoader = true;
+        reply.loaderFaults = plan.loader;
+        reply.outcome = "loader";
+        return reply;
+    }
+    if (answer.result == Result::Ok && answer.restart && !plan.noRestart) {
+        reply.restart = true;
+        if (plan.restartSilently) {
+            reply.pieces.append({0, before});
+            reply.outcome = "restart";
+            return reply;
+        }
     }
 
     if (plan.cutBytes >= 0) {
@@ -460,6 +483,26 @@ ModemSession::Answer ModemSession::writeClock(const QString &, const QByteArray 
     }
     m_clockOffsetSeconds = QDateTime::currentDateTime().secsTo(requested);
     m_config->noteWritten(QStringLiteral("rtc_set"), value);
+    return answer;
+}
+
+ModemSession::Answer ModemSession::openLoader(const QString &, const QByteArray &value)
+{
+    Answer answer;
+    if (value == "u")
+        answer.openLoader = true;
+    else
+        answer.result = Result::Error;
+    return answer;
+}
+
+ModemSession::Answer ModemSession::applySoftware(const QString &, const QByteArray &value)
+{
+    Answer answer;
+    if (value == "u")
+        answer.restart = true;
+    else
+        answer.result = Result::Error;
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ports.h"
 #include "link/atanswer.h"
+#include "link/xmodemsender.h"
 #include "link/settingsreadplan.h"
 #include "modemport.h"
 #include "simulatedmodem.h"
@@ -693,6 +694,82 @@ private slots:
         ModemPort again;
         QVERIFY(again.open(QStringLiteral("COM7")));
         QVERIFY(again.login());
+    }
+
+    // "at$frm_load=u" hands the line to the loader: its echo, then "C" once a
+    // start interval and no live output; CAN CAN gives the line back.
+    // "at$frm_apply=u" answers OK and restarts, into the new software only
+    // after a whole image.
+    void firmwareLoaderAndApply_data()
+    {
+        QTest::addColumn<bool>("loadWholeImage");
+        QTest::addColumn<QString>("applyRule");
+        QTest::addColumn<QByteArray>("applyReply");
+        QTest::addColumn<bool>("restarts");
+        QTest::addColumn<QString>("softwareAfter");
+
+        const QByteArray apply("at$frm_apply=u\r");
+        QTest::newRow("after a whole image: new software") << true << QString() << apply + ok << true << "2.2-0.100600";
+        QTest::newRow("without an image: same software") << false << QString() << apply + ok << true << "2.2-0.100512";
+        QTest::newRow("ERROR") << true << "error" << apply + error << false << "2.2-0.100512";
+        QTest::newRow("echo, then gone") << true << "restart-silently" << apply << true << "2.2-0.100600";
+        QTest::newRow("OK, modem stays") << true << "no-restart" << apply + ok << false << "2.2-0.100512";
+    }
+
+    void firmwareLoaderAndApply()
+    {
+        QFETCH(bool, loadWholeImage);
+        QFETCH(QString, applyRule);
+        QFETCH(QByteArray, applyReply);
+        QFETCH(bool, restarts);
+        QFETCH(QString, softwareAfter);
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                       QStringLiteral("--apply-restart-ms"), QStringLiteral("500"),
+                                       QStringLiteral("--loader-start-ms"), QStringLiteral("200")});
+        if (!applyRule.isEmpty())
+            bench.modem.addMisbehaviour(QStringLiteral("at$frm_apply=u ") + applyRule);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith(ok));
+
+        const QByteArray load("at$frm_load=u\r");
+        bench.port.port.readAll();
+        bench.port.port.write(load);
+        const QByteArray opened = bench.port.readFor(700);
+        QVERIFY2(opened.startsWith(load + 'C'), opened.constData());
+        // Start requests and nothing else.
+        QVERIFY(opened.count('C') >= 3);
+        QCOMPARE(opened.mid(load.size()), QByteArray(opened.size() - load.size(), 'C'));
+        if (loadWholeImage) {
+            QByteArray block = XmodemSender::block(1, "image", 1024, true);
+            bench.port.port.write(block);
+            QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith('\x06'); }, 2000)
+                             .right(1),
+                     QByteArray(1, XmodemSender::ack));
+            bench.port.port.write(QByteArray(1, XmodemSender::eot));
+            QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 2000),
+                     QByteArray(1, XmodemSender::ack) + ok);
+        } else {
+            bench.port.port.write(QByteArray(2, XmodemSender::can));
+        }
+        QVERIFY(bench.modem.waitForLoaderTransfers(1));
+        QCOMPARE(bench.modem.loaderTransfers().first().end,
+                 loadWholeImage ? QStringLiteral("ok") : QStringLiteral("cancelled"));
+        // The line is the command parser's again.
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r").right(ok.size()), ok);
+
+        // Without its final line the exchange runs out its time; a live line
+        // may come before the modem goes.
+        const bool silent = !applyReply.endsWith(ok) && !applyReply.endsWith(error);
+        QCOMPARE(bench.port.exchange("at$frm_apply=u\r", silent ? 300 : 3000).left(applyReply.size()), applyReply);
+        QCOMPARE(bench.modem.waitUntilListed(false, 1000), restarts);
+        QVERIFY(bench.modem.waitUntilListed(true, 3000));
+        ModemPort again;
+        ModemPort &port = restarts ? again : bench.port;
+        QVERIFY(!restarts || again.open(QStringLiteral("COM7")));
+        // (A live line may come before the echo.)
+        QVERIFY(port.exchange("at$orv_soft?\r").endsWith("at$orv_soft?\r^ORV_SOFT:" + softwareAfter.toLatin1() + "\r\n" + ok));
     }
 
     void flashReadSendsTheStoredLog()
