@@ -220,6 +220,9 @@ bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
                 collected += m_port->readAll();
                 if (collected.contains(wire))
                     return true;
+                // Only a tail shorter than the echo can still begin it: a
+                // chattering modem costs neither memory nor a search again.
+                collected = collected.right(wire.size() - 1);
                 continue;
             }
             m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));

@@ -334,6 +334,46 @@ private slots:
         QVERIFY(waited.elapsed() >= 1150);
     }
 
+    // A modem chattering before its echo, the echo cut anywhere between two
+    // arrivals: it is still found.
+    void echoAfterChatterInPieces_data()
+    {
+        QTest::addColumn<int>("chatter");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("no chatter, echo whole") << 0 << 0;
+        QTest::newRow("chatter, echo whole after it") << 200000 << 0;
+        QTest::newRow("echo cut after its first byte") << 5000 << 1;
+        QTest::newRow("echo cut before its last byte") << 5000 << 13;
+        QTest::newRow("echo cut in the middle") << 5000 << 7;
+    }
+
+    void echoAfterChatterInPieces()
+    {
+        QFETCH(int, chatter);
+        QFETCH(int, cut);
+        const QByteArray command("at$frm_load=u\r");
+        const QByteArray arriving = QByteArray(chatter, 'a') + "\r\n" + command + "C";
+        const int split = chatter + 2 + cut;
+        ScriptedReceiver receiver;
+        receiver.onWrite = [&](const QByteArray &) {
+            receiver.arriveLater(arriving.left(split), 10);
+            receiver.arriveLater(arriving.mid(split), 60);
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        QVERIFY(sender.sendAndWaitEcho(command, 2000));
+
+        // The same two halves with a byte between them are no echo.
+        if (cut == 0)
+            return;
+        ScriptedReceiver stammering;
+        stammering.onWrite = [&](const QByteArray &) {
+            stammering.arriveLater(arriving.left(split), 10);
+            stammering.arriveLater("x" + arriving.mid(split), 60);
+        };
+        XmodemSender unanswered(&stammering, stammering.hooks());
+        QVERIFY(!unanswered.sendAndWaitEcho(command, 300));
+    }
+
     // The simulator's loader, opened by its control line, with a fault on
     // the line; the sender runs with its waits a tenth as long.
     void againstTheSimulatorsLoader_data()
