@@ -137,17 +137,19 @@ void MainWindow::downloadUpdates()
             ruFlag = downloadFile(serverUrl + ruTmp);
         if (ownVersion < server.updater && downloadFile(serverUrl + QLatin1String(updaterDownload))) {
             updaterFlag = true;
-            qDebug() << "Wait for Tarvelo to update updater";
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
         }
     }
     const bool waiting = programFlag || enFlag || ruFlag;
+    flags.insert(QLatin1String(readyToUpdateKey), waiting);
+    // Written before it is logged, so that the log never runs ahead.
+    writeValues(updateIni, flags);
+    if (updaterFlag)
+        qDebug() << "Wait for Tarvelo to update updater";
     if (waiting)
         qDebug() << "Wait for Tarvelo to allow updating downloaded files";
     else
         qDebug() << "Nothing to update";
-    flags.insert(QLatin1String(readyToUpdateKey), waiting);
-    writeValues(updateIni, flags);
     checkConfirmTimer->start(pollMs);
 }
 

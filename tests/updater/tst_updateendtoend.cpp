@@ -105,16 +105,6 @@ void installOlderProgram(UpdateWorld &world)
     world.extraVariables.insert(QStringLiteral("TARVELO_UPDATE_APP_AFTER_MS"), QStringLiteral("100"));
 }
 
-void flipByte(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    char first = 0;
-    QVERIFY(file.getChar(&first));
-    file.seek(0);
-    file.putChar(char(first ^ 0x20));
-}
-
 struct Account
 {
     uid_t uid = 0;
@@ -204,7 +194,7 @@ private slots:
         if (fault == QLatin1String("altered")) {
             QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"),
                                       20000);
-            flipByte(world.temp(QStringLiteral("tarvelo.tmp")));
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
             // The restarted program's updater is not to fetch it again.
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp"));
         }

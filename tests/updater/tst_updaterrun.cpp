@@ -105,17 +105,6 @@ quint16 closedPort()
     return port;
 }
 
-void flipByte(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    QVERIFY(!bytes.isEmpty());
-    bytes[0] = char(bytes.at(0) ^ 0x20);
-    file.seek(0);
-    file.write(bytes);
-}
-
 } // namespace
 
 class UpdaterRunTest : public QObject
@@ -244,7 +233,7 @@ private slots:
         QVERIFY(waitUntilChecked(world));
         QVERIFY(world.letGo(first));
         if (alteredInTemp)
-            flipByte(world.temp(QStringLiteral("tarvelo.tmp")));
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
 
         // The program starts again: its flags, then the updater.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}, {QStringLiteral("ready_to_update"), false},
@@ -449,7 +438,7 @@ private slots:
         if (scenario == QLatin1String("running"))
             QVERIFY(program.tryAcquire());
         if (scenario == QLatin1String("altered"))
-            flipByte(world.temp(QStringLiteral("tarvelo.tmp")));
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
 
         // What the program writes when UPDATE APP is pressed, and as it closes.
         world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},

@@ -133,6 +133,17 @@ public:
         QFile::copy(binary, home(name));
     }
 
+    // A file changed where it lies, its length kept.
+    static bool flipFirstByte(const QString &path)
+    {
+        QFile file(path);
+        char first = 0;
+        if (!file.open(QIODevice::ReadWrite) || !file.getChar(&first))
+            return false;
+        file.seek(0);
+        return file.putChar(char(first ^ 0x20));
+    }
+
     // Files a replacement or a download may leave behind when it goes wrong.
     QStringList leftovers() const
     {
