@@ -367,7 +367,8 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
 
 // QSettings keeps a file's content in memory only while an object holds it,
 // and not at all for a file as large as this one once none does: without this
-// object every check would parse the whole file again.
+// object every check would parse the whole file again. Every object on the
+// file shares that content, so the holder sees each value written since.
 void MainWindow::holdSetFile()
 {
     if (!m_setFileHold)
@@ -386,10 +387,10 @@ void MainWindow::checkChangedSet()
 {
     if (loadingSettings || !checkChangedEnabled)
         return;
+    // The check only reads: the object that holds the file serves it.
     holdSetFile();
-    const auto settings = openSetFile();
     // After a failed write the pages differ from the modem whatever they hold.
-    const bool changed = settingsUnwritten || settingsTable().differs(*settings);
+    const bool changed = settingsUnwritten || settingsTable().differs(*m_setFileHold);
     ui->pushButton_write_settings->setChecked(changed);
     settingsChanged = changed;
 }
