@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    MainWindow window;
+    MainWindow window(&guard);
     if (!window.isClosed())
         app.exec();
     closeLogFile();

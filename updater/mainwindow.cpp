@@ -34,9 +34,10 @@ int waitFromEnvironment(const char *name, int fallback)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , instanceLock(instanceLock)
 {
     ui->setupUi(this);
     qDebug() << "Launched version:" << updaterVersionText();

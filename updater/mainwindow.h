@@ -9,6 +9,7 @@
 
 class Downloader;
 class FileReplacement;
+class InstanceGuard;
 class QCloseEvent;
 class QTimer;
 
@@ -26,7 +27,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The lock this updater runs under; it is let go before the restarted
+    // program starts its own updater.
+    explicit MainWindow(InstanceGuard *instanceLock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Closed already inside the construction: the event loop is not to run.
@@ -75,6 +78,7 @@ private:
     void checkSoftwareVersion();
 
     Ui::MainWindow *ui;
+    InstanceGuard *instanceLock;
     QString appDir;
     QString tempDir;
     QString configDir;

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 
@@ -59,6 +60,9 @@ void MainWindow::installAndRestart()
         replaceTranslationRu();
     if (replaced)
         markProgramReplaced();
+    // Everything this updater writes is written: the restarted program's
+    // updater is not to meet this one's lock and end.
+    instanceLock->release();
     if (startProgram()) {
         program.commit();
     } else if (replaced) {
@@ -135,15 +139,17 @@ void MainWindow::replaceTranslation(const QString &downloadName, const QString &
 }
 
 // The new program shows the changes since the one it replaced. The flags of
-// the earlier run go; the server's address stays.
+// the earlier run go; the server's address stays. The file is rewritten in
+// one write, so it is never missing.
 void MainWindow::markProgramReplaced()
 {
-    const QVariant address = readValue(updateIni, serverUrlKey);
-    QFile::remove(configFile(updateIni));
-    QVariantMap values{{QLatin1String(showChangeListKey), true}, {QLatin1String(lastAppVersionKey), local.program}};
+    QSettings update(configFile(updateIni), QSettings::IniFormat);
+    const QVariant address = update.value(QLatin1String(serverUrlKey));
+    update.clear();
+    update.setValue(QLatin1String(showChangeListKey), true);
+    update.setValue(QLatin1String(lastAppVersionKey), local.program);
     if (address.isValid())
-        values.insert(QLatin1String(serverUrlKey), address);
-    writeValues(updateIni, values);
+        update.setValue(QLatin1String(serverUrlKey), address);
 }
 
 void MainWindow::unmarkProgramReplaced()
