@@ -134,6 +134,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(
                                          QStringLiteral("Received an incoming call from the number: +79161234567")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("The GSM module is on")), 15000);
+
+        // Back in Russian, the operator and the plot's axis are renamed at once.
+        window->ui->pushButton_change_language->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("ru"), 5000);
+        QCOMPARE(window->ui->customPlot->xAxis->label(), QStringLiteral("Время, сек"));
+        const QHash<int, QString> russianNames = {{25001, "МТС"}, {25002, "Мегафон"}};
+        QVERIFY(russianNames.contains(window->operatorCode));
+        QCOMPARE(window->ui->label_current_operator->text(), russianNames.value(window->operatorCode));
     }
 
     void translationTableOnDisk()
