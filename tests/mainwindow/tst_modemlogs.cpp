@@ -196,10 +196,14 @@ private slots:
         bench.environment.writeFile(path, "earlier recording\n");
         QVERIFY(window->ui->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Начать запись")));
 
+        // Without a path in prog.ini the name alone is proposed, made of the time.
+        const QRegularExpression proposedName(QStringLiteral("/\\d{14}\\.log$"));
         {
             LogModalDriver driver(window, {path});
             window->ui->toolButton_start_logging_to_file->click();
             QVERIFY(driver.messages.isEmpty());
+            QCOMPARE(driver.proposals.size(), 1);
+            QVERIFY2(proposedName.match(driver.proposals.first()).hasMatch(), qPrintable(driver.proposals.first()));
         }
         QVERIFY(window->logToFile);
         QVERIFY(window->ui->toolButton_start_logging_to_file->isChecked());
@@ -227,6 +231,17 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("> GSM: ON\n")));
         for (const char *secret : {"1738", "4321", "9999"})
             QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+
+        // The next proposal is in the folder of the last recording.
+        {
+            LogModalDriver driver(window, {QString()});
+            window->ui->toolButton_start_logging_to_file->click();
+            QCOMPARE(driver.proposals.size(), 1);
+            QVERIFY(driver.proposals.first().startsWith(bench.environment.home() + QLatin1Char('/')));
+            QVERIFY(proposedName.match(driver.proposals.first()).hasMatch());
+            QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
+            QVERIFY(!window->logToFile);
+        }
 
         // A file that cannot be opened: said, and the button is not left on.
         const QString folder = bench.environment.home() + QStringLiteral("/folder.log");
