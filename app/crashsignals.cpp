@@ -101,6 +101,11 @@ const char *messageFor(int signalNumber)
     }
 }
 
+void ignoreFileSizeLimitSignal()
+{
+    install(SIGXFSZ, SIG_IGN);
+}
+
 void setUpdaterPid(long long pid)
 {
     updaterPid = pid;

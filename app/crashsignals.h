@@ -16,6 +16,10 @@ extern const char *const cleanupArgument;   // "--crash-cleanup"
 // this order. Needs the application object (for the self-pipe's notifier).
 void install(std::function<void(int)> onTermination);
 
+// A write beyond the file-size limit (ulimit -f) fails with its error instead
+// of ending the program, so a file being saved can be given up cleanly.
+void ignoreFileSizeLimitSignal();
+
 // The log line for a signal; every signal without its own line reads as SIGTERM.
 const char *messageFor(int signalNumber);
 

@@ -33,22 +33,41 @@ QUrl defaultHelpPageAddress(HelpPage page)
     return QUrl(QStringLiteral("https://www.orv.example/download-center/Tarvelo_UserGuide_RU.pdf"));
 }
 
-// The address is handed to the desktop's opener, which would also run a local
-// file or another scheme's handler: only web addresses are taken from the file.
-QUrl helpPageAddress(HelpPage page)
+// The address is handed to the desktop's opener (or fetched), which would
+// also run a local file or another scheme's handler: only web addresses are
+// taken from the file.
+static QUrl webAddressSetting(const QString &key, const QUrl &fallback)
 {
     const QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-    const QString key = helpPageSettingKey(page);
     const QString stored = settings.value(key).toString().trimmed();
     if (stored.isEmpty())
-        return defaultHelpPageAddress(page);
+        return fallback;
     const QUrl address(stored, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         qCDebug(logWarning) << "prog.ini:" << key << "is not a web address; using the default";
-        return defaultHelpPageAddress(page);
+        return fallback;
     }
+    return address;
+}
+
+QUrl helpPageAddress(HelpPage page)
+{
+    return webAddressSetting(helpPageSettingKey(page), defaultHelpPageAddress(page));
+}
+
+QUrl defaultUpdateMigrationAddress()
+{
+    return QUrl(QStringLiteral("http://download.orv.example/upload/tarvelo/2.x/"));
+}
+
+// File names are appended to it.
+QUrl updateMigrationAddress()
+{
+    QUrl address = webAddressSetting(QStringLiteral("update_migration_url"), defaultUpdateMigrationAddress());
+    if (!address.path().endsWith(QLatin1Char('/')))
+        address.setPath(address.path() + QLatin1Char('/'));
     return address;
 }
 

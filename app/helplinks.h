@@ -17,6 +17,12 @@ QUrl helpPageAddress(HelpPage page);
 QString helpPageSettingKey(HelpPage page);
 QUrl defaultHelpPageAddress(HelpPage page);
 
+// "update_migration_url": where the first start over the earlier generation
+// of the program fetches the new updater (and the list of its hashes); an
+// address of the same kind as the help pages', ending with "/".
+QUrl updateMigrationAddress();
+QUrl defaultUpdateMigrationAddress();
+
 // The user guide that is installed next to the program, opened when the online
 // one cannot be reached.
 QString localUserGuideFileName();

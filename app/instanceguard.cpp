@@ -25,3 +25,13 @@ bool InstanceGuard::tryAcquire()
     m_lock->setStaleLockTime(0);
     return m_lock->tryLock(0);
 }
+
+bool InstanceGuard::isHeldElsewhere() const
+{
+    QLockFile probe(m_path);
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}

@@ -12,6 +12,8 @@ class InstanceGuard
 public:
     explicit InstanceGuard(const QString &identifier);
     bool tryAcquire();
+    // Another process holds the lock now (one that died does not count).
+    bool isHeldElsewhere() const;
     QString lockFilePath() const { return m_path; }
 
 private:

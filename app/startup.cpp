@@ -220,6 +220,7 @@ int runTarvelo(int argc, char **argv)
     }
 
     CrashSignals::install(crashSignalHandler);
+    CrashSignals::ignoreFileSizeLimitSignal();
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
 

@@ -53,13 +53,16 @@ namespace {
 
 using ClientKeys::Key;
 
+// Only a key that differs is written, so a copy that changes nothing leaves
+// the file as it is.
 void copyKey(QSettings &setFile, const QString &from, const QString &to)
 {
     const QVariant value = setFile.value(from);
-    if (value.isValid())
+    if (!value.isValid()) {
+        if (setFile.contains(to))
+            setFile.remove(to);
+    } else if (setFile.value(to) != value)
         setFile.setValue(to, value);
-    else
-        setFile.remove(to);
 }
 
 // The value as the key means it: hosts as text, switches as booleans, the

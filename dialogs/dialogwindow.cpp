@@ -1,9 +1,11 @@
 #include "dialogwindow.h"
 #include "ui_dialogwindow.h"
 
+#include "app/helplinks.h"
 #include "dialogs/placement.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
@@ -21,6 +23,11 @@ DialogWindow::DialogWindow(QWidget *parent)
     failedToConnectTimer.setSingleShot(true);
     failedToConnectTimer.setInterval(2000);
     connect(&failedToConnectTimer, &QTimer::timeout, this, &DialogWindow::hideLabelFailedToConnect);
+    // The not-supported notices end with a link to the download centre; it
+    // goes where prog.ini says, not to the address inside the text.
+    ui->label_not_supported_text->setOpenExternalLinks(false);
+    connect(ui->label_not_supported_text, &QLabel::linkActivated, this,
+            [] { QDesktopServices::openUrl(helpPageAddress(HelpPage::DownloadCenter)); });
 }
 
 DialogWindow::~DialogWindow()

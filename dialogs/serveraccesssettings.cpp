@@ -364,28 +364,38 @@ bool ServerAccessSettings::isIdentifierEnabled(bool password, uint8_t index)
     return ipCheckEnabled[index] && rows[index].ipSwitch->isChecked();
 }
 
-void ServerAccessSettings::saveSettings(QSettings &setFile) const
+void ServerAccessSettings::saveSettings(const std::function<void(const QString &, const QVariant &)> &store) const
 {
     using namespace ServerAccess;
-    setFile.setValue(identifierKey(), ui->comboBox_server_identifier->currentIndex());
+    store(identifierKey(), ui->comboBox_server_identifier->currentIndex());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(interfaceKey(n), rows[n - 1].interfaceCombo->currentIndex());
+        store(interfaceKey(n), rows[n - 1].interfaceCombo->currentIndex());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(ipSwitchKey(n), rows[n - 1].ipSwitch->isChecked());
+        store(ipSwitchKey(n), rows[n - 1].ipSwitch->isChecked());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(shownIpKey(n), rows[n - 1].ipField->text());
+        store(shownIpKey(n), rows[n - 1].ipField->text());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(ipInForceKey(n), ipCheckEnabled[n - 1]);
+        store(ipInForceKey(n), ipCheckEnabled[n - 1]);
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(committedIpKey(n), ipAddresses[n - 1]);
+        store(committedIpKey(n), ipAddresses[n - 1]);
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(passwordSwitchKey(n), rows[n - 1].passwordSwitch->isChecked());
+        store(passwordSwitchKey(n), rows[n - 1].passwordSwitch->isChecked());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(shownPasswordKey(n), rows[n - 1].passwordField->text());
+        store(shownPasswordKey(n), rows[n - 1].passwordField->text());
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(passwordInForceKey(n), passwordCheckEnabled[n - 1]);
+        store(passwordInForceKey(n), passwordCheckEnabled[n - 1]);
     for (int n = 1; n <= connectionCount; ++n)
-        setFile.setValue(committedPasswordKey(n), passwords[n - 1]);
+        store(committedPasswordKey(n), passwords[n - 1]);
+}
+
+void ServerAccessSettings::saveSettings(QSettings &setFile) const
+{
+    saveSettings([&setFile](const QString &key, const QVariant &value) { setFile.setValue(key, value); });
+}
+
+void ServerAccessSettings::saveSettings(QVariantMap &values) const
+{
+    saveSettings([&values](const QString &key, const QVariant &value) { values.insert(key, value); });
 }
 
 bool ServerAccessSettings::saveSettings()

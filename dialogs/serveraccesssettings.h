@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
@@ -56,6 +58,8 @@ public:
     // when not).
     void saveSettings(QSettings &setFile) const;
     bool saveSettings();
+    // The same keys and values into a map (what a settings file is made of).
+    void saveSettings(QVariantMap &values) const;
 
     // The change check: the shown keys against the widgets (texts only of
     // rows switched on). A missing key never equals.
@@ -108,6 +112,7 @@ private:
         QComboBox *interfaceCombo;
     };
 
+    void saveSettings(const std::function<void(const QString &, const QVariant &)> &store) const;
     void initDialog();
     void findRows();
     void styleComboBoxes();

@@ -24,21 +24,71 @@ QString LiveLine::shown() const
     return continues ? text + LiveInputSplitter::continuedMark : text;
 }
 
-LiveInputSplitter::LiveInputSplitter()
-    // A byte-order mark is passed on like any other character.
-    : m_decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader))
-{
-}
-
-LiveInputSplitter::~LiveInputSplitter() = default;
-
 QString LiveInputSplitter::decode(const QByteArray &chunk)
 {
-    if (!chunk.contains('\0'))
-        return m_decoder->toUnicode(chunk);
-    QByteArray withoutZeros = chunk;
-    withoutZeros.truncate(int(std::remove(withoutZeros.begin(), withoutZeros.end(), '\0') - withoutZeros.begin()));
-    return m_decoder->toUnicode(withoutZeros);
+    // A byte yields at most two UTF-16 units: a replacement for the sequence it
+    // breaks and itself, or the two halves of a surrogate pair.
+    QString text(2 * chunk.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : chunk) {
+        const uchar value = uchar(byte);
+        if (value == 0)
+            continue;
+        if (m_bytesNeeded == 0 && value < 0x80)
+            *out++ = QChar(value);
+        else
+            out = decodeByte(value, out);
+    }
+    text.resize(int(out - text.constData()));
+    return text;
+}
+
+QChar *LiveInputSplitter::decodeByte(uchar byte, QChar *out)
+{
+    static const QChar replacement(QChar::ReplacementCharacter);
+    if (m_bytesNeeded == 0) {
+        if (byte < 0x80) {
+            *out++ = QChar(byte);
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            m_bytesNeeded = 1;
+            m_codePoint = byte & 0x1F;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            m_bytesNeeded = 2;
+            m_codePoint = byte & 0x0F;
+            // No overlong forms, no surrogates.
+            m_lowerBoundary = byte == 0xE0 ? 0xA0 : 0x80;
+            m_upperBoundary = byte == 0xED ? 0x9F : 0xBF;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            m_bytesNeeded = 3;
+            m_codePoint = byte & 0x07;
+            // No overlong forms, nothing beyond U+10FFFF.
+            m_lowerBoundary = byte == 0xF0 ? 0x90 : 0x80;
+            m_upperBoundary = byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            *out++ = replacement;
+        }
+        return out;
+    }
+    if (byte < m_lowerBoundary || byte > m_upperBoundary) {
+        // The sequence is broken here; this byte may begin the next one.
+        m_bytesNeeded = 0;
+        m_lowerBoundary = 0x80;
+        m_upperBoundary = 0xBF;
+        *out++ = replacement;
+        return decodeByte(byte, out);
+    }
+    m_lowerBoundary = 0x80;
+    m_upperBoundary = 0xBF;
+    m_codePoint = (m_codePoint << 6) | (byte & 0x3F);
+    if (--m_bytesNeeded > 0)
+        return out;
+    if (QChar::requiresSurrogates(m_codePoint)) {
+        *out++ = QChar(QChar::highSurrogate(m_codePoint));
+        *out++ = QChar(QChar::lowSurrogate(m_codePoint));
+    } else {
+        *out++ = QChar(ushort(m_codePoint));
+    }
+    return out;
 }
 
 QList<LiveLine> LiveInputSplitter::takeLines(const QString &text)
@@ -95,7 +145,8 @@ void LiveInputSplitter::handOnPiece(int from, int length, QList<LiveLine> *lines
     } else {
         piece.text = m_line.mid(from, length);
         m_secretInLine = holdsSecretKey(piece.text);
-        piece.text = maskSecrets(piece.text);
+        if (m_secretInLine)
+            piece.text = maskSecrets(piece.text);
     }
     m_lineCut = true;
     lines->append(piece);
@@ -106,7 +157,10 @@ void LiveInputSplitter::endLine(QList<LiveLine> *lines)
     if (!m_line.isEmpty()) {
         LiveLine line;
         line.continuation = m_lineCut;
-        line.text = m_secretInLine ? maskedValue : maskSecrets(m_line);
+        if (m_secretInLine)
+            line.text = maskedValue;
+        else
+            line.text = holdsSecretKey(m_line) ? maskSecrets(m_line) : m_line;
         lines->append(line);
     }
     m_line.clear();

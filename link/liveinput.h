@@ -4,9 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextCodec>
-
-#include <memory>
 
 // One line of the modem's live output as the log views and the recording show
 // it: a whole line, or a piece of a line too long to show whole.
@@ -23,7 +20,9 @@ struct LiveLine
 
 // Turns the chunks read from the modem's port into lines, in time proportional
 // to what arrives. The bytes are decoded as UTF-8 with the decoder's state kept
-// from chunk to chunk, so a character split between two chunks arrives whole.
+// from chunk to chunk, so a character split between two chunks arrives whole;
+// each broken sequence becomes one U+FFFD, however the bytes were cut (the
+// decoder of the WHATWG Encoding standard, byte by byte).
 // A line ends at every CR and every LF; blank lines vanish. A line longer than
 // the bound is handed on in pieces of at most that many characters, each but
 // the last marked as continued: nothing is lost and nothing unbounded goes on.
@@ -40,9 +39,6 @@ public:
     static constexpr int pieceLength = 1024;
     // Ends a piece whose line goes on in the next one.
     static const QChar continuedMark;
-
-    LiveInputSplitter();
-    ~LiveInputSplitter();
 
     // The text of a chunk: UTF-8 decoded with the state of earlier chunks, zero
     // bytes dropped (they are line noise, and used to cut the rest of the chunk off).
@@ -68,7 +64,14 @@ private:
     int cutPosition(int from) const;
     void handOnPiece(int from, int length, QList<LiveLine> *lines);
 
-    std::unique_ptr<QTextDecoder> m_decoder;
+    QChar *decodeByte(uchar byte, QChar *out);
+
+    // The UTF-8 sequence under way: its code point so far, the bytes still
+    // needed and the range the next one must lie in.
+    uint m_codePoint = 0;
+    int m_bytesNeeded = 0;
+    uchar m_lowerBoundary = 0x80;
+    uchar m_upperBoundary = 0xBF;
     QString m_line;
     bool m_lineCut = false;     // pieces of the current line have gone on already
     bool m_secretInLine = false; // one of them held a secret's key

@@ -5,6 +5,7 @@
 
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "app/programversion.h"
 #include "app/startup.h"
 #include "app/programsettings.h"
 #include "dialogs/dialogwindow.h"
@@ -13,6 +14,7 @@
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/tarvelosettings.h"
 #include "dialogs/translucentwindow.h"
+#include "dialogs/updateinfowindow.h"
 #include "dialogs/waitwindow.h"
 #include "writer/runthread.h"
 #include "writer/workerthread.h"
@@ -34,6 +36,11 @@
 #include <QTranslator>
 
 #include <cstdlib>
+
+const char *MainWindow::programVersion()
+{
+    return programVersionText();
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -108,6 +115,7 @@ void MainWindow::deleteDialogs()
     delete addEventButton;
     delete dialogWindow;
     delete tarveloSettings;
+    delete updateInfoWindow;
     delete waitWindow;
     translucentWindow = nullptr;
     editSimProfile = nullptr;
@@ -116,6 +124,7 @@ void MainWindow::deleteDialogs()
     addEventButton = nullptr;
     dialogWindow = nullptr;
     tarveloSettings = nullptr;
+    updateInfoWindow = nullptr;
     waitWindow = nullptr;
 }
 
@@ -147,6 +156,7 @@ void MainWindow::appInit()
     setLeaderByteVisible(true);
     setupCsqPlot();
     setupLogs();
+    boundLogViews();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);
@@ -229,10 +239,11 @@ void MainWindow::variablesInit()
     addEventButton = new AddEventButton(ui->groupBox_events);
     dialogWindow = new DialogWindow(this);
     tarveloSettings = new TarveloSettings(this);
+    updateInfoWindow = new UpdateInfoWindow(this);
     waitWindow = new WaitWindow(this);
     for (QWidget *window : std::initializer_list<QWidget *>{translucentWindow, editSimProfile, serverAccessSettings,
                                                              serviceModeAccess, addEventButton, dialogWindow,
-                                                             tarveloSettings, waitWindow})
+                                                             tarveloSettings, updateInfoWindow, waitWindow})
         window->hide();
 }
 
@@ -412,6 +423,10 @@ void MainWindow::saveProgramSettings()
 
 bool MainWindow::longOperationRunning() const
 {
+    // Once the user has confirmed the program update, the updater waits for
+    // this program to end; nothing is left to finish.
+    if (programUpdateConfirmed)
+        return false;
     // Inside the password dialog the connection waits for the user, who has
     // chosen to close instead; the rest of a connection tick is bounded.
     return currentOperation != NoOperation || writingSettings || firmwareUpdateRequested || firmwareUploading
@@ -535,9 +550,8 @@ void MainWindow::openAppExtraSettings()
     tarveloSettings->show();
 }
 
-// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp).
-void MainWindow::on_pushButton_default_settings_clicked() {}
-
+// Tool bar and frame (the rest of the tool bar: mainwindow_toolbar.cpp; the
+// default settings: mainwindow_reading.cpp).
 void MainWindow::on_toolButton_close_mainwindow_clicked()
 {
     close();

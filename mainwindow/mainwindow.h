@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/xmodemsender.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -9,13 +11,17 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariantMap>
 
+#include "link/commandvalues.h"
 #include "link/eventlog.h"
 #include "link/jsontable.h"
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
+#include "writer/settingsfile.h"
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -27,12 +33,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QKeyEvent;
-class QNetworkAccessManager;
-class QSettings;
-class QNetworkReply;
 class QPushButton;
+class QSettings;
 class QSerialPort;
 class QSpinBox;
+class QUrl;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -40,6 +45,7 @@ class QTranslator;
 
 class Ui_MainWindow;
 class AtExchange;
+class Downloader;
 
 // Windows and dialogs the window owns; their classes live in dialogs/.
 class AddEventButton;
@@ -78,7 +84,8 @@ public:
     // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
 
-    static const char *programVersion() { return "2.2.4530.0"; }
+    // The build's version text (app/programversion.h).
+    static const char *programVersion();
 
     // Operation codes of currentOperation.
     enum Operation {
@@ -161,6 +168,9 @@ public slots:
     // Updates (mainwindow_updates.cpp).
     void checkForUpdates();
     void showUpdateInfo();
+    void replaceUpdaterFile();
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
 
 private slots:
     // Frame and tool bar (mainwindow.cpp).
@@ -232,18 +242,99 @@ private slots:
     void on_pushButton_update_app_clicked();
     void on_toolButton_update_firmware_clicked();
 
+    // Server page: each connection's switch and its client and server modes
+    // (mainwindow_pages.cpp).
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+
+    void on_pushButton_access_settigns_clicked();
+
+
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
+    int readSettingsFailed();
     int readRtc();
+    int checkErrorAnswers(const QString &text);
+    void refreshOutputStates();
     void parseGpioOutputStates();
+    void restoreDefaultSettingsFile();
     void loadDefaultSettings();
     void storeAdcPeriod();
     void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
+    QString extractLineValue(const QString &text, const QString &key);
+    QString getCommandValue(const QString &command);
+    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
+    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                             bool useDefaults);
+    void checkSettingsApiVersion();
+    // The lookup, pointed at the answers or the file and told whether the
+    // defaults are being loaded.
+    CommandValues &valueSource();
+    void switchConnectionsOff();
+    void showRawAnswer();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void applySimSettings(bool useDefaults);
+    void applySimProfile(int sim, bool useDefaults);
+    void selectSimOperatorProfile(int sim);
+    void applyClientSettings();
+    void applyClientAddress(int client, bool reserve, QSettings &settings);
+    void applyClientProtocol(int client, QSettings &settings);
+    void applyClientOptions(int client, QSettings &settings);
+    void applyServerSettings();
     void updateAutoSendStatusItems(QComboBox *combo);
+    void applyPingSettings();
+    void applyIdSettings();
+    void applyPortSettings();
+    void applyEvents();
+    void applyEvent(int event);
+    void applyGpioSettings(bool useDefaults);
+    void applyGpioDirection(int line);
+    void applyGpioSms(int line, bool fromDefaults);
+    void applyGpioInputFunction(int line, bool fromDefaults);
+    void applyGpioSmsText(int line, bool fromDefaults);
+    void applyGpioStatusSending(int line, bool fromDefaults);
+    void applyPulseCounterTime(int line, bool fromDefaults);
+    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyGpioOutputMode(int line, bool fromDefaults);
+    void applyGpioOutputFunction(int line, bool fromDefaults);
+    void applyGpioImpulse(int line, bool fromDefaults);
+    void applyAdcSettings(bool fromDefaults);
+    void readGpioOutputStates();
+    void readGpioOutputState(int output);
+    void applyPhoneBook();
+    void applyPhoneGroup(int group);
+    void applyCsdSettings();
+    void applyWdtSettings();
+    void applySmsSettings(bool useDefaults);
+    void applyWaitSettings();
+    void applyWaitCallSettings();
+    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
+    void applyBtSettings();
+    void applyUpsSettings();
+    void applyLbSettings();
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
@@ -265,7 +356,7 @@ public:
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     bool storeWriteHandOver();
-    void storeOperatorProfile(QSettings &settings, int sim, int index) const;
+    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
 
@@ -275,13 +366,21 @@ public:
     void createClientSettingsDialog();
     void foldSideMenu();
     void foldWaitModeGroups();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
+    template<typename Widget>
+    Widget *formChild(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
+        return widget;
+    }
     // The form's widgets that come in numbered series (gpio1 … gpio8).
     template<typename Widget>
     Widget *numbered(const char *prefix, int number) const
     {
-        auto *widget = findChild<Widget *>(QString::fromLatin1(prefix) + QString::number(number));
-        Q_ASSERT_X(widget, "MainWindow::numbered", prefix);
-        return widget;
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
     void initEventRows();
@@ -310,6 +409,22 @@ public:
     void phoneNameCursorToStart(QObject *obj);
     void deleteEvent(int row);
     void updateServerInterfaceAll();
+    // What the settings parsers and the default settings rely on of the pages.
+    void refreshEventRows(bool modemEncoding);
+    void fillEventRow(bool modemEncoding, int row);
+    void refreshEventScheduleTexts();
+    void updateEvent(int index);
+    void showAddEventButton();
+    void hideAddEventButton();
+    void connectionSwitched(int connection, bool checked);
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void countServerConnections();
+    void setLeaderByteEnabled(bool on);
+    void resetSimPinFields();
+    void resetClientSwitches();
+    void clearCounterResetFlags();
+    void setReadProgress(int value);
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);
@@ -395,6 +510,42 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
+    // False (and, when asked, what to tell the user) when the file was refused;
+    // nothing has changed then.
+    bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
+    static QString shownFileName(const QString &path);
+    // Writes the file of the pages as they are now, replacing a file there only
+    // once the new one is complete; false (and why in *error) when it could not.
+    bool writeSettingsFile(const QString &path, QString *error = nullptr);
+    // The whole file of the pages as they are now.
+    QString settingsFileContent();
+    // The name a save proposes, by the connected modem, without a folder.
+    QString proposedSettingsFileName() const;
+    QString proposedSettingsFilePath();
+    QString settingsFileFilter() const;
+    void readSettingsFilePath();
+    void storeSettingsFilePath(const QString &path);
+    // The groups of a settings file, in the order the file holds them.
+    QString formSimCommands();
+    QString formClientCommands();
+    QString formServerCommands();
+    QString formPingCommands();
+    QString formIdCommands();
+    QString formGpioCommands();
+    QString formPortCommands();
+    QString formEventCommands();
+    QString formCsdCommands();
+    QString formPhoneBookCommands();
+    QString formWdtCommands();
+    QString formSmsCommands();
+    QString formWaitCommands();
+    QString formBtCommands();
+    QString formUpsCommands();
+    QString formLbCommands();
+    // The pages' settings as the snapshot would store them now (with the server
+    // access and each SIM's operator profile); nothing is stored.
+    QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
@@ -404,6 +555,7 @@ public:
     void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void appendPortText(const QString &stamp, const QString &text);
+    void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
     void takeLiveLine(const QString &stamp, const LiveLine &line);
@@ -414,15 +566,45 @@ public:
     // Everything the port-traffic recording holds goes through here, masked.
     void writeToRecording(const QString &text);
 
-    // Updates (mainwindow_updates.cpp).
+    // Updates (mainwindow_updates.cpp): the program's own update.
     void upgradeFromOldVersion();
     void startUpdater();
     void showProgramVersion(QString version);
+    void removeConfigResourceCopies();
+    // Moves the folder's files into a new backup folder beside it; returns
+    // that folder.
+    static QString clearDirectory(const QString &folder);
     bool checkInternetConnection();
+    bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
+    // The user's confirmation for the updater, then the close.
+    void confirmProgramUpdate();
+    bool isUpdaterRunning() const;
+
+    // Updates: the modem's software checks and offers.
     void storeModemSoftwareVersion(QString version);
     bool isModemSoftwareSupported(const QString &version);
-    void showWarning(const QString &text, int kind);
+    bool isSoftwareUpdateAvailable(const QString &version);
+    void offerSoftwareUpdate();
+    void startDownloadedSoftwareUpdate();
+    QString serverSoftwareId(const QString &prefix);
+    static bool isVersionUpToDate(const QString &local, const QString &serverId);
+    static bool isSoftwareIdValid(const QString &id);
+    bool isFirmwareFileDownloaded(const QString &id);
+    QString firmwareFilePath(const QString &id);
+    // True when the user pressed the notice's update button.
+    bool showWarning(const QString &text, int kind);
+
+    // Updates: the firmware upload.
     void openFirmwareFile();
+    void updateDeviceSoftware(const QString &fileName);
+    int xmodemTransmit(const QByteArray &image, int size);
+    int waitForByte(int *byte, int timeoutMs);
+    bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
+    bool applyDeviceSoftware();
+    void softwareUpdateSucceeded(int byteCount);
+    void softwareUpdateFailed(int status);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
+    static quint16 crc16(const char *data, int length);
 
     // Start-up's own steps (mainwindow.cpp).
     void writeUpdateFlagsAtStart();
@@ -509,6 +691,8 @@ public:
     QString language;
     EventSchedule *eventSchedules[32] = {};
     int writeErrorCount = 0;
+    // Queries of the last read that the modem answered with ERROR.
+    int readErrorCount = 0;
     RunThread *runThread = nullptr;
     WorkerThread *worker = nullptr;
     int animationDelay = 100;
@@ -527,9 +711,9 @@ public:
     QString appDir;
     QString tempDir;
     QString configDir;
-    QNetworkAccessManager *networkManager = nullptr;
-    QNetworkReply *networkReply = nullptr;
-    QFile *downloadedFile = nullptr;
+    // The program's own download (the new updater of the migration from the
+    // earlier generation); it keeps the reply and the file.
+    Downloader *downloader = nullptr;
     bool aborted = false;
     bool downloading = false;
     int programVersionNumber = 0;
@@ -588,8 +772,11 @@ public:
     QString softwareFilePath;
     QString sessionLogPath;
     QString modemLogPath;
-    QString settingsFileText;
-    QHash<QString, QString> defaultValues;
+    // The settings file last loaded, read by its structure; the value lookup
+    // asks it while no read from the modem runs.
+    SettingsFile settingsFile;
+    // The lookup of setting values and the defaults map.
+    CommandValues commandValues;
     bool settingsMenuOpen = false;
     bool intervalElapsed = false;
     bool update1xTo2x = false;
@@ -657,6 +844,21 @@ public:
     QToolButton *eventScheduleButtons[32] = {};
     QToolButton *eventDeleteButtons[32] = {};
     QPoint dragPosition;
+    // The protocol's waits of a firmware transfer; tests shorten them.
+    XmodemSender::Timing xmodemTiming;
+    // After a firmware update: how long the modem may take to go away for its
+    // restart before the search resumes; before the updater is swapped: how
+    // long the old one has to end, and how long it may take to release its
+    // instance lock.
+    int modemRestartWaitMs = 60000;
+    int updaterSwapDelayMs = 4000;
+    int updaterReleaseWaitMs = 3000;
+    // An updater swap waits for the old updater to end; the next check retries.
+    bool updaterSwapPending = false;
+    // The user confirmed the program update: the close goes through at once.
+    bool programUpdateConfirmed = false;
+    // Where the first start over the earlier generation fetches the updater.
+    QString migrationAddress;
 
 private:
     class ExchangeScope;
@@ -692,7 +894,15 @@ private:
     void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
+    // The sender on the main window's port; acknowledged hears of every block.
+    XmodemSender xmodemSender(std::function<void(int sent)> acknowledged = [](int) {});
+    void abandonUploadBeforeSending(int kind, const QString &text);
+    void endUploadWithFailure(int status);
+    bool readConversionMask(quint32 *mask);
+    bool swapInUpdater();
+    void fetchMigrationUpdater();
 
+    mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
     // What the fold preparation found, for the completion to restore: the live
@@ -715,6 +925,9 @@ private:
     QTimer *closeWaitTimer = nullptr;
     std::unique_ptr<SnapshotTable> m_settingsTable;
     void buildSettingsTable(SnapshotTable &table);
+    // Keeps set_file.ini's content in memory between the snapshot and the checks.
+    void holdSetFile();
+    std::unique_ptr<QSettings> m_setFileHold;
     // device_log.json, read again only when it changes.
     std::unique_ptr<JsonTableFile> deviceLogTable;
     // The download of the modem's stored log ends at a final line after the

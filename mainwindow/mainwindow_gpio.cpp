@@ -275,19 +275,28 @@ bool sectionUnfolded(const MainWindow *window, int line)
     return window->numbered<QAbstractButton>("pushButton_fold_unfold_gpio", line)->isChecked();
 }
 
+// The height step of a mode change, and the scroll area after it.
+void stepGpioHeight(MainWindow *window, int line, bool fold)
+{
+    if (!sectionUnfolded(window, line))
+        return;
+    window->animateGpioGroupHeight(window->numbered<QWidget>("groupBox_gpio", line), fold);
+    window->adjustScrollAreaHeight(0, true);
+}
+
 } // namespace
 
 void MainWindow::gpioDirectionChanged(int line, int index)
 {
     if (retranslating || (index != inputDirection && index != outputDirection))
         return;
-    auto *inputFunction = findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line));
-    auto *outputFunction = findChild<QComboBox *>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line));
+    auto *inputFunction = formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_in").arg(line));
+    auto *outputFunction = formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line));
     if (line == 1)
         gpio1_sleep_mode_enable_form(inputFunction->currentIndex());
     for (const char *stack : {"stackedWidget_gpio%1_in_out", "stackedWidget_oper_alg_gpio%1",
                               "stackedWidget_oper_alg_label_gpio%1", "stackedWidget_pull_up_down_label_gpio%1"})
-        findChild<QStackedWidget *>(QString::fromLatin1(stack).arg(line))->setCurrentIndex(index);
+        formChild<QStackedWidget>(QString::fromLatin1(stack).arg(line))->setCurrentIndex(index);
 
     auto *modes = numbered<QStackedWidget>("stackedWidget_oper_alg_mode_gpio", line);
     const int previous = modes->currentIndex();
@@ -317,10 +326,8 @@ void MainWindow::gpioDirectionChanged(int line, int index)
         animate = previous >= 0 && (shrinkFrom & pageBit(previous)) != 0;
         fold = true;
     }
-    if (animate && sectionUnfolded(this, line)) {
-        animateGpioGroupHeight(group, fold);
-        adjustScrollAreaHeight(0, true);
-    }
+    if (animate)
+        stepGpioHeight(this, line, fold);
     if (line == 3)
         adc_format_check(false);
     setComboItemEnabled(ui->comboBox_change_sim_on_gpio, line,
@@ -369,10 +376,8 @@ void MainWindow::gpioInputFunctionChanged(int line, int index)
     } else {
         animate = true;
     }
-    if (animate && sectionUnfolded(this, line)) {
-        animateGpioGroupHeight(group, fold);
-        adjustScrollAreaHeight(0, true);
-    }
+    if (animate)
+        stepGpioHeight(this, line, fold);
     if (line == 3) {
         if (animate && (page == PulseCounterPage || page == AdcPage))
             syncGpioDirection(3, true);
@@ -397,10 +402,8 @@ void MainWindow::gpioOutputFunctionChanged(int line, int index)
     QWidget *group = numbered<QWidget>("groupBox_gpio", line);
     const bool fold = page == EmptyPage;
     const int wanted = line <= 3 ? (fold ? 461 : 514) : (fold ? 340 : 382);
-    if (group->height() != wanted && sectionUnfolded(this, line)) {
-        animateGpioGroupHeight(group, fold);
-        adjustScrollAreaHeight(0, true);
-    }
+    if (group->height() != wanted)
+        stepGpioHeight(this, line, fold);
     checkChangedSet();
 }
 

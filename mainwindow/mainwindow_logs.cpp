@@ -14,11 +14,20 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// Lines a full log view drops at a time.
+const int linesDroppedTogether = 100;
 
 const int csqPollMs = 5000;
 const int csqSoonMs = 1000;
@@ -184,6 +193,30 @@ void MainWindow::takeLiveLine(const QString &stamp, const LiveLine &line)
     emitLogLine(stamp + line.shown());
     if (line.isWhole())
         takeLiveReport(line.text);
+}
+
+// Each view keeps the form's limit of lines but drops its oldest ones a hundred
+// at a time: a view at its limit that dropped one line for every line arriving
+// would lay out its new first line each time, doubling the cost of a busy log.
+void MainWindow::boundLogViews()
+{
+    for (QPlainTextEdit *view : {ui->plainTextEdit_logs, ui->plainTextEdit_translated_logs}) {
+        const int limit = view->maximumBlockCount();
+        if (limit <= 0)
+            continue;
+        view->setMaximumBlockCount(0);
+        QTextDocument *document = view->document();
+        connect(document, &QTextDocument::blockCountChanged, view, [document, limit](int count) {
+            if (count <= limit)
+                return;
+            const int kept = std::max(1, limit - linesDroppedTogether);
+            QTextCursor cursor(document);
+            cursor.beginEditBlock();
+            cursor.setPosition(document->findBlockByNumber(count - kept).position(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.endEditBlock();
+        });
+    }
 }
 
 void MainWindow::statusDataProcessing(QString text)

@@ -4,9 +4,17 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/settingsdialogs.h"
+#include "app/logfile.h"
+#include "app/setfile.h"
+#include "dialogs/operatorprofiles.h"
 #include "dialogs/translucentwindow.h"
 
+#include <QColor>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QScrollArea>
@@ -27,6 +35,19 @@ QRegExpValidator *maskValidator(const QString &pattern)
 }
 
 } // namespace
+
+QObject *MainWindow::formObject(const QString &name) const
+{
+    if (formObjects.isEmpty()) {
+        const QList<QObject *> objects = ui->centralWidget->findChildren<QObject *>();
+        for (QObject *object : objects) {
+            if (!object->objectName().isEmpty())
+                formObjects.insert(object->objectName(), object);
+        }
+    }
+    QObject *object = formObjects.value(name);
+    return object ? object : findChild<QObject *>(name);
+}
 
 void MainWindow::initUi()
 {
@@ -94,7 +115,10 @@ void MainWindow::initUi()
 
     for (QWidget *label : {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring})
         label->setEnabled(false);
+    QElapsedTimer styling;
+    styling.start();
     setupStyles();
+    qCDebug(logDebug) << "Setup styles:" << styling.nsecsElapsed() / 1000 << "us";
 }
 
 void MainWindow::foldSideMenu()
@@ -188,18 +212,9 @@ void MainWindow::on_pushButton_settings_client_5_clicked()
     openClientSettingsWindow(5);
 }
 
-void MainWindow::creat_main_comboboxes() {}
 void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
-void MainWindow::initEventRows() {}
-
-bool MainWindow::createOperatorsFile()
-{
-    return false;
-}
-
-void MainWindow::loadOperators() {}
 void MainWindow::setUpsVisible(bool) {}
 void MainWindow::setLeaderByteVisible(bool) {}
 
@@ -229,7 +244,6 @@ void MainWindow::applyReducedWindowSize(bool reduce)
     ui->label_headline_shadow_2->hide();
 }
 
-void MainWindow::updateServerClientsEnabled() {}
 
 void MainWindow::command_wait_timeout_start(int ms)
 {
@@ -247,7 +261,6 @@ void MainWindow::setDisconnectedUi()
 }
 void MainWindow::setActionCursors(bool) {}
 void MainWindow::applyModelFeatures() {}
-void MainWindow::enableBluetoothWidgets(bool) {}
 void MainWindow::enableSimPinChangeButtons(bool) {}
 
 // The checks before a write or a save pass until the pages carry their rules.
@@ -276,7 +289,6 @@ bool MainWindow::isSimPinValid()
     return true;
 }
 
-void MainWindow::updateAddEventButton() {}
 
 bool MainWindow::event_filtr_hover(QObject *, QEvent *)
 {
@@ -292,9 +304,6 @@ void MainWindow::click_garbridg() {}
 void MainWindow::updatePhoneNumberPrefix(QObject *, bool) {}
 void MainWindow::phoneNameCursorToStart(QObject *) {}
 
-void MainWindow::addEvent() {}
-void MainWindow::deleteEvent(int) {}
-void MainWindow::updateServerInterfaceAll() {}
 
 void MainWindow::tool_tip_timeout()
 {
@@ -305,7 +314,6 @@ void MainWindow::tool_tip_timeout()
     }
 }
 void MainWindow::tool_tip_timeout_start() {}
-void MainWindow::updateSimProfileSettings() {}
 // One command of a write with the modem's answer: counted when it failed,
 // shown (secrets masked) without its trailing line end.
 void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
@@ -337,3 +345,522 @@ void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked
 }
 void MainWindow::on_tool_tip_update_pushButton_clicked() {}
 void MainWindow::on_pushButton_ask_question_3_clicked() {}
+
+// Server page: each connection is off, or on as a client or as a server. One
+// of the two mode buttons is always checked; the number of server connections
+// is counted from the buttons, so no click sequence can leave it wrong.
+
+void MainWindow::on_checkBox_connections_connection_1_clicked(bool checked)
+{
+    connectionSwitched(1, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_2_clicked(bool checked)
+{
+    connectionSwitched(2, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_3_clicked(bool checked)
+{
+    connectionSwitched(3, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_4_clicked(bool checked)
+{
+    connectionSwitched(4, checked);
+}
+
+void MainWindow::on_checkBox_connections_connection_5_clicked(bool checked)
+{
+    connectionSwitched(5, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_1_clicked(bool checked)
+{
+    clientModeSwitched(1, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_2_clicked(bool checked)
+{
+    clientModeSwitched(2, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_3_clicked(bool checked)
+{
+    clientModeSwitched(3, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_4_clicked(bool checked)
+{
+    clientModeSwitched(4, checked);
+}
+
+void MainWindow::on_pushButton_enable_client_5_clicked(bool checked)
+{
+    clientModeSwitched(5, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_1_clicked(bool checked)
+{
+    serverModeSwitched(1, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_2_clicked(bool checked)
+{
+    serverModeSwitched(2, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_3_clicked(bool checked)
+{
+    serverModeSwitched(3, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_4_clicked(bool checked)
+{
+    serverModeSwitched(4, checked);
+}
+
+void MainWindow::on_pushButton_enable_server_5_clicked(bool checked)
+{
+    serverModeSwitched(5, checked);
+}
+
+void MainWindow::connectionSwitched(int connection, bool checked)
+{
+    for (const char *button : {"pushButton_enable_client_", "pushButton_settings_client_", "pushButton_enable_server_"})
+        numbered<QWidget>(button, connection)->setEnabled(checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+namespace {
+
+// The client-settings button shows beside the client button in client mode.
+void placeClientButtons(QWidget *settingsButton, QWidget *clientButton, bool clientMode)
+{
+    settingsButton->move(clientMode ? 96 : 132, 35);
+    clientButton->move(clientMode ? 8 : 21, 28);
+}
+
+} // namespace
+
+void MainWindow::clientModeSwitched(int connection, bool checked)
+{
+    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
+    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
+    if (!checked && !server->isChecked()) {
+        // The mode that is on cannot be switched off, only the other one on.
+        client->setChecked(true);
+        checkChangedSet();
+        return;
+    }
+    client->setChecked(checked);
+    server->setChecked(!checked);
+    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+void MainWindow::serverModeSwitched(int connection, bool checked)
+{
+    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
+    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
+    if (!checked && !client->isChecked()) {
+        server->setChecked(true);
+        return;
+    }
+    server->setChecked(checked);
+    client->setChecked(!checked);
+    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, !checked);
+    countServerConnections();
+    updateServerClientsEnabled();
+    checkChangedSet();
+}
+
+void MainWindow::countServerConnections()
+{
+    serverConnectionCount = 0;
+    for (int connection = 1; connection <= 5; ++connection) {
+        if (numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
+            && numbered<QAbstractButton>("pushButton_enable_server_", connection)->isChecked())
+            ++serverConnectionCount;
+    }
+}
+
+void MainWindow::updateServerClientsEnabled()
+{
+    ui->lineEdit_server_clients_enabled->setText(QString::number(serverConnectionCount));
+    const bool on = serverConnectionCount != 0;
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->spinBox_server_port, ui->comboBox_phone_group_server,
+                                                            ui->stackedWidget_interfaces_server,
+                                                            ui->pushButton_access_settigns})
+        widget->setEnabled(on);
+    for (QLabel *label : {ui->label_server_port, ui->label_phone_group_server, ui->label_server_access_settings})
+        setLabelEnabledStyle(label, on);
+    const QWidget *interface = ui->stackedWidget_interfaces_server->currentIndex() != 0
+            ? static_cast<QWidget *>(ui->comboBox_server_interface_all_2)
+            : static_cast<QWidget *>(ui->comboBox_server_interface_all);
+    setLabelEnabledStyle(ui->label_server_interface_all, interface->isEnabled());
+}
+
+// A connection that is not in client mode is put into it, the connection
+// switch itself left as it was.
+void MainWindow::resetClientSwitches()
+{
+    for (int connection = 1; connection <= 5; ++connection) {
+        if (numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked())
+            continue;
+        connectionSwitched(connection, true);
+        clientModeSwitched(connection, true);
+        connectionSwitched(connection, false);
+    }
+}
+
+
+
+
+
+
+
+
+void MainWindow::enableBluetoothWidgets(bool present)
+{
+    setLabelEnabledStyle(ui->label_bluetooth_enabled, present);
+    ui->pushButton_bluetoorh_enabled->setEnabled(present);
+}
+
+void MainWindow::setLeaderByteEnabled(bool on)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label_leader_byte_value, ui->spinBox_leader_byte_value,
+                                                            ui->label_leader_byte_delay, ui->spinBox_leader_byte_delay})
+        widget->setEnabled(on);
+    ui->checkBox_enable_leader_byte->setChecked(on);
+}
+
+
+void MainWindow::resetSimPinFields()
+{
+    ui->lineEdit_pin_sim1->clear();
+    ui->lineEdit_pin_sim2->clear();
+    if (!ui->pushButton_not_change_pin1->isChecked())
+        ui->pushButton_not_change_pin1->click();
+    if (!ui->pushButton_not_change_pin2->isChecked())
+        ui->pushButton_not_change_pin2->click();
+}
+
+void MainWindow::clearCounterResetFlags()
+{
+    resetSmsCounter = false;
+    resetPulseCounter1 = false;
+    resetPulseCounter2 = false;
+    resetPulseCounter3 = false;
+}
+
+void MainWindow::setReadProgress(int value)
+{
+    if (!firmwareUploading)
+        emit setProgress(value);
+}
+
+// Event rows. Rows 1 to eventCount are in use and shown; each row's record
+// (type, parameter and schedule) lives in its EventSchedule.
+
+void MainWindow::creat_main_comboboxes()
+{
+    for (int row = 1; row <= 32; ++row) {
+        const int i = row - 1;
+        eventGroupBoxes[i] = numbered<QGroupBox>("groupBox_event_", row);
+        eventTypeCombos[i] = numbered<QComboBox>("comboBox_schedule_event_type_", row);
+        eventParamStacks[i] = numbered<QStackedWidget>("stackedWidget_group_schedule_events_", row);
+        eventSimCombos[i] = numbered<QComboBox>("comboBox_schedule_event_sim_", row);
+        eventServerOnCombos[i] = numbered<QComboBox>("comboBox_schedule_server_number_on_", row);
+        eventServerOffCombos[i] = numbered<QComboBox>("comboBox_schedule_server_number_off_", row);
+        eventWdtCombos[i] = numbered<QComboBox>("comboBox_schedule_wdt_", row);
+        eventGpioCombos[i] = numbered<QComboBox>("comboBox_schedule_event_gpio_", row);
+        eventSleepModeCombos[i] = numbered<QComboBox>("comboBox_schedule_event_sleep_mode_", row);
+        eventScheduleEdits[i] = numbered<QLineEdit>("lineEdit_schedule_event_", row);
+        eventScheduleButtons[i] = numbered<QToolButton>("pushButton_schedule_event_", row);
+        eventDeleteButtons[i] = numbered<QToolButton>("pushButton_delete_event_", row);
+    }
+    style_sheet_garbridg();
+}
+
+void MainWindow::initEventRows()
+{
+    for (int i = 0; i < 32; ++i) {
+        eventSchedules[i] = new EventSchedule(this);
+        eventSchedules[i]->hide();
+        connect(eventSchedules[i], &QDialog::finished, this, [this, i] { updateEvent(i); });
+    }
+    eventCount = 0;
+    ui->scrollAreaWidgetContents_events->setMinimumHeight(5);
+    for (int i = 0; i < 32; ++i) {
+        eventGroupBoxes[i]->hide();
+        for (QComboBox *combo : {eventTypeCombos[i], eventSimCombos[i], eventServerOnCombos[i], eventServerOffCombos[i],
+                                 eventWdtCombos[i], eventGpioCombos[i], eventSleepModeCombos[i]})
+            combo->setFocusPolicy(Qt::NoFocus);
+        eventParamStacks[i]->setCurrentIndex(0);
+        eventScheduleEdits[i]->setText(eventSchedules[i]->setSchedule(0, 0, 0, 0));
+        eventScheduleEdits[i]->setReadOnly(true);
+    }
+}
+
+void MainWindow::addEvent()
+{
+    if (eventCount >= 32)
+        return;
+    QWidget *contents = ui->scrollAreaWidgetContents_events;
+    // The 15th row takes room for the add-event button below the list.
+    contents->setMinimumHeight(contents->minimumHeight() + (eventCount == 14 ? 150 : 35));
+    ui->scrollArea_events->verticalScrollBar()->setValue(contents->minimumHeight());
+    ++eventCount;
+    checkChangedSet();
+    eventGroupBoxes[eventCount - 1]->show();
+    if (eventCount == 32)
+        hideAddEventButton();
+    click_garbridg();
+}
+
+// Removes row `row` (the last row in use when it lies beyond them); the rows
+// below move up.
+void MainWindow::deleteEvent(int row)
+{
+    if (eventCount < 1 || row < 1)
+        return;
+    deletingEvent = true;
+    click_garbridg();
+    QWidget *contents = ui->scrollAreaWidgetContents_events;
+    contents->setMinimumHeight(contents->minimumHeight() - (eventCount == 15 ? 150 : 35));
+    for (int k = row + 1; k <= 32; ++k) {
+        const EventSchedule *from = eventSchedules[k - 1];
+        EventSchedule *to = eventSchedules[k - 2];
+        to->eventType = from->eventType;
+        to->eventParam = from->eventParam;
+        to->scheduleMode = from->scheduleMode;
+        to->scheduleDays = from->scheduleDays;
+        to->scheduleHour = from->scheduleHour;
+        to->scheduleMinute = from->scheduleMinute;
+    }
+    const int last = eventCount - 1;
+    eventScheduleEdits[last]->setText(eventSchedules[last]->resetSchedule());
+    for (QComboBox *combo : {eventTypeCombos[last], eventSimCombos[last], eventServerOnCombos[last],
+                             eventServerOffCombos[last], eventWdtCombos[last], eventGpioCombos[last],
+                             eventSleepModeCombos[last]})
+        combo->setCurrentIndex(0);
+    eventGroupBoxes[last]->hide();
+    refreshEventRows(false);
+    --eventCount;
+    deletingEvent = false;
+    if (!loadingSettings)
+        showAddEventButton();
+    if (eventCount == 0)
+        contents->setMinimumHeight(5);
+}
+
+void MainWindow::refreshEventRows(bool modemEncoding)
+{
+    for (int row = 0; row < 32; ++row)
+        fillEventRow(modemEncoding, row);
+}
+
+// One row's widgets from its record. The modem codes a connection's open and
+// close as one type with even and odd parameters, and numbers the types from 1.
+void MainWindow::fillEventRow(bool modemEncoding, int row)
+{
+    const EventSchedule *record = eventSchedules[row];
+    eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(record->scheduleMode, record->scheduleDays,
+                                                                      record->scheduleHour, record->scheduleMinute));
+    QComboBox *const parameters[] = {eventSimCombos[row],       eventServerOnCombos[row], eventServerOffCombos[row],
+                                     eventWdtCombos[row],       eventGpioCombos[row],     eventSleepModeCombos[row]};
+    QComboBox *type = eventTypeCombos[row];
+    const int parameter = record->eventParam;
+    if (!modemEncoding) {
+        if (record->eventType >= 0 && record->eventType <= 5)
+            parameters[record->eventType]->setCurrentIndex(parameter);
+        type->setCurrentIndex(record->eventType);
+    } else if (record->eventType == 1) {
+        const bool close = parameter % 2 != 0;
+        type->setCurrentIndex(close ? 2 : 1);
+        parameters[close ? 2 : 1]->setCurrentIndex(close ? (parameter - 1) / 2 : parameter / 2);
+    } else if (record->eventType >= 0 && record->eventType <= 4) {
+        const int shown = record->eventType == 0 ? 0 : record->eventType + 1;
+        parameters[shown]->setCurrentIndex(parameter);
+        type->setCurrentIndex(shown);
+    }
+    if (!loadingSettings)
+        translucentWindow->hide();
+}
+
+// Each row's schedule text from its record, in the language now installed.
+void MainWindow::refreshEventScheduleTexts()
+{
+    for (int row = 0; row < 32; ++row) {
+        const EventSchedule *record = eventSchedules[row];
+        if (record && eventScheduleEdits[row])
+            eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(
+                    record->scheduleMode, record->scheduleDays, record->scheduleHour, record->scheduleMinute));
+    }
+}
+
+void MainWindow::updateEvent(int index)
+{
+    if (index >= 0 && index < 32)
+        fillEventRow(false, index);
+}
+
+namespace {
+
+void slideTo(QWidget *widget, int y, int durationMs)
+{
+    auto *slide = new QPropertyAnimation(widget, "geometry", widget);
+    slide->setDuration(durationMs);
+    slide->setStartValue(widget->geometry());
+    slide->setEndValue(QRect(widget->x(), y, widget->width(), widget->height()));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+void MainWindow::showAddEventButton()
+{
+    addEventButton->show();
+    slideTo(addEventButton, addEventButton->shownY, buttonAnimationDuration);
+}
+
+void MainWindow::hideAddEventButton()
+{
+    slideTo(addEventButton, addEventButton->hiddenY, buttonAnimationDuration);
+}
+
+void MainWindow::updateAddEventButton()
+{
+    if (eventCount < 32)
+        showAddEventButton();
+    else
+        hideAddEventButton();
+    ui->scrollArea_events->verticalScrollBar()->setValue(0);
+}
+
+// The server page's common interface is fixed while an identifier of the
+// chosen kind is in force.
+void MainWindow::updateServerInterfaceAll()
+{
+    bool inForce = false;
+    for (int i = 0; i < ServerAccess::connectionCount; ++i) {
+        if (serverAccessSettings->identifierType == ServerAccess::ByIp)
+            inForce = inForce || serverAccessSettings->ipCheckEnabled[i];
+        else if (serverAccessSettings->identifierType == ServerAccess::ByPassword)
+            inForce = inForce || serverAccessSettings->passwordCheckEnabled[i];
+    }
+    ui->comboBox_server_interface_all->setEnabled(!inForce);
+    const QWidget *interface = ui->stackedWidget_interfaces_server->currentIndex() != 0
+            ? static_cast<QWidget *>(ui->comboBox_server_interface_all_2)
+            : static_cast<QWidget *>(ui->comboBox_server_interface_all);
+    setLabelEnabledStyle(ui->label_server_interface_all, interface->isEnabled());
+}
+
+void MainWindow::on_pushButton_access_settigns_clicked()
+{
+    translucentWindow->showOverlay();
+    serverAccessSettings->prepareWindow(ui->checkBox_parallel_mode->isChecked(),
+                                        ui->lineEdit_server_clients_enabled->text().toInt());
+    serverAccessSettings->show();
+}
+
+// The SIM page's operator lists follow opr.ini: "Without operator" first, then
+// one item per profile, the item index being the record index.
+
+bool MainWindow::createOperatorsFile()
+{
+    const QString path = OperatorProfiles::filePath();
+    OperatorProfiles::ensureFile(path);
+    const int lines = OperatorProfiles::countLines(path);
+    if (lines < 0) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        logFileOpenError(file);
+        return false;
+    }
+    editSimProfile->operatorCount = lines + 1;
+    editSimProfile->freeOperatorRecords();
+    editSimProfile->loadedCount = 0;
+    editSimProfile->allocOperatorRecords();
+    return true;
+}
+
+void MainWindow::loadOperators()
+{
+    ui->comboBox_operator_sim1->clear();
+    ui->comboBox_operator_sim2->clear();
+    if (editSimProfile->operators.size() < 1) {
+        editSimProfile->operatorCount = 1;
+        editSimProfile->allocOperatorRecords();
+    }
+    QVector<OperatorProfile> profiles{{tr("Without operator"), QString(), QString(), QString()}};
+    QVector<OperatorProfile> fromFile;
+    OperatorProfiles::readProfiles(OperatorProfiles::filePath(), &fromFile);
+    profiles += fromFile;
+    editSimProfile->loadedCount = 0;
+    for (const OperatorProfile &profile : qAsConst(profiles)) {
+        if (editSimProfile->loadedCount >= editSimProfile->operators.size())
+            break;
+        editSimProfile->operators[editSimProfile->loadedCount++] = profile;
+        ui->comboBox_operator_sim1->addItem(profile.operatorName);
+        ui->comboBox_operator_sim2->addItem(profile.operatorName);
+    }
+}
+
+void MainWindow::updateSimProfileSettings()
+{
+    translucentWindow->hide();
+    QComboBox *sim1 = ui->comboBox_operator_sim1;
+    QComboBox *sim2 = ui->comboBox_operator_sim2;
+    const int previous1 = sim1->currentIndex();
+    const int previous2 = sim2->currentIndex();
+    if (createOperatorsFile())
+        loadOperators();
+    const int records = editSimProfile->loadedCount;
+    const auto restore = [sim1, sim2, previous1, previous2] {
+        sim1->setCurrentIndex(previous1);
+        sim2->setCurrentIndex(previous2);
+    };
+    EditSimProfile *dialog = editSimProfile;
+    if (dialog->mode == QLatin1String("delete")) {
+        // The deleted profile's item is gone: a box that showed the last item falls back.
+        sim1->setCurrentIndex(previous1 == records ? 0 : previous1);
+        sim2->setCurrentIndex(previous2 == records ? 0 : previous2);
+        dialog->mode.clear();
+    } else if (dialog->mode == QLatin1String("save")) {
+        restore();
+        dialog->mode.clear();
+    } else if (!dialog->operatorsChanged) {
+        restore();
+        dialog->forSim1 = false;
+        dialog->forSim2 = false;
+    } else if (dialog->addCancelled) {
+        restore();
+    } else {
+        dialog->operatorsChanged = false;
+        if (dialog->forSim1) {
+            sim1->setCurrentIndex(records - 1);
+            sim2->setCurrentIndex(previous2);
+        } else if (dialog->forSim2) {
+            sim2->setCurrentIndex(records - 1);
+            sim1->setCurrentIndex(previous1);
+        } else {
+            if (previous1 == records) {
+                sim1->setCurrentIndex(0);
+                sim2->setCurrentIndex(previous2);
+            } else {
+                sim1->setCurrentIndex(previous1);
+                sim2->setCurrentIndex(0);
+            }
+            return;
+        }
+        dialog->forSim1 = false;
+        dialog->forSim2 = false;
+    }
+    setOperatorComboStyle();
+}

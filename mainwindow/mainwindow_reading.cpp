@@ -1,24 +1,190 @@
-// MainWindow: reading the configuration from the modem, the defaults, and the
-// end of a settings write.
+// MainWindow: reading the configuration from the modem, the value lookup of the
+// settings parsers, the defaults, and the end of a settings write.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "app/logfile.h"
+#include "app/programsettings.h"
 #include "app/setfile.h"
+#include "app/textfile.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
 #include "link/modemidentity.h"
+#include "link/settingsreadplan.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QTime>
+#include <QTimer>
 
-// Nothing is read yet: report the missing answer rather than a success.
+namespace {
+
+const int searchIntervalMs = 1000;
+const int searchAfterFirmwareMs = 10000;
+const int pollAfterWriteMs = 5000;
+const int disconnectCheckMs = 1000;
+// Each read query and each value lookup moves the progress on by this much.
+const float readProgressPerStep = 100.0f / 510;
+
+const char *const defaultSettingsFileName = "default_settings.orv2";
+
+QString defaultSettingsResource()
+{
+    return QStringLiteral(":/resources/config/") + QLatin1String(defaultSettingsFileName);
+}
+
+// The modem's answers as text: UTF-8 up to the first zero byte.
+QString answerText(const QByteArray &answers)
+{
+    const int zero = answers.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? answers : answers.left(zero));
+}
+
+} // namespace
+
+// The read.
+
 int MainWindow::readSettingsFromModem()
 {
-    communicationError = true;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    readProgressStep = readProgressPerStep;
+    ui->pushButton_read_settings->setChecked(true);
+    communicationError = false;
+    loadingSettings = true;
+    setReadingFromModem(true);
+    answerBuffer.clear();
+    readErrorCount = 0;
+    serialPort->flush();
+
+    printToLog(tr("TVL: ") + tr("Start reading settings\n"));
+    processUiEventsIfIdle();
+    setReadProgress(0);
+
+    disableDebugMode();
+    if (communicationError)
+        return readSettingsFailed();
+    const QList<QByteArray> queries = settingsReadQueries(modelCode, hardwareVersion, softwareBuild);
+    for (const QByteArray &query : queries) {
+        sendQuery(query);
+        if (communicationError)
+            return readSettingsFailed();
+    }
+    enableDebugMode();
+    if (communicationError)
+        return readSettingsFailed();
+
+    // Every answer is in: only now do the pages change.
+    showRawAnswer();
+    processUiEventsIfIdle();
+    switchConnectionsOff();
+    applyEvents();
+    applySimSettings(false);
+    applyClientSettings();
+    applyServerSettings();
+    applyPingSettings();
+    applyIdSettings();
+    applyGpioSettings(false);
+    applyPortSettings();
+    applyPhoneBook();
+    applyCsdSettings();
+    applyWdtSettings();
+    applySmsSettings(false);
+    applyWaitSettings();
+    readGpioOutputStates();
+    applyBtSettings();
+    applyUpsSettings();
+    applyLbSettings();
+    for (int gpio = 1; gpio <= 3; ++gpio)
+        resetGpioSmsPhone(gpio);
+    readErrorCount = checkErrorAnswers(answerText(answerBuffer));
+
+    answerBuffer.clear();
+    loadingSettings = false;
+    setReadingFromModem(false);
+    clearCounterResetFlags();
+    readRtc();
+    serialPort->flush();
+    ui->pushButton_read_settings->setChecked(false);
+    setReadProgress(100);
+
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
+    printToLog(QStringLiteral("TVL: Read settings operation is completed (%1 ms)\n").arg(elapsed));
+    printOwnEvent(QStringLiteral("Read settings operation is completed"));
+    processUiEventsIfIdle();
+    return 0;
+}
+
+// The read's preparation of the server page: every connection starts off, and
+// the client and server parsers switch on what the answers hold.
+void MainWindow::switchConnectionsOff()
+{
+    for (int connection = 1; connection <= 5; ++connection) {
+        QAbstractButton *onOff = numbered<QAbstractButton>("checkBox_connections_connection_", connection);
+        if (onOff->isChecked())
+            onOff->click();
+    }
+}
+
+// The raw answer and its size go to the raw log view and the port-traffic
+// recording, with secrets masked.
+void MainWindow::showRawAnswer()
+{
+    appendToRawLog(answerText(answerBuffer));
+    appendToRawLog(tr("TVL: ") + QStringLiteral("Size: %1 bytes").arg(answerBuffer.size()));
+}
+
+// A query went unanswered or the port went away. No page has changed; the
+// modem's debug output, switched off for the read, is switched on again while
+// the port is still there.
+int MainWindow::readSettingsFailed()
+{
+    answerBuffer += serialPort->readAll();
+    showRawAnswer();
+    processUiEventsIfIdle();
+    loadingSettings = false;
+    setReadingFromModem(false);
+    clearCounterResetFlags();
+    emit setProgress(0);
+    ui->pushButton_read_settings->setChecked(false);
+    serialPort->flush();
+    if (connected && serialPort->isOpen())
+        enableDebugMode();
+    printToLog(QStringLiteral("TVL: Error reading settings\n"));
+    processUiEventsIfIdle();
     return 1;
+}
+
+int MainWindow::checkErrorAnswers(const QString &text)
+{
+    // Most reads have no ERROR at all.
+    if (!text.contains(QLatin1String("ERROR")))
+        return 0;
+    static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
+    const QStringList lines = text.split(lineEnd, Qt::SkipEmptyParts);
+    const QString error = QStringLiteral("ERROR");
+    QStringList commands;
+    for (int i = 1; i < lines.size(); ++i) {
+        // The line before ERROR is the echo of the command it answers.
+        if (lines.at(i) == error)
+            commands << lines.at(i - 1);
+    }
+    if (commands.isEmpty())
+        return 0;
+    qCDebug(logDebug) << "Error commands(soft ver." << ui->lineEdit_soft_version->text() << "):";
+    printToLog(QStringLiteral("TVL: Error commands:"));
+    for (const QString &command : qAsConst(commands)) {
+        const QString line = QStringLiteral("-> ") + command;
+        qCDebug(logDebug) << line;
+        appendToRawLog(line);
+    }
+    return commands.size();
 }
 
 // The modem's clock onto the device page: "^RTC_SET:year,month,day,hour,minute,second".
@@ -59,8 +225,99 @@ int MainWindow::readRtc()
     return 0;
 }
 
-void MainWindow::parseGpioOutputStates() {}
-void MainWindow::loadDefaultSettings() {}
+// After a write: the live state of outputs 5 to 8.
+void MainWindow::refreshOutputStates()
+{
+    communicationError = false;
+    answerBuffer.clear();
+    serialPort->readAll();
+    const QList<QByteArray> queries = outputStateQueries();
+    for (const QByteArray &query : queries) {
+        sendQuery(query);
+        if (communicationError)
+            return;
+    }
+    setReadingFromModem(true);
+    readGpioOutputStates();
+    setReadingFromModem(false);
+}
+
+// The value lookup. Every lookup is one step of the read's progress.
+
+CommandValues &MainWindow::valueSource()
+{
+    if (!commandValues.missingCommand) {
+        commandValues.missingCommand = [this](const QString &key) {
+            qCDebug(logWarning) << "No command found:" << key;
+            processUiEventsIfIdle();
+        };
+    }
+    if (readingFromModem)
+        commandValues.useModemAnswers(answerBuffer);
+    else
+        commandValues.useSettingsFile(settingsFile);
+    commandValues.setLoadingDefaults(currentOperation == LoadDefaultsOperation);
+    return commandValues;
+}
+
+QString MainWindow::extractCommandValue(const QString &text, const QString &key, const QString &endMarker)
+{
+    bool found = false;
+    const QString value = CommandValues::extract(text, key, endMarker, &found);
+    if (!found) {
+        qCDebug(logWarning) << "No command found:" << key;
+        processUiEventsIfIdle();
+    }
+    return value;
+}
+
+QString MainWindow::extractLineValue(const QString &text, const QString &key)
+{
+    return extractCommandValue(text, key, QStringLiteral("\r"));
+}
+
+QString MainWindow::getCommandValue(const QString &command)
+{
+    addReadProgress();
+    return valueSource().value(command);
+}
+
+QString MainWindow::getCommandValueOrDefault(const QString &command, bool useDefaults)
+{
+    addReadProgress();
+    return valueSource().valueOrDefault(command, useDefaults);
+}
+
+bool MainWindow::getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                                     bool useDefaults)
+{
+    addReadProgress();
+    return valueSource().intValues(command, separator, values, count, useDefaults);
+}
+
+void MainWindow::checkSettingsApiVersion()
+{
+    settingsApiSupported = valueSource().settingsVersionSupported();
+}
+
+// The live state of outputs 5 to 8 in the answer of the bulk query at
+// connection, lines "^gpio_stateN:mode,state": a line missing there leaves its
+// label as it was. The value follows the marker's colon directly (the value
+// lookup of the read queries would take the text after a second colon).
+void MainWindow::parseGpioOutputStates()
+{
+    const QString answers = answerText(answerBuffer);
+    QLabel *const labels[] = {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring};
+    for (int output = 5; output <= 8; ++output) {
+        const QStringList state =
+                extractCommandValue(answers, QStringLiteral("^gpio_state%1:").arg(output), QStringLiteral("\r\n"))
+                        .split(QLatin1Char(','));
+        if (state.size() == 2)
+            labels[output - 5]->setEnabled(decimalValue(state.at(1)) != 0);
+    }
+}
+
+// The ADC period as last stored, for normalizeAdcPeriod.
 void MainWindow::storeAdcPeriod()
 {
     const std::unique_ptr<QSettings> settings = openSetFile();
@@ -89,18 +346,159 @@ void MainWindow::normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seco
         ui->spinBox_adc_period_count->setValue(1);
 }
 
-// A status-sending combo box offers server N only while connection N is an
-// enabled client with the encapsulation protocol.
-void MainWindow::updateAutoSendStatusItems(QComboBox *combo)
+// The default settings.
+
+void MainWindow::restoreDefaultSettingsFile()
 {
-    const std::unique_ptr<QSettings> settings = openSetFile();
-    settings->beginGroup(QStringLiteral("ClientStashed"));
-    for (int connection = 1; connection <= 5; ++connection) {
-        const bool carries = numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
-                && numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked()
-                && settings->value(QStringLiteral("clnt_enc%1").arg(connection), false).toBool();
-        setComboItemEnabled(combo, connection, carries);
-    }
-    settings->endGroup();
+    const QString path = configDir + QLatin1String(defaultSettingsFileName);
+    qCDebug(logDebug) << "Default settings file not found. Creating new from resources:" << path;
+    // The copy takes the resource's read-only mode; its owner may edit it, and
+    // nobody else may change what the program offers as defaults.
+    if (QFile::copy(defaultSettingsResource(), path))
+        restrictToOwner(path);
 }
-void MainWindow::endWritingSettingsToModem(int) {}
+
+void MainWindow::loadDefaultSettings()
+{
+    currentOperation = LoadDefaultsOperation;
+    const QString path = configDir + QLatin1String(defaultSettingsFileName);
+    if (!QFile::exists(path))
+        restoreDefaultSettingsFile();
+    if (loadSettingsFile(path, true))
+        resetSimPinFields();
+    commandValues.addBuiltInDefaults(QString::fromUtf8(factoryServicePassword()));
+    currentOperation = NoOperation;
+}
+
+void MainWindow::on_pushButton_default_settings_clicked()
+{
+    if (currentOperation != NoOperation)
+        return;
+    currentOperation = DefaultSettingsOperation;
+    const QString path = configDir + QLatin1String(defaultSettingsFileName);
+    if (!QFile::exists(path))
+        restoreDefaultSettingsFile();
+    // A file that would not load is not offered: the user learns why.
+    const SettingsFile defaults = SettingsFile::read(path);
+    if (!defaults.isValid()) {
+        showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
+        currentOperation = NoOperation;
+        return;
+    }
+
+    translucentWindow->showOverlay();
+    if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
+        translucentWindow->hide();
+        currentOperation = NoOperation;
+        return;
+    }
+    resetSimPinStyles();
+    resetPhoneNumberStyles();
+    csqTimer->stop();
+    QString problem;
+    if (loadSettingsFile(path, true, &problem)) {
+        resetSimPinFields();
+        dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
+    } else {
+        dialogWindow->showDialog(10, tr("Default settings"), problem);
+    }
+    translucentWindow->hide();
+    resetClientSwitches();
+    if (ui->pushButton_enable_csq_plot->isChecked())
+        csqTimer->start(5000);
+    enable_widget_form();
+    updateAddEventButton();
+    for (int gpio = 1; gpio <= 3; ++gpio)
+        resetGpioSmsPhone(gpio);
+    currentOperation = NoOperation;
+}
+
+// The end of a settings write: the result for the user, and the port back to
+// the main window.
+void MainWindow::endWritingSettingsToModem(int code)
+{
+    // What the writer reported changes the window before its snapshot.
+    takeWriteReport(code);
+    waitWindow->close();
+    activateCheckChangedSet();
+    if (ui->pushButton_sync_time_with_pc->isChecked()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        ui->timeEdit_current_time_hh->setTime(now.time());
+        ui->timeEdit_current_time_mm->setTime(now.time());
+        ui->dateTimeEdit_current_date->setDate(now.date());
+    }
+    answerBuffer.clear();
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - writeStartTime;
+    printToLog(QStringLiteral("TVL: Write settings operation is completed (%1 ms)\n").arg(elapsed));
+    printOwnEvent(QStringLiteral("Write settings operation is completed"));
+    processUiEventsIfIdle();
+
+    int restartDelayMs = searchIntervalMs;
+    bool reopen = false;
+    if (firmwareUploading) {
+        if (code == 0) {
+            abortOperation = false;
+            softwareUpdateSucceeded(0);
+            restartDelayMs = abortOperation ? searchIntervalMs : searchAfterFirmwareMs;
+        } else if (code == 1) {
+            softwareUpdateFailed(-1);
+        }
+        firmwareUploading = false;
+        if (update1xTo2x) {
+            update1xTo2x = false;
+            awaitingConnection = false;
+        }
+    } else {
+        if (code == 0) {
+            if (checkComPortIsExist()) {
+                abortOperation = false;
+                disconnectCheckTimer->start(disconnectCheckMs);
+            } else {
+                abortOperation = true;
+            }
+            if (writeErrorCount <= 0) {
+                dialogWindow->showDialog(1, tr("Writing settings"), tr("Settings were successfully written"));
+            } else {
+                dialogWindow->showDialog(10, tr("Writing settings"),
+                                         tr("Settings are written with errors\n(number of errors: %1).\nError "
+                                            "information is in the\nLOG section.")
+                                                 .arg(writeErrorCount));
+                writeErrorCount = 0;
+            }
+            disconnectCheckTimer->stop();
+            reopen = !abortOperation;
+        } else if (code == 1) {
+            dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
+        } else {
+            reopen = true;
+        }
+        translucentWindow->hide();
+    }
+
+    // The counter resets the modem took were cleared by the write's report;
+    // the others stay requested for the next write.
+    updateCheckTimer->start(updateCheckInterval);
+    writingSettings = false;
+
+    if (!reopen) {
+        if (connected && !serialPort->isOpen())
+            onModemDisconnected();
+        if (!connected)
+            setDisconnectedUi();
+    } else if (checkComPortIsExist() && openPort(portName)) {
+        connected = true;
+        if (serviceModeLogin()) {
+            refreshOutputStates();
+            if (!communicationError) {
+                reattachPort();
+                searchDeviceTimer->start(searchIntervalMs);
+                if (ui->pushButton_enable_csq_plot->isChecked())
+                    csqTimer->start(pollAfterWriteMs);
+                statusTimer->start(pollAfterWriteMs);
+                return;
+            }
+        }
+        onModemDisconnected();
+    }
+    searchDeviceTimer->start(restartDelayMs);
+}

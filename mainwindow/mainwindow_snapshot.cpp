@@ -365,8 +365,19 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     });
 }
 
+// QSettings keeps a file's content in memory only while an object holds it,
+// and not at all for a file as large as this one once none does: without this
+// object every check would parse the whole file again. Every object on the
+// file shares that content, so the holder sees each value written since.
+void MainWindow::holdSetFile()
+{
+    if (!m_setFileHold)
+        m_setFileHold = openSetFile();
+}
+
 bool MainWindow::saveUiToSetFile()
 {
+    holdSetFile();
     const auto settings = openSetFile();
     settingsTable().write(*settings);
     return syncSettingsFile(*settings);
@@ -376,9 +387,10 @@ void MainWindow::checkChangedSet()
 {
     if (loadingSettings || !checkChangedEnabled)
         return;
-    const auto settings = openSetFile();
+    // The check only reads: the object that holds the file serves it.
+    holdSetFile();
     // After a failed write the pages differ from the modem whatever they hold.
-    const bool changed = settingsUnwritten || settingsTable().differs(*settings);
+    const bool changed = settingsUnwritten || settingsTable().differs(*m_setFileHold);
     ui->pushButton_write_settings->setChecked(changed);
     settingsChanged = changed;
 }

@@ -51,6 +51,7 @@ void MainWindow::retranslateAll()
         if (schedule)
             schedule->retranslate();
     }
+    refreshEventScheduleTexts();
 
     // The styles go again: the event rows' GPIO lists are replaced, and the
     // SIM page's GPIO items follow the directions once the lists are rebuilt.

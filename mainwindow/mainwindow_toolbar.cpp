@@ -117,31 +117,41 @@ void MainWindow::on_pushButton_read_settings_clicked()
         return;
     }
 
+    const bool wasTracking = checkChangedEnabled;
     checkChangedEnabled = false;
-    if (ui->pushButton_not_change_pin1->isChecked())
-        ui->pushButton_not_change_pin1->click();
-    if (ui->pushButton_not_change_pin2->isChecked())
-        ui->pushButton_not_change_pin2->click();
-    resetSimPinStyles();
-    resetPhoneNumberStyles();
     translucentWindow->showOverlay();
     waitWindow->showWait(tr("Reading settings..."));
     for (QTimer *timer : {searchDeviceTimer, statusTimer, csqTimer, updateCheckTimer})
         timer->stop();
 
     const int result = readSettingsFromModem();
-    // The pages now show what the modem holds.
-    if (result == 0)
+    if (result == 0) {
+        // The pages now show what the modem holds; the PINs read are shown as
+        // the ones to write back.
         settingsUnwritten = false;
-    // Also after a failed read: the pages as they stand become the snapshot.
-    activateCheckChangedSet();
+        if (ui->pushButton_not_change_pin1->isChecked())
+            ui->pushButton_not_change_pin1->click();
+        if (ui->pushButton_not_change_pin2->isChecked())
+            ui->pushButton_not_change_pin2->click();
+        resetSimPinStyles();
+        resetPhoneNumberStyles();
+        activateCheckChangedSet();
+    } else {
+        // A failed read changed no page: the snapshot and the marker stay.
+        checkChangedEnabled = wasTracking;
+    }
     waitWindow->close();
 
     // While the result is up, a modem unplugged meanwhile is noticed.
     abortOperation = !connected;
     if (connected)
         disconnectCheckTimer->start(disconnectCheckMs);
-    if (result == 0)
+    if (result == 0 && readErrorCount > 0)
+        dialogWindow->showDialog(10, tr("Reading settings"),
+                                 tr("Settings are read with errors\n(number of errors: %1).\nError information is in "
+                                    "the\nLOG section.")
+                                         .arg(readErrorCount));
+    else if (result == 0)
         dialogWindow->showDialog(1, tr("Reading settings"), tr("Settings were successfully read"));
     else
         dialogWindow->showDialog(5, tr("Reading settings"), tr("Error reading settings\nNo answer from device"));

@@ -1,27 +1,604 @@
-// MainWindow: firmware upload, program-update checks and the hand-over to the
-// updater.
+// MainWindow: firmware upload, the modem's software checks and offers, the
+// program-update checks, the hand-over to the updater and the change list.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/crashsignals.h"
+#include "app/downloader.h"
+#include "app/globals.h"
+#include "app/helplinks.h"
+#include "app/instanceguard.h"
 #include "app/logfile.h"
 #include "app/process.h"
 #include "app/programfolder.h"
-#include "app/startup.h"
+#include "app/textfile.h"
+#include "app/updatefiles.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/updateinfowindow.h"
+#include "dialogs/waitwindow.h"
+#include "link/firmwareimage.h"
+#include "link/modemidentity.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
 
-void MainWindow::upgradeFromOldVersion() {}
-void MainWindow::checkForUpdates() {}
-// The updater runs beside the program for its whole life; a new start replaces
-// a copy that is still running from an earlier hand-over.
+using namespace UpdateFiles;
+
+namespace {
+
+const int supportedInterface = 22;
+const int applyTimeoutMs = 30000;
+const int searchIntervalMs = 1000;
+const int searchAfterUpdateMs = 5000;
+const int pollIntervalMs = 5000;
+const int disconnectCheckMs = 1000;
+const int updateCheckAfterStoreMs = 15000;
+const int updateCheckAfterSwapMs = 15000;
+const int oldGenerationLastVersion = 111221;
+const QByteArray loadCommand("at$frm_load=u\r");
+const QByteArray applyCommand("at$frm_apply=u\r");
+
+// The firmware upload keeps the main window's port to itself: polls that come
+// due meanwhile wait.
+class PortBusy
+{
+public:
+    explicit PortBusy(int *depth) : m_depth(depth) { ++*m_depth; }
+    ~PortBusy() { --*m_depth; }
+
+private:
+    int *m_depth;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Firmware upload
+
+quint16 MainWindow::crc16(const char *data, int length)
+{
+    return XmodemSender::crc16(data, length);
+}
+
+XmodemSender MainWindow::xmodemSender(std::function<void(int sent)> acknowledged)
+{
+    XmodemSender sender(serialPort,
+                        {&XmodemSender::waitForEvents, [this] { return isConnectedPortPresent(); },
+                         [](int ms) { delay(ms); }, [this] { serialPort->flush(); }, std::move(acknowledged)});
+    sender.setTiming(xmodemTiming);
+    return sender;
+}
+
+int MainWindow::waitForByte(int *byte, int timeoutMs)
+{
+    return xmodemSender().waitForByte(byte, timeoutMs);
+}
+
+bool MainWindow::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
+{
+    if (!connected)
+        return false;
+    return xmodemSender().sendAndWaitEcho(command, timeoutMs);
+}
+
+int MainWindow::xmodemTransmit(const QByteArray &image, int size)
+{
+    // A conversion leaves the rest of the progress to the settings written back.
+    const int scale = update1xTo2x ? 94 : 100;
+    serialPort->readAll();
+    if (!sendAndWaitEcho(loadCommand, xmodemTiming.echoWaitMs))
+        return XmodemSender::EndRefused;
+    return xmodemSender([this, scale, size](int sent) {
+               qCDebug(logDebug) << "Sent bytes: " << sent;
+               // An empty image is all fill: it is done with its one block.
+               emit setProgress(size > 0 ? int(qint64(sent) * scale / size) : scale);
+           }).send(image.left(size));
+}
+
+bool MainWindow::applyDeviceSoftware()
+{
+    qCDebug(logDebug) << "Perform applying software...";
+    QString answer;
+    const int result = sendAndWait(applyCommand, applyCommand, answer, applyTimeoutMs);
+    // A modem that restarts at once takes its port away before its OK.
+    const bool applied = result == 1 || (!connected && answer.contains(QString::fromLatin1(applyCommand)));
+    if (applied)
+        qCDebug(logDebug) << "Applying software answer: " << "OK";
+    else if (result == 0)
+        qCDebug(logDebug) << "Applying software answer: " << "ERROR";
+    else
+        qCDebug(logDebug) << "Applying software answer: " << answer;
+    return applied;
+}
+
+// The outcome of a firmware update, reported at the end of its flow or of the
+// settings write that closes a conversion. While the message is up, a modem
+// unplugged meanwhile is noticed.
+void MainWindow::reportSoftwareUpdate(bool succeeded, const QString &logLine)
+{
+    if (!abortOperation)
+        disconnectCheckTimer->start(disconnectCheckMs);
+    printToLog(tr("TVL: ") + logLine);
+    if (succeeded)
+        dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+    else
+        dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
+    translucentWindow->hide();
+    if (succeeded) {
+        // The modem restarts into its new software: the search resumes once
+        // its port has gone.
+        const QDeadlineTimer restart(modemRestartWaitMs);
+        while (!abortOperation && !restart.hasExpired())
+            delay(int(qMin<qint64>(1000, qMax<qint64>(1, restart.remainingTime()))));
+    }
+    disconnectCheckTimer->stop();
+}
+
+void MainWindow::softwareUpdateSucceeded(int byteCount)
+{
+    qCDebug(logInfo) << "Xmodem successfully transmitted" << byteCount << "bytes\n";
+    reportSoftwareUpdate(true, tr("Device software was successfully updated\n"));
+}
+
+void MainWindow::softwareUpdateFailed(int status)
+{
+    qCDebug(logWarning) << "Xmodem transmit error: status:" << status << "\n";
+    reportSoftwareUpdate(false, tr("Error updating device software\n"));
+}
+
+void MainWindow::openFirmwareFile()
+{
+    {
+        const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        softwareFilePath = prog.value(QStringLiteral("software_file_path")).toString();
+    }
+    fileDialogOpen = true;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open software file"), softwareFilePath,
+                                                      QStringLiteral("orv_se") + QStringLiteral(" (*.bin);;"));
+    fileDialogOpen = false;
+    if (path.isEmpty())
+        return;
+    softwareFilePath = path;
+    {
+        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        prog.setValue(QStringLiteral("software_file_path"), softwareFilePath);
+        prog.sync();
+    }
+    updateDeviceSoftware(softwareFilePath);
+}
+
+// The conversion mask is agreed with the modem's loader; it is a setting
+// because no value can be built in.
+bool MainWindow::readConversionMask(quint32 *mask)
+{
+    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    const QString text = prog.value(QStringLiteral("software_conversion_mask")).toString();
+    if (FirmwareImage::parseConversionMask(text, mask))
+        return true;
+    qCDebug(logWarning) << "The image needs the conversion from software 1.x to 2.x, and prog.ini holds no "
+                           "software_conversion_mask of 8 hexadecimal digits: nothing is sent";
+    return false;
+}
+
+// Nothing was sent: the modem goes on as before.
+void MainWindow::abandonUploadBeforeSending(int kind, const QString &text)
+{
+    waitWindow->close();
+    dialogWindow->showDialog(kind, tr("Software update"), text);
+    translucentWindow->hide();
+    firmwareUploading = false;
+    if (connected && serialPort->isOpen()) {
+        if (ui->pushButton_enable_csq_plot->isChecked())
+            csqTimer->start(pollIntervalMs);
+        statusTimer->start(pollIntervalMs);
+        reattachPort();
+    }
+    searchDeviceTimer->start(searchIntervalMs);
+}
+
+void MainWindow::endUploadWithFailure(int status)
+{
+    waitWindow->close();
+    firmwareUploading = false;
+    update1xTo2x = false;
+    abortOperation = !connected;
+    softwareUpdateFailed(status);
+    searchDeviceTimer->start(searchIntervalMs);
+    if (abortOperation) {
+        onModemDisconnected();
+        return;
+    }
+    reattachPort();
+    if (ui->pushButton_enable_csq_plot->isChecked())
+        csqTimer->start(pollIntervalMs);
+    statusTimer->start(pollIntervalMs);
+}
+
+void MainWindow::updateDeviceSoftware(const QString &fileName)
+{
+    if (connectionStateChanged) {
+        endUploadWithFailure(XmodemSender::Cancelled);
+        return;
+    }
+    translucentWindow->showOverlay();
+    waitWindow->showWait(tr("Uploading software..."));
+    emit setProgress(0);
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logFileOpenError(file);
+        showOperationResult(tr("Software update"), tr("Error writing software"), false);
+        return;
+    }
+    QByteArray image = file.readAll();
+    file.close();
+    firmwareUploading = true;
+    for (QTimer *timer : {searchDeviceTimer, statusTimer, csqTimer})
+        timer->stop();
+
+    if (FirmwareImage::needsConversion(image, modelCode, ui->lineEdit_soft_version->text())) {
+        quint32 mask = 0;
+        if (!readConversionMask(&mask)) {
+            abandonUploadBeforeSending(0, tr("Error writing software"));
+            return;
+        }
+        if (readSettingsFromModem() != 0) {
+            abandonUploadBeforeSending(5, tr("Error reading settings\nNo answer from device"));
+            return;
+        }
+        update1xTo2x = true;
+        FirmwareImage::markForConversion(&image, mask);
+    }
+
+    int result = 0;
+    {
+        PortBusy busy(&exchangeDepth);
+        disableDebugMode();
+        printToLog(QStringLiteral("TVL: ") + tr("Start updating device software\n"));
+        result = xmodemTransmit(image, image.size());
+        // An ERROR may have come in one piece with the EOT's ACK: what is
+        // waiting is part of the answer.
+        const AtAnswer answer = xmodemSender().collectAnswer(xmodemTiming.finalAnswerMs);
+        qCDebug(logInfo) << "Device answer(upload software):" << answer.text();
+        if (answer.outcome() == AtAnswer::Outcome::Error)
+            result = -6;
+    }
+    if (result <= 0) {
+        endUploadWithFailure(result);
+        return;
+    }
+
+    const bool applied = applyDeviceSoftware();
+    abortOperation = !connected;
+    if (!applied) {
+        waitWindow->close();
+        firmwareUploading = false;
+        update1xTo2x = false;
+        softwareUpdateFailed(result);
+        if (abortOperation) {
+            onModemDisconnected();
+        } else {
+            if (ui->pushButton_enable_csq_plot->isChecked())
+                csqTimer->start(pollIntervalMs);
+            statusTimer->start(pollIntervalMs);
+        }
+        searchDeviceTimer->start(searchIntervalMs);
+        return;
+    }
+    // The modem restarts; a connected one is let go here, which tells the log.
+    const bool wasConnected = connected;
+    onModemDisconnected();
+    if (update1xTo2x) {
+        // The settings are written back once the modem is found again.
+        emit setProgress(95);
+    } else {
+        waitWindow->close();
+        firmwareUploading = false;
+        softwareUpdateSucceeded(result);
+    }
+    if (!wasConnected)
+        printToLog(QStringLiteral("TVL: Waiting for modem connection...\n"));
+    searchDeviceTimer->start(abortOperation ? searchIntervalMs : searchAfterUpdateMs);
+}
+
+// ---------------------------------------------------------------------------
+// The modem's software checks and offers
+
+void MainWindow::storeModemSoftwareVersion(QString version)
+{
+    updateCheckTimer->stop();
+    modemSoftwareSupported = true;
+    writeValues(updateIni, {{QLatin1String(checkSoftwareUpdateKey), true}});
+    writeValues(versionsIni, {{QLatin1String(softwareVersionKey),
+                               QStringList{modelPrefix + QLatin1Char('_') + version + QStringLiteral("_H")
+                                           + ui->lineEdit_hard_version->text()}}});
+    updateCheckStep = 1;
+    isModemSoftwareSupported(ui->lineEdit_soft_version->text());
+    updateCheckTimer->start(updateCheckAfterStoreMs);
+}
+
+bool MainWindow::isModemSoftwareSupported(const QString &version)
+{
+    if (version == QLatin1String("-")) {
+        modemSoftwareSupported = false;
+        return false;
+    }
+    const int number = interfaceNumber(version);
+    if (number == supportedInterface) {
+        modemSoftwareSupported = true;
+        return true;
+    }
+    abortOperation = false;
+    currentOperation = SoftwareVersionOperation;
+    if (number < supportedInterface) {
+        // A modem lost or found while the notice is up ends the upload it offers.
+        connectionStateChanged = false;
+        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                "modem software or use the\nappropriate version\nof Tarvelo");
+        if (isSoftwareUpdateAvailable(version)) {
+            if (showWarning(text, 7) && !abortOperation)
+                startDownloadedSoftwareUpdate();
+        } else {
+            showWarning(text, 6);
+        }
+    } else {
+        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
+        if (readFlag(updateIni, readyToUpdateKey)) {
+            // The new program is waiting: the confirmation goes to the updater
+            // and this program ends.
+            if (showWarning(text, 7) && !abortOperation)
+                confirmProgramUpdate();
+        } else {
+            showWarning(text, 6);
+        }
+    }
+    currentOperation = NoOperation;
+    if (abortOperation)
+        onModemDisconnected();
+    return false;
+}
+
+bool MainWindow::showWarning(const QString &text, int kind)
+{
+    if (translucentWindow->isVisible() || fileDialogOpen)
+        return false;
+    disconnectCheckTimer->start(disconnectCheckMs);
+    translucentWindow->showOverlay();
+    const bool answer = dialogWindow->showDialog(kind, tr("Warning"), text);
+    translucentWindow->hide();
+    disconnectCheckTimer->stop();
+    return answer;
+}
+
+bool MainWindow::isSoftwareUpdateAvailable(const QString &version)
+{
+    const QString id = serverSoftwareId(modelPrefix);
+    return isSoftwareIdValid(id) && !isVersionUpToDate(version, id) && isFirmwareFileDownloaded(id);
+}
+
+// The first entry of the server's list for this model and hardware that
+// speaks the supported interface.
+QString MainWindow::serverSoftwareId(const QString &prefix)
+{
+    const QStringList entries = readValue(serverVersionsIni, softwareVersionKey).toStringList();
+    const int modemHardware = hardwareTenths(ui->lineEdit_hard_version->text());
+    int hardware = 0;
+    for (const QString &entry : entries) {
+        if (entryModel(entry).toUpper() != prefix.toUpper())
+            continue;
+        if (!isSafeEntry(entry)) {
+            qCDebug(logWarning) << "Firmware entry skipped, it is no file name:" << entry;
+            continue;
+        }
+        const int marker = entry.indexOf(QLatin1Char('H'));
+        if (marker >= 0)
+            hardware = hardwareTenths(entry.mid(marker + 1).section(QLatin1Char('H'), 0, 0));
+        else if (modelCode == ModelOrvMi || modelCode == ModelOrvNu)
+            hardware = 0;
+        else if (modelCode == ModelOrvKa)
+            hardware = 20;
+        if (hardware != modemHardware)
+            continue;
+        if (interfaceNumber(entryVersion(entry)) == supportedInterface)
+            return entry;
+    }
+    return QString();
+}
+
+bool MainWindow::isVersionUpToDate(const QString &local, const QString &serverId)
+{
+    return firmwareNumber(local) >= firmwareNumber(entryVersion(serverId));
+}
+
+bool MainWindow::isSoftwareIdValid(const QString &id)
+{
+    return !id.isEmpty() && id.split(QLatin1Char('_')).size() > 1;
+}
+
+bool MainWindow::isFirmwareFileDownloaded(const QString &id)
+{
+    const QStringList images = QDir(tempDir).entryList({QStringLiteral("*.bin")}, QDir::Files);
+    for (QString name : images) {
+        if (name.remove(QStringLiteral(".bin")) == id)
+            return true;
+    }
+    return false;
+}
+
+QString MainWindow::firmwareFilePath(const QString &id)
+{
+    return tempDir + id + QStringLiteral(".bin");
+}
+
+void MainWindow::offerSoftwareUpdate()
+{
+    // Another dialog is up; the next check comes back.
+    if (translucentWindow->isVisible())
+        return;
+    connectionStateChanged = false;
+    translucentWindow->showOverlay();
+    const bool accepted = dialogWindow->showDialog(2, tr("Update software"),
+                                                   tr("A new version of the software\nwas found. Do you want to update?"));
+    translucentWindow->hide();
+    if (!accepted) {
+        modemSoftwareSupported = false;
+        return;
+    }
+    detachPort();
+    startDownloadedSoftwareUpdate();
+    reattachPort();
+}
+
+void MainWindow::startDownloadedSoftwareUpdate()
+{
+    const QString id = serverSoftwareId(modelPrefix);
+    if (!isSoftwareIdValid(id))
+        return;
+    const QString image = firmwareFilePath(id);
+    // A hash the server lists for the image must match, or it is not used.
+    if (!matchesListedHash(image, id + QStringLiteral(".bin"))) {
+        QFile::remove(image);
+        qCDebug(logWarning) << "Firmware image deleted, not uploaded:" << image;
+        return;
+    }
+    updateDeviceSoftware(image);
+}
+
+// ---------------------------------------------------------------------------
+// The program's own update
+
+void MainWindow::checkForUpdates()
+{
+    updateCheckTimer->stop();
+    if (readFlag(updateIni, readyToUpdateUpdaterKey) || updaterSwapPending) {
+        // The running updater ends at its next poll; then its file is swapped.
+        writeValues(updateIni, {{QLatin1String(updaterLaunchedKey), false},
+                                {QLatin1String(readyToUpdateUpdaterKey), false}});
+        delay(1);
+        updaterSwapPending = true;
+        QTimer::singleShot(updaterSwapDelayMs, this, &MainWindow::replaceUpdaterFile);
+        return;
+    }
+    if (readFlag(updateIni, readyToUpdateKey))
+        ui->pushButton_update_app->setVisible(true);
+    if (readFlag(updateIni, updateSoftwareKey)) {
+        if (modemSoftwareSupported && currentOperation == NoOperation && !fileDialogOpen && !firmwareUpdateRequested
+            && !connecting) {
+            if (isSoftwareUpdateAvailable(ui->lineEdit_soft_version->text()))
+                offerSoftwareUpdate();
+            updateCheckStep = 4;
+            updateCheckInterval = 60000;
+        } else {
+            // Back soon, until the program is free for the offer.
+            updateCheckStep = 1;
+            updateCheckInterval = 10000;
+        }
+    } else {
+        static const int intervals[] = {10000, 15000, 30000};
+        updateCheckInterval = updateCheckStep >= 1 && updateCheckStep <= 3 ? intervals[updateCheckStep - 1] : 60000;
+    }
+    updateCheckTimer->start(updateCheckInterval);
+    if (updateCheckStep <= 3)
+        ++updateCheckStep;
+}
+
+bool MainWindow::isUpdaterRunning() const
+{
+    return InstanceGuard(QString::fromLatin1(updaterInstanceName)).isHeldElsewhere();
+}
+
+// On Linux the file of a running program can be renamed over, but the old
+// updater is let go first: the new one could not take its lock.
+bool MainWindow::swapInUpdater()
+{
+    const QString downloaded = tempDir + QLatin1String(updaterDownload);
+    if (!QFile::exists(downloaded)) {
+        updaterSwapPending = false;
+        return true;
+    }
+    if (!matchesListedHash(downloaded, QLatin1String(updaterDownload))) {
+        QFile::remove(downloaded);
+        qCDebug(logWarning) << "New updater refused and deleted:" << downloaded;
+        updaterSwapPending = false;
+        return true;
+    }
+    const QDeadlineTimer release(updaterReleaseWaitMs);
+    while (isUpdaterRunning() && !release.hasExpired())
+        delay(100);
+    if (isUpdaterRunning()) {
+        qCDebug(logInfo) << "The updater still runs; it is replaced at the next check";
+        return false;
+    }
+    updaterSwapPending = false;
+    makeExecutable(downloaded);
+    const QString installed = appDir + QStringLiteral("updater");
+    const QString backup = installed + QStringLiteral(".old");
+    QFile::remove(backup);
+    const bool hadOne = QFile::exists(installed);
+    if (hadOne && !QFile::rename(installed, backup)) {
+        qCDebug(logWarning) << "Can't move the updater aside:" << installed;
+        return true;
+    }
+    if (!QFile::rename(downloaded, installed)) {
+        qCDebug(logWarning) << "Can't install the new updater:" << downloaded;
+        if (hadOne)
+            QFile::rename(backup, installed);
+        return true;
+    }
+    QFile::remove(backup);
+    qCDebug(logInfo) << "Updater replaced with" << downloaded;
+    return true;
+}
+
+void MainWindow::replaceUpdaterFile()
+{
+    qCDebug(logDebug) << "Perform update update.exe";
+    if (!swapInUpdater()) {
+        updateCheckTimer->start(updateCheckInterval);
+        return;
+    }
+    writeValues(updateIni, {{QLatin1String(readyToUpdateUpdaterKey), false},
+                            {QLatin1String(updaterLaunchedKey), true}});
+    startUpdater();
+    updateCheckTimer->start(updateCheckAfterSwapMs);
+}
+
+void MainWindow::confirmProgramUpdate()
+{
+    writeValues(updateIni, {{QLatin1String(confirmUpdatingKey), true}});
+    programUpdateConfirmed = true;
+    processUiEvents();
+    close();
+}
+
+void MainWindow::on_pushButton_update_app_clicked()
+{
+    if (currentOperation != NoOperation)
+        return;
+    currentOperation = UpdateProgramOperation;
+    if (readFlag(updateIni, readyToUpdateKey)) {
+        confirmProgramUpdate();
+        return;
+    }
+    currentOperation = NoOperation;
+}
+
+// The updater runs beside the program; the crash path ends it by its id.
 void MainWindow::startUpdater()
 {
     if (downloading)
         return;
-    if (updaterProcess && updaterProcess->state() != QProcess::NotRunning)
-        updaterProcess->kill();
-    updaterProcess = nullptr;
     const QString path = programPath(QStringLiteral("updater"));
     if (!QFile::exists(path)) {
         qCDebug(logWarning) << "Error runnig updater.exe: " << QStringLiteral("No such file: %1").arg(path);
@@ -30,26 +607,194 @@ void MainWindow::startUpdater()
     QProcess updater;
     updater.setProgram(path);
     updater.setWorkingDirectory(programFolder());
-    if (!updater.startDetached())
+    qint64 pid = 0;
+    if (!updater.startDetached(&pid)) {
         qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
+        return;
+    }
+    CrashSignals::setUpdaterPid(pid);
 }
-void MainWindow::showProgramVersion(QString) {}
-void MainWindow::showUpdateInfo() {}
+
+void MainWindow::showProgramVersion(QString version)
+{
+    // Characters 5 and 6 count months from January 2022, 7 and 8 are the day.
+    const int months = version.mid(4, 2).toInt();
+    const QString day = version.mid(6, 2);
+    int month = months;
+    int year = 2022;
+    if (months > 12) {
+        month = months % 12;
+        year = 2022 + months / 12;
+        if (month == 0) {
+            month = 12;
+            year = 2021 + months / 12;
+        }
+    }
+    ui->lineEdit_build_version->setText(version);
+    ui->lineEdit_build_date->setText(QStringLiteral("%1.%2.%3").arg(day).arg(month, 2, 10, QLatin1Char('0')).arg(year));
+    programVersionNumber = versionNumber(version);
+
+    const int stored = versionNumber(readValue(versionsIni, programVersionKey).toString());
+    if (stored < programVersionNumber)
+        removeConfigResourceCopies();
+    writeValues(versionsIni, {{QLatin1String(programVersionKey), programVersionNumber}});
+    delay(5);
+}
+
+// A new version brings its own copies of these; they are made again from the
+// resources when next needed.
+void MainWindow::removeConfigResourceCopies()
+{
+    for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"}) {
+        const QString path = configDir + QLatin1String(name);
+        if (QFile::exists(path))
+            setFilePermissionsKeepingOwner(path, QFileDevice::WriteOther);
+    }
+    for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"})
+        QFile::remove(configDir + QLatin1String(name));
+}
+
+QString MainWindow::clearDirectory(const QString &folder)
+{
+    QDir source(folder);
+    const QString backup = QDir::cleanPath(folder) + QStringLiteral("_backup_")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    qCDebug(logDebug) << "Move files from directory:" << folder << "to:" << backup;
+    QDir().mkpath(backup);
+    const QStringList files = source.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : files) {
+        if (!QFile::rename(source.filePath(name), QDir(backup).filePath(name)))
+            qCDebug(logWarning) << "Can't move" << source.filePath(name) << "to" << backup;
+    }
+    return backup;
+}
+
+// The first start over the earlier generation: its configuration goes to a
+// backup folder (the update server's address stays), and the new updater is
+// fetched, verified by the hash the migration address lists for it.
+void MainWindow::upgradeFromOldVersion()
+{
+    const QString stored = readValue(versionsNewIni, programVersionKey).toString();
+    if (stored.isEmpty() || stored.toInt() > oldGenerationLastVersion)
+        return;
+    qCDebug(logInfo) << "App was updated from old version (1.1.111221)." << "Initialize updating updater.exe";
+    // Read before prog.ini goes with the rest.
+    migrationAddress = updateMigrationAddress().toString();
+    const QVariant serverUrl = readValue(updateIni, serverUrlKey);
+    clearDirectory(configDir);
+    writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    // Until the new updater is in place, none is started.
+    downloading = true;
+    if (!startDownload(QUrl(migrationAddress).resolved(QUrl(QLatin1String(serverVersionsFile))),
+                       configDir + QLatin1String(serverVersionsIni), QLatin1String(serverVersionsFile)))
+        fetchMigrationUpdater();
+}
+
+// The migration ends with the new updater in place, or with none started
+// until the program starts again.
+void MainWindow::fetchMigrationUpdater()
+{
+    const QUrl address = QUrl(migrationAddress).resolved(QUrl(QLatin1String(updaterDownload)));
+    QDir().mkpath(tempDir);
+    startDownload(address, tempDir + QLatin1String(updaterDownload), QLatin1String(updaterDownload));
+}
+
+bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const QString &fileName)
+{
+    downloadFileName = fileName;
+    if (fileName == QLatin1String(updaterDownload))
+        downloading = true;
+    aborted = false;
+    if (!downloader) {
+        downloader = new Downloader(this);
+        // Unattended runs (tests) need not sit through the 30 s a download may stall.
+        const int stallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS");
+        if (stallMs > 0)
+            downloader->setStallTimeout(stallMs);
+        connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
+    }
+    return downloader->startDownload(url, filePath, listedSha256(fileName), needsListedHash(fileName));
+}
+
+void MainWindow::cancelDownload()
+{
+    aborted = true;
+    if (downloader)
+        downloader->cancelDownload();
+}
+
+void MainWindow::httpDownloadFinished(bool taken)
+{
+    if (aborted) {
+        qDebug() << "Downloading aborted: " << downloadFileName;
+        close();
+        return;
+    }
+    if (downloadFileName == QLatin1String(serverVersionsFile)) {
+        fetchMigrationUpdater();
+        return;
+    }
+    if (downloadFileName != QLatin1String(updaterDownload))
+        return;
+    // A download that did not arrive whole and verified changes nothing, and
+    // no updater is started until the program starts again.
+    if (!taken)
+        return;
+    downloading = false;
+    replaceUpdaterFile();
+}
 
 bool MainWindow::checkInternetConnection()
 {
+    if (addressAnswers(helpPageAddress(HelpPage::UserGuide), 1000))
+        return true;
+    qCDebug(logDebug) << "No internet connetion";
     return false;
 }
 
-void MainWindow::storeModemSoftwareVersion(QString) {}
+// ---------------------------------------------------------------------------
+// The change list after an update
 
-// Until the interface version is checked, any known modem software passes.
-bool MainWindow::isModemSoftwareSupported(const QString &version)
+void MainWindow::showUpdateInfo()
 {
-    return !version.isEmpty() && version != QLatin1String("-");
+    if (!readFlag(updateIni, showChangeListKey))
+        return;
+    writeValues(updateIni, {{QLatin1String(showChangeListKey), false}});
+    const int last = readValue(updateIni, lastAppVersionKey).toString().toInt();
+    const int own = versionNumber(QString::fromLatin1(programVersion()));
+
+    QFile file(tempDir + QLatin1String(changeListJson));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logFileOpenError(file);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError) {
+        qCDebug(logWarning) << "Can't parse json document(" << file.fileName() << "):" << error.errorString();
+        return;
+    }
+    const QJsonObject versions = document.object();
+    const QString textKey = language == QLatin1String("ru") ? QStringLiteral("changeListRu")
+                                                           : QStringLiteral("changeListEn");
+    const QStringList keys = versions.keys();
+    QString text;
+    QStringList shown;
+    for (auto key = keys.crbegin(); key != keys.crend(); ++key) {
+        const int number = versionNumber(*key);
+        if (number <= last || number > own)
+            continue;
+        shown << *key;
+        text += QStringLiteral("<html><p><b>") + *key + QStringLiteral(":</b></p></html>")
+                + versions.value(*key).toObject().value(textKey).toString();
+    }
+    qCDebug(logInfo) << "Change list of the versions:" << (shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
+    if (!text.isEmpty()) {
+        translucentWindow->showOverlay();
+        updateInfoWindow->retranslate();
+        updateInfoWindow->showChangeList(text);
+        translucentWindow->hide();
+    }
+    QFile::remove(file.fileName());
 }
-
-void MainWindow::showWarning(const QString &, int) {}
-void MainWindow::openFirmwareFile() {}
-
-void MainWindow::on_pushButton_update_app_clicked() {}

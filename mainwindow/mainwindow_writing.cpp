@@ -80,19 +80,23 @@ bool MainWindow::storeWriteHandOver()
                                                                ui->lineEdit_pin_sim1->text()));
     settings->setValue(QStringLiteral("sim_pin2"), simPinValue(ui->pushButton_not_change_pin2->isChecked(),
                                                                ui->lineEdit_pin_sim2->text()));
-    storeOperatorProfile(*settings, 1, ui->comboBox_operator_sim1->currentIndex());
-    storeOperatorProfile(*settings, 2, ui->comboBox_operator_sim2->currentIndex());
+    storeOperatorProfiles([&settings](const QString &key, const QVariant &value) { settings->setValue(key, value); });
     return syncSettingsFile(*settings);
 }
 
-// An index outside the operator list (no current item) stands for no operator.
-void MainWindow::storeOperatorProfile(QSettings &settings, int sim, int index) const
+// The access data of each SIM's operator profile. An index outside the
+// operator list (no current item) stands for no operator.
+void MainWindow::storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const
 {
     const QVector<OperatorProfile> &operators = editSimProfile->operators;
-    const OperatorProfile profile = index > 0 && index < operators.size() ? operators.at(index) : OperatorProfile();
-    settings.setValue(QStringLiteral("sim_apn%1").arg(sim), profile.apn);
-    settings.setValue(QStringLiteral("sim_pwd%1").arg(sim), profile.password);
-    settings.setValue(QStringLiteral("sim_user%1").arg(sim), profile.user);
+    const QComboBox *const boxes[] = {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2};
+    for (int sim = 1; sim <= 2; ++sim) {
+        const int index = boxes[sim - 1]->currentIndex();
+        const OperatorProfile profile = index > 0 && index < operators.size() ? operators.at(index) : OperatorProfile();
+        store(QStringLiteral("sim_apn%1").arg(sim), profile.apn);
+        store(QStringLiteral("sim_pwd%1").arg(sim), profile.password);
+        store(QStringLiteral("sim_user%1").arg(sim), profile.user);
+    }
 }
 
 // Run by the end of every write before its snapshot: a new service password

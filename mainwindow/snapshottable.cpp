@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include <cstdio>
+
 void SnapshotTable::add(Row row)
 {
     row.applies = m_condition;
@@ -61,6 +63,39 @@ void SnapshotTable::write(QSettings &settings) const
     }
 }
 
+QVariantMap SnapshotTable::values() const
+{
+    QVariantMap values;
+    for (const Row &row : m_rows) {
+        if (row.comparison != Comparison::Step && rowApplies(row))
+            values.insert(row.name, row.value());
+    }
+    return values;
+}
+
+namespace {
+
+// QVariant equality with the stored value on the left. A file read back from
+// disk gives every boolean and number as text, which QVariant compares by
+// turning the widget's value into its written form ("true", "5"); that form is
+// compared here without building it, which the check does for every key.
+bool storedEquals(const QVariant &stored, const QVariant &current)
+{
+    if (stored.userType() == QMetaType::QString) {
+        const auto *text = static_cast<const QString *>(stored.constData());
+        if (current.userType() == QMetaType::Bool)
+            return *text == (current.toBool() ? QLatin1String("true") : QLatin1String("false"));
+        if (current.userType() == QMetaType::Int) {
+            char digits[12];
+            const int length = std::snprintf(digits, sizeof digits, "%d", current.toInt());
+            return *text == QLatin1String(digits, length);
+        }
+    }
+    return stored == current;
+}
+
+} // namespace
+
 bool SnapshotTable::rowDiffers(const Row &row, const QSettings &settings) const
 {
     switch (row.comparison) {
@@ -77,7 +112,7 @@ bool SnapshotTable::rowDiffers(const Row &row, const QSettings &settings) const
     case Comparison::Plain:
         break;
     }
-    return !(settings.value(row.name) == row.value());
+    return !storedEquals(settings.value(row.name), row.value());
 }
 
 QString SnapshotTable::firstDifference(const QSettings &settings) const

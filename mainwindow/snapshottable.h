@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     // The snapshot: every row in order, each value read at the moment it is
     // written. Writes nothing else and removes nothing.
     void write(QSettings &settings) const;
+    // What the snapshot would write now, by key (conditions applied), without
+    // running the steps or writing anything.
+    QVariantMap values() const;
     // The check: the key or step label of the first difference, or an empty
     // text when the page equals the file. Stops at the first difference and
     // changes nothing.

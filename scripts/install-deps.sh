@@ -6,6 +6,9 @@ packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev libqcustomplot-dev
     python3 xvfb xauth fonts-liberation fonts-dejavu-core
+    # an independent XMODEM sender and receiver (sx, rx) and pseudo-terminal
+    # pairs (socat) for the firmware-transfer tests
+    lrzsz socat
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -31,7 +31,7 @@ start_simulator() {
     mkdir -p "$TARVELO_PORTS_DIR" "$folder"
     # The simulated modem keeps its configuration from one run to the next.
     local arguments=(--ports-dir "$TARVELO_PORTS_DIR" --port COM7
-        --transcript "$folder/transcript.txt" --dump "$folder/configuration.txt"
+        --transcript "$folder/transcript.txt" --dump "$folder/configuration.txt" --image-file "$folder/image.bin"
         --control "$folder/control")
     if [ -s "$folder/configuration.txt" ]; then
         arguments+=(--settings "$folder/configuration.txt")

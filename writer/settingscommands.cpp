@@ -22,6 +22,11 @@ StoredSettings StoredSettings::of(const QVariantMap &values)
     return StoredSettings([&values](const QString &key) { return values.value(key); });
 }
 
+StoredSettings StoredSettings::copyOf(const QVariantMap &values)
+{
+    return StoredSettings([values](const QString &key) { return values.value(key); });
+}
+
 int StoredSettings::integer(const QString &key) const
 {
     return value(key).toInt();
@@ -146,8 +151,8 @@ const QByteArray noAddress = QByteArrayLiteral("0.0.0.0");
 
 } // namespace
 
-SettingsCommands::SettingsCommands(const StoredSettings &settings)
-    : m_settings(settings)
+SettingsCommands::SettingsCommands(const StoredSettings &settings, Recipient recipient)
+    : m_settings(settings), m_recipient(recipient)
 {
 }
 
@@ -465,10 +470,13 @@ WriteCommand SettingsCommands::qelPwd() const
 
 WriteCommand SettingsCommands::idSet() const
 {
+    const bool idFirst = m_settings.flag(QStringLiteral("wait_srv_msg_first_id"));
+    QByteArray order = flag(idFirst);
+    if (forFile() && !idFirst && !m_settings.flag(QStringLiteral("wait_srv_msg_first_srv_msg")))
+        order.clear();
     return command("id_set", joined({flag(m_settings.flag(QStringLiteral("id_en"))),
                                      flag(m_settings.flag(QStringLiteral("wait_srv_msg_on"))),
-                                     flag(m_settings.flag(QStringLiteral("id_srv_custom_str"))),
-                                     flag(m_settings.flag(QStringLiteral("wait_srv_msg_first_id")))}));
+                                     flag(m_settings.flag(QStringLiteral("id_srv_custom_str"))), order}));
 }
 
 WriteCommand SettingsCommands::idText(int textNumber) const
@@ -493,23 +501,35 @@ WriteCommand SettingsCommands::idKeep() const
 
 // --- Client connections ------------------------------------------------------
 
-// Without a host the command carries no values at all.
-WriteCommand SettingsCommands::clntIpp(int client) const
+// Host and port. A file keeps them only with a host and a port, the port as
+// stored; the modem gets the host and the port as a number, without a host
+// nothing when the host is required.
+QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *portKey, int client,
+                                           bool hostRequired) const
 {
-    const QString host = m_settings.text(numbered("clnt_ip%1", client));
-    QByteArray value;
-    if (!host.isEmpty())
-        value = joined({text(host), number(m_settings.integer(numbered("clnt_port%1", client)))});
-    return command(numbered("clnt_ipp%1", client), value);
+    const QString host = m_settings.text(numbered(hostKey, client));
+    const QString portKeyName = numbered(portKey, client);
+    if (forFile()) {
+        if (host.isEmpty() || m_settings.integer(portKeyName) == 0)
+            return QByteArray();
+        return joined({text(host), text(m_settings.text(portKeyName))});
+    }
+    if (hostRequired && host.isEmpty())
+        return QByteArray();
+    return joined({text(host), number(m_settings.integer(portKeyName))});
 }
 
-// A reserve server that is off goes bare.
+WriteCommand SettingsCommands::clntIpp(int client) const
+{
+    return command(numbered("clnt_ipp%1", client), clientAddress("clnt_ip%1", "clnt_port%1", client, true));
+}
+
+// A reserve server that is off goes bare to the modem.
 WriteCommand SettingsCommands::clntRsv(int client) const
 {
     QByteArray value;
-    if (m_settings.flag(numbered("clnt_en_res%1", client)))
-        value = joined({text(m_settings.text(numbered("clnt_ip_res%1", client))),
-                        number(m_settings.integer(numbered("clnt_port_res%1", client)))});
+    if (forFile() || m_settings.flag(numbered("clnt_en_res%1", client)))
+        value = clientAddress("clnt_ip_res%1", "clnt_port_res%1", client, false);
     return command(numbered("clnt_rsv%1", client), value);
 }
 
@@ -518,17 +538,20 @@ WriteCommand SettingsCommands::clntSet(int client) const
 {
     const bool enabled = m_settings.flag(numbered("connection_%1", client))
             && m_settings.flag(QStringLiteral("client_%1_en").arg(client));
-    const bool encapsulated = m_settings.flag(numbered("clnt_enc%1", client))
-            && m_settings.integer(numbered("clnt_prtcl%1", client)) != 0;
+    const QString interfaceKey = numbered("clnt_interface%1", client);
+    bool encapsulated = m_settings.flag(numbered("clnt_enc%1", client));
+    if (!forFile())
+        encapsulated = encapsulated && m_settings.integer(numbered("clnt_prtcl%1", client)) != 0;
     return command(numbered("clnt_set%1", client),
-                   joined({flag(enabled), number(m_settings.integer(numbered("clnt_interface%1", client))),
+                   joined({flag(enabled),
+                           forFile() ? text(m_settings.text(interfaceKey)) : number(m_settings.integer(interfaceKey)),
                            flag(m_settings.flag(numbered("clnt_en_res%1", client))), flag(encapsulated)}));
 }
 
 WriteCommand SettingsCommands::clntPrtcl(int client) const
 {
     const QString key = numbered("clnt_prtcl%1", client);
-    return command(key, number(m_settings.integer(key)));
+    return command(key, forFile() ? text(m_settings.text(key)) : number(m_settings.integer(key)));
 }
 
 // --- Server mode -------------------------------------------------------------
@@ -556,7 +579,7 @@ WriteCommand SettingsCommands::srvIdent() const
 // No incoming clients: nobody is told about the server's address.
 WriteCommand SettingsCommands::srvIpsms() const
 {
-    const int group = m_settings.text(QStringLiteral("serv_clnt_en")) == QLatin1String("0")
+    const int group = !forFile() && m_settings.text(QStringLiteral("serv_clnt_en")) == QLatin1String("0")
             ? 0
             : m_settings.integer(QStringLiteral("srv_ipsms"));
     return command("srv_ipsms", number(group));

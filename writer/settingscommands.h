@@ -24,6 +24,8 @@ public:
     // The settings object (or map) must outlive this view of it.
     static StoredSettings of(const QSettings &settings);
     static StoredSettings of(const QVariantMap &values);
+    // A view that keeps its own copy of the values.
+    static StoredSettings copyOf(const QVariantMap &values);
 
     QVariant value(const QString &key) const { return m_lookup(key); }
     int integer(const QString &key) const;
@@ -74,6 +76,12 @@ enum class SimPinChange { Keep, Reset, Set };
 // cannot drift apart. Which commands go out, in which order and under which
 // gate is each side's own business.
 //
+// Where a settings file keeps a command otherwise than the modem gets it, the
+// description says so; the recipient chosen at construction decides. The file
+// is a record of the pages, the write a change of the modem: a file keeps what
+// it was given (the client's address and port as stored, the server's phone
+// group whatever the client count), the write sends only what takes effect.
+//
 // Items are numbered as the command names number them: SIMs, ping targets,
 // identification texts 1 and 2; phone numbers 1 to 14; events 1 to 32; clients
 // and remote clients 1 to 5; server interfaces 0 to 5; wait-mode profiles 0 (the
@@ -81,7 +89,9 @@ enum class SimPinChange { Keep, Reset, Set };
 class SettingsCommands
 {
 public:
-    explicit SettingsCommands(const StoredSettings &settings);
+    enum class Recipient { Modem, SettingsFile };
+
+    explicit SettingsCommands(const StoredSettings &settings, Recipient recipient = Recipient::Modem);
 
     static constexpr int eventSlots = 32;
     static constexpr int phoneBookSize = 14;
@@ -141,12 +151,18 @@ public:
     WriteCommand errAtp() const;
     WriteCommand errCheck() const;
     WriteCommand qelPwd() const;
+    // The last field is the send order: for the modem whether the modem's ID
+    // goes first; a file leaves it empty while neither order is chosen.
     WriteCommand idSet() const;
     WriteCommand idText(int text) const;
     WriteCommand idIntv() const;
     WriteCommand idKeep() const;
 
-    // Client connections.
+    // Client connections. The modem gets an address whenever there is a host
+    // (the reserve one only while it is switched on), encapsulation only over
+    // a protocol, and numbers; a file keeps an address only with a host and a
+    // port (the reserve one whatever its switch), the stored encapsulation
+    // switch, and the stored texts.
     WriteCommand clntIpp(int client) const;
     WriteCommand clntRsv(int client) const;
     WriteCommand clntSet(int client) const;
@@ -158,6 +174,8 @@ public:
     WriteCommand srvRccnt() const;
     WriteCommand srvPort() const;
     WriteCommand srvIdent() const;
+    // The modem gets no phone group while the client count reads "0"; a file
+    // keeps the page's group.
     WriteCommand srvIpsms() const;
     WriteCommand srvIntf(int interfaceNumber) const;
     WriteCommand srvRcip(int client) const;
@@ -202,5 +220,9 @@ public:
     static WriteCommand rtcSetFromClock(const QDateTime &now);
 
 private:
+    bool forFile() const { return m_recipient == Recipient::SettingsFile; }
+    QByteArray clientAddress(const char *hostKey, const char *portKey, int client, bool hostRequired) const;
+
     StoredSettings m_settings;
+    Recipient m_recipient;
 };

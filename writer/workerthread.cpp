@@ -288,42 +288,16 @@ bool WorkerThread::loginServiceMode()
         if (!writeToPort(cmd))
             return false;
         AtAnswer answer(cmd);
-        int slice = firstSlice;
-        int budget = mCommandTimeout;
-        QElapsedTimer clock;
-        clock.start();
-        const qint64 longest = 2LL * (mCommandTimeout + firstSlice);
-        for (;;) {
-            if (waitAndTake(&answer, slice) == Wait::Data) {
-                if (answer.outcome() == AtAnswer::Outcome::Ok) {
-                    noteAccepted(cmd);
-                    stepProgress();
-                    return true;
-                }
-                if (answer.isAnswered()) {
-                    mReport.failure = WriteReport::Failure::LoginRefused;
-                    emit sendCommandResult(QByteArray(), false);
-                    return false;
-                }
-                if (clock.elapsed() < longest)
-                    continue;
-                break;
-            }
-            if (portGoneAfterSilence() || mStop) {
-                emit sendCommandResult(QByteArray(), false);
-                return false;
-            }
-            if (clock.elapsed() >= longest)
-                break;
-            if (budget > sliceMs) {
-                budget -= sliceMs;
-            } else if (budget > 0) {
-                slice = budget;
-                budget = 0;
-            } else {
-                break;
-            }
+        const AttemptEnd end = waitForAnswer(&answer, firstSlice, mCommandTimeout);
+        if (end == AttemptEnd::Answered && answer.outcome() == AtAnswer::Outcome::Ok) {
+            noteAccepted(cmd);
+            stepProgress();
+            return true;
         }
+        if (end == AttemptEnd::Answered)
+            mReport.failure = WriteReport::Failure::LoginRefused;
+        if (end != AttemptEnd::TimedOut)
+            break;
     }
     emit sendCommandResult(QByteArray(), false);
     return false;
@@ -344,61 +318,70 @@ bool WorkerThread::sendCommandStep(const QByteArray &cmd, int timeout)
     return accepted;
 }
 
-// Up to two attempts, each waiting in slices of at most a second; the stop flag
-// and the port are checked after every slice that brought nothing. Data that
-// trickles in without ever completing an answer cannot hold an attempt open
-// beyond twice its time-out.
+// Up to two attempts of `timeout` each.
 bool WorkerThread::exchangeCommand(const QByteArray &cmd, int timeout)
 {
     const int firstSlice = qMin(timeout, sliceMs);
-    const int budgetAtStart = timeout > sliceMs ? timeout - sliceMs : 0;
-    const qint64 longest = 2LL * qMax(timeout, 1);
+    const int budget = timeout > sliceMs ? timeout - sliceMs : 0;
     QByteArray collected;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         discardPendingInput();
         if (!writeToPort(cmd))
             break;
         AtAnswer answer(cmd);
-        int slice = firstSlice;
-        int budget = budgetAtStart;
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            if (waitAndTake(&answer, slice) == Wait::Data) {
-                if (answer.isAnswered()) {
-                    const bool accepted = answer.outcome() == AtAnswer::Outcome::Ok;
-                    if (accepted) {
-                        noteAccepted(cmd);
-                        if (mReportAnswers)
-                            reportAnswer(cmd, answer.bytes(), true);
-                        return true;
-                    }
-                    reportAnswer(cmd, mReportAnswers ? answer.bytes() : QByteArray(), false);
-                    return answer.outcome() != AtAnswer::Outcome::AccessError;
-                }
-                if (clock.elapsed() < longest)
-                    continue;
-                break;
+        const AttemptEnd end = waitForAnswer(&answer, firstSlice, budget);
+        if (end == AttemptEnd::Abandoned) {
+            emit sendCommandResult(QByteArray(), false);
+            return false;
+        }
+        if (end == AttemptEnd::Answered) {
+            if (answer.outcome() == AtAnswer::Outcome::Ok) {
+                noteAccepted(cmd);
+                if (mReportAnswers)
+                    reportAnswer(cmd, answer.bytes(), true);
+                return true;
             }
-            if (portGoneAfterSilence() || mStop) {
-                emit sendCommandResult(QByteArray(), false);
-                return false;
-            }
-            if (clock.elapsed() >= longest)
-                break;
-            if (budget > sliceMs) {
-                budget -= sliceMs;
-            } else if (budget > 0) {
-                slice = budget;
-                budget = 0;
-            } else {
-                break;
-            }
+            reportAnswer(cmd, mReportAnswers ? answer.bytes() : QByteArray(), false);
+            return answer.outcome() != AtAnswer::Outcome::AccessError;
         }
         collected = answer.bytes();
     }
     noAnswer(cmd, collected);
     return false;
+}
+
+// The first wait lasts firstSlice, then the budget is spent in waits of at
+// most a second; a wait that brings data spends none of it. The stop flag and
+// the port are checked after every wait that brought nothing. Data that
+// trickles in without ever completing an answer cannot hold an attempt open
+// beyond twice its time.
+WorkerThread::AttemptEnd WorkerThread::waitForAnswer(AtAnswer *answer, int firstSlice, int budget)
+{
+    const qint64 longest = 2LL * qMax(1, firstSlice + budget);
+    QElapsedTimer clock;
+    clock.start();
+    int slice = firstSlice;
+    for (;;) {
+        if (waitAndTake(answer, slice) == Wait::Data) {
+            if (answer->isAnswered())
+                return AttemptEnd::Answered;
+            if (clock.elapsed() >= longest)
+                return AttemptEnd::TimedOut;
+            continue;
+        }
+        if (portGoneAfterSilence() || mStop)
+            return AttemptEnd::Abandoned;
+        if (clock.elapsed() >= longest)
+            return AttemptEnd::TimedOut;
+        if (budget > sliceMs) {
+            budget -= sliceMs;
+        } else if (budget > 0) {
+            slice = budget;
+            budget = 0;
+        } else {
+            return AttemptEnd::TimedOut;
+        }
+    }
 }
 
 void WorkerThread::stepProgress()

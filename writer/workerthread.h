@@ -79,6 +79,9 @@ signals:
 
 private:
     enum class Wait { Data, Silence };
+    // How an attempt ended: a final line, no answer in time, or the port gone
+    // or the write stopped.
+    enum class AttemptEnd { Answered, TimedOut, Abandoned };
 
     int runWrite(QString *resultText);
     bool checkValues(const WriteSteps &steps, QString *resultText);
@@ -92,6 +95,7 @@ private:
 
     void discardPendingInput();
     bool writeToPort(const QByteArray &bytes);
+    AttemptEnd waitForAnswer(AtAnswer *answer, int firstSlice, int budget);
     // Waits up to ms for data and takes what came into the answer.
     Wait waitAndTake(AtAnswer *answer, int ms);
     bool portGoneAfterSilence();

@@ -2359,6 +2359,123 @@ The file cannot be written</translation>
         <translation>String not found</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Do you want to set
+default settings?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>The default settings are set</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save settings file</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>The settings were not saved to
+%1:
+%2</source>
+        <translation>The settings were not saved to
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open settings file</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>The file
+%1
+cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be
+a settings file</source>
+        <translation>The file
+%1
+is too large to be
+a settings file</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>The file
+%1
+is not a settings file</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>The settings file
+%1
+breaks off before its end</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>The settings file
+%1
+is damaged at record %2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
     </message>
@@ -2367,12 +2484,18 @@ The file cannot be written</translation>
         <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Reading settings...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2389,16 +2512,8 @@ No answer from device</translation>
         <translation>Writing settings...</translation>
     </message>
     <message>
-        <source>Save settings</source>
-        <translation>Save settings</translation>
-    </message>
-    <message>
         <source>Settings were successfully saved</source>
         <translation>Settings were successfully saved</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Open settings</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2423,6 +2538,90 @@ Change file path?</source>
         <translation>You save the file to
 the system directory.
 Change file path?</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Software were successfully written</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Error writing software</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open software file</source>
+        <translation>Open software file</translation>
+    </message>
+    <message>
+        <source>Uploading software...</source>
+        <translation>Uploading software...</translation>
+    </message>
+    <message>
+        <source>Start updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem software is not
+supported by this version
+of Tarvelo. Update the
+modem software or use the
+appropriate version
+of Tarvelo</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:19px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;The version number of modem&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;software is below the &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;Tarvelo version.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;To continue working with the&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;modem, please update the&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;software. New software versions&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;can be found in the&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;&lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;download center&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The modem software is not
+supported by this version
+of Tarvelo. Update
+Tarvelo</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;The version number of modem&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;software is higher the &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo version.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;To continue working with &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;the modem, please update the &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo program. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;New versions of the programs&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;can be found in the &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;&lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;download center&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Update software</source>
+        <translation>Update software</translation>
+    </message>
+    <message>
+        <source>A new version of the software
+was found. Do you want to update?</source>
+        <translation>A new version of the software
+was found. Do you want to update?</translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2558,27 +2757,6 @@ No answer from device</translation>
         <translation>Server disconnect</translation>
     </message>
     <message>
-        <source>A new version of the software
-was found. Do you want to update?</source>
-        <translation>A new version of the software
-was found. Do you want to update?</translation>
-    </message>
-    <message>
-        <source>Default settings</source>
-        <translation>Default settings</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Do you want to set
-default settings?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
@@ -2589,15 +2767,6 @@ Configure the correct time.</translation>
         <translation>Error switching mode</translation>
     </message>
     <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Error writing software</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2605,14 +2774,6 @@ support service:</source>
 
 Send a log to the technical 
 support service:</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Open settings file</translation>
-    </message>
-    <message>
-        <source>Open software file</source>
-        <translation>Open software file</translation>
     </message>
     <message>
         <source>PIN must be at least
@@ -2633,56 +2794,16 @@ is incorrect</translation>
  is incorrect</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Save settings file</translation>
-    </message>
-    <message>
         <source>Service mode password
  is incorrect</source>
         <translation>Service mode password
 is incorrect</translation>
     </message>
     <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
-    </message>
-    <message>
-        <source>Software update</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Software were successfully written</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>The default settings are set</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2712,65 +2833,10 @@ phone numbers are entered</source>
 phone numbers are entered</translation>
     </message>
     <message>
-        <source>Update software</source>
-        <translation>Update software</translation>
-    </message>
-    <message>
-        <source>Uploading software...</source>
-        <translation>Uploading software...</translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
-    </message>
-    <message>
         <source>You need to configure
 wakeup.</source>
         <translation>You need to configure
 wakeup.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>All files</translation>
-    </message>
-    <message>
-        <source>The modem software is not
-supported by this version
-of Tarvelo. Update
-Tarvelo</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;The version number of modem&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;software is higher the &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo version.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;To continue working with &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;the modem, please update the &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo program. &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;New versions of the programs&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;can be found in the &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;&lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;download center&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>The modem software is not
-supported by this version
-of Tarvelo. Update the
-modem software or use the
-appropriate version
-of Tarvelo</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:19px; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;The version number of modem&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;software is below the &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;Tarvelo version.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;To continue working with the&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;modem, please update the&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;software. New software versions&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;can be found in the&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:19px;&quot;&gt;&lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;download center&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2892,20 +2958,20 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>UpdateInfoWindow</name>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1.2.1234.5:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;- Implemented algorithm for software&lt;/p&gt;&lt;p&gt;support&lt;/p&gt;&lt;p&gt;- Added modem operation mode as&lt;/p&gt;&lt;p&gt;interface converter&lt;/p&gt;&lt;p&gt;- Added setting of network mode&lt;/p&gt;&lt;p&gt;- Updated translation files&lt;/p&gt;&lt;p&gt;- Fixed bugs&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change list</source>
-        <translation>Change list</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <source>Change list</source>
+        <translation>Change list</translation>
     </message>
 </context>
 <context>

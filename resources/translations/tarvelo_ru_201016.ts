@@ -2300,6 +2300,123 @@ The file cannot be written</source>
         <translation>Текст не найден</translation>
     </message>
     <message>
+        <source>Reading settings...</source>
+        <translation>Чтение настроек...</translation>
+    </message>
+    <message>
+        <source>TVL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reading settings
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do you want to set
+default settings?</source>
+        <translation>Выставить настройки
+по умолчанию?</translation>
+    </message>
+    <message>
+        <source>The default settings are set</source>
+        <translation>Выставлены настройки
+по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
+    </message>
+    <message>
+        <source>all files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Сохранить файл с настройками</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>The settings were not saved to
+%1:
+%2</source>
+        <translation>Настройки не сохранены в
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл c настройками</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+cannot be read:
+%2</source>
+        <translation>Не удалось прочитать файл
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is too large to be
+a settings file</source>
+        <translation>Файл
+%1
+слишком велик
+для файла настроек</translation>
+    </message>
+    <message>
+        <source>The file
+%1
+is not a settings file</source>
+        <translation>Файл
+%1
+не является файлом настроек</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+breaks off before its end</source>
+        <translation>Файл настроек
+%1
+обрывается раньше конца</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is damaged at record %2</source>
+        <translation>Файл настроек
+%1
+повреждён в записи %2</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Параллельный режим работы интерфейсов. 
 Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
@@ -2309,12 +2426,18 @@ The file cannot be written</source>
         <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
-        <source>Reading settings...</source>
-        <translation>Чтение настроек...</translation>
-    </message>
-    <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Settings are read with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки считаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>Settings were successfully read</source>
@@ -2331,16 +2454,8 @@ No answer from device</source>
         <translation>Запись настроек...</translation>
     </message>
     <message>
-        <source>Save settings</source>
-        <translation>Сохранение настроек</translation>
-    </message>
-    <message>
         <source>Settings were successfully saved</source>
         <translation>Настройки успешно сохранены</translation>
-    </message>
-    <message>
-        <source>Open settings</source>
-        <translation>Открытие файла</translation>
     </message>
     <message>
         <source>The configuration file is successfully
@@ -2365,6 +2480,90 @@ Change file path?</source>
         <translation>Не рекомендуется сохранять
 файлы в системные папки.
 Хотите изменить путь к файлу?</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Software were successfully written</source>
+        <translation>Прошивка успешно загружена</translation>
+    </message>
+    <message>
+        <source>Error writing software</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Device software was successfully updated
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open software file</source>
+        <translation>Открыть файл прошивки</translation>
+    </message>
+    <message>
+        <source>Uploading software...</source>
+        <translation>Загрузка прошивки...</translation>
+    </message>
+    <message>
+        <source>Start updating device software
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modem software is not
+supported by this version
+of Tarvelo. Update the
+modem software or use the
+appropriate version
+of Tarvelo</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Номер версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модема ниже версии &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Для &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;продолжения работы с &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модемом, пожалуйста, &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;обновите ему прошивку. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Новые версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;можно найти в &lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;центре загрузок&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The modem software is not
+supported by this version
+of Tarvelo. Update
+Tarvelo</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Номер версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модема выше версии &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Для&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;продолжения работы с&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модемом, пожалуйста,&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;обновите программу &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Новые версии&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;программ можно найти &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;в &lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;центре загрузок&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Update software</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>A new version of the software
+was found. Do you want to update?</source>
+        <translation>Найдена новая версия прошивки
+модема. Выполнить обновление?</translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2500,27 +2699,6 @@ No answer from device</source>
         <translation>Отключение от сервера</translation>
     </message>
     <message>
-        <source>A new version of the software
-was found. Do you want to update?</source>
-        <translation>Найдена новая версия прошивки
-модема. Выполнить обновление?</translation>
-    </message>
-    <message>
-        <source>Default settings</source>
-        <translation>Настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Device software was successfully updated
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to set
-default settings?</source>
-        <translation>Выставить настройки
-по умолчанию?</translation>
-    </message>
-    <message>
         <source>Equal time for opposing events.
 Configure the correct time.</source>
         <translation>Укажите разное время 
@@ -2530,15 +2708,6 @@ Configure the correct time.</source>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>
-    </message>
-    <message>
-        <source>Error updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error writing software</source>
-        <translation>Ошибка загрузки прошивки</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
@@ -2551,14 +2720,6 @@ support service:</source>
 неполадок отправьте лог 
 в службу технической 
 поддержки:</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Открыть файл c настройками</translation>
-    </message>
-    <message>
-        <source>Open software file</source>
-        <translation>Открыть файл прошивки</translation>
     </message>
     <message>
         <source>PIN must be at least
@@ -2579,28 +2740,10 @@ support service:</source>
  меньше 4 символов</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Сохранить файл с настройками</translation>
-    </message>
-    <message>
         <source>Service mode password
  is incorrect</source>
         <translation>Пароль сервисного режима
 меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
     </message>
     <message>
         <source>Sleep mode settings unpaired.
@@ -2608,29 +2751,6 @@ Go to event settings?</source>
         <translation>События спящего режима
 настроены не парно.
 Вернуться к настройке событий?</translation>
-    </message>
-    <message>
-        <source>Software update</source>
-        <translation>Обновление прошивки</translation>
-    </message>
-    <message>
-        <source>Software were successfully written</source>
-        <translation>Прошивка успешно загружена</translation>
-    </message>
-    <message>
-        <source>Start reading settings
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start updating device software
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default settings are set</source>
-        <translation>Выставлены настройки
-по умолчанию</translation>
     </message>
     <message>
         <source>The operator profile is not configured.
@@ -2662,65 +2782,10 @@ phone numbers are entered</source>
 одинаковых тел. номеров</translation>
     </message>
     <message>
-        <source>Update software</source>
-        <translation>Обновление прошивки</translation>
-    </message>
-    <message>
-        <source>Uploading software...</source>
-        <translation>Загрузка прошивки...</translation>
-    </message>
-    <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
-    </message>
-    <message>
         <source>You need to configure
 wakeup.</source>
         <translation>Настройте выход
 из спящего режима.</translation>
-    </message>
-    <message>
-        <source>all files</source>
-        <translation>Все файлы</translation>
-    </message>
-    <message>
-        <source>The modem software is not
-supported by this version
-of Tarvelo. Update
-Tarvelo</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Номер версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модема выше версии &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Для&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;продолжения работы с&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модемом, пожалуйста,&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;обновите программу &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Новые версии&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;программ можно найти &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;в &lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;центре загрузок&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>The modem software is not
-supported by this version
-of Tarvelo. Update the
-modem software or use the
-appropriate version
-of Tarvelo</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:18px; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Номер версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модема ниже версии &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Tarvelo. Для &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;продолжения работы с &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;модемом, пожалуйста, &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;обновите ему прошивку. &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;Новые версии встроенного ПО &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:18px;&quot;&gt;можно найти в &lt;a href=&quot;https://www.tarvelo.example/download-center/&quot;&gt;центре загрузок&lt;/a&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2842,20 +2907,20 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>UpdateInfoWindow</name>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1.2.1234.5:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;- Implemented algorithm for software&lt;/p&gt;&lt;p&gt;support&lt;/p&gt;&lt;p&gt;- Added modem operation mode as&lt;/p&gt;&lt;p&gt;interface converter&lt;/p&gt;&lt;p&gt;- Added setting of network mode&lt;/p&gt;&lt;p&gt;- Updated translation files&lt;/p&gt;&lt;p&gt;- Fixed bugs&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change list</source>
-        <translation>Список изменений</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <source>Change list</source>
+        <translation>Список изменений</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,13 @@ int main(int argc, char **argv)
     MainWindow *window = startMainWindow(environment);
     window->activateCheckChangedSet();
 
+    // The check as the program runs it, with nothing else holding the file.
+    int sink = 0;
+    const double check = medianMicroseconds([&] {
+        window->checkChangedSet();
+        sink += window->settingsChanged;
+    });
+
     // The table's keys and those the two dialogs compare: both copies of the
     // client keys and the server-access switches (their texts are off).
     QStringList keys = window->settingsTable().keysCompared();
@@ -53,15 +60,10 @@ int main(int argc, char **argv)
     keys << ServerAccess::identifierKey();
     for (int n = 1; n <= ServerAccess::connectionCount; ++n)
         keys << ServerAccess::interfaceKey(n) << ServerAccess::ipSwitchKey(n) << ServerAccess::passwordSwitchKey(n);
-    int sink = 0;
     const auto settings = openSetFile();
     const double floor = medianMicroseconds([&] {
         for (const QString &key : keys)
             sink += settings->value(key).isValid();
-    });
-    const double check = medianMicroseconds([&] {
-        window->checkChangedSet();
-        sink += window->settingsChanged;
     });
     if (window->settingsChanged) {
         std::fprintf(stderr, "The unchanged pages were found changed: %s\n",

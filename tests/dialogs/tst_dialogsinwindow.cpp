@@ -59,6 +59,9 @@ private slots:
     {
         QFETCH(bool, reduced);
         useLayout(reduced);
+        // The client settings open only while the connection is on.
+        if (!m_window->ui->checkBox_connections_connection_3->isChecked())
+            m_window->ui->checkBox_connections_connection_3->click();
         m_window->ui->pushButton_settings_client_3->click();
         ClientSettings *dialog = m_window->clientSettings;
         verifyOnTop(dialog);

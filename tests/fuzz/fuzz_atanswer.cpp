@@ -3,7 +3,8 @@
 // the reply. Whatever arrives, the judge must never take more than it was given,
 // must keep exactly the bytes it took, and must give the same verdict however
 // the reply is cut. (The final line's LF is taken only when it comes in the same
-// piece as its CR; otherwise it is left to whoever reads next.)
+// piece as its CR; otherwise it is left to whoever reads next.) Its verdict on
+// the whole reply must be that of the rules written out the slow, plain way.
 #include "link/atanswer.h"
 
 #include <cstdint>
@@ -46,6 +47,45 @@ Verdict judge(int which, const QByteArray &reply, const uint8_t *cuts, size_t cu
     return {answer.outcome(), offset, answer.bytes()};
 }
 
+// The judge's rules without any shortcut: the echo is seen once what came ends
+// with the command; after it, each line counts once the marker occurs anywhere
+// in what came, and a line that is exactly a final result ends the exchange.
+Verdict plainRules(int which, const QByteArray &reply)
+{
+    const QByteArray &command = commands[which];
+    const QByteArray &marker = markers[which];
+    QByteArray collected;
+    bool echoSeen = command.isEmpty();
+    int lineStart = 0;
+    for (int i = 0; i < reply.size(); ++i) {
+        collected += reply.at(i);
+        if (!echoSeen) {
+            echoSeen = collected.endsWith(command);
+            lineStart = collected.size();
+            continue;
+        }
+        if (reply.at(i) != '\r' && reply.at(i) != '\n')
+            continue;
+        const QByteArray line = collected.mid(lineStart, collected.size() - 1 - lineStart);
+        lineStart = collected.size();
+        if (!marker.isEmpty() && !collected.contains(marker))
+            continue;
+        AtAnswer::Outcome outcome = AtAnswer::Outcome::Pending;
+        if (line == AtAnswer::finalOk)
+            outcome = AtAnswer::Outcome::Ok;
+        else if (line == AtAnswer::finalError)
+            outcome = AtAnswer::Outcome::Error;
+        else if (line == AtAnswer::finalAccessError)
+            outcome = AtAnswer::Outcome::AccessError;
+        if (outcome == AtAnswer::Outcome::Pending)
+            continue;
+        if (reply.at(i) == '\r' && i + 1 < reply.size() && reply.at(i + 1) == '\n')
+            collected += reply.at(++i);
+        return {outcome, i + 1, collected};
+    }
+    return {AtAnswer::Outcome::Pending, reply.size(), collected};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -66,6 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || whole.bytes.left(pieces.taken) != pieces.bytes)
         abort();
     if (whole.bytes != reply.left(whole.taken))
+        abort();
+    const Verdict plain = plainRules(which, reply);
+    if (plain.outcome != whole.outcome || plain.taken != whole.taken || plain.bytes != whole.bytes)
         abort();
     return 0;
 }

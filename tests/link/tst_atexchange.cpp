@@ -1,60 +1,11 @@
 #include "link/atexchange.h"
+#include "scriptedline.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-// A modem on the other end of a pretend line: each written command may be
-// answered by pieces of bytes, each arriving after its own pause.
-class ScriptedLine : public QIODevice
-{
-public:
-    struct Piece
-    {
-        int afterMs;
-        QByteArray bytes;
-    };
-
-    ScriptedLine() { open(QIODevice::ReadWrite); }
-
-    // Answers for the n-th write; writes beyond the list get no answer.
-    QList<QList<Piece>> answers;
-    QList<QByteArray> written;
-
-    void arrive(const QByteArray &bytes)
-    {
-        m_incoming.append(bytes);
-        emit readyRead();
-    }
-
-    qint64 bytesAvailable() const override { return m_incoming.size() + QIODevice::bytesAvailable(); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min<qint64>(maxSize, m_incoming.size());
-        memcpy(data, m_incoming.constData(), size_t(count));
-        m_incoming.remove(0, int(count));
-        return count;
-    }
-
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        written.append(QByteArray(data, int(size)));
-        const int index = written.size() - 1;
-        if (index < answers.size()) {
-            for (const Piece &piece : answers.at(index))
-                QTimer::singleShot(piece.afterMs, this, [this, piece] { arrive(piece.bytes); });
-        }
-        return size;
-    }
-
-private:
-    QByteArray m_incoming;
-};
 
 // Wait slices run a hundred times faster than on a real line.
 struct FastSlices

@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(afterStamp(viewLines(window, true).filter(QStringLiteral("SMS: ")).first()), QStringLiteral("SMS: Привет"));
     }
 
+    // A full view drops its oldest lines a hundred at a time: never more than
+    // the form's 10,000, never fewer than 9,900, the newest always there.
+    void viewsKeepTheirNewestLines()
+    {
+        TestEnvironment environment;
+        MainWindow *window = startMainWindow(environment);
+        WindowScene scene{window};
+        for (const bool raw : {true, false}) {
+            for (int i = 1; i <= 10250; ++i)
+                logView(window, raw)->appendPlainText(QStringLiteral("line %1").arg(i));
+            const QStringList lines = viewLines(window, raw);
+            QVERIFY2(lines.size() <= 10000 && lines.size() > 9900, qPrintable(QString::number(lines.size())));
+            QCOMPARE(lines.last(), QStringLiteral("line 10250"));
+            QCOMPARE(lines.first(), QStringLiteral("line %1").arg(10251 - lines.size()));
+        }
+    }
+
     void floodWithoutLineEnd()
     {
         TestEnvironment environment;

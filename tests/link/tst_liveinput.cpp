@@ -68,6 +68,13 @@ private slots:
                                                             << QString();
         QTest::newRow("a broken byte is replaced, its neighbours kept")
                 << QList<QByteArray>{"ab\xff", "cd\r\n"} << QStringList{QStringLiteral("ab\uFFFDcd")} << QString();
+        QTest::newRow("a broken sequence is one replacement, cut or not")
+                << byteByByte("x\xf0\x9f^y\xe2\x82\r\n") << QStringList{QStringLiteral("x\uFFFD^y\uFFFD")} << QString();
+        QTest::newRow("the same, in one piece") << QList<QByteArray>{"x\xf0\x9f^y\xe2\x82\r\n"}
+                                                << QStringList{QStringLiteral("x\uFFFD^y\uFFFD")} << QString();
+        QTest::newRow("no surrogates or overlong forms") << QList<QByteArray>{"\xed\xa0\x80|\xc0\xaf\n"}
+                                                         << QStringList{QStringLiteral("\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD")}
+                                                         << QString();
         QTest::newRow("a secret is masked") << QList<QByteArray>{"at$sim_pin1=12", "34\r\n"}
                                             << QStringList{"at$sim_pin1=****"} << QString();
     }

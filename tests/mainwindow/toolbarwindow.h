@@ -41,6 +41,13 @@ inline QVariant iniValue(const TestEnvironment &environment, const QString &file
     return settings.value(key);
 }
 
+// Connected, and the tick after the connection has enabled the firmware button.
+inline bool isReadyForFirmware(MainWindow *window)
+{
+    const auto *button = window->findChild<QAbstractButton *>(QStringLiteral("toolButton_update_firmware"));
+    return window->connected && !window->awaitingConnection && button && button->isEnabled();
+}
+
 // Presses a button of the message dialog by its object name.
 inline void pressMessageButton(MainWindow *window, const char *name)
 {

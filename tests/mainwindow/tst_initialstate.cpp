@@ -130,6 +130,7 @@ private slots:
         QFETCH(int, client);
         QFETCH(bool, parallel);
         m_window->ui->checkBox_parallel_mode->setChecked(parallel);
+        switchConnectionOn(client);
         m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_settings_client_%1").arg(client))->click();
         QVERIFY(m_window->translucentWindow->isVisible());
         QVERIFY(m_window->clientSettings->isVisible());
@@ -144,6 +145,7 @@ private slots:
 
     void dialogsClosedWhileLoadingLeaveTheOverlay()
     {
+        switchConnectionOn(1);
         m_window->ui->pushButton_settings_client_1->click();
         m_window->loadingSettings = true;
         m_window->clientSettings->close();
@@ -158,6 +160,15 @@ private slots:
     }
 
 private:
+    // A connection's client settings open only while the connection is on.
+    void switchConnectionOn(int connection)
+    {
+        auto *onOff = m_window->findChild<QAbstractButton *>(
+                QStringLiteral("checkBox_connections_connection_%1").arg(connection));
+        if (!onOff->isChecked())
+            onOff->click();
+    }
+
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
 };

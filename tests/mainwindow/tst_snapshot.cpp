@@ -563,9 +563,9 @@ private slots:
         startTracking();
 
         for (const QString &key : upsKeys)
-            QCOMPARE(storedValue(key) == QVariant(older), !ups);
+            QCOMPARE(storedValue(key).toString() == older, !ups);
         for (const QString &key : leaderByteKeys)
-            QCOMPARE(storedValue(key) == QVariant(older), !leaderByte);
+            QCOMPARE(storedValue(key).toString() == older, !leaderByte);
         QCOMPARE(storedValue(QStringLiteral("ups_status_send")) == QVariant(1), ups);
         QCOMPARE(storedValue(QStringLiteral("lb_delay")) == QVariant(250), leaderByte);
 
@@ -687,6 +687,8 @@ private slots:
     // the client keys last read or written.
     void aClientDialogSaveCounts()
     {
+        // In parallel mode the dialog offers only "RS485+RS232".
+        m_window->ui->checkBox_parallel_mode->setChecked(false);
         // The client keys as the settings reader stores them.
         const QMap<QString, QVariant> client1 = {
                 {"clnt_ip1", "10.1.2.3"}, {"clnt_port1", "5009"}, {"clnt_ip_res1", ""}, {"clnt_port_res1", "0"},
@@ -695,17 +697,11 @@ private slots:
             setStoredValue(key.key(), key.value());
         startTracking();
 
-        const auto saveClient1WithPort = [this](int port) {
-            m_window->openClientSettingsWindow(1);
-            m_window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
-            m_window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
-            QTRY_VERIFY(!m_window->clientSettings->isVisible());
-        };
-        saveClient1WithPort(6000);
+        saveClientPort(m_window, 1, 6000);
         QVERIFY(m_window->settingsChanged);
         QVERIFY(m_window->ui->pushButton_write_settings->isChecked());
         QCOMPARE(firstDifference(m_window), QStringLiteral("clients"));
-        saveClient1WithPort(5009);
+        saveClientPort(m_window, 1, 5009);
         QVERIFY(!m_window->settingsChanged);
         QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
     }
@@ -714,10 +710,8 @@ private slots:
     // back into the dialog first; the numbers are never compared.
     void eventSchedulesComeFromTheirDialogs()
     {
-        auto *sunday = new EventSchedule(m_window);
-        auto *fifteenth = new EventSchedule(m_window);
-        m_window->eventSchedules[3] = sunday;
-        m_window->eventSchedules[31] = fifteenth;
+        EventSchedule *sunday = m_window->eventSchedules[3];
+        EventSchedule *fifteenth = m_window->eventSchedules[31];
         sunday->setSchedule(7, 0, 23, 59);
         fifteenth->setSchedule(0, 15, 7, 5);
         startTracking();
@@ -737,10 +731,8 @@ private slots:
 
         fifteenth->setSchedule(0, 16, 7, 5);
         QVERIFY(!checkMarks(m_window));
-        m_window->eventSchedules[3] = nullptr;
-        m_window->eventSchedules[31] = nullptr;
-        delete sunday;
-        delete fifteenth;
+        sunday->resetSchedule();
+        fifteenth->resetSchedule();
     }
 
     // A language switch changes the event rows' schedule texts, not whether
@@ -757,6 +749,8 @@ private slots:
             QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
             QVERIFY(m_window->checkChangedEnabled);
         };
+        // Every row shows its own record (earlier cases typed into some).
+        m_window->refreshEventScheduleTexts();
         row7->setText(scheduleDescription(0, 0, 0, 0));
         startTracking();
         const QString english = row7->text();
@@ -779,9 +773,9 @@ private slots:
         m_window->ui->lineEdit_sms_text->setText(smsText);
         QVERIFY(!checkMarks(m_window));
 
-        // Unmarked: the pages are taken again as they stand.
+        // Unmarked: the pages, whose rows show the new language, are taken again.
         switchLanguage();
-        QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), russian);
+        QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), english);
         QVERIFY(!m_window->settingsChanged);
         row7->setText(scheduleDescription(0, 0, 0, 0));
         QCOMPARE(row7->text(), english);

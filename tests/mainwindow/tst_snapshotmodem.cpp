@@ -1,50 +1,17 @@
 // Change tracking with a modem: switched on by the end of a read, off while
-// no modem has been read or after it is lost; the modem's identity decides
-// which of its keys the snapshot writes.
-#include "simulatedmodem.h"
-#include "changemarker.h"
-#include "toolbarwindow.h"
-#include "ui_mainwindow.h"
+// no modem has been read or after it is lost; what a read filled in is the
+// reference.
+#include "modemwindow.h"
 
 #include "app/setfile.h"
+#include "dialogs/clientsettings.h"
+#include "link/ucs2hex.h"
 
+#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QtTest>
-
-namespace {
-
-const int connectTimeoutMs = 30000;
-
-bool isFullyConnected(MainWindow *window)
-{
-    return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
-}
-
-// Presses the read button and closes its result message.
-void readSettings(MainWindow *window)
-{
-    QTimer closer;
-    closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (window->dialogWindow->isVisible()) {
-            closer.stop();
-            pressMessageButton(window, "pushButton_ok");
-        }
-    });
-    closer.start();
-    window->ui->pushButton_read_settings->click();
-}
-
-// A window of a finished (or failed) test must not go on looking for the
-// next test's modem.
-struct RetiredAtEnd
-{
-    MainWindow *window;
-    ~RetiredAtEnd() { retireMainWindow(window); }
-};
-
-} // namespace
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
 
 class SnapshotModemTest : public QObject
 {
@@ -67,16 +34,19 @@ private slots:
         smsText->setText(QStringLiteral("before reading"));
         QVERIFY(!checkMarks(window));
 
-        readSettings(window);
+        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
         QVERIFY(window->checkChangedEnabled);
         QVERIFY(!window->settingsChanged);
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
         QVERIFY(!checkMarks(window));
+        // The read put the modem's text there.
+        const QString readText = smsText->text();
+        QVERIFY(readText != QStringLiteral("before reading"));
 
         // An edit marks, undoing it unmarks.
         smsText->setText(QStringLiteral("edited"));
         QVERIFY(checkMarks(window));
-        smsText->setText(QStringLiteral("before reading"));
+        smsText->setText(readText);
         QVERIFY(!checkMarks(window));
 
         // The new-password toggle with a password typed.
@@ -105,53 +75,49 @@ private slots:
         QVERIFY(!checkMarks(window));
     }
 
-    // The identity the modem reports decides the external-supply and
-    // leader-byte keys of the snapshot after a read.
-    void theModemDecidesItsOwnKeys_data()
+    // What a read filled in is the reference: the check finds nothing, also
+    // against the file as a later run reads it; the client dialog's Save counts
+    // against the client keys the read stored; no PIN stays in the file.
+    void aReadIsTheReference()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("hardware");
-        QTest::addColumn<QString>("software");
-        QTest::addColumn<bool>("ups");
-        QTest::addColumn<bool>("leaderByte");
-        QTest::newRow("OrvKa 7.9, build 97999") << "OrvKa" << "7.9" << "2.2-0.097999" << false << false;
-        QTest::newRow("OrvKa 8.0, build 98000") << "OrvKa" << "8.0" << "2.2-0.098000" << true << true;
-        QTest::newRow("OrvLo 8.0") << "OrvLo" << "8.0" << "2.2-0.098000" << false << true;
-    }
-
-    void theModemDecidesItsOwnKeys()
-    {
-        QFETCH(QString, model);
-        QFETCH(QString, hardware);
-        QFETCH(QString, software);
-        QFETCH(bool, ups);
-        QFETCH(bool, leaderByte);
-
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(model);
-        identity.hardware = hardware;
-        identity.software = software;
-        modem.setIdentity(identity);
+        modem.setSettings({{"clnt_ipp1", "host.example,5010"},
+                           {"clnt_rsv1", "reserve.example,5011"},
+                           {"clnt_set1", "1,2,1,1"},
+                           {"clnt_prtcl1", "2"},
+                           {"sim_main", "2"},
+                           {"sim_pin1", "86420"},
+                           {"id_text1", "ID-1"},
+                           {"tel_nb1", "+79001234567"},
+                           {"tel_txt1", toUcs2Hex(QStringLiteral("Иван Петров"))},
+                           {"gpio_text2", toUcs2Hex(QStringLiteral("Дверь; окно = 2"))},
+                           {"rtc_event3", "2,7,0,32,23,59"}});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         RetiredAtEnd retired{window};
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        readSettings(window);
+        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("ID-1"));
+        QCOMPARE(window->ui->lineEdit_phone_number_name_1->text(), QStringLiteral("Иван Петров"));
+        QVERIFY(window->ui->radioButton_main_sim2->isChecked());
+        QCOMPARE(window->ui->lineEdit_pin_sim1->text(), QStringLiteral("86420"));
 
-        const auto settings = openSetFile();
-        QVERIFY(settings->contains(QStringLiteral("bt_set")));
-        for (const char *key : {"ups_sms_en", "ups_sms_num", "ups_status_send"})
-            QCOMPARE(settings->contains(QLatin1String(key)), ups);
-        for (const char *key : {"lb_code", "lb_delay"})
-            QCOMPARE(settings->contains(QLatin1String(key)), leaderByte);
-        // Compared exactly where written: a missing key would mark at once.
-        window->ui->spinBox_leader_byte_delay->setValue(window->ui->spinBox_leader_byte_delay->value() + 1);
-        window->ui->comboBox_auto_send_status_ups->setCurrentIndex(
-                window->ui->comboBox_auto_send_status_ups->currentIndex() == 0 ? 1 : 0);
-        const QString expected = ups ? QStringLiteral("ups_status_send") : leaderByte ? QStringLiteral("lb_delay") : QString();
-        QCOMPARE(window->settingsTable().firstDifference(*settings), expected);
-        QCOMPARE(checkMarks(window), !expected.isEmpty());
+        QVERIFY(!window->settingsChanged);
+        QCOMPARE(window->settingsTable().firstDifference(*openSetFile()), QString());
+        const QString copy = environment.home() + QStringLiteral("/later_run.ini");
+        QVERIFY(QFile::copy(setFilePath(), copy));
+        QSettings later(copy, QSettings::IniFormat);
+        later.setIniCodec("UTF-8");
+        QCOMPARE(window->settingsTable().firstDifference(later), QString());
+        QVERIFY(!environment.readFile(setFilePath()).contains(QStringLiteral("86420")));
+
+        saveClientPort(window, 1, 6000);
+        QVERIFY(window->settingsChanged);
+        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        saveClientPort(window, 1, 5010);
+        QVERIFY(!window->settingsChanged);
+        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
     }
 };
 

@@ -540,8 +540,8 @@ private slots:
         ui()->lineEdit_search->setText(QStringLiteral("unique"));
 
         MessageDriver catcher(m_window);
-        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
-        m_window->handleSearchKeys(&f3);
+        // F3 pressed in a log view reaches the window's key handler.
+        QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->textCursor().selectedText(), QStringLiteral("UNIQUE"));
         const int first = view->textCursor().position();
         // The only hit again: the search wraps to it without a word.

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QVERIFY(!window->translucentWindow->isVisible());
         QVERIFY(!window->waitWindow->isVisible());
-        // The snapshot was taken: the marker is cleared, also after a failed read.
+        // The read succeeded, so its pages became the snapshot: the marker is cleared.
         QVERIFY(!window->settingsChanged);
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
         // Polling restarts and the port is the live reader's again.

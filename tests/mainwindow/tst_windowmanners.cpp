@@ -2,6 +2,7 @@
 // the window drag, hint mode, the log view buttons, the guard of the long
 // operations, the language switch, the save-file dialog, the help links, the
 // program-settings dialog and the closing path with its preferences.
+#include "modaldriver.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -61,51 +62,6 @@ QString translated(const char *source)
 {
     return QCoreApplication::translate("MainWindow", source);
 }
-
-// Answers what a modal step brings up, one choice at a time, from inside its
-// own event loop: "file:PATH" or "cancel" for the save-file dialog, "yes" or
-// "pass" for the question.
-class ModalDriver : public QObject
-{
-public:
-    ModalDriver(MainWindow *window, QStringList choices) : m_window(window), m_choices(std::move(choices))
-    {
-        m_timer.setInterval(30);
-        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::step);
-        m_timer.start();
-    }
-
-    int fileDialogs = 0;
-    int questions = 0;
-    bool dialogOpenFlagSeen = true;
-
-private:
-    void step()
-    {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            ++fileDialogs;
-            dialogOpenFlagSeen = dialogOpenFlagSeen && m_window->fileDialogOpen;
-            const QString choice = m_choices.isEmpty() ? QStringLiteral("cancel") : m_choices.takeFirst();
-            if (choice.startsWith(QLatin1String("file:"))) {
-                // Typed, as a user would: selectFile depends on the folder's
-                // listing, which the dialog loads in the background.
-                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(choice.mid(5));
-                QMetaObject::invokeMethod(dialog, "accept");
-            } else {
-                dialog->reject();
-            }
-        } else if (m_window->dialogWindow->isVisible()) {
-            ++questions;
-            const QString choice = m_choices.isEmpty() ? QStringLiteral("pass") : m_choices.takeFirst();
-            pressMessageButton(m_window, choice == QLatin1String("yes") ? "pushButton_dialog_3_yes"
-                                                                         : "pushButton_dialog_3_no");
-        }
-    }
-
-    MainWindow *m_window;
-    QStringList m_choices;
-    QTimer m_timer;
-};
 
 class UrlCatcher : public QObject
 {
@@ -443,7 +399,9 @@ private slots:
         window->statusTimer->start(777);
         window->csqTimer->start(777);
         // Nothing is saved (the dialog is cancelled): no message, the polls go on.
+        ModalDriver cancelling(window, {});
         ui->pushButton_save_settings->click();
+        QCOMPARE(cancelling.fileDialogs, 1);
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QVERIFY(window->statusTimer->isActive());
         QCOMPARE(window->statusTimer->interval(), 30000);
@@ -454,6 +412,8 @@ private slots:
         // Without an open port a file load leaves the polls stopped.
         QVERIFY(!window->serialPort->isOpen());
         ui->pushButton_open_settings->click();
+        QCOMPARE(cancelling.fileDialogs, 2);
+        QVERIFY(cancelling.messages.isEmpty());
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QVERIFY(!window->statusTimer->isActive());
         QVERIFY(!window->csqTimer->isActive());

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -17,15 +18,25 @@
 
 namespace LiveOutputScenes {
 
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(10);
+    loop.exec();
+    return condition();
+}
+
 bool waitUntilConnected(MainWindow *window, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!(window->connected && !window->awaitingConnection)) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
+    return waitUntil([window] { return window->connected && !window->awaitingConnection; }, timeoutMs);
 }
 
 void keepQuiet(SimulatedModem *modem)
@@ -62,11 +73,15 @@ QStringList Recording::lines()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
+QPlainTextEdit *logView(MainWindow *window, bool raw)
+{
+    return raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
+}
+
 QStringList viewLines(MainWindow *window, bool raw)
 {
-    QPlainTextEdit *view = raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
     QStringList lines;
-    for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+    for (QTextBlock block = logView(window, raw)->document()->firstBlock(); block.isValid(); block = block.next())
         lines << block.text();
     return lines;
 }

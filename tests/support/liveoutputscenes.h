@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MainWindow;
+class QPlainTextEdit;
 
 // Scenes of hostile live output played against the real main window, shared by
 // the tests (which judge them generously) and the benchmarks (which print the
@@ -17,6 +20,10 @@ namespace LiveOutputScenes {
 
 // The stamp every line of the views and the recording begins with.
 constexpr int stampLength = 14;
+
+// Runs the event loop (as the program's own would run) until the condition
+// holds; false when the time ran out first.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
 
 // Waits, processing events, until the connect sequence has completed.
 bool waitUntilConnected(MainWindow *window, int timeoutMs);
@@ -47,8 +54,9 @@ struct WindowScene
     ~WindowScene() { retireMainWindow(window); }
 };
 
-// The lines of a view, and the text after the stamp of a line (empty for a
-// line without one).
+// The raw or the readable log view, its lines, and the text after the stamp
+// of a line (empty for a line without one).
+QPlainTextEdit *logView(MainWindow *window, bool raw);
 QStringList viewLines(MainWindow *window, bool raw);
 QString afterStamp(const QString &line);
 

@@ -42,6 +42,61 @@ QString SimulatedModem::transcriptPath() const
     return m_files.filePath(QStringLiteral("transcript.txt"));
 }
 
+QString SimulatedModem::imagePath() const
+{
+    return m_files.filePath(QStringLiteral("image.bin"));
+}
+
+QByteArray SimulatedModem::storedImage() const
+{
+    QFile file(imagePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "# TIME loader end=ok mode=crc blocks=2 bytes=2048 fill=1023 naks=0 duplicates=0 sha256=..."
+QList<LoaderTransfer> SimulatedModem::loaderTransfers() const
+{
+    QList<LoaderTransfer> transfers;
+    QFile file(transcriptPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return transfers;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() < 4 || words.at(0) != "#" || words.at(2) != "loader")
+            continue;
+        QMap<QByteArray, QByteArray> fields;
+        for (const QByteArray &word : words.mid(3)) {
+            const int equals = word.indexOf('=');
+            if (equals > 0)
+                fields.insert(word.left(equals), word.mid(equals + 1));
+        }
+        LoaderTransfer transfer;
+        transfer.end = QString::fromLatin1(fields.value("end"));
+        transfer.mode = QString::fromLatin1(fields.value("mode"));
+        transfer.received = fields.value("received").toInt();
+        transfer.blocks = fields.value("blocks").toInt();
+        transfer.bytes = fields.value("bytes").toInt();
+        transfer.fill = fields.value("fill").toInt();
+        transfer.naks = fields.value("naks").toInt();
+        transfer.duplicates = fields.value("duplicates").toInt();
+        transfer.sha256 = fields.value("sha256");
+        transfer.dataUs = fields.value("data-us").toLongLong();
+        transfers << transfer;
+    }
+    return transfers;
+}
+
+bool SimulatedModem::waitForLoaderTransfers(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (loaderTransfers().size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
 QString SimulatedModem::dumpPath() const
 {
     return m_files.filePath(QStringLiteral("configuration.txt"));
@@ -58,6 +113,7 @@ QStringList SimulatedModem::arguments() const
         QStringLiteral("--ports-dir"), m_environment.ports(),
         QStringLiteral("--port"), m_portName,
         QStringLiteral("--transcript"), transcriptPath(),
+        QStringLiteral("--image-file"), imagePath(),
         QStringLiteral("--dump"), dumpPath(),
         QStringLiteral("--live-interval"), QString::number(m_liveIntervalMs),
         QStringLiteral("--stdin-control"),

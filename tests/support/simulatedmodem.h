@@ -24,10 +24,11 @@ struct SimulatedModemIdentity
     QString bluetooth; // the Bluetooth check answer, 0 .. 3
     QString password;  // service-mode password
 
-    static SimulatedModemIdentity ofModel(const QString &model)
+    static SimulatedModemIdentity ofModel(const QString &model, const QString &software = QString())
     {
         SimulatedModemIdentity identity;
         identity.model = model;
+        identity.software = software;
         return identity;
     }
 };
@@ -38,6 +39,21 @@ struct TranscriptEntry
     QDateTime time;
     QByteArray command; // as received, without the CRs that ended it
     QString outcome;    // ok, error, access-error, silent or unplug
+};
+
+// One firmware transfer into the simulator's loader, as its transcript tells it.
+struct LoaderTransfer
+{
+    QString end;        // ok, error, cancelled, abandoned, unplugged
+    QString mode;       // crc or checksum
+    int received = 0;   // block transmissions, repeats and damaged ones included
+    int blocks = 0;     // blocks taken in
+    int bytes = 0;      // fill included
+    int fill = 0;       // trailing fill bytes
+    int naks = 0;
+    int duplicates = 0;
+    QByteArray sha256;  // of the image without its trailing fill (hex)
+    qint64 dataUs = 0;  // first block's arrival to the last block's ACK, in microseconds
 };
 
 // The modem simulator (tools/modem-sim) run for a test: it publishes its port
@@ -57,7 +73,9 @@ struct TranscriptEntry
 // value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
 // echo, then that many bytes without a line end and no answer), unplug
 // [back=MS] and cut BYTES [back=MS] (the first BYTES of the reply, then the port
-// goes) (tools/modem-sim/misbehaviour.h). A device that never echoes is
+// goes), and the firmware loader's faults on "at$frm_load=u" (start-nak,
+// drop-block N, lose-ack N ...) and on "at$frm_apply=u" (restart-silently,
+// no-restart) (tools/modem-sim/misbehaviour.h). A device that never echoes is
 // "* noecho"; one that sends nothing at all is "* silent".
 class SimulatedModem
 {
@@ -124,6 +142,15 @@ public:
     bool plug();
     // Delivers a signal (SIGUSR1 unplugs, SIGUSR2 plugs back in).
     bool sendSignal(int signalNumber);
+
+    // The firmware loader: what it last received (fill included), and its
+    // transfers in order.
+    QString imagePath() const;
+    QByteArray storedImage() const;
+    QList<LoaderTransfer> loaderTransfers() const;
+    bool waitForLoaderTransfers(int count, int timeoutMs = 10000) const;
+    // Opens the loader without the AT command, for a plain XMODEM sender.
+    bool openLoader() { return control(QStringLiteral("loader")); }
 
     QString transcriptPath() const;
     QList<TranscriptEntry> transcript() const;

@@ -19,6 +19,7 @@
 #include "dialogs/serveraccesssettings.h"
 #include "dialogs/servicemodeaccess.h"
 #include "dialogs/tarvelosettings.h"
+#include "dialogs/updateinfowindow.h"
 #include "dialogs/waitwindow.h"
 
 #include <QDialog>
@@ -124,6 +125,24 @@ const Message windowMessages[] = {
         {"MainWindow", 5, "Warning", "Unsupported version of the set\nfile. Errors may occurred"},
         {"MainWindow", 0, "Reading logs", "Error reading logs\nNo answer from device"},
         {"MainWindow", 11, "Warning", "You save the file to\nthe system directory.\nChange file path?"},
+        {"MainWindow", 1, "Software update", "Software were successfully written"},
+        {"MainWindow", 0, "Software update", "Error writing software"},
+        {"MainWindow", 5, "Software update", "Error reading settings\nNo answer from device"},
+        {"MainWindow", 2, "Update software", "A new version of the software\nwas found. Do you want to update?"},
+        {"MainWindow", 6, "Warning",
+         "The modem software is not\nsupported by this version\nof Tarvelo. Update the\nmodem software or use the\n"
+         "appropriate version\nof Tarvelo"},
+        {"MainWindow", 7, "Warning",
+         "The modem software is not\nsupported by this version\nof Tarvelo. Update the\nmodem software or use the\n"
+         "appropriate version\nof Tarvelo"},
+        {"MainWindow", 6, "Warning", "The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo"},
+        {"MainWindow", 7, "Warning", "The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo"},
+        {"MainWindow", 10, "Save settings", "The settings were not saved to\n%1:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\ncannot be read:\n%2"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis too large to be\na settings file"},
+        {"MainWindow", 10, "Open settings", "The file\n%1\nis not a settings file"},
+        {"MainWindow", 10, "Open settings", "The settings file\n%1\nbreaks off before its end"},
+        {"MainWindow", 10, "Default settings", "The settings file\n%1\nis damaged at record %2"},
         {"ClientSettings", 0, "", "The settings could not be saved"},
 };
 
@@ -183,6 +202,13 @@ QVector<DialogVisit> dialogVisits()
              [](MainWindow *window, const Walk &walk) {
                  window->tarveloSettings->prepareWindow();
                  walkShown(window->tarveloSettings, QString(), walk);
+             }},
+            {"UpdateInfoWindow",
+             [](MainWindow *window, const Walk &walk) {
+                 // With the form's sample list, as long as a real one's lines.
+                 UpdateInfoWindow *dialog = window->updateInfoWindow;
+                 const QString sample = dialog->findChild<QLabel *>(QStringLiteral("label_update_text"))->text();
+                 walkModal(dialog, QString(), walk, [&] { dialog->showChangeList(sample); });
              }},
             {"ClientSettings",
              [](MainWindow *window, const Walk &walk) {

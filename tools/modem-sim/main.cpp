@@ -65,8 +65,8 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "unplug [back=MS], plug, set KEY VALUE, csq N [N ...], status VALUE, live TEXT,\n"
             "raw TEXT (no line end added), flood BYTES, noise BYTES|for=MS [seed=N],\n"
             "flash-log FILE, flash-events N [seed=S], dump [FILE], mark, written FILE (the\n"
-            "keys written since the mark), quit; each answered \"ok WORD\" or\n"
-            "\"error WORD: reason\".\n"
+            "keys written since the mark), loader (opens the firmware loader, for a plain\n"
+            "XMODEM sender), quit; each answered \"ok WORD\" or \"error WORD: reason\".\n"
             "Signals: SIGUSR1 unplugs, SIGUSR2 plugs back in, SIGTERM/SIGINT stop."));
     parser.addHelpOption();
     const QCommandLineOption portsDir(QStringLiteral("ports-dir"), QStringLiteral("Ports folder (default: $TARVELO_PORTS_DIR)."), QStringLiteral("dir"));
@@ -93,9 +93,15 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     const QCommandLineOption flashEvents(QStringLiteral("flash-events"), QStringLiteral("A stored event log of N generated records."), QStringLiteral("n"));
     const QCommandLineOption status(QStringLiteral("status"), QStringLiteral("Status report value."), QStringLiteral("text"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Reads of unknown settings answer ERROR."));
+    const QCommandLineOption imageFile(QStringLiteral("image-file"), QStringLiteral("Where the firmware loader keeps what it received."), QStringLiteral("file"));
+    const QCommandLineOption softAfterApply(QStringLiteral("soft-after-apply"), QStringLiteral("Software version after a restart into a loaded image."), QStringLiteral("version"));
+    const QCommandLineOption applyRestart(QStringLiteral("apply-restart-ms"), QStringLiteral("How long the modem stays away when it restarts (default 2000)."), QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption loaderStart(QStringLiteral("loader-start-ms"), QStringLiteral("Milliseconds between the loader's start requests (default 1000)."), QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption loaderSilence(QStringLiteral("loader-silence-ms"), QStringLiteral("Silence in a transfer that earns a NAK (default 1500)."), QStringLiteral("ms"), QStringLiteral("1500"));
     parser.addOptions({portsDir, port, description, model, name, hardware, software, build, imei, bluetooth, password,
                        settings, dump, transcript, misbehave, control, stdinControl, liveInterval, liveLines, csq,
-                       flashLog, flashEvents, status, strict});
+                       flashLog, flashEvents, status, strict, imageFile, softAfterApply, applyRestart, loaderStart,
+                       loaderSilence});
     parser.process(application);
 
     options->portsFolder = parser.isSet(portsDir) ? parser.value(portsDir) : QString::fromLocal8Bit(qgetenv("TARVELO_PORTS_DIR"));
@@ -132,7 +138,23 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     options->liveLinesFile = parser.value(liveLines);
     options->strictKeys = parser.isSet(strict);
     options->status = parser.value(status).toUtf8();
+    options->imageFile = parser.value(imageFile);
+    options->softwareAfterApply = parser.value(softAfterApply);
     bool isNumber = false;
+    const auto positive = [&parser, &isNumber](const QCommandLineOption &option) {
+        const int value = parser.value(option).toInt(&isNumber);
+        isNumber = isNumber && value > 0;
+        return value;
+    };
+    options->applyRestartMs = positive(applyRestart);
+    if (!isNumber)
+        return fail(QStringLiteral("--apply-restart-ms needs a positive number of milliseconds"));
+    options->loaderTiming.startIntervalMs = positive(loaderStart);
+    if (!isNumber)
+        return fail(QStringLiteral("--loader-start-ms needs a positive number of milliseconds"));
+    options->loaderTiming.silenceMs = positive(loaderSilence);
+    if (!isNumber)
+        return fail(QStringLiteral("--loader-silence-ms needs a positive number of milliseconds"));
     options->liveIntervalMs = parser.value(liveInterval).toInt(&isNumber);
     if (!isNumber || options->liveIntervalMs < 1)
         return fail(QStringLiteral("--live-interval needs a positive number of milliseconds"));

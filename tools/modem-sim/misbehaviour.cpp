@@ -33,6 +33,51 @@ QString restAfterWords(const QString &line, int words)
     return line.mid(position);
 }
 
+struct LoaderFaultName
+{
+    const char *name;
+    Misbehaviour::LoaderFault fault;
+    bool takesBlock;
+};
+
+const LoaderFaultName loaderFaultNames[] = {
+    {"start-nak", Misbehaviour::StartNak, false},
+    {"never-start", Misbehaviour::NeverStart, false},
+    {"drop-block", Misbehaviour::DropBlock, true},
+    {"corrupt-block", Misbehaviour::CorruptBlock, true},
+    {"lose-ack", Misbehaviour::LoseAck, true},
+    {"stray-after", Misbehaviour::StrayAfter, true},
+    {"cancel-at", Misbehaviour::CancelAt, true},
+    {"can-then-silence", Misbehaviour::CanThenSilence, true},
+    {"silent-from", Misbehaviour::SilentFrom, true},
+    {"no-eot-ack", Misbehaviour::NoEotAck, false},
+    {"unplug-at", Misbehaviour::UnplugAt, true},
+    {"error-after", Misbehaviour::ErrorAfter, false},
+    {"expect-sha256", Misbehaviour::ExpectSha256, false},
+};
+
+void applyLoaderFault(const Misbehaviour &rule, LoaderFaults *faults)
+{
+    switch (rule.loaderFault) {
+    case Misbehaviour::StartNak: faults->startWithNak = true; break;
+    case Misbehaviour::NeverStart: faults->neverStart = true; break;
+    case Misbehaviour::DropBlock: faults->dropBlock = rule.number; break;
+    case Misbehaviour::CorruptBlock: faults->corruptBlock = rule.number; break;
+    case Misbehaviour::LoseAck: faults->loseAck = rule.number; break;
+    case Misbehaviour::StrayAfter: faults->strayAfter = rule.number; break;
+    case Misbehaviour::CancelAt: faults->cancelAt = rule.number; break;
+    case Misbehaviour::CanThenSilence: faults->canThenSilenceAt = rule.number; break;
+    case Misbehaviour::SilentFrom: faults->silentFrom = rule.number; break;
+    case Misbehaviour::NoEotAck: faults->noEotAck = true; break;
+    case Misbehaviour::UnplugAt:
+        faults->unplugAt = rule.number;
+        faults->unplugBackMs = rule.back;
+        break;
+    case Misbehaviour::ErrorAfter: faults->errorAfter = true; break;
+    case Misbehaviour::ExpectSha256: faults->expectedSha256 = rule.text; break;
+    }
+}
+
 } // namespace
 
 bool Misbehaviour::matches(const QByteArray &command) const
@@ -138,12 +183,40 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("cut needs a byte count and takes back=MS: %1").arg(line);
             return false;
         }
-    } else {
-        *error = QStringLiteral("unknown action %1 in: %2").arg(action, line);
+    } else if (action == QLatin1String("restart-silently")) {
+        parsed.action = RestartSilently;
+    } else if (action == QLatin1String("no-restart")) {
+        parsed.action = NoRestart;
+    } else if (!parseLoaderFault(action, arguments, &parsed)) {
+        *error = QStringLiteral("unknown action or missing argument %1 in: %2").arg(action, line);
         return false;
     }
     *rule = parsed;
     return true;
+}
+
+bool Misbehaviour::parseLoaderFault(const QString &action, const QStringList &arguments, Misbehaviour *rule)
+{
+    for (const LoaderFaultName &entry : loaderFaultNames) {
+        if (action != QLatin1String(entry.name))
+            continue;
+        rule->action = Loader;
+        rule->loaderFault = entry.fault;
+        if (entry.fault == ExpectSha256) {
+            rule->text = arguments.value(0).toLatin1();
+            return rule->text.size() == 64;
+        }
+        if (!entry.takesBlock)
+            return arguments.isEmpty();
+        bool isNumber = false;
+        rule->number = arguments.value(0).toInt(&isNumber);
+        if (!isNumber || rule->number < 1)
+            return false;
+        if (entry.fault == UnplugAt && arguments.size() > 1)
+            return arguments.size() == 2 && parseCount(arguments.at(1), QStringLiteral("back"), &rule->back);
+        return arguments.size() == 1;
+    }
+    return false;
 }
 
 MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
@@ -194,6 +267,15 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
         case Misbehaviour::Flood:
             plan.replaceAnswer = true;
             plan.reply = floodBytes(rule.number);
+            break;
+        case Misbehaviour::Loader:
+            applyLoaderFault(rule, &plan.loader);
+            break;
+        case Misbehaviour::RestartSilently:
+            plan.restartSilently = true;
+            break;
+        case Misbehaviour::NoRestart:
+            plan.noRestart = true;
             break;
         }
     }

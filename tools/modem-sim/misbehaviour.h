@@ -1,9 +1,12 @@
 #pragma once
 
+#include "xmodemreceiver.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // One way of misbehaving, bound to the commands that match a pattern.
 //
@@ -30,19 +33,41 @@
 //                                   away, coming back after MS when given
 //            flood BYTES            the echo, then BYTES bytes without any line
 //                                   end in place of the answer and its final line
+// The firmware loader ("at$frm_load=u"; N counts the image's blocks from 1):
+//            start-nak              ask for the 8-bit sum (NAK) instead of CRC
+//            never-start            no start request at all
+//            drop-block N           block N is not taken in (no answer)
+//            corrupt-block N        block N arrives damaged: NAK
+//            lose-ack N             block N is taken, its ACK is lost
+//            stray-after N          a stray byte before the ACK of block N
+//            cancel-at N            CAN CAN instead of the ACK of block N
+//            can-then-silence N     one CAN instead of that ACK, then silence
+//            silent-from N          no answer from block N on
+//            no-eot-ack             EOT is never acknowledged
+//            unplug-at N [back=MS]  the port goes away when block N arrives
+//            error-after            ERROR after the transfer
+//            expect-sha256 HEX      ERROR after the transfer unless the image
+//                                   (without its trailing fill) has this hash
+// Applying it ("at$frm_apply=u"; by default OK, then a restart):
+//            restart-silently       the echo, then the restart without OK
+//            no-restart             OK, and the modem stays
 // TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut, Loader,
+                  RestartSilently, NoRestart };
+    enum LoaderFault { StartNak, NeverStart, DropBlock, CorruptBlock, LoseAck, StrayAfter, CancelAt, CanThenSilence,
+                       SilentFrom, NoEotAck, UnplugAt, ErrorAfter, ExpectSha256 };
 
     QString pattern;
     Action action = Silent;
     int skip = 0;
     int count = -1;  // -1: no limit
     int number = 0;  // delay, piece size, flood size, bytes kept or time until the port comes back (-1: stays away)
-    int back = -1;   // cut: time until the port comes back (-1: stays away)
+    int back = -1;   // cut, unplug-at: time until the port comes back (-1: stays away)
     int pause = 0;   // pause between pieces
-    QByteArray text; // stray line, value or reply
+    QByteArray text; // stray line, value, reply or expected hash
+    LoaderFault loaderFault = StartNak;
 
     bool matches(const QByteArray &command) const;
     // Counts one matching command; true when this one is to misbehave.
@@ -51,6 +76,8 @@ struct Misbehaviour
     static bool parse(const QString &line, Misbehaviour *rule, QString *error);
 
 private:
+    static bool parseLoaderFault(const QString &action, const QStringList &arguments, Misbehaviour *rule);
+
     QRegularExpression m_expression;
 };
 
@@ -73,6 +100,9 @@ struct MisbehaviourPlan
     bool noEcho = false;
     int cutBytes = -1; // -1: the whole reply
     int cutBackMs = -1;
+    LoaderFaults loader;
+    bool restartSilently = false;
+    bool noRestart = false;
 };
 
 class MisbehaviourSet

@@ -82,6 +82,26 @@ const BuiltInRange builtInValues[] = {
     {"lb_delay", -1, -1, "0"},
     {"group_tel", 1, 14, "0"},
     {"rtc_event", 1, 32, "0,0,0,0,0,0"},
+    // Held with nothing set: profiles, PINs, addresses, passwords, texts and
+    // the phone book; and the counters and the settings no page shows.
+    {"sim_user", 1, 2, ""},
+    {"sim_pwd", 1, 2, ""},
+    {"sim_apn", 1, 2, ""},
+    {"sim_pin", 1, 2, ""},
+    {"clnt_ipp", 1, 5, ""},
+    {"clnt_rsv", 1, 5, ""},
+    {"srv_rcpwd", 1, 5, ""},
+    {"qel_start", -1, -1, "0"},
+    {"qel_login", -1, -1, ""},
+    {"id_text", 1, 2, ""},
+    {"gpio_text", 1, 3, ""},
+    {"count_state", 1, 3, "0"},
+    {"port_gpo1", -1, -1, "0"},
+    {"tel_nb", 1, 14, ""},
+    {"tel_txt", 1, 14, ""},
+    {"csd_ptcl", -1, -1, "0"},
+    {"sms_count", -1, -1, "0"},
+    {"wait_word", -1, -1, ""},
 };
 
 const QByteArray recordEnd = "%%%OK^^^";

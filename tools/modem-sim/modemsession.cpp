@@ -60,6 +60,26 @@ bool hasControlCharacters(const QByteArray &value)
     return false;
 }
 
+// The UPS settings: OrvMi and OrvNu, and OrvKa from hardware 8.0.
+bool hasUps(const ModemIdentity &identity)
+{
+    if (identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu"))
+        return true;
+    return identity.model == QLatin1String("OrvKa") && qRound(identity.hardware.toDouble() * 10) >= 80;
+}
+
+// The leader byte: from software build 98000, the build being the version's
+// digits modulo 1,000,000.
+bool hasLeaderByte(const ModemIdentity &identity)
+{
+    QString digits = identity.software;
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('.'));
+    bool isNumber = false;
+    const int version = digits.toInt(&isNumber);
+    return isNumber && version % 1000000 >= 98000;
+}
+
 // Reset, boot and factory-software commands; they take no "=".
 const QStringList bareCommands = {
     QStringLiteral("orv_reset"), QStringLiteral("boot_set"), QStringLiteral("frm_replace"),
@@ -86,6 +106,10 @@ ModemSession::ModemSession(const ModemIdentity &identity, ModemConfig *config)
     const bool familyA = identity.model == QLatin1String("OrvMi") || identity.model == QLatin1String("OrvNu");
     m_liveLines = familyA ? toList(familyALiveLines) : toList(familyBLiveLines);
     registerHandlers();
+    if (!hasUps(identity))
+        m_absentKeys << QStringLiteral("ups_sms") << QStringLiteral("ups_send");
+    if (!hasLeaderByte(identity))
+        m_absentKeys << QStringLiteral("lb_code") << QStringLiteral("lb_delay");
 }
 
 // A new command is one entry here; keys without an entry are stored settings.
@@ -102,6 +126,8 @@ void ModemSession::registerHandlers()
     m_handlers.insert(QStringLiteral("rtc_set"), {false, &ModemSession::readClock, &ModemSession::writeClock});
     for (const QString &key : counterKeys)
         m_handlers.insert(key, {false, &ModemSession::readStored, &ModemSession::resetCounter});
+    m_handlers.insert(QStringLiteral("frm_load"), {false, &ModemSession::refuseRead, &ModemSession::openLoader});
+    m_handlers.insert(QStringLiteral("frm_apply"), {false, &ModemSession::refuseRead, &ModemSession::applySoftware});
 }
 
 void ModemSession::powerUp()
@@ -116,6 +142,10 @@ Reply ModemSession::handle(const QByteArray &received)
     QByteArray command = received;
     while (command.endsWith('\r'))
         command.chop(1);
+    // Bytes left on the line before a command (the end of a firmware
+    // transfer, say) do not belong to it.
+    while (!command.isEmpty() && static_cast<unsigned char>(command.at(0)) < 0x20)
+        command.remove(0, 1);
     command = command.trimmed();
     if (command.isEmpty()) {
         reply.pieces.append({0, received});
@@ -173,6 +203,23 @@ Reply ModemSession::handle(const QByteArray &received)
         after += "\r\nACCESS ERROR\r\n";
         reply.outcome = "access-error";
         break;
+    }
+
+    if (answer.result == Result::Ok && answer.openLoader) {
+        // The loader answers with its start requests instead of OK.
+        reply.pieces.append({0, before});
+        reply.openLoader = true;
+        reply.loaderFaults = plan.loader;
+        reply.outcome = "loader";
+        return reply;
+    }
+    if (answer.result == Result::Ok && answer.restart && !plan.noRestart) {
+        reply.restart = true;
+        if (plan.restartSilently) {
+            reply.pieces.append({0, before});
+            reply.outcome = "restart";
+            return reply;
+        }
     }
 
     if (plan.cutBytes >= 0) {
@@ -242,6 +289,8 @@ ModemSession::Answer ModemSession::execute(const QByteArray &command, bool *isRe
         refused.result = Result::AccessError;
         return refused;
     }
+    if (m_absentKeys.contains(key))
+        return error;
     return *isRead ? (this->*handler.read)(key) : (this->*handler.write)(key, value);
 }
 
@@ -434,6 +483,26 @@ ModemSession::Answer ModemSession::writeClock(const QString &, const QByteArray 
     }
     m_clockOffsetSeconds = QDateTime::currentDateTime().secsTo(requested);
     m_config->noteWritten(QStringLiteral("rtc_set"), value);
+    return answer;
+}
+
+ModemSession::Answer ModemSession::openLoader(const QString &, const QByteArray &value)
+{
+    Answer answer;
+    if (value == "u")
+        answer.openLoader = true;
+    else
+        answer.result = Result::Error;
+    return answer;
+}
+
+ModemSession::Answer ModemSession::applySoftware(const QString &, const QByteArray &value)
+{
+    Answer answer;
+    if (value == "u")
+        answer.restart = true;
+    else
+        answer.result = Result::Error;
     return answer;
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Who the simulated modem claims to be.
@@ -32,10 +33,13 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo
+    QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo, loader, restart
     bool unplug = false;        // instead of the reply
     bool unplugAfter = false;   // once the reply has gone out
     int unplugBackMs = -1;
+    bool openLoader = false; // the firmware loader takes the line once the echo is out
+    LoaderFaults loaderFaults;
+    bool restart = false;    // the modem restarts once the reply is out
 };
 
 // The modem's side of the AT protocol, without any timing or I/O: one
@@ -66,6 +70,8 @@ public:
     // What "at$flash_read" sends between its echo and its final OK.
     void setFlashLog(const QByteArray &log) { m_flashLog = log; }
     void setStatus(const QByteArray &status) { m_status = status; }
+    // The software version answer, changed by a restart into new software.
+    void setSoftwareVersion(const QString &version) { m_identity.software = version; }
     // The next line of the modem's own log (without its line end).
     QByteArray nextLiveLine();
     void setLiveLines(const QList<QByteArray> &lines);
@@ -77,6 +83,8 @@ private:
         Result result = Result::Ok;
         QList<QByteArray> lines;
         QByteArray raw; // sent as it is after the lines
+        bool openLoader = false;
+        bool restart = false;
     };
     using ReadHandler = Answer (ModemSession::*)(const QString &key);
     using WriteHandler = Answer (ModemSession::*)(const QString &key, const QByteArray &value);
@@ -106,6 +114,8 @@ private:
     Answer readClock(const QString &key);
     Answer readFlash();
     Answer writeClock(const QString &key, const QByteArray &value);
+    Answer openLoader(const QString &key, const QByteArray &value);
+    Answer applySoftware(const QString &key, const QByteArray &value);
 
     QByteArray identityValue(const QString &key) const;
     QByteArray clockValue() const;
@@ -115,6 +125,9 @@ private:
     ModemConfig *m_config;
     MisbehaviourSet m_misbehaviour;
     QHash<QString, CommandHandler> m_handlers;
+    // Settings this model, hardware or software does not have: ERROR to their
+    // reads and writes.
+    QSet<QString> m_absentKeys;
     bool m_strictKeys = false;
     bool m_serviceMode = false;
     bool m_debugOutput = false;

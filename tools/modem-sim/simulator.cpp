@@ -59,6 +59,10 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
             announce(QStringLiteral("error %1").arg(error));
     });
     connect(&m_link, &PtyLink::received, this, &Simulator::received);
+    m_loader.setTiming(options.loaderTiming);
+    connect(&m_loader, &XmodemReceiver::send, &m_link, &PtyLink::write);
+    connect(&m_loader, &XmodemReceiver::finished, this, &Simulator::loaderFinished);
+    connect(&m_loader, &XmodemReceiver::unplugRequested, this, [this](int backAfterMs) { unplug(backAfterMs); });
 }
 
 Simulator::~Simulator()
@@ -206,7 +210,9 @@ void Simulator::unplug(int backAfterMs)
     m_comebackTimer.stop();
     m_pieceTimer.stop();
     m_pendingPieces.clear();
+    m_replyInPlay = Reply();
     m_input.clear();
+    m_loader.abort(QStringLiteral("unplugged"));
     if (m_link.isPluggedIn()) {
         m_link.unplug();
         recordEvent(QStringLiteral("unplugged"));
@@ -218,6 +224,11 @@ void Simulator::unplug(int backAfterMs)
 
 void Simulator::received(const QByteArray &bytes)
 {
+    // While the loader has the line, every byte is the transfer's.
+    if (m_loader.isActive()) {
+        m_loader.receive(bytes);
+        return;
+    }
     m_input += bytes;
     processInput();
 }
@@ -231,7 +242,7 @@ bool Simulator::isBusy() const
 // (a delay, pieces), the next command waits, as on a modem busy with the first.
 void Simulator::processInput()
 {
-    while (!isBusy() && m_link.isPluggedIn()) {
+    while (!isBusy() && m_link.isPluggedIn() && !m_loader.isActive()) {
         const int carriageReturn = m_input.indexOf('\r');
         if (carriageReturn < 0) {
             if (m_input.size() > longestCommand)
@@ -257,6 +268,7 @@ void Simulator::processInput()
 
 void Simulator::play(const Reply &reply)
 {
+    m_replyInPlay = reply;
     m_pendingPieces = reply.pieces;
     m_unplugAfterReply = reply.unplugAfter;
     m_unplugBackMs = reply.unplugBackMs;
@@ -277,16 +289,65 @@ void Simulator::playNextPiece()
         m_pendingPieces.removeFirst();
         m_link.write(piece.bytes);
     }
+    const Reply played = m_replyInPlay;
+    m_replyInPlay = Reply();
     if (m_unplugAfterReply) {
         m_unplugTimer.start();
         return;
     }
+    afterReply(played);
     processInput();
+}
+
+void Simulator::afterReply(const Reply &reply)
+{
+    if (reply.openLoader)
+        openLoader(reply.loaderFaults);
+    if (reply.restart) {
+        // The reply leaves the line before the modem goes down.
+        QTimer::singleShot(100, this, &Simulator::restart);
+    }
+}
+
+void Simulator::openLoader(const LoaderFaults &faults)
+{
+    // Input that came with the command belongs to the transfer.
+    const QByteArray early = m_input;
+    m_input.clear();
+    m_loader.start(faults);
+    if (!early.isEmpty())
+        m_loader.receive(early);
+}
+
+void Simulator::loaderFinished(const LoaderReport &report)
+{
+    if (!m_options.imageFile.isEmpty()) {
+        QFile image(m_options.imageFile);
+        if (image.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            image.write(report.image);
+    }
+    m_newSoftwareLoaded = report.end == QLatin1String("ok");
+    recordEvent(QStringLiteral("loader end=%1 mode=%2 received=%3 blocks=%4 bytes=%5 fill=%6 naks=%7 duplicates=%8 "
+                               "data-us=%9 sha256=%10")
+                        .arg(report.end, report.crcMode ? QStringLiteral("crc") : QStringLiteral("checksum"))
+                        .arg(report.received).arg(report.blocks).arg(report.bytes).arg(report.fill)
+                        .arg(report.naks).arg(report.duplicates).arg(report.dataUs)
+                        .arg(QString::fromLatin1(report.sha256)));
+}
+
+// A restart after a whole image was loaded comes back with the new software.
+void Simulator::restart()
+{
+    if (m_newSoftwareLoaded && !m_options.softwareAfterApply.isEmpty())
+        m_session.setSoftwareVersion(m_options.softwareAfterApply);
+    m_newSoftwareLoaded = false;
+    recordEvent(QStringLiteral("restarting"));
+    unplug(m_options.applyRestartMs);
 }
 
 void Simulator::sendLiveLine()
 {
-    if (!m_session.debugOutput() || !m_link.isPluggedIn() || isBusy() || !m_input.isEmpty()
+    if (!m_session.debugOutput() || !m_link.isPluggedIn() || isBusy() || !m_input.isEmpty() || m_loader.isActive()
             || m_link.pendingOutput() > liveOutputBacklog)
         return;
     const QByteArray line = m_session.nextLiveLine();
@@ -471,6 +532,16 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
     }
     if (word == QLatin1String("plug"))
         return plugIn(error);
+    if (word == QLatin1String("loader")) {
+        // Opened without the AT command (for a plain XMODEM sender), with the
+        // faults the rules give the load command.
+        if (!m_link.isPluggedIn()) {
+            *error = QStringLiteral("unplugged");
+            return false;
+        }
+        openLoader(m_session.misbehaviour().planFor("at$frm_load=u").loader);
+        return true;
+    }
     if (word == QLatin1String("set")) {
         const QString key = arguments.value(0).toLower();
         if (key.isEmpty()) {

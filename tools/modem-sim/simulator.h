@@ -3,6 +3,7 @@
 #include "modemconfig.h"
 #include "modemsession.h"
 #include "ptylink.h"
+#include "xmodemreceiver.h"
 
 #include <QFile>
 #include <QList>
@@ -26,6 +27,10 @@ struct SimulatorOptions
     QString controlFifo;
     QString liveLinesFile;
     QStringList misbehaviour;
+    QString imageFile;             // where the loader keeps what it received
+    QString softwareAfterApply;    // the version after a restart into new software
+    int applyRestartMs = 2000;     // how long a restarting modem stays away
+    XmodemReceiver::Timing loaderTiming;
     int liveIntervalMs = 2000;
     QList<int> csq{17};
     QString flashLogFile;
@@ -64,6 +69,10 @@ private:
     void unplugOnceSent();
     bool loadFlashLog(const QString &path, QString *error);
     bool plugIn(QString *error);
+    void afterReply(const Reply &reply);
+    void openLoader(const LoaderFaults &faults);
+    void loaderFinished(const LoaderReport &report);
+    void restart();
     void record(const QByteArray &command, const QByteArray &outcome);
     void recordEvent(const QString &event);
 
@@ -79,6 +88,9 @@ private:
     PtyLink m_link;
     QByteArray m_input;
     QList<ReplyPiece> m_pendingPieces;
+    Reply m_replyInPlay;
+    XmodemReceiver m_loader;
+    bool m_newSoftwareLoaded = false;
     QTimer m_pieceTimer;
     QTimer m_liveTimer;
     QTimer m_comebackTimer;

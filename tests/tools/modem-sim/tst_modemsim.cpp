@@ -1,5 +1,8 @@
 #include "app/ports.h"
 #include "link/atanswer.h"
+#include "link/xmodemsender.h"
+#include "link/settingsreadplan.h"
+#include "modemport.h"
 #include "simulatedmodem.h"
 #include "testenvironment.h"
 
@@ -15,93 +18,6 @@ namespace {
 const QByteArray ok = "\r\nOK\r\n";
 const QByteArray error = "\r\nERROR\r\n";
 const QByteArray accessError = "\r\nACCESS ERROR\r\n";
-
-// The program's side of the line: the port opened through the port listing.
-class ModemPort
-{
-public:
-    bool open(const QString &portName)
-    {
-        const SerialPortEntry entry = findSerialPort(portName);
-        if (entry.name.isEmpty())
-            return false;
-        port.setPortName(entry.devicePath);
-        return port.open(QIODevice::ReadWrite);
-    }
-
-    // Writes a command and reads its exchange, judged as the program judges it:
-    // up to the final result line after the echo. Whatever follows in the same
-    // read (live lines) is kept for the next read.
-    QByteArray exchange(const QByteArray &command, int timeoutMs = 3000)
-    {
-        port.readAll();
-        pending.clear();
-        port.write(command);
-        port.waitForBytesWritten(1000);
-        AtAnswer answer(command);
-        QByteArray incoming;
-        QDeadlineTimer deadline(timeoutMs);
-        while (!answer.isAnswered() && !deadline.hasExpired()) {
-            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-                incoming += port.readAll();
-            incoming.remove(0, answer.feed(incoming));
-        }
-        QByteArray reply = answer.bytes();
-        // The final line's LF may still be on its way.
-        if (answer.isAnswered() && reply.endsWith('\r')) {
-            if (incoming.isEmpty() && port.waitForReadyRead(200))
-                incoming += port.readAll();
-            if (incoming.startsWith('\n')) {
-                reply += '\n';
-                incoming.remove(0, 1);
-            }
-        }
-        pending = incoming;
-        return reply;
-    }
-
-    // Everything that arrives within the time.
-    QByteArray readFor(int milliseconds, int *pieces = nullptr)
-    {
-        return readUntil([](const QByteArray &) { return false; }, milliseconds, pieces);
-    }
-
-    template<typename Done>
-    QByteArray readUntil(Done done, int timeoutMs, int *pieces = nullptr)
-    {
-        QByteArray bytes = pending + port.readAll();
-        pending.clear();
-        if (pieces)
-            *pieces = bytes.isEmpty() ? 0 : 1;
-        QDeadlineTimer deadline(timeoutMs);
-        while (!done(bytes) && !deadline.hasExpired()) {
-            if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
-                bytes += port.readAll();
-                if (pieces)
-                    ++*pieces;
-            }
-        }
-        return bytes;
-    }
-
-    // The bytes hold the command's echo and end with a final result line.
-    static bool isComplete(const QByteArray &bytes, const QByteArray &command)
-    {
-        AtAnswer answer(command);
-        return answer.feed(bytes) == bytes.size() && answer.isAnswered();
-    }
-
-    bool login(const QByteArray &password = "1738")
-    {
-        const QByteArray command = "at$orv_pwd=" + password + '\r';
-        return exchange(command) == command + ok;
-    }
-
-    QSerialPort port;
-
-private:
-    QByteArray pending;
-};
 
 } // namespace
 
@@ -395,10 +311,74 @@ private slots:
         bench.modem.setExtraArguments({QStringLiteral("--strict")});
         QVERIFY(bench.start());
         QVERIFY(bench.port.login());
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r") + error);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6?\r"), QByteArray("at$clnt_ipp6?\r") + error);
         QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r^SIM_CHG:30\r\n") + ok);
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1=host,1\r"), QByteArray("at$clnt_ipp1=host,1\r") + ok);
-        QCOMPARE(bench.port.exchange("at$clnt_ipp1?\r"), QByteArray("at$clnt_ipp1?\r^CLNT_IPP1:host,1\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6=host,1\r"), QByteArray("at$clnt_ipp6=host,1\r") + ok);
+        QCOMPARE(bench.port.exchange("at$clnt_ipp6?\r"), QByteArray("at$clnt_ipp6?\r^CLNT_IPP6:host,1\r\n") + ok);
+    }
+
+    // Every setting the program reads is held from the start, also those a
+    // factory modem leaves empty: a misspelt query is refused under --strict.
+    void strictModemHoldsEverySettingTheReadAsksFor()
+    {
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--strict")});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QList<QByteArray> queries = settingsReadQueries(41, 4.2f, 100512);
+        QCOMPARE(queries.size(), 260);
+        for (const QByteArray &query : queries) {
+            const QByteArray reply = bench.port.exchange(query);
+            QVERIFY2(reply.endsWith(ok) && reply.startsWith(query + '^'), reply.constData());
+        }
+        QCOMPARE(bench.port.exchange("at$sim_pin1?\r"), QByteArray("at$sim_pin1?\r^SIM_PIN1:\r\n") + ok);
+        QCOMPARE(bench.port.exchange("at$count_state2?\r"), QByteArray("at$count_state2?\r^COUNT_STATE2:0\r\n") + ok);
+    }
+
+    // The UPS settings belong to OrvMi, OrvNu and OrvKa from hardware 8.0; the
+    // leader byte to software build 98000 and later. A modem without them
+    // refuses their reads and writes.
+    void settingsFollowTheModemsIdentity_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("hardware");
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<bool>("ups");
+        QTest::addColumn<bool>("leaderByte");
+        QTest::newRow("OrvKa 7.9, build 97999") << "OrvKa" << "7.9" << "2.2-0.097999" << false << false;
+        QTest::newRow("OrvKa 8.0, build 98000") << "OrvKa" << "8.0" << "2.2-0.098000" << true << true;
+        QTest::newRow("OrvLo 8.2, build 98000") << "OrvLo" << "8.2" << "2.2-0.098000" << false << true;
+        QTest::newRow("OrvNu 1.0, build 97999") << "OrvNu" << "1.0" << "2.2-0.097999" << true << false;
+        QTest::newRow("OrvMi, the simulator's own software") << "OrvMi" << "4.2" << "2.2-0.100512" << true << true;
+        // Digits beyond the 32-bit range give no build at all, as in the program.
+        QTest::newRow("OrvMi, version out of range") << "OrvMi" << "4.2" << "2.2-1.1098000" << true << false;
+    }
+
+    void settingsFollowTheModemsIdentity()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, hardware);
+        QFETCH(QString, software);
+        QFETCH(bool, ups);
+        QFETCH(bool, leaderByte);
+        Bench bench;
+        SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(model);
+        identity.hardware = hardware;
+        identity.software = software;
+        bench.modem.setIdentity(identity);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const struct
+        {
+            const char *key;
+            bool present;
+        } keys[] = {{"ups_sms", ups}, {"ups_send", ups}, {"lb_code", leaderByte}, {"lb_delay", leaderByte}};
+        for (const auto &key : keys) {
+            const QByteArray read = "at$" + QByteArray(key.key) + "?\r";
+            const QByteArray write = "at$" + QByteArray(key.key) + "=0\r";
+            QVERIFY2(bench.port.exchange(read).endsWith(key.present ? ok : error), key.key);
+            QVERIFY2(bench.port.exchange(write).endsWith(key.present ? ok : error), key.key);
+        }
     }
 
     void transcriptRecordsEveryCommand()
@@ -714,6 +694,82 @@ private slots:
         ModemPort again;
         QVERIFY(again.open(QStringLiteral("COM7")));
         QVERIFY(again.login());
+    }
+
+    // "at$frm_load=u" hands the line to the loader: its echo, then "C" once a
+    // start interval and no live output; CAN CAN gives the line back.
+    // "at$frm_apply=u" answers OK and restarts, into the new software only
+    // after a whole image.
+    void firmwareLoaderAndApply_data()
+    {
+        QTest::addColumn<bool>("loadWholeImage");
+        QTest::addColumn<QString>("applyRule");
+        QTest::addColumn<QByteArray>("applyReply");
+        QTest::addColumn<bool>("restarts");
+        QTest::addColumn<QString>("softwareAfter");
+
+        const QByteArray apply("at$frm_apply=u\r");
+        QTest::newRow("after a whole image: new software") << true << QString() << apply + ok << true << "2.2-0.100600";
+        QTest::newRow("without an image: same software") << false << QString() << apply + ok << true << "2.2-0.100512";
+        QTest::newRow("ERROR") << true << "error" << apply + error << false << "2.2-0.100512";
+        QTest::newRow("echo, then gone") << true << "restart-silently" << apply << true << "2.2-0.100600";
+        QTest::newRow("OK, modem stays") << true << "no-restart" << apply + ok << false << "2.2-0.100512";
+    }
+
+    void firmwareLoaderAndApply()
+    {
+        QFETCH(bool, loadWholeImage);
+        QFETCH(QString, applyRule);
+        QFETCH(QByteArray, applyReply);
+        QFETCH(bool, restarts);
+        QFETCH(QString, softwareAfter);
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                       QStringLiteral("--apply-restart-ms"), QStringLiteral("500"),
+                                       QStringLiteral("--loader-start-ms"), QStringLiteral("200")});
+        if (!applyRule.isEmpty())
+            bench.modem.addMisbehaviour(QStringLiteral("at$frm_apply=u ") + applyRule);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith(ok));
+
+        const QByteArray load("at$frm_load=u\r");
+        bench.port.port.readAll();
+        bench.port.port.write(load);
+        const QByteArray opened = bench.port.readFor(700);
+        QVERIFY2(opened.startsWith(load + 'C'), opened.constData());
+        // Start requests and nothing else.
+        QVERIFY(opened.count('C') >= 3);
+        QCOMPARE(opened.mid(load.size()), QByteArray(opened.size() - load.size(), 'C'));
+        if (loadWholeImage) {
+            QByteArray block = XmodemSender::block(1, "image", 1024, true);
+            bench.port.port.write(block);
+            QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith('\x06'); }, 2000)
+                             .right(1),
+                     QByteArray(1, XmodemSender::ack));
+            bench.port.port.write(QByteArray(1, XmodemSender::eot));
+            QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 2000),
+                     QByteArray(1, XmodemSender::ack) + ok);
+        } else {
+            bench.port.port.write(QByteArray(2, XmodemSender::can));
+        }
+        QVERIFY(bench.modem.waitForLoaderTransfers(1));
+        QCOMPARE(bench.modem.loaderTransfers().first().end,
+                 loadWholeImage ? QStringLiteral("ok") : QStringLiteral("cancelled"));
+        // The line is the command parser's again.
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r").right(ok.size()), ok);
+
+        // Without its final line the exchange runs out its time; a live line
+        // may come before the modem goes.
+        const bool silent = !applyReply.endsWith(ok) && !applyReply.endsWith(error);
+        QCOMPARE(bench.port.exchange("at$frm_apply=u\r", silent ? 300 : 3000).left(applyReply.size()), applyReply);
+        QCOMPARE(bench.modem.waitUntilListed(false, 1000), restarts);
+        QVERIFY(bench.modem.waitUntilListed(true, 3000));
+        ModemPort again;
+        ModemPort &port = restarts ? again : bench.port;
+        QVERIFY(!restarts || again.open(QStringLiteral("COM7")));
+        // (A live line may come before the echo.)
+        QVERIFY(port.exchange("at$orv_soft?\r").endsWith("at$orv_soft?\r^ORV_SOFT:" + softwareAfter.toLatin1() + "\r\n" + ok));
     }
 
     void flashReadSendsTheStoredLog()

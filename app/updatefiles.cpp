@@ -1,0 +1,132 @@
+#include "updatefiles.h"
+
+#include "logfile.h"
+#include "programfolder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <cmath>
+
+namespace UpdateFiles {
+
+QString configFile(const char *name)
+{
+    return configFolder() + QString::fromLatin1(name);
+}
+
+QString tempFile(const QString &name)
+{
+    return tempFolder() + name;
+}
+
+QVariant readValue(const char *file, const char *key)
+{
+    const QSettings settings(configFile(file), QSettings::IniFormat);
+    return settings.value(QLatin1String(key));
+}
+
+bool readFlag(const char *file, const char *key)
+{
+    return readValue(file, key).toBool();
+}
+
+void writeValues(const char *file, const QVariantMap &values)
+{
+    QSettings settings(configFile(file), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+}
+
+static int decimalOrZero(const QString &text)
+{
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber, 10);
+    return isNumber ? value : 0;
+}
+
+int versionNumber(const QString &text)
+{
+    return decimalOrZero(QString(text).remove(QLatin1Char('.')));
+}
+
+QString entryModel(const QString &entry)
+{
+    return entry.section(QLatin1Char('_'), 0, 0);
+}
+
+QString entryVersion(const QString &entry)
+{
+    const QStringList fields = entry.split(QLatin1Char('_'));
+    return fields.size() > 1 ? fields.at(1) : QString();
+}
+
+int firmwareNumber(const QString &version)
+{
+    static const QRegularExpression joiner(QStringLiteral("\\b[.-]\\b"));
+    return decimalOrZero(QString(version).remove(joiner));
+}
+
+bool isSafeEntry(const QString &entry)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    return allowed.match(entry).hasMatch() && !entry.contains(QLatin1String(".."));
+}
+
+int interfaceNumber(const QString &softwareVersion)
+{
+    return decimalOrZero(softwareVersion.section(QLatin1Char('-'), 0, 0).remove(QLatin1Char('.')));
+}
+
+int hardwareTenths(const QString &hardwareVersion)
+{
+    bool isNumber = false;
+    const double value = hardwareVersion.trimmed().toDouble(&isNumber);
+    return isNumber ? int(std::lround(value * 10.0)) : -1;
+}
+
+QByteArray listedSha256(const QString &serverFileName, const QString &versionsFile)
+{
+    const QSettings settings(versionsFile.isEmpty() ? configFile(serverVersionsIni) : versionsFile,
+                             QSettings::IniFormat);
+    const QByteArray listed = settings.value(QLatin1String(sha256Section) + QLatin1Char('/') + serverFileName)
+                                      .toString().trimmed().toLatin1().toLower();
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    return hex.match(QString::fromLatin1(listed)).hasMatch() ? listed : QByteArray();
+}
+
+QByteArray fileSha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+bool needsListedHash(const QString &serverFileName)
+{
+    return serverFileName == QLatin1String(programDownload) || serverFileName == QLatin1String(updaterDownload);
+}
+
+bool matchesListedHash(const QString &path, const QString &serverFileName)
+{
+    const QByteArray listed = listedSha256(serverFileName);
+    if (listed.isEmpty()) {
+        if (!needsListedHash(serverFileName))
+            return true;
+        qCDebug(logWarning) << "No SHA-256 listed for" << serverFileName << "in" << serverVersionsIni;
+        return false;
+    }
+    const QByteArray actual = fileSha256(path);
+    if (actual == listed)
+        return true;
+    qCDebug(logWarning) << "SHA-256 of" << path << "does not match the listed one";
+    return false;
+}
+
+} // namespace UpdateFiles

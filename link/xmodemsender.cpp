@@ -1,0 +1,250 @@
+#include "xmodemsender.h"
+
+#include "atexchange.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QIODevice>
+#include <QTimer>
+
+#include <algorithm>
+
+XmodemSender::XmodemSender(QIODevice *port, Hooks hooks)
+    : m_port(port)
+    , m_hooks(std::move(hooks))
+{
+}
+
+void XmodemSender::waitForEvents(int ms)
+{
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(std::max(0, ms));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+quint16 XmodemSender::crc16(const char *data, int length)
+{
+    quint16 crc = 0;
+    for (int i = 0; i < length; ++i) {
+        crc ^= quint16(quint8(data[i])) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+quint8 XmodemSender::checksum(const QByteArray &data)
+{
+    quint8 sum = 0;
+    for (const char byte : data)
+        sum = quint8(sum + quint8(byte));
+    return sum;
+}
+
+QByteArray XmodemSender::block(int number, const QByteArray &data, int size, bool crcMode)
+{
+    QByteArray payload = data.left(size);
+    payload.append(QByteArray(size - payload.size(), fill));
+    QByteArray bytes;
+    bytes.reserve(size + 5);
+    bytes.append(size == blockSize ? stx : soh);
+    bytes.append(char(quint8(number)));
+    bytes.append(char(quint8(255 - quint8(number))));
+    bytes.append(payload);
+    if (crcMode) {
+        const quint16 crc = crc16(payload);
+        bytes.append(char(crc >> 8));
+        bytes.append(char(crc & 0xFF));
+    } else {
+        bytes.append(char(checksum(payload)));
+    }
+    return bytes;
+}
+
+void XmodemSender::write(const QByteArray &bytes)
+{
+    m_port->write(bytes);
+    m_hooks.flushOutput();
+}
+
+int XmodemSender::waitForByte(int *byte, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (m_port->bytesAvailable() > 0) {
+            char c = 0;
+            *byte = m_port->read(&c, 1) == 1 ? int(static_cast<signed char>(c)) : 0;
+            return 1;
+        }
+        if (deadline.hasExpired())
+            return m_hooks.portPresent() ? 0 : -1;
+        m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+}
+
+// Three single CANs; nothing is taken from the input.
+void XmodemSender::cancel()
+{
+    for (int i = 0; i < 3; ++i)
+        write(QByteArray(1, can));
+    m_hooks.pause(m_timing.settleMs);
+    m_hooks.flushOutput();
+}
+
+bool XmodemSender::receiverCancels(int *byte)
+{
+    int next = 0;
+    if (waitForByte(&next, m_timing.cancelWaitMs) != 1)
+        return true;
+    if (char(next) == can) {
+        write(QByteArray(1, ack));
+        m_hooks.pause(m_timing.settleMs);
+        m_hooks.flushOutput();
+        return true;
+    }
+    *byte = next;
+    return false;
+}
+
+int XmodemSender::waitForStart(bool *crcMode)
+{
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        int byte = 0;
+        const int got = waitForByte(&byte, m_timing.startWaitMs);
+        if (got < 0)
+            break;
+        if (got == 0)
+            continue;
+        if (char(byte) == crcRequest || char(byte) == nak) {
+            *crcMode = char(byte) == crcRequest;
+            return 0;
+        }
+        // Whatever follows a single CAN only counts as a try here.
+        if (char(byte) == can && receiverCancels(&byte))
+            return Cancelled;
+    }
+    cancel();
+    return NoStart;
+}
+
+// One block until its ACK. A time-out waits on without sending it again; a
+// NAK sends it again; each of them, and any stray byte, uses up a try.
+int XmodemSender::sendBlock(const QByteArray &bytes)
+{
+    write(bytes);
+    int triesLeft = tries;
+    for (;;) {
+        int byte = 0;
+        const int got = waitForByte(&byte, m_timing.answerWaitMs);
+        if (got < 0) {
+            cancel();
+            return BlockRefused;
+        }
+        if (got == 1 && char(byte) == ack)
+            return 0;
+        if (got == 1 && char(byte) == can && receiverCancels(&byte))
+            return Cancelled;
+        if (got == 1 && char(byte) != nak)
+            m_hooks.flushOutput();
+        if (--triesLeft <= 0) {
+            cancel();
+            return BlockRefused;
+        }
+        if (got == 1 && char(byte) == nak)
+            write(bytes);
+    }
+}
+
+int XmodemSender::sendBlocks(const QByteArray &image, bool crcMode)
+{
+    int sent = 0;
+    int number = 1;
+    for (;;) {
+        const int remaining = image.size() - sent;
+        if (remaining < 0)
+            return sent;
+        // An image that ends on a block boundary (or is empty) ends with one
+        // short block of fill.
+        const int size = remaining == 0 ? shortBlockSize : blockSize;
+        const int status = sendBlock(block(number, image.mid(sent, size), size, crcMode));
+        if (status < 0)
+            return status;
+        number = (number + 1) % 256;
+        sent += size;
+        m_hooks.blockAcknowledged(sent);
+    }
+}
+
+int XmodemSender::endTransfer(int sent)
+{
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        m_hooks.pause(m_timing.eotPauseMs);
+        write(QByteArray(1, eot));
+        m_hooks.pause(m_timing.settleMs);
+        int byte = 0;
+        const int got = waitForByte(&byte, m_timing.eotWaitMs);
+        if (got < 0)
+            return EndRefused;
+        if (got == 1 && char(byte) == ack)
+            return sent;
+    }
+    return EndRefused;
+}
+
+int XmodemSender::send(const QByteArray &image)
+{
+    bool crcMode = true;
+    const int started = waitForStart(&crcMode);
+    if (started < 0)
+        return started;
+    const int sent = sendBlocks(image, crcMode);
+    if (sent < 0)
+        return sent;
+    return endTransfer(sent);
+}
+
+bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
+{
+    const QByteArray wire = AtExchange::wireForm(command);
+    m_port->readAll();
+    write(wire);
+    QByteArray collected;
+    int remaining = timeoutMs;
+    while (remaining > 0) {
+        const int slice = std::min(AtExchange::sliceMs, remaining);
+        remaining -= slice;
+        const QDeadlineTimer deadline(slice);
+        while (!deadline.hasExpired()) {
+            if (m_port->bytesAvailable() > 0) {
+                collected += m_port->readAll();
+                if (collected.contains(wire))
+                    return true;
+                continue;
+            }
+            m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));
+        }
+        if (!m_hooks.portPresent())
+            return false;
+    }
+    return false;
+}
+
+AtAnswer XmodemSender::collectAnswer(int timeoutMs)
+{
+    AtAnswer answer;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const qint64 available = m_port->bytesAvailable();
+        if (available > 0) {
+            const QByteArray incoming = m_port->peek(available);
+            m_port->read(answer.feed(incoming));
+            if (answer.isAnswered())
+                return answer;
+            continue;
+        }
+        if (deadline.hasExpired() || !m_hooks.portPresent())
+            return answer;
+        m_hooks.waitForInput(int(std::max<qint64>(1, std::min<qint64>(AtExchange::sliceMs, deadline.remainingTime()))));
+    }
+}

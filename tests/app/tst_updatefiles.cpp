@@ -1,0 +1,241 @@
+// The exchange files of the two programs: version and firmware numbers, the
+// entries that become file names, the listed hashes, and the downloader
+// against a local HTTP server.
+#include "app/downloader.h"
+#include "app/updatefiles.h"
+#include "localhttpserver.h"
+#include "testenvironment.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace UpdateFiles;
+
+namespace {
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+void listHash(const TestEnvironment &environment, const QString &name, const QByteArray &hash)
+{
+    QSettings versions(environment.config(QLatin1String(serverVersionsIni)), QSettings::IniFormat);
+    versions.setValue(QLatin1String(sha256Section) + QLatin1Char('/') + name, QString::fromLatin1(hash));
+}
+
+} // namespace
+
+class UpdateFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<int>("interface");
+
+        QTest::newRow("program") << "2.2.4530.0" << 2245300 << 2245300 << 2245300;
+        QTest::newRow("updater") << "1.3.0814.3" << 1308143 << 1308143 << 1308143;
+        QTest::newRow("software") << "2.2-0.100512" << 0 << 220100512 << 22;
+        QTest::newRow("firmware digits joined") << "1.3-22.15" << 0 << 132215 << 13;
+        QTest::newRow("2.9.1 above 2.10") << "2.9.1" << 291 << 291 << 291;
+        QTest::newRow("no version") << "-" << 0 << 0 << 0;
+        QTest::newRow("no digits") << "beta" << 0 << 0 << 0;
+        QTest::newRow("empty") << "" << 0 << 0 << 0;
+    }
+
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, version);
+        QFETCH(int, firmware);
+        QFETCH(int, interface);
+        QCOMPARE(versionNumber(text), version);
+        QCOMPARE(firmwareNumber(text), firmware);
+        QCOMPARE(interfaceNumber(text), interface);
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("safe");
+
+        QTest::newRow("with hardware") << "orvka_1.3-22.15_H2.0" << "orvka" << "1.3-22.15" << true;
+        QTest::newRow("without hardware") << "orvka_1.3-22.16" << "orvka" << "1.3-22.16" << true;
+        QTest::newRow("no version") << "orvmi" << "orvmi" << "" << true;
+        QTest::newRow("up a folder") << "../../prog_1" << "../../prog" << "1" << false;
+        QTest::newRow("two dots inside") << "orvmi_2..2" << "orvmi" << "2..2" << false;
+        QTest::newRow("slash") << "orvmi_2.2/x" << "orvmi" << "2.2/x" << false;
+        QTest::newRow("blank") << "orvmi 2.2" << "orvmi 2.2" << "" << false;
+        QTest::newRow("empty") << "" << "" << "" << false;
+    }
+
+    void entries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, model);
+        QFETCH(QString, version);
+        QFETCH(bool, safe);
+        QCOMPARE(entryModel(entry), model);
+        QCOMPARE(entryVersion(entry), version);
+        QCOMPARE(isSafeEntry(entry), safe);
+    }
+
+    void hardwareInTenths()
+    {
+        // As floats 2.1 never equals 2.1 read another way; in tenths it does.
+        QCOMPARE(hardwareTenths(QStringLiteral("2.1")), 21);
+        QCOMPARE(hardwareTenths(QString::number(double(2.1f))), 21);
+        QCOMPARE(hardwareTenths(QStringLiteral("4.20")), 42);
+        QCOMPARE(hardwareTenths(QStringLiteral("x")), -1);
+    }
+
+    void listedHashes()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        const QByteArray image("image");
+        const QString path = environment.home() + QStringLiteral("/temp/updater.tmp");
+        environment.writeFile(path, image);
+
+        // The program and the updater need a listed hash; other files do not.
+        QVERIFY(!matchesListedHash(path, QStringLiteral("updater.tmp")));
+        QVERIFY(matchesListedHash(path, QStringLiteral("changeList.json")));
+        listHash(environment, QStringLiteral("updater.tmp"), sha256(image).toUpper());
+        QCOMPARE(listedSha256(QStringLiteral("updater.tmp")), sha256(image));
+        QVERIFY(matchesListedHash(path, QStringLiteral("updater.tmp")));
+        listHash(environment, QStringLiteral("changeList.json"), sha256("other"));
+        QVERIFY(!matchesListedHash(path, QStringLiteral("changeList.json")));
+        // A listed value that is no SHA-256 counts as none.
+        listHash(environment, QStringLiteral("tarvelo.tmp"), "1234");
+        QVERIFY(listedSha256(QStringLiteral("tarvelo.tmp")).isEmpty());
+        // Old readers see the general keys as before.
+        QSettings versions(environment.config(QLatin1String(serverVersionsIni)), QSettings::IniFormat);
+        versions.setValue(QStringLiteral("tarvelo"), 2245301);
+        versions.sync();
+        QCOMPARE(readValue(serverVersionsIni, programVersionKey).toInt(), 2245301);
+    }
+
+    void downloads_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<bool>("withHash");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("200") << "" << false << true << int(Downloader::Result::Done);
+        QTest::newRow("200 with its hash") << "" << true << true << int(Downloader::Result::Done);
+        QTest::newRow("404") << "404" << false << false << int(Downloader::Result::HttpError);
+        QTest::newRow("redirect") << "redirect" << false << false << int(Downloader::Result::HttpError);
+        QTest::newRow("cut body") << "cut" << false << false << int(Downloader::Result::HttpError);
+        QTest::newRow("stall") << "stall" << false << false << int(Downloader::Result::Stalled);
+        QTest::newRow("altered bytes") << "alter" << true << false << int(Downloader::Result::HashMismatch);
+    }
+
+    void downloads()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(bool, withHash);
+        QFETCH(bool, taken);
+        QFETCH(int, result);
+        TestEnvironment environment;
+        const QByteArray body(100000, 'u');
+        LocalHttpServer server;
+        server.setBody(QStringLiteral("/updater.tmp"), body);
+        server.setBody(QStringLiteral("/elsewhere.tmp"), body);
+        QVERIFY(server.start());
+        const QString path = QStringLiteral("/updater.tmp");
+        if (behaviour == QLatin1String("404"))
+            server.answerNotFound(path);
+        else if (behaviour == QLatin1String("redirect"))
+            server.redirect(path, server.url(QStringLiteral("elsewhere.tmp")).toString());
+        else if (behaviour == QLatin1String("cut"))
+            server.cutBody(path, 5000);
+        else if (behaviour == QLatin1String("stall"))
+            server.stall(path, 5000);
+        else if (behaviour == QLatin1String("alter"))
+            server.alterBytes(path);
+
+        const QString target = environment.home() + QStringLiteral("/temp/updater.tmp");
+        // An older download stays when a new one fails.
+        environment.writeFile(target, "older");
+        Downloader downloader;
+        downloader.setStallTimeout(500);
+        QSignalSpy finished(&downloader, &Downloader::finished);
+        QVERIFY(downloader.startDownload(server.url(QStringLiteral("updater.tmp")), target,
+                                         withHash ? sha256(body) : QByteArray(), withHash));
+        QVERIFY(QFile::exists(target + QStringLiteral(".part")));
+        QCOMPARE(downloader.waitForFinished(), taken);
+        QCOMPARE(finished.count(), 1);
+        // A cut body may end as an error of the connection or as too few bytes.
+        if (behaviour == QLatin1String("cut"))
+            QVERIFY(downloader.result() == Downloader::Result::HttpError
+                    || downloader.result() == Downloader::Result::NotWhole);
+        else
+            QCOMPARE(int(downloader.result()), result);
+        QVERIFY(!QFile::exists(target + QStringLiteral(".part")));
+        QCOMPARE(environment.readFile(target).toUtf8(), taken ? body : QByteArray("older"));
+        QCOMPARE(server.requestsFor(path), 1);
+        QCOMPARE(server.requestsFor(QStringLiteral("/elsewhere.tmp")), 0);
+    }
+
+    void downloadThatCannotStart()
+    {
+        TestEnvironment environment;
+        LocalHttpServer server;
+        server.setBody(QStringLiteral("/updater.tmp"), "x");
+        QVERIFY(server.start());
+        Downloader downloader;
+        // A folder that does not exist: nothing is asked of the server.
+        QVERIFY(!downloader.startDownload(server.url(QStringLiteral("updater.tmp")),
+                                          environment.home() + QStringLiteral("/missing/updater.tmp")));
+        QCOMPARE(downloader.result(), Downloader::Result::CannotCreate);
+        // A file that needs a hash, without one.
+        QVERIFY(!downloader.startDownload(server.url(QStringLiteral("updater.tmp")),
+                                          environment.home() + QStringLiteral("/temp/updater.tmp"), QByteArray(),
+                                          true));
+        QCOMPARE(downloader.result(), Downloader::Result::NoHash);
+        QTest::qWait(100);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void addressProbe()
+    {
+        LocalHttpServer server;
+        server.setBody(QStringLiteral("/guide.pdf"), QByteArray(5000, 'p'));
+        QVERIFY(server.start());
+        server.stall(QStringLiteral("/slow.pdf"), 0);
+        server.setBody(QStringLiteral("/slow.pdf"), "p");
+        QVERIFY(addressAnswers(server.url(QStringLiteral("guide.pdf")), 1000));
+        // An error page is an answer too.
+        QVERIFY(addressAnswers(server.url(QStringLiteral("missing.pdf")), 1000));
+
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!addressAnswers(server.url(QStringLiteral("slow.pdf")), 1000));
+        QVERIFY(waited.elapsed() < 1500);
+
+        // Nothing listens: no at once.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 unused = closed.serverPort();
+        closed.close();
+        waited.restart();
+        QVERIFY(!addressAnswers(QUrl(QStringLiteral("http://127.0.0.1:%1/guide.pdf").arg(unused)), 1000));
+        QVERIFY(waited.elapsed() < 1200);
+    }
+};
+
+QTEST_GUILESS_MAIN(UpdateFilesTest)
+#include "tst_updatefiles.moc"

@@ -1,0 +1,493 @@
+// The XMODEM-1K sender: the blocks it puts on the line and how it answers a
+// receiver byte by byte (a scripted receiver), the modem simulator's loader
+// and its faults, and lrzsz's rx and sx as independent other ends.
+#include "link/xmodemsender.h"
+#include "scriptedline.h"
+#include "simulatedmodem.h"
+#include "xmodemline.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const char soh = XmodemSender::soh;
+const char stx = XmodemSender::stx;
+const char eot = XmodemSender::eot;
+const char ack = XmodemSender::ack;
+const char nak = XmodemSender::nak;
+const char can = XmodemSender::can;
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A receiver played by the test, with the sender's hooks.
+class ScriptedReceiver : public ScriptedLine
+{
+public:
+    // The blocks among the writes.
+    QList<QByteArray> blocks() const
+    {
+        QList<QByteArray> result;
+        for (const QByteArray &bytes : written) {
+            if (bytes.size() > 100)
+                result << bytes;
+        }
+        return result;
+    }
+
+    XmodemSender::Hooks hooks()
+    {
+        return {[](int ms) { QTest::qWait(qMin(ms, 5)); },
+                [this] { return present; },
+                [](int ms) { QTest::qWait(ms); },
+                [] {},
+                [this](int sent) { acknowledged << sent; }};
+    }
+
+    bool present = true;
+    QList<int> acknowledged;
+};
+
+// A receiver that asks with "C" (or NAK) and acknowledges everything.
+void acknowledgeEverything(ScriptedReceiver &receiver, char start = 'C')
+{
+    receiver.arrive(QByteArray(1, start));
+    receiver.onWrite = [&receiver](const QByteArray &bytes) {
+        if (bytes.size() > 100 || bytes == QByteArray(1, eot))
+            receiver.arrive(QByteArray(1, ack));
+    };
+}
+
+} // namespace
+
+class XmodemSenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crcIsXmodemCrc()
+    {
+        QCOMPARE(XmodemSender::crc16(QByteArrayLiteral("123456789")), quint16(0x31C3));
+        QCOMPARE(XmodemSender::crc16(QByteArray()), quint16(0));
+        QCOMPARE(XmodemSender::checksum(QByteArray("\xff\x02", 2)), quint8(0x01));
+    }
+
+    void blocksFollowTheImage_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<char>("start");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<int>("expectedBlocks");
+
+        QTest::newRow("empty: one short block of fill") << 0 << 'C' << 128 << 1;
+        QTest::newRow("one byte") << 1 << 'C' << 1024 << 1;
+        QTest::newRow("exactly 1024: full block, then a short one") << 1024 << 'C' << 1152 << 2;
+        QTest::newRow("1025: two full blocks") << 1025 << 'C' << 2048 << 2;
+        QTest::newRow("over 255 blocks: numbers wrap") << 300 * 1024 + 5 << 'C' << 301 * 1024 << 301;
+        QTest::newRow("NAK start: 8-bit sums") << 2000 << nak << 2048 << 2;
+    }
+
+    void blocksFollowTheImage()
+    {
+        QFETCH(int, size);
+        QFETCH(char, start);
+        QFETCH(int, expectedResult);
+        QFETCH(int, expectedBlocks);
+        const QByteArray image = randomImage(size);
+        ScriptedReceiver receiver;
+        acknowledgeEverything(receiver, start);
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+
+        QCOMPARE(sender.send(image), expectedResult);
+
+        const bool crc = start == 'C';
+        const QList<QByteArray> blocks = receiver.blocks();
+        QCOMPARE(blocks.size(), expectedBlocks);
+        QByteArray data;
+        for (int i = 0; i < blocks.size(); ++i) {
+            const QByteArray &block = blocks.at(i);
+            const int dataSize = block.at(0) == stx ? 1024 : 128;
+            QCOMPARE(block.size(), 3 + dataSize + (crc ? 2 : 1));
+            const int number = (i + 1) % 256;
+            QCOMPARE(quint8(block.at(1)), quint8(number));
+            QCOMPARE(quint8(block.at(2)), quint8(255 - number));
+            const QByteArray payload = block.mid(3, dataSize);
+            if (crc) {
+                const quint16 sum = XmodemSender::crc16(payload);
+                QCOMPARE(quint8(block.at(3 + dataSize)), quint8(sum >> 8));
+                QCOMPARE(quint8(block.at(4 + dataSize)), quint8(sum & 0xFF));
+            } else {
+                QCOMPARE(quint8(block.at(3 + dataSize)), XmodemSender::checksum(payload));
+            }
+            data += payload;
+        }
+        // Only the block for an image ending on a boundary is short.
+        QCOMPARE(blocks.last().at(0) == soh, size % 1024 == 0);
+        QVERIFY(isImageThenFill(data, image));
+        QCOMPARE(data.size(), expectedResult);
+        QCOMPARE(receiver.written.last(), QByteArray(1, eot));
+        QCOMPARE(receiver.acknowledged.last(), expectedResult);
+    }
+
+    // What the sender does after a block, answer by answer.
+    void answersToABlock_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<int>("expectedBlockWrites");
+        QTest::addColumn<QByteArray>("expectedAfterBlocks");
+        QTest::addColumn<int>("spacingMs");
+
+        const QByteArray none;
+        const QByteArray threeCan(3, can);
+        QList<QByteArray> tenSilences;
+        for (int i = 0; i < 10; ++i)
+            tenSilences << none;
+        QList<QByteArray> tenNaks;
+        for (int i = 0; i < 10; ++i)
+            tenNaks << QByteArray(1, nak);
+
+        QTest::newRow("time-out, then ACK: not sent again")
+                << QList<QByteArray>{none, QByteArray(1, ack)} << 1024 << 1 << QByteArray(1, eot) << 130;
+        QTest::newRow("NAK: sent again") << QList<QByteArray>{QByteArray(1, nak), QByteArray(1, ack)} << 1024 << 2
+                                         << QByteArray(1, eot) << 130;
+        QTest::newRow("stray byte: counted, not sent again")
+                << QList<QByteArray>{QByteArray("x"), QByteArray(1, ack)} << 1024 << 1 << QByteArray(1, eot) << 130;
+        QTest::newRow("ten time-outs: three CAN") << tenSilences << int(XmodemSender::BlockRefused) << 1 << threeCan << 130;
+        // Each NAK comes within the wait after the block went out again.
+        QTest::newRow("ten NAKs: three CAN") << tenNaks << int(XmodemSender::BlockRefused) << 10 << threeCan << 50;
+        QTest::newRow("CAN CAN: one ACK") << QList<QByteArray>{QByteArray(2, can)} << int(XmodemSender::Cancelled)
+                                          << 1 << QByteArray(1, ack) << 130;
+        QTest::newRow("one CAN, then silence: nothing more")
+                << QList<QByteArray>{QByteArray(1, can)} << int(XmodemSender::Cancelled) << 1 << QByteArray() << 130;
+        QTest::newRow("CAN, then NAK: sent again")
+                << QList<QByteArray>{QByteArray(1, can) + nak, QByteArray(1, ack)} << 1024 << 2 << QByteArray(1, eot) << 130;
+    }
+
+    void answersToABlock()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(int, expectedResult);
+        QFETCH(int, expectedBlockWrites);
+        QFETCH(QByteArray, expectedAfterBlocks);
+        QFETCH(int, spacingMs);
+        ScriptedReceiver receiver;
+        receiver.arrive("C");
+        // The answers come one per answer wait (100 ms), from the first sending
+        // of the block on; an empty one lets that wait run out.
+        bool scheduled = false;
+        receiver.onWrite = [&](const QByteArray &bytes) {
+            if (bytes.size() > 100 && !scheduled) {
+                scheduled = true;
+                for (int i = 0; i < answers.size(); ++i) {
+                    if (!answers.at(i).isEmpty())
+                        receiver.arriveLater(answers.at(i), 10 + i * spacingMs);
+                }
+            } else if (bytes == QByteArray(1, eot)) {
+                receiver.arrive(QByteArray(1, ack));
+            }
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+
+        QCOMPARE(sender.send(randomImage(1000)), expectedResult);
+        QCOMPARE(receiver.blocks().size(), expectedBlockWrites);
+        QByteArray after;
+        const int lastBlock = receiver.written.lastIndexOf(receiver.blocks().last());
+        for (int i = lastBlock + 1; i < receiver.written.size(); ++i)
+            after += receiver.written.at(i);
+        QCOMPARE(after, expectedAfterBlocks);
+    }
+
+    void startRequests_data()
+    {
+        QTest::addColumn<QByteArray>("beforeStart");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<QByteArray>("expectedWritten");
+
+        QTest::newRow("noise, then C") << QByteArray("\r\nxyz") + 'C' << 1024 << QByteArray();
+        QTest::newRow("CAN CAN: one ACK") << QByteArray(2, can) << int(XmodemSender::Cancelled) << QByteArray(1, ack);
+        QTest::newRow("one CAN, then silence") << QByteArray(1, can) << int(XmodemSender::Cancelled) << QByteArray();
+        QTest::newRow("ten wrong bytes: three CAN") << QByteArray(10, 'x') << int(XmodemSender::NoStart)
+                                                    << QByteArray(3, can);
+        QTest::newRow("silence: three CAN") << QByteArray() << int(XmodemSender::NoStart) << QByteArray(3, can);
+    }
+
+    void startRequests()
+    {
+        QFETCH(QByteArray, beforeStart);
+        QFETCH(int, expectedResult);
+        QFETCH(QByteArray, expectedWritten);
+        ScriptedReceiver receiver;
+        receiver.arrive(beforeStart);
+        receiver.onWrite = [&receiver](const QByteArray &bytes) {
+            if (bytes.size() > 100 || bytes == QByteArray(1, eot))
+                receiver.arrive(QByteArray(1, ack));
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(sender.send(randomImage(10)), expectedResult);
+        if (expectedResult < 0)
+            QCOMPARE(receiver.written.join(), expectedWritten);
+    }
+
+    void endOfTransfer()
+    {
+        // EOT goes out until it is acknowledged, ten times at most.
+        ScriptedReceiver receiver;
+        acknowledgeEverything(receiver);
+        int eots = 0;
+        receiver.onWrite = [&](const QByteArray &bytes) {
+            if (bytes.size() > 100)
+                receiver.arrive(QByteArray(1, ack));
+            else if (bytes == QByteArray(1, eot) && ++eots == 3)
+                receiver.arrive(QByteArray(1, ack));
+            else if (bytes == QByteArray(1, eot))
+                receiver.arrive(QByteArray(1, nak));
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(sender.send(randomImage(100)), 1024);
+        QCOMPARE(eots, 3);
+
+        eots = 0;
+        receiver.onWrite = [&](const QByteArray &bytes) {
+            if (bytes.size() > 100)
+                receiver.arrive(QByteArray(1, ack));
+            else if (bytes == QByteArray(1, eot))
+                ++eots;
+        };
+        receiver.arrive("C");
+        QCOMPARE(sender.send(randomImage(100)), int(XmodemSender::EndRefused));
+        QCOMPARE(eots, 10);
+    }
+
+    void portLostWhileWaiting()
+    {
+        // Gone during a block: three CAN and -4; gone before the start: -2.
+        ScriptedReceiver receiver;
+        receiver.arrive("C");
+        receiver.onWrite = [&receiver](const QByteArray &bytes) {
+            if (bytes.size() > 100)
+                receiver.present = false;
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(sender.send(randomImage(100)), int(XmodemSender::BlockRefused));
+        QVERIFY(receiver.written.join().endsWith(QByteArray(3, can)));
+
+        ScriptedReceiver gone;
+        gone.present = false;
+        XmodemSender senderToNobody(&gone, gone.hooks());
+        senderToNobody.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(senderToNobody.send(randomImage(100)), int(XmodemSender::NoStart));
+    }
+
+    void answerAfterTheTransferIsKept()
+    {
+        // The modem's ERROR came in one piece with the EOT's ACK: the ACK ends
+        // the transfer, the ERROR is still there for the answer.
+        ScriptedReceiver receiver;
+        receiver.arrive("C");
+        receiver.onWrite = [&receiver](const QByteArray &bytes) {
+            if (bytes.size() > 100)
+                receiver.arrive(QByteArray(1, ack));
+            else if (bytes == QByteArray(1, eot))
+                receiver.arrive(QByteArray(1, ack) + "\r\nERROR\r\n");
+        };
+        XmodemSender sender(&receiver, receiver.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(sender.send(randomImage(100)), 1024);
+        const AtAnswer answer = sender.collectAnswer(500);
+        QCOMPARE(answer.outcome(), AtAnswer::Outcome::Error);
+
+        // Silence leaves the outcome open.
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(sender.collectAnswer(300).outcome(), AtAnswer::Outcome::Pending);
+        QVERIFY(waited.elapsed() >= 290);
+    }
+
+    void echoOfTheLoaderCommand()
+    {
+        ScriptedReceiver receiver;
+        receiver.onWrite = [&receiver](const QByteArray &bytes) { receiver.arriveLater("\r\n" + bytes + "C", 50); };
+        XmodemSender sender(&receiver, receiver.hooks());
+        QVERIFY(sender.sendAndWaitEcho("at$frm_load=u\r", 2000));
+        QCOMPARE(receiver.written.first(), QByteArray("at$frm_load=u\r"));
+
+        ScriptedReceiver silent;
+        XmodemSender unanswered(&silent, silent.hooks());
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!unanswered.sendAndWaitEcho("at$frm_load=u\r", 1200));
+        QVERIFY(waited.elapsed() >= 1150);
+    }
+
+    // The simulator's loader, opened by its control line, with a fault on
+    // the line; the sender runs with its waits a tenth as long.
+    void againstTheSimulatorsLoader_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<QString>("expectedEnd");
+        QTest::addColumn<int>("extraTransmissions");
+        QTest::addColumn<int>("expectedDuplicates");
+        QTest::addColumn<QString>("expectedAnswer");
+
+        const int fail = 0;
+        QTest::newRow("clean") << QString() << 5000 << 5120 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("empty image") << QString() << 0 << 128 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("exactly 1024") << QString() << 1024 << 1152 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("1025") << QString() << 1025 << 2048 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("over 255 blocks") << QString() << 260 * 1024 + 1 << 261 * 1024 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("start with NAK") << "start-nak" << 3000 << 3072 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("dropped block: NAK after silence") << "drop-block 2" << 5000 << 5120 << "ok" << 1 << 0 << "OK";
+        QTest::newRow("corrupt block") << "corrupt-block 3" << 5000 << 5120 << "ok" << 1 << 0 << "OK";
+        QTest::newRow("lost ACK: duplicate dropped") << "lose-ack 2" << 5000 << 5120 << "ok" << 1 << 1 << "OK";
+        QTest::newRow("stray byte after a block") << "stray-after 2" << 5000 << 5120 << "ok" << 0 << 0 << "OK";
+        QTest::newRow("error after the transfer") << "error-after" << 5000 << 5120 << "error" << 0 << 0 << "ERROR";
+        QTest::newRow("never starts") << "never-start" << 5000 << int(XmodemSender::NoStart) << "cancelled" << fail
+                                      << 0 << "";
+        QTest::newRow("CAN CAN") << "cancel-at 2" << 5000 << int(XmodemSender::Cancelled) << "cancelled" << fail << 0
+                                 << "";
+        QTest::newRow("one CAN, then silence") << "can-then-silence 2" << 5000 << int(XmodemSender::Cancelled)
+                                               << "cancelled" << fail << 0 << "";
+        QTest::newRow("silent from a block") << "silent-from 3" << 5000 << int(XmodemSender::BlockRefused)
+                                             << "cancelled" << fail << 0 << "";
+        QTest::newRow("no ACK for EOT") << "no-eot-ack" << 5000 << int(XmodemSender::EndRefused) << "abandoned" << fail
+                                        << 0 << "";
+        QTest::newRow("port lost mid-transfer") << "unplug-at 3" << 5000 << int(XmodemSender::BlockRefused)
+                                                << "unplugged" << fail << 0 << "";
+    }
+
+    void againstTheSimulatorsLoader()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, size);
+        QFETCH(int, expectedResult);
+        QFETCH(QString, expectedEnd);
+        QFETCH(int, extraTransmissions);
+        QFETCH(int, expectedDuplicates);
+        QFETCH(QString, expectedAnswer);
+
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        // Silence earns a NAK after about four of the sender's answer waits;
+        // a loader left without EOT gives up soon.
+        modem.setExtraArguments({QStringLiteral("--loader-start-ms"), QStringLiteral("100"),
+                                 QStringLiteral("--loader-silence-ms"), QStringLiteral("450")});
+        if (!fault.isEmpty())
+            modem.addMisbehaviour(QStringLiteral("at$frm_load=u count=1 ") + fault);
+        QVERIFY(modem.start());
+        XmodemLine line(modem.linkPath());
+        QVERIFY(line.open());
+        QVERIFY(modem.openLoader());
+
+        const QByteArray image = randomImage(size);
+        XmodemSender sender(&line.port, line.hooks());
+        sender.setTiming(XmodemLine::fastTiming());
+        QCOMPARE(sender.send(image), expectedResult);
+        const AtAnswer answer = sender.collectAnswer(expectedAnswer.isEmpty() ? 200 : 2000);
+
+        if (expectedEnd == QLatin1String("abandoned"))
+            QVERIFY(modem.waitForLoaderTransfers(1, 15000));
+        else
+            QVERIFY(modem.waitForLoaderTransfers(1));
+        const LoaderTransfer transfer = modem.loaderTransfers().first();
+        QCOMPARE(transfer.end, expectedEnd);
+        if (expectedResult > 0) {
+            QCOMPARE(transfer.mode, fault == QLatin1String("start-nak") ? QStringLiteral("checksum") : QStringLiteral("crc"));
+            QCOMPARE(transfer.bytes, expectedResult);
+            QCOMPARE(transfer.received, transfer.blocks + extraTransmissions);
+            QCOMPARE(transfer.duplicates, expectedDuplicates);
+            QCOMPARE(transfer.sha256, sha256(image));
+            QVERIFY(isImageThenFill(modem.storedImage(), image));
+            QCOMPARE(line.acknowledged.last(), expectedResult);
+            QCOMPARE(QString::fromUtf8(answer.bytes().trimmed()), expectedAnswer);
+        } else {
+            QVERIFY(answer.outcome() != AtAnswer::Outcome::Ok);
+        }
+    }
+
+    void simulatorChecksTheImagesHash()
+    {
+        const QByteArray image = randomImage(3000);
+        for (const bool same : {true, false}) {
+            TestEnvironment environment;
+            SimulatedModem modem(environment);
+            const QByteArray expected = same ? sha256(image) : sha256(image + 'x');
+            modem.addMisbehaviour(QStringLiteral("at$frm_load=u expect-sha256 ") + QString::fromLatin1(expected));
+            QVERIFY(modem.start());
+            XmodemLine line(modem.linkPath());
+            QVERIFY(line.open());
+            QVERIFY(modem.openLoader());
+            XmodemSender sender(&line.port, line.hooks());
+            sender.setTiming(XmodemLine::fastTiming());
+            QCOMPARE(sender.send(image), 3072);
+            QCOMPARE(sender.collectAnswer(2000).outcome(), same ? AtAnswer::Outcome::Ok : AtAnswer::Outcome::Error);
+        }
+    }
+
+    // lrzsz's rx, a receiver written by others, behind a pseudo-terminal pair.
+    void independentReceiverTakesTheImage_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::newRow("CRC") << "-c";
+        QTest::newRow("checksum") << "";
+        QTest::newRow("CRC with errors on the line") << "-c --errors 8000";
+    }
+
+    void independentReceiverTakesTheImage()
+    {
+        QFETCH(QString, options);
+        QVERIFY2(haveProgram("rx") && haveProgram("socat"), "rx (lrzsz) and socat: scripts/install-deps.sh");
+        QTemporaryDir folder;
+        LrzszOnLine rx(folder.path(), QStringLiteral("rx -q %1 received.bin").arg(options));
+        QVERIFY(rx.ready());
+
+        XmodemLine line(rx.line);
+        QVERIFY(line.open());
+        const QByteArray image = randomImage(20000, 11);
+        XmodemSender sender(&line.port, line.hooks());
+        QCOMPARE(sender.send(image), 20480);
+        QVERIFY2(rx.finished(10000), qPrintable(rx.errors()));
+        QFile received(folder.filePath(QStringLiteral("received.bin")));
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        QVERIFY(isImageThenFill(received.readAll(), image));
+    }
+
+    // lrzsz's sx -k as the sender, into the simulator's loader.
+    void simulatorTakesTheImageFromSx()
+    {
+        QVERIFY2(haveProgram("sx"), "sx (lrzsz): scripts/install-deps.sh");
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        QVERIFY(modem.start());
+        QTemporaryDir folder;
+        const QByteArray image = randomImage(50000, 5);
+        environment.writeFile(folder.filePath(QStringLiteral("image.bin")), image);
+        QVERIFY(modem.openLoader());
+        LrzszOnLine sx(folder.path(), QStringLiteral("sx -k -q image.bin"), modem.devicePath());
+        QVERIFY2(sx.finished(20000), qPrintable(sx.errors()));
+        QVERIFY(modem.waitForLoaderTransfers(1));
+        const LoaderTransfer transfer = modem.loaderTransfers().first();
+        QCOMPARE(transfer.end, QStringLiteral("ok"));
+        QCOMPARE(transfer.sha256, sha256(image));
+        QVERIFY(isImageThenFill(modem.storedImage(), image));
+    }
+};
+
+QTEST_GUILESS_MAIN(XmodemSenderTest)
+#include "tst_xmodemsender.moc"

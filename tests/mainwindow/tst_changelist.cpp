@@ -1,0 +1,231 @@
+// The change list shown once after an update: which versions, in which
+// language and order, where the window stands, and what happens to the
+// flag and the file. This copy of the program is version 2.2.4601.0.
+#include "toolbarwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/programversion.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/updateinfowindow.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTextDocument>
+#include <QtTest>
+
+const char *programVersionText()
+{
+    return "2.2.4601.0";
+}
+
+namespace {
+
+const QByteArray changeList = R"({
+    "2.2.4530.0": {"changeListRu": "<p>Исправления 4530</p>", "changeListEn": "<p>Fixes 4530</p>"},
+    "2.2.4531.0": {"changeListRu": "<p>Исправления 4531</p>", "changeListEn": "<p>Fixes 4531</p>"},
+    "2.2.4601.0": {"changeListRu": "<p>Исправления 4601</p>", "changeListEn": "<p>Fixes 4601</p>"},
+    "2.2.4602.0": {"changeListRu": "<p>Будущее</p>", "changeListEn": "<p>Future</p>"},
+    "2.2.999.0": {"changeListEn": "<p>Short key 999</p>"},
+    "2.2.10000.0": {"changeListRu": "<p>Длинный ключ</p>"}
+})";
+
+struct Shown
+{
+    int showings = 0;
+    QString text;
+    QPoint position;
+    QSize size;
+};
+
+// Closes the change list once it is up and keeps what it showed.
+class ChangeListCloser : public QObject
+{
+public:
+    explicit ChangeListCloser(MainWindow *window)
+        : m_window(window)
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            UpdateInfoWindow *dialog = m_window->updateInfoWindow;
+            if (!dialog->isVisible())
+                return;
+            ++shown.showings;
+            shown.text = dialog->findChild<QLabel *>(QStringLiteral("label_update_text"))->text();
+            shown.position = dialog->pos();
+            shown.size = dialog->size();
+            dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+        });
+        m_timer.start();
+    }
+
+    Shown shown;
+
+private:
+    MainWindow *m_window;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class ChangeListTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment m_environment;
+    MainWindow *m_window = nullptr;
+
+    QString changeListPath() const { return m_environment.home() + QStringLiteral("/temp/changeList.json"); }
+
+    void prepare(const QVariant &lastVersion, const QByteArray &json, bool reduced = false)
+    {
+        QSettings update(m_environment.config(QStringLiteral("update.ini")), QSettings::IniFormat);
+        update.setValue(QStringLiteral("show_change_list"), true);
+        if (lastVersion.isValid())
+            update.setValue(QStringLiteral("last_app_version"), lastVersion);
+        else
+            update.remove(QStringLiteral("last_app_version"));
+        QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+        prog.setValue(QStringLiteral("reduce_win_size"), reduced);
+        QFile::remove(changeListPath());
+        if (!json.isNull())
+            m_environment.writeFile(changeListPath(), json);
+    }
+
+    bool showChangeListFlag() const
+    {
+        return iniValue(m_environment, QStringLiteral("update.ini"), QStringLiteral("show_change_list")).toBool();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_window = startMainWindow(m_environment);
+        for (QTimer *timer : m_window->findChildren<QTimer *>())
+            timer->stop();
+        QCOMPARE(QString::fromLatin1(MainWindow::programVersion()), QStringLiteral("2.2.4601.0"));
+    }
+
+    void cleanupTestCase() { retireMainWindow(m_window); }
+
+    void versionsShown_data()
+    {
+        QTest::addColumn<QVariant>("lastVersion");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected"); // headings and texts in order
+
+        QTest::newRow("since 4530, English") << QVariant(2245300) << "en"
+                                             << QStringList{"2.2.4601.0", "Fixes 4601", "2.2.4531.0", "Fixes 4531"};
+        QTest::newRow("since 4530, Russian") << QVariant(2245300) << "ru"
+                                             << QStringList{"2.2.4601.0", "Исправления 4601", "2.2.4531.0",
+                                                            "Исправления 4531"};
+        // Keys are walked in their text order, newest text first; a version
+        // without the language's text shows its heading alone.
+        QTest::newRow("nothing recorded: all up to this one")
+                << QVariant() << "en"
+                << QStringList{"2.2.999.0", "Short key 999", "2.2.4601.0", "Fixes 4601", "2.2.4531.0", "Fixes 4531",
+                               "2.2.4530.0", "Fixes 4530"};
+        QTest::newRow("a version with dots reads as 0") << QVariant(QStringLiteral("2.2.4530.0")) << "de"
+                                                        << QStringList{"2.2.999.0", "Short key 999", "2.2.4601.0",
+                                                                       "Fixes 4601", "2.2.4531.0", "Fixes 4531",
+                                                                       "2.2.4530.0", "Fixes 4530"};
+        QTest::newRow("Russian heading without its text")
+                << QVariant() << "ru"
+                << QStringList{"2.2.999.0", "2.2.4601.0", "Исправления 4601", "2.2.4531.0", "Исправления 4531",
+                               "2.2.4530.0", "Исправления 4530"};
+    }
+
+    void versionsShown()
+    {
+        QFETCH(QVariant, lastVersion);
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        prepare(lastVersion, changeList);
+        m_window->language = language;
+        const int logFrom = todaysLog(m_environment).size();
+        ChangeListCloser closer(m_window);
+        m_window->showUpdateInfo();
+
+        QCOMPARE(closer.shown.showings, 1);
+        QTextDocument document;
+        document.setHtml(closer.shown.text);
+        const QStringList lines = document.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList headingsAndTexts;
+        for (QString line : lines)
+            headingsAndTexts << line.remove(QLatin1Char(':')).trimmed();
+        QCOMPARE(headingsAndTexts, expected);
+        QVERIFY(!showChangeListFlag());
+        QVERIFY(!QFile::exists(changeListPath()));
+        QVERIFY(!m_window->translucentWindow->isVisible());
+        // One Info line names the versions shown.
+        QStringList versions;
+        for (const QString &entry : expected) {
+            if (entry.startsWith(QLatin1String("2.2.")))
+                versions << entry;
+        }
+        QVERIFY(logSince(logFrom).contains(QStringLiteral("Info: Change list of the versions: \"")
+                                           + versions.join(QStringLiteral(", ")) + QLatin1Char('"')));
+    }
+
+    void windowPlace_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("full window") << false << QPoint(365, 210);
+        QTest::newRow("reduced window") << true << QPoint(355, 120);
+    }
+
+    void windowPlace()
+    {
+        QFETCH(bool, reduced);
+        QFETCH(QPoint, position);
+        prepare(2245300, changeList, reduced);
+        ChangeListCloser closer(m_window);
+        m_window->showUpdateInfo();
+        QCOMPARE(closer.shown.showings, 1);
+        QCOMPARE(closer.shown.position, position);
+        QCOMPARE(closer.shown.size, QSize(360, 367));
+    }
+
+    void nothingShown_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QVariant>("lastVersion");
+        QTest::addColumn<QByteArray>("json"); // null: no file
+        QTest::addColumn<bool>("fileStays");
+
+        QTest::newRow("flag not set") << false << QVariant(2245300) << changeList << true;
+        QTest::newRow("nothing newer than the last version") << true << QVariant(2246010) << changeList << false;
+        QTest::newRow("not JSON") << true << QVariant(2245300) << QByteArray("{ not json") << true;
+        QTest::newRow("no file") << true << QVariant(2245300) << QByteArray() << false;
+    }
+
+    void nothingShown()
+    {
+        QFETCH(bool, flag);
+        QFETCH(QVariant, lastVersion);
+        QFETCH(QByteArray, json);
+        QFETCH(bool, fileStays);
+        prepare(lastVersion, json);
+        if (!flag) {
+            QSettings update(m_environment.config(QStringLiteral("update.ini")), QSettings::IniFormat);
+            update.setValue(QStringLiteral("show_change_list"), false);
+        }
+        const int logFrom = todaysLog(m_environment).size();
+        ChangeListCloser closer(m_window);
+        m_window->showUpdateInfo();
+        QTest::qWait(100);
+        QCOMPARE(closer.shown.showings, 0);
+        QVERIFY(!showChangeListFlag());
+        QCOMPARE(QFile::exists(changeListPath()), fileStays && !json.isNull());
+        if (json == "{ not json")
+            QVERIFY(logSince(logFrom).contains(QStringLiteral("Can't parse json document(")));
+    }
+
+private:
+    QString logSince(int from) const { return todaysLog(m_environment).mid(from); }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(ChangeListTest)
+#include "tst_changelist.moc"

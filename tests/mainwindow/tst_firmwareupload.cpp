@@ -1,0 +1,364 @@
+// The firmware upload through the main window, against the simulator's
+// loader: the firmware button and its file dialog, the reports, the modem's
+// restart into its new software, a table of the loader's faults, and the
+// conversion of an OrvKa from software 1.x as far as the reading allows.
+#include "messagecatcher.h"
+#include "simulatedmodem.h"
+#include "toolbarwindow.h"
+#include "ui_mainwindow.h"
+#include "xmodemline.h"
+
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const int connectTimeoutMs = 30000;
+
+// Types the path into the open-file dialog once it is up and accepts it.
+class FileDialogTyper : public QObject
+{
+public:
+    explicit FileDialogTyper(const QString &path)
+        : m_path(path)
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                m_timer.stop();
+                title = dialog->windowTitle();
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                name->clear();
+                QTest::keyClicks(name, m_path);
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+        });
+        m_timer.start();
+    }
+
+    QString title;
+
+private:
+    QString m_path;
+    QTimer m_timer;
+};
+
+// What the firmware button and the offer do around the flow.
+void uploadLikeTheOffer(MainWindow *window, const QString &path)
+{
+    window->connectionStateChanged = false;
+    window->detachPort();
+    window->updateDeviceSoftware(path);
+    if (window->connected)
+        window->reattachPort();
+}
+
+QString writeImage(const TestEnvironment &environment, const QString &name, const QByteArray &image)
+{
+    const QString path = environment.home() + QStringLiteral("/images/") + name;
+    environment.writeFile(path, image);
+    return path;
+}
+
+QString logSince(const TestEnvironment &environment, int from)
+{
+    return todaysLog(environment).mid(from);
+}
+
+} // namespace
+
+class FirmwareUploadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uploadThroughTheFirmwareButton()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        QCOMPARE(window->ui->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
+
+        const QByteArray image = randomImage(5000, 21);
+        const QString path = writeImage(environment, QStringLiteral("orvmi_new.bin"), image);
+        QSignalSpy progress(window, &MainWindow::setProgress);
+        MessageCatcher messages(window);
+        bool waitWindowClosed = false;
+        messages.whileShown = [&](const MessageCatcher::Message &) {
+            waitWindowClosed = !window->waitWindow->isVisible();
+        };
+        FileDialogTyper typer(path);
+        window->ui->toolButton_update_firmware->click();
+
+        QCOMPARE(typer.title, QStringLiteral("Open software file"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().title, QStringLiteral("Software update"));
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
+        QVERIFY(waitWindowClosed);
+        QVERIFY(!window->firmwareUploading);
+        QVERIFY(!window->translucentWindow->isVisible());
+        // Progress from 0 up to the whole, never back.
+        QList<int> values;
+        for (const QList<QVariant> &signal : progress)
+            values << signal.at(0).toInt();
+        QCOMPARE(values.first(), 0);
+        QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+        QVERIFY(values.last() >= 100);
+        QCOMPARE(iniValue(environment, QStringLiteral("prog.ini"), QStringLiteral("software_file_path")).toString(),
+                 path);
+
+        QVERIFY(modem.waitForLoaderTransfers(1));
+        QCOMPARE(modem.loaderTransfers().first().end, QStringLiteral("ok"));
+        QVERIFY(isImageThenFill(modem.storedImage(), image));
+        const QList<QByteArray> commands = modem.receivedCommands();
+        QVERIFY(commands.indexOf("at$orv_dbg=0") < commands.indexOf("at$frm_load=u"));
+        QVERIFY(commands.indexOf("at$frm_load=u") < commands.indexOf("at$frm_apply=u"));
+        const QString log = todaysLog(environment);
+        QVERIFY(log.contains(QStringLiteral("Xmodem successfully transmitted 5120 bytes")));
+        QVERIFY(window->ui->plainTextEdit_logs->toPlainText().contains(
+                QStringLiteral("TVL: Device software was successfully updated")));
+
+        // The modem comes back with its new software.
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window)
+                                         && window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600"),
+                                 connectTimeoutMs);
+        retireMainWindow(window);
+    }
+
+    // One window and one modem for every row: each row tells the loader how
+    // to misbehave and uploads; rows that would end in a success have their
+    // apply refused, so the byte count is logged as the status and the modem
+    // stays. The protocol's waits are a tenth as long.
+    void loaderFaultsThroughTheWindow()
+    {
+        struct Row
+        {
+            const char *name;
+            QStringList rules;
+            int size;
+            int status;
+            int extraTransmissions;
+            int duplicates;
+        };
+        const QStringList refuseApply{QStringLiteral("at$frm_apply=u count=1 error")};
+        const QList<Row> rows{
+            {"empty image", refuseApply, 0, 128, 0, 0},
+            {"exactly 1024", refuseApply, 1024, 1152, 0, 0},
+            {"1025", refuseApply, 1025, 2048, 0, 0},
+            {"over 255 blocks", refuseApply, 256 * 1024 + 1, 257 * 1024, 0, 0},
+            {"start with NAK", refuseApply + QStringList{QStringLiteral("at$frm_load=u count=1 start-nak")}, 3000, 3072, 0,
+             0},
+            {"lost ACK: sent again after NAK only",
+             refuseApply + QStringList{QStringLiteral("at$frm_load=u count=1 lose-ack 2")}, 5000, 5120, 1, 1},
+            {"dropped block: sent again after NAK only",
+             refuseApply + QStringList{QStringLiteral("at$frm_load=u count=1 drop-block 3")}, 5000, 5120, 1, 0},
+            {"ERROR with the EOT's ACK", {QStringLiteral("at$frm_load=u count=1 error-after")}, 5000, -6, 0, 0},
+            {"no echo", {QStringLiteral("at$frm_load=u count=1 silent")}, 5000, -5, 0, 0},
+            {"never starts", {QStringLiteral("at$frm_load=u count=1 never-start")}, 5000, -2, 0, 0},
+            {"CAN CAN", {QStringLiteral("at$frm_load=u count=1 cancel-at 2")}, 5000, -1, 0, 0},
+            {"silent from a block", {QStringLiteral("at$frm_load=u count=1 silent-from 2")}, 5000, -4, 0, 0},
+            {"no ACK for EOT", {QStringLiteral("at$frm_load=u count=1 no-eot-ack")}, 5000, -5, 0, 0},
+            {"port lost mid-transfer", {QStringLiteral("at$frm_load=u count=1 unplug-at 3 back=500")}, 5000, -4, 0, 0},
+        };
+
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setExtraArguments({QStringLiteral("--loader-start-ms"), QStringLiteral("100"),
+                                 QStringLiteral("--loader-silence-ms"), QStringLiteral("450")});
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        window->xmodemTiming = XmodemLine::fastTiming();
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+
+        int transfers = 0;
+        for (const Row &row : rows) {
+            const QByteArray name(row.name);
+            for (const QString &rule : row.rules)
+                QVERIFY2(modem.misbehave(rule), name);
+            const QByteArray image = randomImage(row.size, quint32(row.size));
+            const QString path = writeImage(environment, QStringLiteral("image.bin"), image);
+            const int logFrom = todaysLog(environment).size();
+            MessageCatcher messages(window);
+            uploadLikeTheOffer(window, path);
+
+            QVERIFY2(messages.messages.size() == 1, name);
+            QCOMPARE(messages.messages.first().title, QStringLiteral("Error"));
+            QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
+            const QString log = logSince(environment, logFrom);
+            QVERIFY2(log.contains(QStringLiteral("Xmodem transmit error: status: %1 ").arg(row.status)),
+                     name + ": " + log.toUtf8().right(400));
+            QVERIFY2(window->ui->plainTextEdit_logs->toPlainText().contains(
+                             QStringLiteral("TVL: Error updating device software")),
+                     name);
+            QVERIFY(!window->firmwareUploading);
+            QVERIFY(!window->waitWindow->isVisible());
+            if (row.status != -5 || row.rules.first().endsWith(QLatin1String("no-eot-ack"))) {
+                // The loader ran; a loader left without EOT gives up by itself first.
+                QVERIFY2(modem.waitForLoaderTransfers(++transfers, 15000), name);
+                const LoaderTransfer transfer = modem.loaderTransfers().last();
+                if (row.status > 0) {
+                    QCOMPARE(transfer.end, QStringLiteral("ok"));
+                    QVERIFY(isImageThenFill(modem.storedImage(), image));
+                    QCOMPARE(transfer.received, transfer.blocks + row.extraTransmissions);
+                    QCOMPARE(transfer.duplicates, row.duplicates);
+                }
+            }
+            if (row.status == -4 && row.rules.first().contains(QLatin1String("unplug-at"))) {
+                // The modem went: the window shows it gone and waits for it.
+                QVERIFY(!window->connected);
+                QVERIFY(log.contains(QStringLiteral("Disconnected from")) || !window->serialPort->isOpen());
+            } else {
+                // The modem stays, and the port is the live reader's again.
+                QVERIFY2(window->connected, name);
+                QVERIFY(!window->serialPort->signalsBlocked());
+                QVERIFY(window->searchDeviceTimer->isActive());
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        retireMainWindow(window);
+    }
+
+    void imageThatCannotBeOpened()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        MessageCatcher messages(window);
+        uploadLikeTheOffer(window, environment.home() + QStringLiteral("/images/missing.bin"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
+        QVERIFY(todaysLog(environment).contains(QStringLiteral("TVL: Can't open file(")));
+        // Nothing changed: no flag, no timer touched, nothing sent.
+        QVERIFY(!window->firmwareUploading);
+        QVERIFY(window->searchDeviceTimer->isActive());
+        QVERIFY(window->connected);
+        QVERIFY(!window->waitWindow->isVisible());
+        QVERIFY(!window->translucentWindow->isVisible());
+        QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
+        retireMainWindow(window);
+    }
+
+    // An OrvKa on software 1.x and a 2.x image: the conversion. Without a
+    // mask nothing is sent; with one the settings are read first, and a
+    // failed read sends nothing either.
+    void conversionFromSoftware1x()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        {
+            // The modem's software is older than this program: the notice comes at connect.
+            MessageCatcher notices(window);
+            QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+            QTRY_COMPARE(notices.messages.size(), 1);
+            QCOMPARE(notices.messages.first().page, QStringLiteral("notice"));
+        }
+
+        QByteArray image = randomImage(4000, 9);
+        image[311] = 2;
+        const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
+
+        MessageCatcher messages(window);
+        uploadLikeTheOffer(window, path);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
+        QVERIFY(todaysLog(environment).contains(QStringLiteral("software_conversion_mask")));
+        QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
+        QVERIFY(!window->update1xTo2x);
+        QVERIFY(!window->firmwareUploading);
+        QVERIFY(window->connected);
+
+        {
+            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
+        }
+        // Whatever the read asks, no answer comes.
+        QVERIFY(modem.misbehave(QStringLiteral("* silent")));
+        messages.messages.clear();
+        uploadLikeTheOffer(window, path);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().title, QStringLiteral("Software update"));
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Error reading settings\nNo answer from device"));
+        QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
+        QVERIFY(!window->update1xTo2x);
+        QVERIFY(!window->firmwareUploading);
+        retireMainWindow(window);
+    }
+
+    // The whole conversion: the settings are read, the image goes marked,
+    // the modem restarts into 2.x and gets its settings written back with the
+    // factory-software replacement; one success is reported at the end.
+    void conversionEndToEnd()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        QVERIFY(modem.start());
+        {
+            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
+        }
+        MainWindow *window = startMainWindow(environment);
+        // After the write the modem stays: the wait for its restart is short.
+        window->modemRestartWaitMs = 1000;
+        MessageCatcher messages(window);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        QTRY_COMPARE(messages.messages.size(), 1);   // the notice of the old software
+        messages.messages.clear();
+
+        QByteArray image = randomImage(4000, 9);
+        image[311] = 2;
+        const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
+        uploadLikeTheOffer(window, path);
+        // The flow has handed over to the write that follows the restart.
+        QVERIFY(window->update1xTo2x);
+        QVERIFY(window->firmwareUploading);
+        QVERIFY(window->waitWindow->isVisible());
+        QVERIFY(messages.messages.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->firmwareUploading, connectTimeoutMs);
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
+        QVERIFY(!window->update1xTo2x);
+        QVERIFY(!window->waitWindow->isVisible());
+
+        QByteArray marked = image;
+        marked[312] = char(quint8(marked[312]) ^ 0xA5);
+        marked[313] = char(quint8(marked[313]) ^ 0xC3);
+        marked[314] = char(quint8(marked[314]) ^ 0xF0);
+        marked[315] = char(quint8(marked[315]) ^ 0x0F);
+        QVERIFY(isImageThenFill(modem.storedImage(), marked));
+        const QList<QByteArray> commands = modem.receivedCommands();
+        const int load = commands.indexOf("at$frm_load=u");
+        const int apply = commands.indexOf("at$frm_apply=u");
+        QVERIFY(load > 0 && apply > load);
+        // The settings were read before the upload and written after the restart.
+        QVERIFY(commands.mid(0, load).contains("at$sim_chg?"));
+        QVERIFY(commands.mid(apply).contains("at$sim_chg=" + modem.configuration().value(QStringLiteral("sim_chg"))));
+        QVERIFY(std::any_of(commands.cbegin() + apply, commands.cend(),
+                            [](const QByteArray &command) { return command.startsWith("at$frm_replace"); }));
+        retireMainWindow(window);
+    }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(FirmwareUploadTest)
+#include "tst_firmwareupload.moc"

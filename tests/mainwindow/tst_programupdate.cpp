@@ -1,0 +1,481 @@
+// The program's side of its own update: the back-off of the update checks,
+// the swap of a new updater, the "UPDATE APP" button, the version shown on
+// the help page with the copies of resource files it retires, the first
+// start over the earlier generation with its download, and the internet check.
+#include "localhttpserver.h"
+#include "messagecatcher.h"
+#include "toolbarwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/downloader.h"
+#include "app/instanceguard.h"
+#include "app/process.h"
+#include "app/updatefiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
+#include <QtTest>
+
+#ifndef UPDATE_APP_CLICK_BINARY
+#error "UPDATE_APP_CLICK_BINARY must name the helper that presses UPDATE APP"
+#endif
+
+using namespace UpdateFiles;
+
+namespace {
+
+// Updaters that only say that they ran, beside themselves.
+const QByteArray oldUpdater = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
+const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+void installProgram(const TestEnvironment &environment, const QString &path, const QByteArray &text)
+{
+    environment.writeFile(path, text);
+    makeExecutable(path);
+}
+
+QString updaterPath(const TestEnvironment &environment)
+{
+    return environment.home() + QStringLiteral("/updater");
+}
+
+QString downloadedUpdater(const TestEnvironment &environment)
+{
+    return environment.home() + QStringLiteral("/temp/updater.tmp");
+}
+
+QStringList updaterRuns(const TestEnvironment &environment)
+{
+    return environment.readFile(environment.home() + QStringLiteral("/updater-runs.txt"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void setValues(const TestEnvironment &environment, const QString &file, const QVariantMap &values)
+{
+    QSettings settings(environment.config(file), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+}
+
+QString flag(const TestEnvironment &environment, const char *key)
+{
+    return iniValue(environment, QStringLiteral("update.ini"), QLatin1String(key)).toString();
+}
+
+Downloader *downloader(MainWindow *window)
+{
+    return window->findChild<Downloader *>();
+}
+
+// A window whose own timers are quiet, so the test calls the checks itself.
+ClosableWindow *quietWindow(const TestEnvironment &environment)
+{
+    ClosableWindow *window = startClosableWindow(environment);
+    for (QTimer *timer : window->findChildren<QTimer *>())
+        timer->stop();
+    return window;
+}
+
+} // namespace
+
+class ProgramUpdateTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // One quiet window for the checks that need no fresh start.
+    TestEnvironment m_environment;
+    ClosableWindow *m_window = nullptr;
+
+private slots:
+    void initTestCase() { m_window = quietWindow(m_environment); }
+    void cleanupTestCase() { retireMainWindow(m_window); }
+
+    void checksBackOff()
+    {
+        TestEnvironment environment;
+        ClosableWindow *window = startClosableWindow(environment);
+        // The first check a third of the interval after the start.
+        QCOMPARE(window->updateCheckTimer->interval(), 5000);
+        QVERIFY(window->updateCheckTimer->isActive());
+        QList<int> intervals;
+        for (int check = 0; check < 5; ++check) {
+            window->checkForUpdates();
+            intervals << window->updateCheckTimer->interval();
+        }
+        QCOMPARE(intervals, (QList<int>{10000, 15000, 30000, 60000, 60000}));
+        QVERIFY(!window->ui->pushButton_update_app->isVisible());
+
+        // A waiting program shows the button.
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
+        window->checkForUpdates();
+        QVERIFY(window->ui->pushButton_update_app->isVisible());
+        retireMainWindow(window);
+    }
+
+    void firmwareFlagWaitsForAnIdleProgram()
+    {
+        TestEnvironment environment;
+        ClosableWindow *window = quietWindow(environment);
+        const QString entry = QStringLiteral("orvmi_2.2-0.100600_H4.2");
+        setValues(environment, QStringLiteral("server_versions.ini"),
+                  {{QStringLiteral("software_version"), QStringList{entry}}});
+        environment.writeFile(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin"), "image");
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("update_software"), true}});
+        window->modelPrefix = QStringLiteral("orvmi");
+        window->setModelCode(41);
+        window->ui->lineEdit_hard_version->setText(QStringLiteral("4.2"));
+        window->ui->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));
+        window->modemSoftwareSupported = true;
+
+        MessageCatcher messages(window);
+        window->currentOperation = MainWindow::ReadOperation;
+        for (int check = 0; check < 2; ++check) {
+            window->checkForUpdates();
+            QCOMPARE(window->updateCheckTimer->interval(), 10000);
+        }
+        QTest::qWait(100);
+        QVERIFY(messages.messages.isEmpty());
+
+        // Once idle, the offer comes (and is declined), then every minute.
+        window->currentOperation = MainWindow::NoOperation;
+        window->checkForUpdates();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("A new version of the software\nwas found. Do you want to update?"));
+        QCOMPARE(window->updateCheckTimer->interval(), 60000);
+        QVERIFY(!window->modemSoftwareSupported);
+        // Declined: no further offer until the next connect.
+        window->checkForUpdates();
+        QCOMPARE(messages.messages.size(), 1);
+        retireMainWindow(window);
+    }
+
+    // The updater has fetched a newer copy of itself: the first check lets the
+    // running one go and swaps it in; the button for the program comes at the
+    // check after.
+    void newUpdaterIsSwappedIn_data()
+    {
+        QTest::addColumn<bool>("hashMatches");
+        QTest::newRow("listed hash matches") << true;
+        QTest::newRow("hash differs") << false;
+    }
+
+    void newUpdaterIsSwappedIn()
+    {
+        QFETCH(bool, hashMatches);
+        TestEnvironment environment;
+        installProgram(environment, updaterPath(environment), oldUpdater);
+        ClosableWindow *window = quietWindow(environment);
+        window->updaterSwapDelayMs = 100;
+        QTRY_COMPARE(updaterRuns(environment), QStringList{QStringLiteral("old")});
+
+        environment.writeFile(downloadedUpdater(environment), newUpdater);
+        setValues(environment, QStringLiteral("server_versions.ini"),
+                  {{QStringLiteral("sha256/updater.tmp"), QString::fromLatin1(sha256(hashMatches ? newUpdater : oldUpdater))}});
+        setValues(environment, QStringLiteral("update.ini"),
+                  {{QStringLiteral("ready_to_update_updater"), true}, {QStringLiteral("ready_to_update"), true}});
+
+        window->checkForUpdates();
+        QVERIFY(!window->ui->pushButton_update_app->isVisible());
+        QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
+        QCOMPARE(flag(environment, readyToUpdateUpdaterKey), QStringLiteral("false"));
+        QVERIFY(!window->updateCheckTimer->isActive());
+
+        QTRY_COMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
+        QCOMPARE(window->updateCheckTimer->interval(), 15000);
+        QVERIFY(window->updateCheckTimer->isActive());
+        QVERIFY(!QFile::exists(downloadedUpdater(environment)));
+        QVERIFY(QFileInfo(updaterPath(environment)).isExecutable());
+        QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), hashMatches ? newUpdater : oldUpdater);
+        QTRY_COMPARE(updaterRuns(environment).size(), 2);
+        QCOMPARE(updaterRuns(environment).last(), hashMatches ? QStringLiteral("new") : QStringLiteral("old"));
+
+        window->checkForUpdates();
+        QVERIFY(window->ui->pushButton_update_app->isVisible());
+        retireMainWindow(window);
+    }
+
+    void updaterThatStillRunsIsSwappedLater()
+    {
+        TestEnvironment environment;
+        ClosableWindow *window = quietWindow(environment);
+        window->updaterSwapDelayMs = 50;
+        window->updaterReleaseWaitMs = 200;
+        installProgram(environment, updaterPath(environment), oldUpdater);
+        environment.writeFile(downloadedUpdater(environment), newUpdater);
+        setValues(environment, QStringLiteral("server_versions.ini"),
+                  {{QStringLiteral("sha256/updater.tmp"), QString::fromLatin1(sha256(newUpdater))}});
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update_updater"), true}});
+        {
+            // The old updater has not ended yet: it holds its lock.
+            InstanceGuard running(QString::fromLatin1(updaterInstanceName));
+            QVERIFY(running.tryAcquire());
+            QVERIFY(window->isUpdaterRunning());
+            window->checkForUpdates();
+            QTRY_VERIFY(window->updateCheckTimer->isActive());
+            QVERIFY(window->updaterSwapPending);
+            QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
+            QVERIFY(QFile::exists(downloadedUpdater(environment)));
+            QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
+        }
+        // It has ended: the next check swaps.
+        window->checkForUpdates();
+        QTRY_COMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
+        QVERIFY(!window->updaterSwapPending);
+        QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), newUpdater);
+        QTRY_VERIFY(updaterRuns(environment).contains(QStringLiteral("new")));
+        retireMainWindow(window);
+    }
+
+    void updateButton()
+    {
+        TestEnvironment environment;
+        ClosableWindow *window = quietWindow(environment);
+
+        // Busy: nothing.
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
+        window->currentOperation = MainWindow::ReadOperation;
+        window->ui->pushButton_update_app->click();
+        QCOMPARE(window->endings, 0);
+        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        // Nothing waiting: nothing.
+        window->currentOperation = MainWindow::NoOperation;
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), false}});
+        window->ui->pushButton_update_app->click();
+        QCOMPARE(window->endings, 0);
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        // A new program waits: confirmed, and the window closes at once,
+        // although its own update operation is still set.
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
+        window->ui->pushButton_update_app->click();
+        QCOMPARE(window->endings, 1);
+        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("true"));
+        QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
+        retireMainWindow(window);
+    }
+
+    void realProgramEndsOnUpdateApp()
+    {
+        TestEnvironment environment;
+        QProcess program;
+        environment.start(program, QStringLiteral(UPDATE_APP_CLICK_BINARY));
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("true"));
+        QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
+        QVERIFY(todaysLog(environment).contains(QStringLiteral("Close program: QCloseEvent")));
+    }
+
+    void versionAndBuildDate_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("January 2022") << "2.2.0105.0" << "05.01.2022";
+        QTest::newRow("December 2022") << "2.2.1215.0" << "15.12.2022";
+        QTest::newRow("January 2023") << "2.2.1301.0" << "01.01.2023";
+        QTest::newRow("December 2023") << "2.2.2401.0" << "01.12.2023";
+        QTest::newRow("this build") << "2.2.4530.0" << "30.09.2025";
+    }
+
+    void versionAndBuildDate()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, date);
+        m_environment.applyToThisProcess();
+        m_window->showProgramVersion(version);
+        QCOMPARE(m_window->ui->lineEdit_build_version->text(), version);
+        QCOMPARE(m_window->ui->lineEdit_build_date->text(), date);
+        QCOMPARE(m_window->programVersionNumber, versionNumber(version));
+    }
+
+    // A higher version than the one recorded retires the copies of resource
+    // files, which are made again from the program's own resources.
+    void resourceCopiesOfAnOlderVersion_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("older") << QVariant(2245299) << true;
+        QTest::newRow("same, with dots") << QVariant(QStringLiteral("2.2.4530.0")) << false;
+        QTest::newRow("newer (a downgrade)") << QVariant(2245400) << false;
+        QTest::newRow("nothing recorded") << QVariant() << true;
+    }
+
+    void resourceCopiesOfAnOlderVersion()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, removed);
+        const TestEnvironment &environment = m_environment;
+        environment.applyToThisProcess();
+        const QStringList copies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                                 QStringLiteral("device_log.json")};
+        for (const QString &name : copies) {
+            environment.writeFile(environment.config(name), "copy");
+            QFile::setPermissions(environment.config(name), QFileDevice::ReadOwner);
+        }
+        QFile::remove(environment.config(QStringLiteral("versions.ini")));
+        if (stored.isValid())
+            setValues(environment, QStringLiteral("versions.ini"), {{QStringLiteral("tarvelo"), stored}});
+        m_window->showProgramVersion(QStringLiteral("2.2.4530.0"));
+        for (const QString &name : copies)
+            QCOMPARE(QFile::exists(environment.config(name)), !removed);
+        QCOMPARE(iniValue(environment, QStringLiteral("versions.ini"), QStringLiteral("tarvelo")).toInt(), 2245300);
+    }
+
+    // The first start over the earlier generation: its configuration moves to
+    // a backup folder (the update server's address stays), and the new updater
+    // comes from the migration address, checked against the hash that the
+    // address's versions.ini lists for it. Anything but a whole, matching
+    // file leaves no file and starts no updater.
+    void firstStartOverTheEarlierGeneration_data()
+    {
+        QTest::addColumn<QString>("marker");       // versions_new.ini tarvelo; empty: no key
+        QTest::addColumn<QString>("serverFault"); // on updater.tmp, or "no hash"
+        QTest::addColumn<bool>("migrates");
+        QTest::addColumn<bool>("installed");
+
+        QTest::newRow("111221, fetched whole") << "111221" << "" << true << true;
+        QTest::newRow("older marker") << "100101" << "" << true << true;
+        QTest::newRow("newer marker") << "111222" << "" << false << false;
+        QTest::newRow("no marker") << "" << "" << false << false;
+        QTest::newRow("404") << "111221" << "404" << true << false;
+        QTest::newRow("redirect") << "111221" << "redirect" << true << false;
+        QTest::newRow("cut body") << "111221" << "cut" << true << false;
+        QTest::newRow("stall") << "111221" << "stall" << true << false;
+        QTest::newRow("altered bytes") << "111221" << "alter" << true << false;
+        QTest::newRow("no hash listed") << "111221" << "no hash" << true << false;
+    }
+
+    void firstStartOverTheEarlierGeneration()
+    {
+        QFETCH(QString, marker);
+        QFETCH(QString, serverFault);
+        QFETCH(bool, migrates);
+        QFETCH(bool, installed);
+        TestEnvironment environment;
+        qputenv("TARVELO_DOWNLOAD_STALL_MS", "500");
+        const QByteArray served = newUpdater + QByteArray(40000, '#');
+        LocalHttpServer server;
+        const QString folder = QStringLiteral("/upload/tarvelo/2.x/");
+        server.setBody(folder + QStringLiteral("updater.tmp"), served);
+        server.setBody(folder + QStringLiteral("elsewhere.tmp"), served);
+        server.setBody(folder + QStringLiteral("versions.ini"),
+                       serverFault == QLatin1String("no hash")
+                               ? QByteArray("[General]\nupdater=1308200\n")
+                               : "[General]\nupdater=1308200\n\n[sha256]\nupdater.tmp=" + sha256(served) + "\n");
+        QVERIFY(server.start());
+        const QString updaterFile = folder + QStringLiteral("updater.tmp");
+        if (serverFault == QLatin1String("404"))
+            server.answerNotFound(updaterFile);
+        else if (serverFault == QLatin1String("redirect"))
+            server.redirect(updaterFile, server.url(QStringLiteral("upload/tarvelo/2.x/elsewhere.tmp")).toString());
+        else if (serverFault == QLatin1String("cut"))
+            server.cutBody(updaterFile, 1000);
+        else if (serverFault == QLatin1String("stall"))
+            server.stall(updaterFile, 1000);
+        else if (serverFault == QLatin1String("alter"))
+            server.alterBytes(updaterFile);
+
+        installProgram(environment, updaterPath(environment), oldUpdater);
+        if (!marker.isEmpty())
+            setValues(environment, QStringLiteral("versions_new.ini"), {{QStringLiteral("tarvelo"), marker}});
+        setValues(environment, QStringLiteral("prog.ini"),
+                  {{QStringLiteral("update_migration_url"), server.url(QStringLiteral("upload/tarvelo/2.x/")).toString()},
+                   {QStringLiteral("language"), QStringLiteral("en")}});
+        setValues(environment, QStringLiteral("update.ini"),
+                  {{QStringLiteral("server_url"), QStringLiteral("http://updates.example/tarvelo/")}});
+        environment.writeFile(environment.config(QStringLiteral("opr.ini")), "[General]\noperator=mine\n");
+
+        ClosableWindow *window = startClosableWindow(environment);
+        const QStringList backups = QDir(environment.home()).entryList({QStringLiteral("config_backup_*")}, QDir::Dirs);
+        if (!migrates) {
+            QVERIFY(backups.isEmpty());
+            QVERIFY(QFile::exists(environment.config(QStringLiteral("opr.ini"))));
+            QTRY_COMPARE(updaterRuns(environment), QStringList{QStringLiteral("old")});
+            QTest::qWait(300);
+            QVERIFY(server.requests().isEmpty());
+            retireMainWindow(window);
+            qunsetenv("TARVELO_DOWNLOAD_STALL_MS");
+            return;
+        }
+        // The old configuration is kept aside, the server's address stays.
+        QCOMPARE(backups.size(), 1);
+        const QDir backup(environment.home() + QLatin1Char('/') + backups.first());
+        for (const char *name : {"opr.ini", "prog.ini", "versions_new.ini", "update.ini"})
+            QVERIFY2(backup.exists(QLatin1String(name)), name);
+        // What the program makes again at its start comes from its defaults.
+        QVERIFY(!environment.readFile(environment.config(QStringLiteral("opr.ini"))).contains(QStringLiteral("mine")));
+        QVERIFY(environment.readFile(backup.filePath(QStringLiteral("opr.ini"))).contains(QStringLiteral("mine")));
+        QVERIFY(!QFile::exists(environment.config(QStringLiteral("versions_new.ini"))));
+        QCOMPARE(flag(environment, serverUrlKey), QStringLiteral("http://updates.example/tarvelo/"));
+        QVERIFY(todaysLog(environment).contains(QStringLiteral("App was updated from old version (1.1.111221).")));
+
+        if (installed) {
+            QTRY_COMPARE_WITH_TIMEOUT(environment.readFile(updaterPath(environment)).toUtf8(), served, 10000);
+            QTRY_VERIFY(updaterRuns(environment).contains(QStringLiteral("new")));
+            QVERIFY(!updaterRuns(environment).contains(QStringLiteral("old")));
+            QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!downloader(window)->isRunning(), 10000);
+            QTest::qWait(300);
+            QVERIFY(window->downloading);
+            QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
+            QVERIFY(updaterRuns(environment).isEmpty());
+        }
+        QVERIFY(!QFile::exists(downloadedUpdater(environment)));
+        QVERIFY(!QFile::exists(downloadedUpdater(environment) + QStringLiteral(".part")));
+        // The hashes first, from the migration address.
+        QVERIFY(!server.requests().isEmpty());
+        QCOMPARE(server.requests().first().path, folder + QStringLiteral("versions.ini"));
+        QCOMPARE(server.requestsFor(updaterFile), serverFault == QLatin1String("no hash") ? 0 : 1);
+        QCOMPARE(server.requestsFor(folder + QStringLiteral("elsewhere.tmp")), 0);
+        retireMainWindow(window);
+        qunsetenv("TARVELO_DOWNLOAD_STALL_MS");
+    }
+
+    void internetCheck()
+    {
+        TestEnvironment environment;
+        ClosableWindow *window = quietWindow(environment);
+        LocalHttpServer server;
+        server.setBody(QStringLiteral("/guide.pdf"), QByteArray(3000, 'g'));
+        server.setBody(QStringLiteral("/slow.pdf"), QByteArray(3000, 'g'));
+        server.stall(QStringLiteral("/slow.pdf"));
+        QVERIFY(server.start());
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString nobody = QStringLiteral("http://127.0.0.1:%1/guide.pdf").arg(closed.serverPort());
+        closed.close();
+
+        const auto check = [&](const QString &address, qint64 *ms) {
+            setValues(environment, QStringLiteral("prog.ini"), {{QStringLiteral("help_user_guide_url"), address}});
+            QElapsedTimer timer;
+            timer.start();
+            const bool answered = window->checkInternetConnection();
+            *ms = timer.elapsed();
+            return answered;
+        };
+        qint64 ms = 0;
+        QVERIFY(check(server.url(QStringLiteral("guide.pdf")).toString(), &ms));
+        QCOMPARE(server.requestsFor(QStringLiteral("/guide.pdf")), 1);
+        QVERIFY(!check(nobody, &ms));
+        QVERIFY2(ms < 1200, QByteArray::number(ms));
+        QVERIFY(!check(server.url(QStringLiteral("slow.pdf")).toString(), &ms));
+        QVERIFY2(ms >= 900 && ms < 1600, QByteArray::number(ms));
+        QVERIFY(todaysLog(environment).contains(QStringLiteral("No internet connetion")));
+        retireMainWindow(window);
+    }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(ProgramUpdateTest)
+#include "tst_programupdate.moc"
