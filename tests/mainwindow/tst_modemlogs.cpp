@@ -51,6 +51,14 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A message as the window shows it in its current language.
+QString windowText(const char *source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+const char *const cannotWrite = "The file cannot be opened for writing.\nChoose another file.";
+
 QString rawView(MainWindow *window)
 {
     return window->ui->plainTextEdit_logs->toPlainText();
@@ -248,7 +256,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         LogModalDriver driver(window, {folder + QStringLiteral("/x/cannot.log")});
         window->ui->toolButton_start_logging_to_file->click();
-        QCOMPARE(driver.messages, QStringList({"The file cannot be opened for writing.\nChoose another file."}));
+        QCOMPARE(driver.messages, QStringList({windowText(cannotWrite)}));
         QVERIFY(!window->logToFile);
         QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
     }
@@ -263,7 +271,7 @@ private slots:
         QVERIFY(bench.modem.setFlashLog(stored));
         const QString path = bench.environment.home() + QStringLiteral("/20161020123045.log");
 
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         verifyDownloadEnded(window);
         QCOMPARE(readAll(bench.environment.home() + QStringLiteral("/20161020123045.bin")),
                  flashCommand + storedLog + "\r\nOK\r\n");
@@ -318,7 +326,7 @@ private slots:
         QVERIFY(bench.modem.misbehave(rule));
         const QString path = bench.environment.home() + QStringLiteral("/ends.log");
 
-        QCOMPARE(download(bench, path), QStringList({message}));
+        QCOMPARE(download(bench, path), QStringList({windowText(qPrintable(message))}));
         verifyDownloadEnded(window);
         const QByteArray converted = readAll(path);
         QVERIFY2(converted.startsWith("[Start log]\n"), converted.left(200).constData());
@@ -338,10 +346,10 @@ private slots:
         QVERIFY(bench.start());
         const QString path = bench.environment.home() + QStringLiteral("/again.log");
         QVERIFY(bench.modem.setFlashEvents(10));
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         const QByteArray firstCopy = readAll(bench.environment.home() + QStringLiteral("/again.bin"));
         QVERIFY(bench.modem.control(QStringLiteral("flash-events 3 seed=7")));
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         verifyDownloadEnded(bench.window);
         const QByteArray secondCopy = readAll(bench.environment.home() + QStringLiteral("/again.bin"));
         QVERIFY(secondCopy != firstCopy);
@@ -360,7 +368,7 @@ private slots:
         verifyDownloadEnded(window);
         // A file that cannot be written: said, nothing is sent.
         QCOMPARE(download(bench, bench.environment.home() + QStringLiteral("/no/such/folder.log")),
-                 QStringList({"The file cannot be opened for writing.\nChoose another file."}));
+                 QStringList({windowText(cannotWrite)}));
         verifyDownloadEnded(window);
         // Another operation runs: the click changes nothing.
         window->currentOperation = MainWindow::ReadOperation;
@@ -376,7 +384,7 @@ private slots:
         QVERIFY(bench.start());
         QVERIFY(bench.modem.setFlashEvents(100000));
         const QString path = bench.environment.home() + QStringLiteral("/large.log");
-        QCOMPARE(download(bench, path, 60000), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path, 60000), QStringList({windowText("Logs were successfully read")}));
         const QByteArray converted = readAll(path);
         QVERIFY(converted.startsWith("[Start log]\n"));
         QVERIFY(converted.contains("\n[End log]\n"));
