@@ -26,6 +26,11 @@ bool InstanceGuard::tryAcquire()
     return m_lock->tryLock(0);
 }
 
+void InstanceGuard::release()
+{
+    m_lock.reset();
+}
+
 bool InstanceGuard::isHeldElsewhere() const
 {
     QLockFile probe(m_path);

@@ -12,6 +12,8 @@ class InstanceGuard
 public:
     explicit InstanceGuard(const QString &identifier);
     bool tryAcquire();
+    // Lets the next copy start before this one has ended.
+    void release();
     // Another process holds the lock now (one that died does not count).
     bool isHeldElsewhere() const;
     QString lockFilePath() const { return m_path; }

@@ -5,6 +5,7 @@
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
+#include "updatefiles.h"
 #include "mainwindow/mainwindow.h"
 #include "resources/initresources.h"
 
@@ -33,7 +34,7 @@ QSerialPort *crashSerialPort = nullptr;
 QProcess *updaterProcess = nullptr;
 QTranslator *installedTranslator = nullptr;
 
-const char *const instanceGuardIdentifier = "{F75646FC-F211-4BC6-9FFE-0AE22B1DC9FB}";
+const char *const instanceGuardIdentifier = UpdateFiles::programInstanceName;
 
 namespace {
 
@@ -103,21 +104,6 @@ int runCrashCleanup(const char *pidText)
 }
 
 } // namespace
-
-int translationFileNumber(const QString &fileName, const QString &languageCode)
-{
-    const QString marker = QStringLiteral("tarvelo_") + languageCode;
-    const int at = fileName.indexOf(marker);
-    if (at < 0)
-        return 0;
-    const int separator = at + marker.size();
-    if (separator >= fileName.size() || fileName.at(separator) != QLatin1Char('_'))
-        return 0;
-    const QString number = fileName.mid(separator + 1).section(QLatin1Char('_'), 0, 0);
-    bool ok = false;
-    const int value = number.toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 QStringList translationCandidates(const QStringList &folders, const QString &languageCode)
 {

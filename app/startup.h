@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translationnames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,6 @@ struct TranslationFiles
     QString russian;
     QString english;
 };
-
-// The number of a catalogue such as "tarvelo_ru_201016.qm" (201016): the text
-// after the "_" that follows the language code, up to the next "_" or the end.
-// A missing or non-numeric number is 0.
-int translationFileNumber(const QString &fileName, const QString &languageCode);
 
 // Every catalogue of one language ("ru", "en") in the folders, best first: the
 // greater number first, and among equal numbers the one examined first (the

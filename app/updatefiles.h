@@ -46,6 +46,9 @@ inline const char sha256Section[] = "sha256";
 
 // The updater's single-instance lock, which it holds while it runs.
 inline const char updaterInstanceName[] = "updater";
+// The configuration program's: the updater replaces its files only once it
+// is free, and the restarted program could not start while it is held.
+inline const char programInstanceName[] = "{F75646FC-F211-4BC6-9FFE-0AE22B1DC9FB}";
 
 QString configFile(const char *name);   // program folder + "/config/" + name
 QString tempFile(const QString &name);  // program folder + "/temp/" + name

@@ -187,6 +187,16 @@ void MainWindow::appInit()
     const int closeAfterMs = qEnvironmentVariableIntValue("TARVELO_CLOSE_AFTER_MS");
     if (closeAfterMs > 0)
         QTimer::singleShot(closeAfterMs, ui->toolButton_close_mainwindow, &QAbstractButton::click);
+    // And press "UPDATE APP" once it shows, looking every that many milliseconds.
+    const int updateAppAfterMs = qEnvironmentVariableIntValue("TARVELO_UPDATE_APP_AFTER_MS");
+    if (updateAppAfterMs > 0) {
+        auto *pressUpdateApp = new QTimer(this);
+        connect(pressUpdateApp, &QTimer::timeout, this, [this] {
+            if (ui && !ui->pushButton_update_app->isHidden())
+                on_pushButton_update_app_clicked();
+        });
+        pressUpdateApp->start(updateAppAfterMs);
+    }
 }
 
 // Each preference is created with its default when missing.

@@ -5,6 +5,7 @@
 
 #include "app/crashsignals.h"
 #include "app/downloader.h"
+#include "app/filereplacement.h"
 #include "app/globals.h"
 #include "app/helplinks.h"
 #include "app/instanceguard.h"
@@ -542,21 +543,12 @@ bool MainWindow::swapInUpdater()
     }
     updaterSwapPending = false;
     makeExecutable(downloaded);
-    const QString installed = appDir + QStringLiteral("updater");
-    const QString backup = installed + QStringLiteral(".old");
-    QFile::remove(backup);
-    const bool hadOne = QFile::exists(installed);
-    if (hadOne && !QFile::rename(installed, backup)) {
-        qCDebug(logWarning) << "Can't move the updater aside:" << installed;
+    FileReplacement updater(appDir + QStringLiteral("updater"));
+    if (!updater.replaceWith(downloaded)) {
+        qCDebug(logWarning) << "Can't install the new updater:" << updater.errorText();
         return true;
     }
-    if (!QFile::rename(downloaded, installed)) {
-        qCDebug(logWarning) << "Can't install the new updater:" << downloaded;
-        if (hadOne)
-            QFile::rename(backup, installed);
-        return true;
-    }
-    QFile::remove(backup);
+    updater.commit();
     qCDebug(logInfo) << "Updater replaced with" << downloaded;
     return true;
 }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
 export TARVELO_HOME="$PWD/demo"
-mkdir -p "$TARVELO_HOME/config"
+mkdir -p "$TARVELO_HOME/config" "$TARVELO_HOME/temp"
 # The program starts its companion from its own folder, as in an installation.
 ln -sf "$PWD/build/updater/updater" "$TARVELO_HOME/updater"
 

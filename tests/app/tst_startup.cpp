@@ -137,18 +137,29 @@ private slots:
         program.waitForFinished();
     }
 
+    // The updater runs beside the program and ends once the program is gone.
     void startsTheUpdaterBesideItself()
     {
         TestEnvironment environment;
         QVERIFY(QFile::copy(QStringLiteral(UPDATER_BINARY), environment.home() + QStringLiteral("/updater")));
+        // No update server: nothing leaves the machine.
+        environment.writeFile(environment.config(QStringLiteral("update.ini")),
+                              "[General]\nserver_url=http://127.0.0.1:1/\n");
         QProcess program;
-        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QProcessEnvironment variables = environment.processEnvironment();
+        variables.insert(QStringLiteral("TARVELO_UPDATER_POLL_MS"), QStringLiteral("100"));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(TARVELO_BINARY), QStringList());
         QVERIFY(waitUntilStarted(environment));
         const QString updaterLog = environment.logs() + QStringLiteral("/logs_u/")
                 + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt");
-        QVERIFY(waitForFileContaining(updaterLog, QStringLiteral("Updater started"), 10000));
+        QVERIFY(waitForFileContaining(updaterLog, QStringLiteral("default: Launched version: 1.3.0814.3"), 10000));
         program.kill();
         program.waitForFinished();
+        // A killed program has not let it go: as its crash path does.
+        QSettings(environment.config(QStringLiteral("update.ini")), QSettings::IniFormat)
+                .setValue(QStringLiteral("updater_launched"), false);
+        QVERIFY(waitForFileContaining(updaterLog, QStringLiteral("default: Tarvelo closing request"), 10000));
     }
 
     void missingUpdaterIsLogged()
@@ -160,19 +171,6 @@ private slots:
         QVERIFY(waitForFileContaining(todaysLog(environment), QStringLiteral("Warning: Error runnig updater.exe: "), 5000));
         program.kill();
         program.waitForFinished();
-    }
-
-    void updaterStubLogsAndExits()
-    {
-        TestEnvironment environment;
-        QProcess updater;
-        environment.start(updater, QStringLiteral(UPDATER_BINARY));
-        QVERIFY(updater.waitForFinished(20000));
-        QCOMPARE(updater.exitCode(), 0);
-        const QString log = environment.readFile(environment.logs() + QStringLiteral("/logs_u/")
-                                                 + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))
-                                                 + QStringLiteral(".txt"));
-        QVERIFY2(log.contains(QStringLiteral("] default: Updater started\n")), qPrintable(log));
     }
 };
 

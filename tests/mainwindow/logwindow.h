@@ -88,6 +88,8 @@ public:
     }
 
     QStringList messages;
+    // What each save-file dialog proposed: its folder and the file name.
+    QStringList proposals;
     std::function<void()> whileMessage;
 
 private:
@@ -100,6 +102,8 @@ private:
             else
                 box->accept();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            proposals << dialog->directory().absolutePath() + QLatin1Char('/')
+                            + dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
             const QString path = m_paths.isEmpty() ? QString() : m_paths.takeFirst();
             if (path.isEmpty()) {
                 dialog->reject();

@@ -51,6 +51,14 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A message as the window shows it in its current language.
+QString windowText(const char *source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+const char *const cannotWrite = "The file cannot be opened for writing.\nChoose another file.";
+
 QString rawView(MainWindow *window)
 {
     return window->ui->plainTextEdit_logs->toPlainText();
@@ -134,6 +142,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(
                                          QStringLiteral("Received an incoming call from the number: +79161234567")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("The GSM module is on")), 15000);
+
+        // Back in Russian, the operator and the plot's axis are renamed at once.
+        window->ui->pushButton_change_language->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("ru"), 5000);
+        QCOMPARE(window->ui->customPlot->xAxis->label(), QStringLiteral("Время, сек"));
+        const QHash<int, QString> russianNames = {{25001, "МТС"}, {25002, "Мегафон"}};
+        QVERIFY(russianNames.contains(window->operatorCode));
+        QCOMPARE(window->ui->label_current_operator->text(), russianNames.value(window->operatorCode));
     }
 
     void translationTableOnDisk()
@@ -188,10 +204,14 @@ private slots:
         bench.environment.writeFile(path, "earlier recording\n");
         QVERIFY(window->ui->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Начать запись")));
 
+        // Without a path in prog.ini the name alone is proposed, made of the time.
+        const QRegularExpression proposedName(QStringLiteral("/\\d{14}\\.log$"));
         {
             LogModalDriver driver(window, {path});
             window->ui->toolButton_start_logging_to_file->click();
             QVERIFY(driver.messages.isEmpty());
+            QCOMPARE(driver.proposals.size(), 1);
+            QVERIFY2(proposedName.match(driver.proposals.first()).hasMatch(), qPrintable(driver.proposals.first()));
         }
         QVERIFY(window->logToFile);
         QVERIFY(window->ui->toolButton_start_logging_to_file->isChecked());
@@ -220,12 +240,23 @@ private slots:
         for (const char *secret : {"1738", "4321", "9999"})
             QVERIFY2(!text.contains(QLatin1String(secret)), secret);
 
+        // The next proposal is in the folder of the last recording.
+        {
+            LogModalDriver driver(window, {QString()});
+            window->ui->toolButton_start_logging_to_file->click();
+            QCOMPARE(driver.proposals.size(), 1);
+            QVERIFY(driver.proposals.first().startsWith(bench.environment.home() + QLatin1Char('/')));
+            QVERIFY(proposedName.match(driver.proposals.first()).hasMatch());
+            QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
+            QVERIFY(!window->logToFile);
+        }
+
         // A file that cannot be opened: said, and the button is not left on.
         const QString folder = bench.environment.home() + QStringLiteral("/folder.log");
         QVERIFY(QDir().mkpath(folder));
         LogModalDriver driver(window, {folder + QStringLiteral("/x/cannot.log")});
         window->ui->toolButton_start_logging_to_file->click();
-        QCOMPARE(driver.messages, QStringList({"The file cannot be opened for writing.\nChoose another file."}));
+        QCOMPARE(driver.messages, QStringList({windowText(cannotWrite)}));
         QVERIFY(!window->logToFile);
         QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
     }
@@ -240,7 +271,7 @@ private slots:
         QVERIFY(bench.modem.setFlashLog(stored));
         const QString path = bench.environment.home() + QStringLiteral("/20161020123045.log");
 
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         verifyDownloadEnded(window);
         QCOMPARE(readAll(bench.environment.home() + QStringLiteral("/20161020123045.bin")),
                  flashCommand + storedLog + "\r\nOK\r\n");
@@ -295,7 +326,7 @@ private slots:
         QVERIFY(bench.modem.misbehave(rule));
         const QString path = bench.environment.home() + QStringLiteral("/ends.log");
 
-        QCOMPARE(download(bench, path), QStringList({message}));
+        QCOMPARE(download(bench, path), QStringList({windowText(qPrintable(message))}));
         verifyDownloadEnded(window);
         const QByteArray converted = readAll(path);
         QVERIFY2(converted.startsWith("[Start log]\n"), converted.left(200).constData());
@@ -315,10 +346,10 @@ private slots:
         QVERIFY(bench.start());
         const QString path = bench.environment.home() + QStringLiteral("/again.log");
         QVERIFY(bench.modem.setFlashEvents(10));
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         const QByteArray firstCopy = readAll(bench.environment.home() + QStringLiteral("/again.bin"));
         QVERIFY(bench.modem.control(QStringLiteral("flash-events 3 seed=7")));
-        QCOMPARE(download(bench, path), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path), QStringList({windowText("Logs were successfully read")}));
         verifyDownloadEnded(bench.window);
         const QByteArray secondCopy = readAll(bench.environment.home() + QStringLiteral("/again.bin"));
         QVERIFY(secondCopy != firstCopy);
@@ -337,7 +368,7 @@ private slots:
         verifyDownloadEnded(window);
         // A file that cannot be written: said, nothing is sent.
         QCOMPARE(download(bench, bench.environment.home() + QStringLiteral("/no/such/folder.log")),
-                 QStringList({"The file cannot be opened for writing.\nChoose another file."}));
+                 QStringList({windowText(cannotWrite)}));
         verifyDownloadEnded(window);
         // Another operation runs: the click changes nothing.
         window->currentOperation = MainWindow::ReadOperation;
@@ -353,7 +384,7 @@ private slots:
         QVERIFY(bench.start());
         QVERIFY(bench.modem.setFlashEvents(100000));
         const QString path = bench.environment.home() + QStringLiteral("/large.log");
-        QCOMPARE(download(bench, path, 60000), QStringList({"Logs were successfully read"}));
+        QCOMPARE(download(bench, path, 60000), QStringList({windowText("Logs were successfully read")}));
         const QByteArray converted = readAll(path);
         QVERIFY(converted.startsWith("[Start log]\n"));
         QVERIFY(converted.contains("\n[End log]\n"));

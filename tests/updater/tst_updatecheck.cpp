@@ -1,0 +1,285 @@
+// The updater's plain parts: the installed translations and their numbers,
+// the firmware the server offers for a model, the program folder's fitness
+// for an update, and the replacement of installed files.
+#include "app/filereplacement.h"
+#include "app/updatecheck.h"
+#include "app/updatefiles.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace UpdateCheck;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+dev_t deviceOf(const QString &path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : dev_t(0);
+}
+
+} // namespace
+
+class UpdateCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The catalogues installed in the program folder: of several, the last in
+    // name order, regardless of case; folders and other letter cases of the
+    // names are not catalogues.
+    void installedTranslations_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+
+        QTest::newRow("one of each") << QStringList{"tarvelo_en_5.qm", "tarvelo_ru_7.qm", "tarvelo"}
+                                     << "tarvelo_en_5.qm" << "tarvelo_ru_7.qm";
+        QTest::newRow("the last in name order") << QStringList{"tarvelo_en_12.qm", "tarvelo_en_9.qm"}
+                                                << "tarvelo_en_9.qm" << "";
+        QTest::newRow("other letter case") << QStringList{"Tarvelo_EN_5.qm", "TARVELO_ru_3.qm"} << "" << "";
+        QTest::newRow("no qm in the name") << QStringList{"tarvelo_en_5.tmp"} << "" << "";
+        QTest::newRow("none") << QStringList{} << "" << "";
+    }
+
+    void installedTranslations()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        QTemporaryDir folder;
+        for (const QString &name : files)
+            writeFile(folder.filePath(name), "qm");
+        QDir(folder.path()).mkdir(QStringLiteral("tarvelo_ru_99.qm"));
+        const InstalledTranslations found = findInstalledTranslations(folder.path());
+        QCOMPARE(found.english, english);
+        QCOMPARE(found.russian, russian);
+    }
+
+    // A translation number recorded in versions.ini counts; without one, the
+    // number in the installed file's name does, so an installed catalogue is
+    // not fetched again at every start.
+    void installedNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("versionsIni");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("english");
+        QTest::addColumn<int>("russian");
+
+        QTest::newRow("recorded") << QByteArray("[General]\ntarvelo=2245300\ntarvelo_en=8\ntarvelo_ru=9\n")
+                                  << 2245300 << 8 << 9;
+        QTest::newRow("from the files' names") << QByteArray("[General]\ntarvelo=2.2.4530.0\n") << 2245300 << 5 << 7;
+        QTest::newRow("no versions.ini") << QByteArray() << 0 << 5 << 7;
+    }
+
+    void installedNumbers()
+    {
+        QFETCH(QByteArray, versionsIni);
+        QFETCH(int, program);
+        QFETCH(int, english);
+        QFETCH(int, russian);
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        if (!versionsIni.isEmpty())
+            environment.writeFile(environment.config(QStringLiteral("versions.ini")), versionsIni);
+        const PartNumbers numbers = UpdateCheck::installedNumbers({QStringLiteral("tarvelo_en_5.qm"), QStringLiteral("tarvelo_ru_7.qm")});
+        QCOMPARE(numbers.program, program);
+        QCOMPARE(numbers.english, english);
+        QCOMPARE(numbers.russian, russian);
+    }
+
+    void serverNumbers()
+    {
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        QCOMPARE(UpdateCheck::serverNumbers().program, 0);
+        environment.writeFile(environment.config(QStringLiteral("server_versions.ini")),
+                              "tarvelo=2245400\ntarvelo_en=6\ntarvelo_ru=8\nupdater=1308200\n");
+        const PartNumbers numbers = UpdateCheck::serverNumbers();
+        QCOMPARE(numbers.program, 2245400);
+        QCOMPARE(numbers.english, 6);
+        QCOMPARE(numbers.russian, 8);
+        QCOMPARE(numbers.updater, 1308200);
+    }
+
+    // The server's newest firmware for a model: the last entry of exactly
+    // that model, compared by the joined digits of the versions.
+    void firmware_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<bool>("newer");
+
+        QTest::newRow("22.16 above 22.15") << "orvka_1.3-22.15_H2.0" << QStringList{"orvmi_2.2-0.1", "orvka_1.3-22.16"}
+                                           << "orvka_1.3-22.16" << true;
+        QTest::newRow("2.9.1 above 2.10") << "orvka_2.10" << QStringList{"orvka_2.9.1"} << "orvka_2.9.1" << true;
+        QTest::newRow("the last match wins") << "orvka_1.3-22.15"
+                                             << QStringList{"orvka_1.3-22.20", "orvka_1.3-22.16_H2.0", "orvmi_9"}
+                                             << "orvka_1.3-22.16_H2.0" << true;
+        QTest::newRow("same version") << "orvka_1.3-22.16_H2.0" << QStringList{"orvka_1.3-22.16"} << "orvka_1.3-22.16"
+                                      << false;
+        QTest::newRow("model in another letter case") << "orvka_1.3-22.15" << QStringList{"ORVKA_1.3-22.16"} << ""
+                                                      << false;
+        QTest::newRow("no second field") << "orvka" << QStringList{"orvka_1.0"} << "orvka_1.0" << true;
+        QTest::newRow("not a file name") << "orvka_1.3-22.15" << QStringList{"orvka_1.3-22.16", "orvka_9/../../x"}
+                                         << "orvka_1.3-22.16" << true;
+        QTest::newRow("no list") << "orvka_1.3-22.15" << QStringList{} << "" << false;
+    }
+
+    void firmware()
+    {
+        QFETCH(QString, local);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, found);
+        QFETCH(bool, newer);
+        const QString entry = serverFirmwareEntry(UpdateFiles::entryModel(local), entries);
+        QCOMPARE(entry, found);
+        QCOMPARE(!entry.isEmpty() && isNewerFirmware(local, entry), newer);
+    }
+
+    void folderProblems()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(programFolderProblem(folder.path()), QString());
+        writeFile(folder.filePath(QStringLiteral("tarvelo")), "program");
+        writeFile(folder.filePath(QStringLiteral("updater")), "updater");
+        QCOMPARE(programFolderProblem(folder.path()), QString());
+        if (::getuid() == 0)
+            QSKIP("root may write whatever the mode bits say (the updater's run as another user covers it)");
+        QFile::setPermissions(folder.filePath(QStringLiteral("tarvelo")), QFileDevice::ReadOwner);
+        QCOMPARE(programFolderProblem(folder.path()), QStringLiteral("tarvelo is not writable"));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QCOMPARE(programFolderProblem(folder.path()),
+                 QStringLiteral("the folder is not writable, tarvelo is not writable"));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void translationNames()
+    {
+        QCOMPARE(translationDownloadName(QStringLiteral("en"), 201017), QStringLiteral("tarvelo_en_201017.tmp"));
+        QCOMPARE(installedTranslationName(QStringLiteral("tarvelo_ru_5.tmp")), QStringLiteral("tarvelo_ru_5.qm"));
+    }
+
+    // The new file takes the installed one's place; the old one waits as the
+    // backup until the caller commits or restores.
+    void replacement()
+    {
+        QTemporaryDir folder;
+        const QString installed = folder.filePath(QStringLiteral("tarvelo"));
+        const QString download = folder.filePath(QStringLiteral("tarvelo.tmp"));
+        writeFile(installed, "old");
+        writeFile(download, "new");
+
+        FileReplacement committed(installed);
+        QVERIFY(committed.replaceWith(download));
+        QCOMPARE(readFile(installed), QByteArray("new"));
+        QCOMPARE(readFile(committed.backupPath()), QByteArray("old"));
+        QVERIFY(!QFile::exists(download));
+        committed.commit();
+        QVERIFY(!QFile::exists(committed.backupPath()));
+
+        writeFile(download, "newer");
+        FileReplacement restored(installed);
+        QVERIFY(restored.replaceWith(download));
+        QVERIFY(restored.restore());
+        QCOMPARE(readFile(installed), QByteArray("new"));
+        QVERIFY(!QFile::exists(restored.backupPath()));
+
+        // Nothing installed yet: the restore leaves nothing.
+        const QString fresh = folder.filePath(QStringLiteral("updater"));
+        writeFile(download, "first");
+        FileReplacement first(fresh);
+        QVERIFY(first.replaceWith(download));
+        QCOMPARE(readFile(fresh), QByteArray("first"));
+        QVERIFY(first.restore());
+        QVERIFY(!QFile::exists(fresh));
+    }
+
+    // A step that fails leaves the installed file as it was.
+    void failedReplacement()
+    {
+        QTemporaryDir folder;
+        const QString installed = folder.filePath(QStringLiteral("tarvelo"));
+        writeFile(installed, "old");
+
+        FileReplacement missing(installed);
+        QVERIFY(!missing.replaceWith(folder.filePath(QStringLiteral("nothing.tmp"))));
+        QCOMPARE(readFile(installed), QByteArray("old"));
+
+        // The old file cannot move aside: a folder is in the backup's way.
+        const QString download = folder.filePath(QStringLiteral("tarvelo.tmp"));
+        writeFile(download, "new");
+        FileReplacement blocked(installed);
+        QVERIFY(QDir().mkpath(blocked.backupPath() + QStringLiteral("/inside")));
+        QVERIFY(!blocked.replaceWith(download));
+        QVERIFY(!blocked.errorText().isEmpty());
+        QCOMPARE(readFile(installed), QByteArray("old"));
+        QCOMPARE(readFile(download), QByteArray("new"));
+        QVERIFY(QDir(blocked.backupPath()).removeRecursively());
+
+        // The new one cannot be renamed in (another file system): the old one
+        // is put back.
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/tarvelo-XXXXXX"));
+        if (!elsewhere.isValid() || deviceOf(elsewhere.path()) == deviceOf(folder.path()))
+            QSKIP("no second file system to move from");
+        const QString foreign = elsewhere.filePath(QStringLiteral("tarvelo.tmp"));
+        writeFile(foreign, "new");
+        FileReplacement crossing(installed);
+        QVERIFY(!crossing.replaceWith(foreign));
+        QCOMPARE(readFile(installed), QByteArray("old"));
+        QVERIFY(!QFile::exists(crossing.backupPath()));
+        QCOMPARE(readFile(foreign), QByteArray("new"));
+    }
+
+    // The new catalogue is in place before the old one goes; one that
+    // cannot be moved in leaves the old one.
+    void translationInstall()
+    {
+        QTemporaryDir folder;
+        const QString old = folder.filePath(QStringLiteral("tarvelo_en_5.qm"));
+        const QString download = folder.filePath(QStringLiteral("tarvelo_en_6.tmp"));
+        const QString installed = folder.filePath(QStringLiteral("tarvelo_en_6.qm"));
+        writeFile(old, "five");
+        writeFile(download, "six");
+        QVERIFY(installTranslation(download, installed, old));
+        QCOMPARE(readFile(installed), QByteArray("six"));
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(!QFile::exists(download));
+
+        // Installed again under its own name: it stays.
+        writeFile(download, "six again");
+        QVERIFY(installTranslation(download, installed, installed));
+        QCOMPARE(readFile(installed), QByteArray("six again"));
+
+        QString error;
+        QVERIFY(!installTranslation(folder.filePath(QStringLiteral("tarvelo_en_7.tmp")),
+                                    folder.filePath(QStringLiteral("tarvelo_en_7.qm")), installed, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(installed), QByteArray("six again"));
+    }
+};
+
+QTEST_MAIN(UpdateCheckTest)
+#include "tst_updatecheck.moc"

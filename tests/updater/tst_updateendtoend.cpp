@@ -1,0 +1,391 @@
+// Both programs as they run in an installation, against the local HTTP
+// server: an older program is replaced by the server's (or kept when the
+// download is not whole and verified), a newer updater is swapped in, newer
+// firmware reaches the modem, and a program folder its user cannot write to
+// leaves both programs working without program updates.
+#include "updateworld.h"
+
+#include "messagecatcher.h"
+#include "simulatedmodem.h"
+#include "toolbarwindow.h"
+#include "ui_mainwindow.h"
+#include "xmodemline.h"
+
+#include "app/instanceguard.h"
+#include "app/updatefiles.h"
+#include "resources/initresources.h"
+
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#ifndef OLDER_TARVELO_BINARY
+#error "OLDER_TARVELO_BINARY must name the copy of the program with an older version"
+#endif
+#ifndef NEWER_UPDATER_BINARY
+#error "NEWER_UPDATER_BINARY must name the copy of the updater with a newer version"
+#endif
+
+namespace {
+
+const QString updateIni = QStringLiteral("update.ini");
+const QString versionsIni = QStringLiteral("versions.ini");
+const char olderVersion[] = "2.2.4415.0";
+const int connectTimeoutMs = 30000;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray englishCatalogue()
+{
+    initTarveloResources();
+    return fileBytes(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
+}
+
+// Both locks free: the programs of the run have ended.
+bool waitForBothToEnd(const UpdateWorld &world, int timeoutMs)
+{
+    world.environment.applyToThisProcess();
+    const InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
+    const InstanceGuard updater(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+    QDeadlineTimer deadline(timeoutMs);
+    while ((program.isHeldElsewhere() || updater.isHeldElsewhere()) && !deadline.hasExpired())
+        QTest::qWait(50);
+    return !program.isHeldElsewhere() && !updater.isHeldElsewhere();
+}
+
+// The program the updater started cannot be closed from here: it ends as a
+// crash would, and its updater is let go.
+bool endRestartedProgram(const UpdateWorld &world)
+{
+    world.environment.applyToThisProcess();
+    QLockFile lock(InstanceGuard(QString::fromLatin1(UpdateFiles::programInstanceName)).lockFilePath());
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application) && pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
+    return waitForBothToEnd(world, 15000);
+}
+
+bool waitForCount(const std::function<QString()> &text, const QString &part, int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (text().count(part) < count && !deadline.hasExpired())
+        QTest::qWait(50);
+    return text().count(part) >= count;
+}
+
+// An installed older program with the current updater; the server offers
+// the current program, a newer English catalogue and the change list.
+void installOlderProgram(UpdateWorld &world)
+{
+    world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(OLDER_TARVELO_BINARY));
+    world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+    world.setValues(QStringLiteral("prog.ini"), {{QStringLiteral("language"), QStringLiteral("en")}});
+    world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
+    world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("201017"));
+    world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
+    world.offer(QStringLiteral("tarvelo.tmp"), fileBytes(QStringLiteral(TARVELO_BINARY)));
+    world.offer(QStringLiteral("tarvelo_en_201017.tmp"), englishCatalogue());
+    world.offer(QStringLiteral("changeList.json"),
+                "{\"2.2.4530.0\": {\"changeListRu\": \"Быстрее\", \"changeListEn\": \"Faster updates\"},"
+                " \"2.2.4415.0\": {\"changeListRu\": \"Старое\", \"changeListEn\": \"Old news\"}}");
+    // The user presses "UPDATE APP" as soon as it shows.
+    world.extraVariables.insert(QStringLiteral("TARVELO_UPDATE_APP_AFTER_MS"), QStringLiteral("100"));
+}
+
+struct Account
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+bool unprivilegedAccount(Account *account)
+{
+    const passwd *entry = ::getpwnam("nobody");
+    if (!entry)
+        return false;
+    account->uid = entry->pw_uid;
+    account->gid = entry->pw_gid;
+    return true;
+}
+
+bool handOver(const QString &path, const Account &account)
+{
+    return ::chown(QFile::encodeName(path).constData(), account.uid, account.gid) == 0;
+}
+
+} // namespace
+
+class UpdateEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The older program shows "UPDATE APP", which is pressed; the updater
+    // replaces program and translation; the program comes back on the new
+    // version and shows the change list once.
+    void programIsReplaced()
+    {
+        UpdateWorld world;
+        installOlderProgram(world);
+        QProcess program;
+        world.start(program, world.home(QStringLiteral("tarvelo")));
+        const auto programLog = [&world] { return world.programLog(); };
+        QVERIFY(waitForCount(programLog, QStringLiteral("Change list of the versions:"), 1, 60000));
+        QVERIFY(UpdateWorld::endsWithZero(program));
+        QVERIFY(endRestartedProgram(world));
+
+        const QString log = world.programLog();
+        QVERIFY(log.indexOf(QStringLiteral("Launched version: ") + QLatin1String(olderVersion))
+                < log.indexOf(QStringLiteral("Launched version: 2.2.4530.0")));
+        QVERIFY(world.updaterLog().contains(QStringLiteral("Perform updating app")));
+        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo"))), fileBytes(QStringLiteral(TARVELO_BINARY)));
+        QVERIFY(QFileInfo(world.home(QStringLiteral("tarvelo"))).isExecutable());
+        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo_en_201017.qm"))), englishCatalogue());
+        // Shown once, with the versions since the one replaced.
+        QCOMPARE(log.count(QStringLiteral("Change list of the versions:")), 1);
+        QVERIFY(log.contains(QStringLiteral("Change list of the versions: \"2.2.4530.0\"")));
+        QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), QStringLiteral("false"));
+        QCOMPARE(world.value(updateIni, QStringLiteral("server_url")), world.server.baseAddress());
+        QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo")), QStringLiteral("2245300"));
+        QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo_en")), QStringLiteral("201017"));
+        QStringList waiting = QDir(world.temp()).entryList(QDir::Files);
+        // Deleted once the user has closed it.
+        waiting.removeAll(QStringLiteral("changeList.json"));
+        QCOMPARE(waiting, QStringList{});
+        QCOMPARE(world.leftovers(), QStringList{});
+        // The restarted program's updater found nothing newer.
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/tarvelo.tmp")), 1);
+    }
+
+    // A program that is not whole and verified never replaces the installed
+    // one, which is restarted byte for byte; the translation is installed.
+    void refusedProgramKeepsTheOld_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fails its hash") << "hash";
+        QTest::newRow("cut short") << "cut";
+        QTest::newRow("altered in temp/") << "altered";
+    }
+
+    void refusedProgramKeepsTheOld()
+    {
+        QFETCH(QString, fault);
+        UpdateWorld world;
+        installOlderProgram(world);
+        if (fault == QLatin1String("hash"))
+            world.listHash(QStringLiteral("tarvelo.tmp"), UpdateWorld::sha256("another program"));
+        else if (fault == QLatin1String("cut"))
+            world.server.cutBody(QStringLiteral("/tarvelo.tmp"), 100000);
+        QProcess program;
+        world.start(program, world.home(QStringLiteral("tarvelo")));
+        if (fault == QLatin1String("altered")) {
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"),
+                                      20000);
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
+            // The restarted program's updater is not to fetch it again.
+            world.server.answerNotFound(QStringLiteral("/tarvelo.tmp"));
+        }
+        const auto programLog = [&world] { return world.programLog(); };
+        const QString launchedOlder = QStringLiteral("Launched version: ") + QLatin1String(olderVersion);
+        QVERIFY(waitForCount(programLog, launchedOlder, 2, 60000));
+        QVERIFY(UpdateWorld::endsWithZero(program));
+        // Started, with its updater.
+        QVERIFY(waitForCount(programLog, QStringLiteral("Setup app var:"), 2, 30000));
+        QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version:"), 2, 30000));
+        QVERIFY(endRestartedProgram(world));
+
+        const QString log = world.programLog();
+        QVERIFY(!log.contains(QStringLiteral("Launched version: 2.2.4530.0")));
+        QVERIFY(!log.contains(QStringLiteral("Change list of the versions:")));
+        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo"))), fileBytes(QStringLiteral(OLDER_TARVELO_BINARY)));
+        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo_en_201017.qm"))), englishCatalogue());
+        QVERIFY(world.value(updateIni, QStringLiteral("show_change_list")) != QLatin1String("true"));
+        QVERIFY(!QFile::exists(world.temp(QStringLiteral("tarvelo.tmp"))));
+        QCOMPARE(world.leftovers(), QStringList{});
+    }
+
+    // The program swaps in the newer updater the old one fetched, and the new
+    // one runs; one that fails its hash leaves the old one running.
+    void newerUpdater_data()
+    {
+        QTest::addColumn<bool>("hashMatches");
+        QTest::newRow("hash matches") << true;
+        QTest::newRow("fails its hash") << false;
+    }
+
+    void newerUpdater()
+    {
+        QFETCH(bool, hashMatches);
+        UpdateWorld world;
+        world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
+        world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+        world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
+        world.setServerValue(QStringLiteral("updater"), QStringLiteral("1309000"));
+        world.offer(QStringLiteral("updater.tmp"), fileBytes(QStringLiteral(NEWER_UPDATER_BINARY)));
+        if (!hashMatches)
+            world.listHash(QStringLiteral("updater.tmp"), UpdateWorld::sha256("another updater"));
+        QProcess program;
+        world.start(program, world.home(QStringLiteral("tarvelo")));
+        world.environment.applyToThisProcess();
+        const InstanceGuard updaterLock(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        if (hashMatches) {
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Launched version: 1.3.0900.0"), 30000));
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"), 10000);
+            QVERIFY(updaterLock.isHeldElsewhere());
+        } else {
+            // Past the program's first update check: the old one still runs.
+            QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("Setup app var:"), 30000));
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 20000));
+            QTest::qWait(6000);
+            QVERIFY(updaterLock.isHeldElsewhere());
+            QVERIFY(!world.updaterLog().contains(QStringLiteral("1.3.0900.0")));
+            QVERIFY(!world.updaterLog().contains(QStringLiteral("Tarvelo closing request")));
+        }
+        program.kill();
+        world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
+        QVERIFY(waitForBothToEnd(world, 15000));
+        QCOMPARE(fileBytes(world.home(QStringLiteral("updater"))),
+                 fileBytes(hashMatches ? QStringLiteral(NEWER_UPDATER_BINARY) : QStringLiteral(UPDATER_BINARY)));
+        QVERIFY(QFileInfo(world.home(QStringLiteral("updater"))).isExecutable());
+        QVERIFY(!QFile::exists(world.temp(QStringLiteral("updater.tmp"))));
+        QCOMPARE(world.leftovers(), QStringList{});
+    }
+
+    // After the connect the updater fetches a newer image, the program offers
+    // it, the upload runs and the modem comes back with the new version.
+    void firmwareThroughBothPrograms()
+    {
+        UpdateWorld world;
+        world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+        const QString entry = QStringLiteral("orvmi_2.2-0.100600_H4.2");
+        const QByteArray image = randomImage(3000, 17);
+        world.setServerValue(QStringLiteral("software_version"), entry);
+        world.offer(entry + QStringLiteral(".bin"), image);
+        // The updater this window starts inherits the short waits.
+        const QProcessEnvironment variables = world.processEnvironment();
+        for (const char *name : {"TARVELO_UPDATER_POLL_MS", "TARVELO_DOWNLOAD_STALL_MS"})
+            qputenv(name, variables.value(QLatin1String(name)).toLocal8Bit());
+
+        SimulatedModem modem(world.environment);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"), QStringLiteral("2.2-0.100512")));
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(world.environment);
+        MessageCatcher messages(window);
+        messages.answers = QStringList{QStringLiteral("yes")};
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"),
+                                  connectTimeoutMs);
+        QCOMPARE(fileBytes(world.temp(entry + QStringLiteral(".bin"))), image);
+        QVERIFY(world.updaterLog().contains(QStringLiteral("New software version detected. Downloading: \"") + entry));
+        window->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
+                                         && isReadyForFirmware(window),
+                                 connectTimeoutMs);
+        QVERIFY(messages.saw(QStringLiteral("A new version of the software\nwas found. Do you want to update?")));
+        QVERIFY(messages.saw(QStringLiteral("Software were successfully written")));
+        QVERIFY(isImageThenFill(modem.storedImage(), image));
+
+        // The program closes: its updater goes.
+        world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
+        retireMainWindow(window);
+        QVERIFY(waitForBothToEnd(world, 10000));
+        for (const char *name : {"TARVELO_UPDATER_POLL_MS", "TARVELO_DOWNLOAD_STALL_MS"})
+            qunsetenv(name);
+    }
+
+    // A program folder its user cannot write to: the updater says so, fetches
+    // nothing it would install, and both programs work on; firmware still
+    // comes.
+    void unwritableProgramFolder()
+    {
+        UpdateWorld world;
+        world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
+        world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+        world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
+        world.offer(QStringLiteral("tarvelo.tmp"), "#!/bin/sh\n");
+        world.offer(QStringLiteral("changeList.json"), "{}");
+        const QString entry = QStringLiteral("orvmi_2.2-0.100600_H4.2");
+        world.setServerValue(QStringLiteral("software_version"), entry);
+        world.offer(entry + QStringLiteral(".bin"), QByteArray(4000, 'f'));
+        QDir().mkpath(world.environment.logs() + QStringLiteral("/logs_u"));
+        world.extraVariables.insert(QStringLiteral("TARVELO_CLOSE_AFTER_MS"), QStringLiteral("15000"));
+
+        const QString home = world.environment.home();
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QProcess program;
+        QProcessEnvironment variables = world.processEnvironment();
+        std::function<void()> handOverFiles = [] {};
+        if (::getuid() == 0) {
+            // Root may write anywhere: the programs run as an unprivileged user.
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            Account account;
+            if (setpriv.isEmpty() || !unprivilegedAccount(&account))
+                QSKIP("running as root without setpriv or the user nobody: the folder cannot be made unwritable");
+            // The test's folders are its own; the program folder and the two
+            // programs stay root's, the folders the programs write are the user's.
+            QVERIFY(QFile::setPermissions(QFileInfo(home).absolutePath(), readOnly | QFileDevice::WriteOwner));
+            QVERIFY(QFile::setPermissions(home, readOnly | QFileDevice::WriteOwner));
+            handOverFiles = [&world, account] {
+                for (const QString &folder : {world.environment.config(), world.temp(), world.environment.logs(),
+                                              world.environment.logs() + QStringLiteral("/logs_u"),
+                                              world.environment.runtime(), world.environment.ports()}) {
+                    handOver(folder, account);
+                    for (const QString &name : QDir(folder).entryList(QDir::Files))
+                        handOver(QDir(folder).filePath(name), account);
+                }
+            };
+            handOverFiles();
+            program.setProgram(setpriv);
+            program.setArguments({QStringLiteral("--reuid=%1").arg(account.uid), QStringLiteral("--regid=%1").arg(account.gid),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                  world.home(QStringLiteral("tarvelo"))});
+        } else {
+            QVERIFY(QFile::setPermissions(home, readOnly));
+            program.setProgram(world.home(QStringLiteral("tarvelo")));
+        }
+        program.setProcessEnvironment(variables);
+        program.setWorkingDirectory(world.temp());
+        program.start();
+
+        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 30000));
+        const QString updaterLog = world.updaterLog();
+        QVERIFY2(updaterLog.contains(QStringLiteral("Program folder \"%1/\": the folder is not writable").arg(home)),
+                 qPrintable(updaterLog));
+        QVERIFY(updaterLog.contains(QStringLiteral("; program updates are off")));
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/tarvelo.tmp")), 0);
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/changeList.json")), 0);
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("false"));
+
+        // The firmware check still runs.
+        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvmi_2.2-0.100512_H4.2")}}});
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+        handOverFiles();
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"), 10000);
+        QCOMPARE(fileBytes(world.temp(entry + QStringLiteral(".bin"))), QByteArray(4000, 'f'));
+
+        // Both work on until the program closes, and then the updater.
+        QVERIFY(UpdateWorld::endsWithZero(program, 30000));
+        QVERIFY(world.programLog().contains(QStringLiteral("Launched version: 2.2.4530.0")));
+        QVERIFY(world.programLog().contains(QStringLiteral("Close program:")));
+        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Tarvelo closing request"), 10000));
+        QFile::setPermissions(home, readOnly | QFileDevice::WriteOwner);
+    }
+};
+
+TARVELO_MAIN_WINDOW_TEST_MAIN(UpdateEndToEndTest)
+#include "tst_updateendtoend.moc"

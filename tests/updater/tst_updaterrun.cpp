@@ -1,0 +1,557 @@
+// The updater alone, as a process against the local HTTP server, with
+// shell scripts in the program's place: its check at start, its poll, the
+// installation with the restart, and the firmware check.
+#include "updateworld.h"
+
+#include "app/instanceguard.h"
+#include "app/updatefiles.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+// Programs that only say that they ran, beside themselves.
+const QByteArray oldProgram = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/program-runs.txt\"\n";
+const QByteArray newProgram = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n";
+const QByteArray newUpdater = "#!/bin/sh\nexit 0\n";
+const QByteArray changeList = "{\"2.2.4540.0\": {\"changeListRu\": \"ru\", \"changeListEn\": \"en\"}}";
+
+const QString updateIni = QStringLiteral("update.ini");
+const QString versionsIni = QStringLiteral("versions.ini");
+
+// What the program leaves before it starts the updater: itself, an English
+// catalogue, its numbers in versions.ini, and the updater's flag; the server
+// offers the same versions.
+void prepareProgramFolder(UpdateWorld &world)
+{
+    world.install(QStringLiteral("tarvelo"), oldProgram);
+    world.environment.writeFile(world.home(QStringLiteral("tarvelo_en_5.qm")), "five");
+    world.setValues(versionsIni, {{QStringLiteral("tarvelo"), 2245300}, {QStringLiteral("tarvelo_en"), 5},
+                                  {QStringLiteral("tarvelo_ru"), 7}});
+    world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}});
+    world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
+    world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("5"));
+    world.setServerValue(QStringLiteral("tarvelo_ru"), QStringLiteral("7"));
+    world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
+}
+
+void offerProgram(UpdateWorld &world, const QByteArray &program = newProgram, bool listHash = true)
+{
+    world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
+    world.offer(QStringLiteral("tarvelo.tmp"), program, listHash);
+    world.offer(QStringLiteral("changeList.json"), changeList);
+}
+
+void offerEnglish(UpdateWorld &world)
+{
+    world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("6"));
+    world.offer(QStringLiteral("tarvelo_en_6.tmp"), "six");
+}
+
+void offerUpdater(UpdateWorld &world)
+{
+    world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308200"));
+    world.offer(QStringLiteral("updater.tmp"), newUpdater);
+}
+
+QStringList programRuns(const UpdateWorld &world)
+{
+    return world.environment.readFile(world.home(QStringLiteral("program-runs.txt")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The requests after the server's versions.ini, in order.
+QStringList fetchedFiles(const UpdateWorld &world)
+{
+    QStringList paths;
+    for (const LocalHttpServer::Request &request : world.server.requests()) {
+        if (request.path != QLatin1String("/versions.ini"))
+            paths << request.path;
+    }
+    return paths;
+}
+
+QStringList tempFiles(const UpdateWorld &world)
+{
+    return QDir(world.temp()).entryList(QDir::Files, QDir::Name);
+}
+
+int occurrences(const QString &text, const QString &part)
+{
+    return text.count(part);
+}
+
+// The check at start has ended once it has said what waits.
+bool waitUntilChecked(const UpdateWorld &world, int checks = 1)
+{
+    const auto ended = [&world] {
+        const QString log = world.updaterLog();
+        return occurrences(log, QStringLiteral("Nothing to update"))
+                + occurrences(log, QStringLiteral("Wait for Tarvelo to allow updating downloaded files"));
+    };
+    QDeadlineTimer deadline(15000);
+    while (ended() < checks && !deadline.hasExpired())
+        QTest::qWait(20);
+    return ended() >= checks;
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class UpdaterRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What the server has newer is fetched whole and verified into temp/,
+    // and update.ini says what waits; a fetch that fails leaves nothing.
+    void startupCheck_data()
+    {
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("fetched");
+        QTest::addColumn<QStringList>("inTemp");
+        QTest::addColumn<QString>("ready");
+        QTest::addColumn<QString>("readyUpdater");
+        QTest::addColumn<QString>("line");
+
+        const QString waiting = QStringLiteral("Wait for Tarvelo to allow updating downloaded files");
+        const QString nothing = QStringLiteral("Nothing to update");
+        const QStringList program{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/changeList.json")};
+        QTest::newRow("equal versions") << QStringList{} << "" << QStringList{} << QStringList{} << "false" << ""
+                                        << nothing;
+        QTest::newRow("newer program") << QStringList{"program"} << "" << program
+                                       << QStringList{"changeList.json", "tarvelo.tmp"} << "true" << "" << waiting;
+        QTest::newRow("newer translation") << QStringList{"english"} << "" << QStringList{"/tarvelo_en_6.tmp"}
+                                           << QStringList{"tarvelo_en_6.tmp"} << "true" << "" << waiting;
+        QTest::newRow("newer updater alone") << QStringList{"updater"} << "" << QStringList{"/updater.tmp"}
+                                             << QStringList{"updater.tmp"} << "false" << "true" << nothing;
+        QTest::newRow("all three") << QStringList{"program", "english", "updater"} << ""
+                                   << (program + QStringList{"/tarvelo_en_6.tmp", "/updater.tmp"})
+                                   << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo_en_6.tmp", "updater.tmp"}
+                                   << "true" << "true" << waiting;
+        QTest::newRow("server down") << QStringList{"program"} << "down" << QStringList{} << QStringList{} << "false"
+                                     << "" << nothing;
+        QTest::newRow("versions.ini not found") << QStringList{"program"} << "404" << QStringList{} << QStringList{}
+                                                << "false" << "" << nothing;
+        QTest::newRow("program stalls") << QStringList{"program"} << "stall" << program
+                                        << QStringList{"changeList.json"} << "false" << "" << nothing;
+        QTest::newRow("program cut short") << QStringList{"program"} << "cut" << program
+                                           << QStringList{"changeList.json"} << "false" << "" << nothing;
+        QTest::newRow("program altered on the way") << QStringList{"program"} << "alter" << program
+                                                    << QStringList{"changeList.json"} << "false" << "" << nothing;
+        QTest::newRow("program without a listed hash") << QStringList{"program"} << "unlisted"
+                                                       << QStringList{"/changeList.json"}
+                                                       << QStringList{"changeList.json"} << "false" << "" << nothing;
+    }
+
+    void startupCheck()
+    {
+        QFETCH(QStringList, offered);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, fetched);
+        QFETCH(QStringList, inTemp);
+        QFETCH(QString, ready);
+        QFETCH(QString, readyUpdater);
+        QFETCH(QString, line);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        // Left by an earlier start: it never counts again.
+        world.environment.writeFile(world.environment.config(QStringLiteral("server_versions.ini")),
+                                    "[General]\ntarvelo=9999999\n");
+        const QByteArray program = newProgram + QByteArray(20000, '#');
+        if (offered.contains(QLatin1String("program")))
+            offerProgram(world, program, fault != QLatin1String("unlisted"));
+        if (offered.contains(QLatin1String("english")))
+            offerEnglish(world);
+        if (offered.contains(QLatin1String("updater")))
+            offerUpdater(world);
+        if (fault == QLatin1String("down"))
+            world.setValues(updateIni, {{QStringLiteral("server_url"),
+                                         QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())}});
+        else if (fault == QLatin1String("404"))
+            world.server.answerNotFound(QStringLiteral("/versions.ini"));
+        else if (fault == QLatin1String("stall"))
+            world.server.stall(QStringLiteral("/tarvelo.tmp"), 1000);
+        else if (fault == QLatin1String("cut"))
+            world.server.cutBody(QStringLiteral("/tarvelo.tmp"), 1000);
+        else if (fault == QLatin1String("alter"))
+            world.server.alterBytes(QStringLiteral("/tarvelo.tmp"));
+
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        QVERIFY2(world.updaterLog().contains(line), qPrintable(world.updaterLog()));
+        QCOMPARE(fetchedFiles(world), fetched);
+        QCOMPARE(tempFiles(world), inTemp);
+        if (inTemp.contains(QLatin1String("tarvelo.tmp")))
+            QCOMPARE(world.bytes(world.temp(QStringLiteral("tarvelo.tmp"))), program);
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), ready);
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update_updater")), readyUpdater);
+        QCOMPARE(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1308143"));
+        const bool serverReached = fault != QLatin1String("down") && fault != QLatin1String("404");
+        QCOMPARE(QFile::exists(world.environment.config(QStringLiteral("server_versions.ini"))), serverReached);
+        if (readyUpdater == QLatin1String("true"))
+            QVERIFY(world.updaterLog().contains(QStringLiteral("Wait for Tarvelo to update updater")));
+
+        QVERIFY(world.letGo(updater));
+        QVERIFY(world.updaterLog().contains(QStringLiteral("Tarvelo closing request")));
+        // Its log goes to logs/logs_u/ only.
+        QCOMPARE(QDir(world.environment.logs()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(world.leftovers(), QStringList{});
+    }
+
+    // A second start finds what the first fetched: nothing is fetched again
+    // and the same flags are raised, unless a file no longer matches the
+    // server's hash.
+    void secondStart_data()
+    {
+        QTest::addColumn<bool>("alteredInTemp");
+        QTest::newRow("files untouched") << false;
+        QTest::newRow("program altered in temp/") << true;
+    }
+
+    void secondStart()
+    {
+        QFETCH(bool, alteredInTemp);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        offerProgram(world);
+        offerEnglish(world);
+        offerUpdater(world);
+        QProcess first;
+        world.start(first, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        QVERIFY(world.letGo(first));
+        if (alteredInTemp)
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
+
+        // The program starts again: its flags, then the updater.
+        world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}, {QStringLiteral("ready_to_update"), false},
+                                    {QStringLiteral("ready_to_update_updater"), false}});
+        QProcess second;
+        world.start(second, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world, 2));
+        const QString log = world.updaterLog();
+        QStringList expectedAgain{QStringLiteral("changeList.json"), QStringLiteral("tarvelo_en_6.tmp"),
+                                  QStringLiteral("updater.tmp")};
+        if (!alteredInTemp)
+            expectedAgain << QStringLiteral("tarvelo.tmp");
+        for (const QString &name : expectedAgain)
+            QVERIFY2(log.contains(QLatin1Char('"') + name + QStringLiteral("\" already exist. Abort downloading")),
+                     qPrintable(name));
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/tarvelo.tmp")), alteredInTemp ? 2 : 1);
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/tarvelo_en_6.tmp")), 1);
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/updater.tmp")), 1);
+        QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 2);
+        QCOMPARE(world.bytes(world.temp(QStringLiteral("tarvelo.tmp"))), newProgram);
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update_updater")), QStringLiteral("true"));
+        QVERIFY(world.letGo(second));
+    }
+
+    // A stored address is used as it is; without one the placeholder is
+    // written (here reached through a proxy on the local server).
+    void serverAddress_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("kept") << true;
+        QTest::newRow("default written") << false;
+    }
+
+    void serverAddress()
+    {
+        QFETCH(bool, stored);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        QProcessEnvironment variables = world.processEnvironment();
+        QString address = world.server.url(QStringLiteral("any/path/")).toString();
+        if (!stored) {
+            world.removeValue(updateIni, QStringLiteral("server_url"));
+            address = QStringLiteral("http://download.orv.example/upload/tarvelo/test/");
+            variables.insert(QStringLiteral("http_proxy"), world.server.baseAddress());
+            variables.remove(QStringLiteral("no_proxy"));
+            variables.remove(QStringLiteral("NO_PROXY"));
+        } else {
+            world.setValues(updateIni, {{QStringLiteral("server_url"), address}});
+        }
+        QProcess updater;
+        updater.setProcessEnvironment(variables);
+        updater.start(QStringLiteral(UPDATER_BINARY), QStringList());
+        QVERIFY(waitUntilChecked(world));
+        QCOMPARE(world.value(updateIni, QStringLiteral("server_url")), address);
+        QVERIFY(!world.server.requests().isEmpty());
+        const QString asked = world.server.requests().first().path;
+        QCOMPARE(asked, stored ? QStringLiteral("/any/path/versions.ini") : address + QStringLiteral("versions.ini"));
+        QVERIFY(world.letGo(updater));
+    }
+
+    // Without the program (updater_launched missing) the updater checks and
+    // closes at its first poll.
+    void closesWithoutTheProgram()
+    {
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        world.removeValue(updateIni, QStringLiteral("updater_launched"));
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(UpdateWorld::endsWithZero(updater));
+        const QString log = world.updaterLog();
+        QVERIFY(log.indexOf(QStringLiteral("Nothing to update")) < log.indexOf(QStringLiteral("Tarvelo closing request")));
+        QVERIFY(log.contains(QStringLiteral("default: Launched version: 1.3.0814.3")));
+        QVERIFY(log.contains(QStringLiteral("default: Close program:")));
+    }
+
+    // One poll: a firmware check before a confirmation, then the close
+    // request.
+    void pollPrecedence_data()
+    {
+        QTest::addColumn<bool>("checkSoftware");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("launched");
+        QTest::addColumn<bool>("installs");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("no request") << false << false << true << false << false;
+        QTest::newRow("close request") << false << false << false << false << true;
+        QTest::newRow("firmware check before the confirmation") << true << true << true << false << false;
+        QTest::newRow("firmware check, then the close request") << true << true << false << false << true;
+        QTest::newRow("confirmation") << false << true << false << true << true;
+    }
+
+    void pollPrecedence()
+    {
+        QFETCH(bool, checkSoftware);
+        QFETCH(bool, confirmed);
+        QFETCH(bool, launched);
+        QFETCH(bool, installs);
+        QFETCH(bool, closes);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), checkSoftware},
+                                    {QStringLiteral("main_app_confirm_updating"), confirmed},
+                                    {QStringLiteral("updater_launched"), launched}});
+        const QStringList keysBefore = world.keys(updateIni);
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        if (closes) {
+            QVERIFY(UpdateWorld::endsWithZero(updater));
+        } else {
+            // A few polls go by.
+            QTest::qWait(600);
+            QCOMPARE(updater.state(), QProcess::Running);
+        }
+        const QString log = world.updaterLog();
+        // Without a local firmware entry the request stays, poll after poll.
+        QCOMPARE(occurrences(log, QStringLiteral("Perform checking software update")) >= (closes ? 1 : 3), checkSoftware);
+        QCOMPARE(world.value(updateIni, QStringLiteral("check_software_update")), checkSoftware ? "true" : "false");
+        QCOMPARE(log.contains(QStringLiteral("Perform updating app")), installs);
+        QCOMPARE(log.contains(QStringLiteral("Tarvelo closing request")), closes && !installs);
+        if (installs) {
+            // Nothing was fetched: nothing installed, update.ini as it was,
+            // and the program started again.
+            QTRY_COMPARE(programRuns(world), QStringList{QStringLiteral("old")});
+            QStringList keysAfter = world.keys(updateIni);
+            keysAfter.removeAll(QStringLiteral("ready_to_update"));
+            QCOMPARE(keysAfter, keysBefore);
+            QVERIFY(!log.contains(QStringLiteral("replace_")));
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(programRuns(world), QStringList{});
+        }
+        if (!closes)
+            QVERIFY(world.letGo(updater));
+    }
+
+    void secondUpdaterEndsAtOnce()
+    {
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        world.environment.applyToThisProcess();
+        InstanceGuard running(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        QVERIFY(running.tryAcquire());
+        QProcess second;
+        world.start(second, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(UpdateWorld::endsWithZero(second, 5000));
+        QVERIFY(world.updaterLog().contains(QStringLiteral("Another updater is running, this one ends")));
+        QVERIFY(!world.updaterLog().contains(QStringLiteral("Launched version")));
+        QCOMPARE(world.server.requests().size(), 0);
+    }
+
+    // On confirmation the downloads are installed and the program started
+    // again; a program that fails its hash or does not start leaves the
+    // installed one, byte for byte; nothing is installed while the program
+    // still runs.
+    void installation_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QByteArray>("programAfter");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<bool>("englishInstalled");
+        QTest::addColumn<QString>("changeListMark");
+        QTest::addColumn<QStringList>("tempAfter");
+
+        QTest::newRow("program and translation") << "" << newProgram << QStringList{"new"} << true << "true"
+                                                 << QStringList{"changeList.json"};
+        QTest::newRow("program altered in temp/") << "altered" << oldProgram << QStringList{"old"} << true << ""
+                                                  << QStringList{"changeList.json"};
+        QTest::newRow("new program does not start") << "broken" << oldProgram << QStringList{"old"} << true << "false"
+                                                    << QStringList{"changeList.json"};
+        QTest::newRow("nothing fetched") << "nothing" << oldProgram << QStringList{"old"} << false << ""
+                                         << QStringList{};
+        QTest::newRow("program still runs") << "running" << oldProgram << QStringList{} << false << ""
+                                            << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo_en_6.tmp"};
+    }
+
+    void installation()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QByteArray, programAfter);
+        QFETCH(QStringList, runs);
+        QFETCH(bool, englishInstalled);
+        QFETCH(QString, changeListMark);
+        QFETCH(QStringList, tempAfter);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        if (scenario != QLatin1String("nothing")) {
+            // Bytes that are no program at all, but those the server lists.
+            offerProgram(world, scenario == QLatin1String("broken") ? QByteArray("\x7f" "ELF broken", 11) : newProgram);
+            offerEnglish(world);
+        }
+        if (scenario == QLatin1String("running"))
+            world.extraVariables.insert(QStringLiteral("TARVELO_UPDATER_RELEASE_WAIT_MS"), QStringLiteral("300"));
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        world.environment.applyToThisProcess();
+        InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
+        if (scenario == QLatin1String("running"))
+            QVERIFY(program.tryAcquire());
+        if (scenario == QLatin1String("altered"))
+            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
+
+        // What the program writes when UPDATE APP is pressed, and as it closes.
+        world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
+                                    {QStringLiteral("updater_launched"), false}});
+        QVERIFY(UpdateWorld::endsWithZero(updater));
+        const QString log = world.updaterLog();
+        QVERIFY(log.contains(QStringLiteral("Perform updating app")));
+
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), programAfter);
+        QVERIFY(QFileInfo(world.home(QStringLiteral("tarvelo"))).isExecutable());
+        if (runs.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(log.contains(QStringLiteral("Tarvelo still runs after 300 ms: nothing installed")));
+        }
+        QTRY_COMPARE(programRuns(world), runs);
+        QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_6.qm"))), englishInstalled);
+        QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_5.qm"))), !englishInstalled);
+        QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo_en")), englishInstalled ? "6" : "5");
+        if (englishInstalled)
+            QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo_en_6.qm"))), QByteArray("six"));
+        QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), changeListMark);
+        if (changeListMark == QLatin1String("true")) {
+            // The flags of the run are gone; the server's address stays.
+            QCOMPARE(world.keys(updateIni), (QStringList{QStringLiteral("last_app_version"), QStringLiteral("server_url"),
+                                                         QStringLiteral("show_change_list")}));
+            QCOMPARE(world.value(updateIni, QStringLiteral("last_app_version")), QStringLiteral("2245300"));
+            QCOMPARE(world.value(updateIni, QStringLiteral("server_url")), world.server.baseAddress());
+        }
+        QCOMPARE(tempFiles(world), tempAfter);
+        QCOMPARE(world.leftovers(), QStringList{});
+        if (scenario == QLatin1String("broken"))
+            QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
+    }
+
+    // Asked for by the program once it knows the modem's firmware: the
+    // newest image for the model is fetched when it is newer.
+    void firmwareCheck_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("serverList");
+        QTest::addColumn<QString>("image");    // fetched, or found in temp/
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("update");   // update_software afterwards
+        QTest::addColumn<int>("imageRequests");
+
+        QTest::newRow("newer image fetched") << "orvka_1.3-22.15_H2.0" << "orvka_1.3-22.16" << "orvka_1.3-22.16.bin"
+                                             << "" << "true" << 1;
+        QTest::newRow("2.9.1 above 2.10") << "orvka_2.10" << "orvka_2.9.1" << "orvka_2.9.1.bin" << "" << "true" << 1;
+        QTest::newRow("the last match wins") << "orvka_1.3-22.15" << "orvka_1.3-22.20, orvmi_9, orvka_1.3-22.16"
+                                             << "orvka_1.3-22.16.bin" << "" << "true" << 1;
+        QTest::newRow("up to date") << "orvka_1.3-22.16_H2.0" << "orvka_1.3-22.16" << "" << "" << "false" << 0;
+        QTest::newRow("model in another letter case") << "orvka_1.3-22.15" << "ORVKA_1.3-22.16" << "" << ""
+                                                      << "false" << 0;
+        QTest::newRow("image already in temp/") << "orvka_1.3-22.15" << "orvka_1.3-22.16" << "orvka_1.3-22.16.bin"
+                                                << "in temp" << "true" << 0;
+        QTest::newRow("image altered on the way") << "orvka_1.3-22.15" << "orvka_1.3-22.16" << "" << "alter"
+                                                  << "false" << 1;
+        QTest::newRow("no local entry") << "" << "orvka_1.3-22.16" << "" << "" << "false" << 0;
+    }
+
+    void firmwareCheck()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, serverList);
+        QFETCH(QString, image);
+        QFETCH(QString, fault);
+        QFETCH(QString, update);
+        QFETCH(int, imageRequests);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        const QByteArray imageBytes = QByteArray(5000, 'i');
+        world.setServerValue(QStringLiteral("software_version"), serverList);
+        const QStringList servedImages{QStringLiteral("orvka_1.3-22.16.bin"), QStringLiteral("orvka_2.9.1.bin")};
+        for (const QString &name : servedImages)
+            world.offer(name, imageBytes);
+        if (fault == QLatin1String("alter"))
+            world.server.alterBytes(QStringLiteral("/orvka_1.3-22.16.bin"));
+        if (fault == QLatin1String("in temp"))
+            world.environment.writeFile(world.temp(image), imageBytes);
+        if (!local.isEmpty())
+            world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{local}}});
+        // As the program writes at construction.
+        world.setValues(updateIni, {{QStringLiteral("update_software"), false}});
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+        if (local.isEmpty()) {
+            // The request stays until the program has recorded the firmware.
+            QTRY_VERIFY(occurrences(world.updaterLog(), QStringLiteral("Perform checking software update")) >= 3);
+            QCOMPARE(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("true"));
+            QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 1);
+        } else {
+            QTRY_COMPARE(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"));
+            QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 2);
+            const bool newer = update == QLatin1String("true") || fault == QLatin1String("alter");
+            QVERIFY(world.updaterLog().contains(newer
+                                                        ? QStringLiteral("New software version detected. Downloading: ")
+                                                        : QStringLiteral("Device software is up to date")));
+        }
+        QCOMPARE(world.value(updateIni, QStringLiteral("update_software")), update);
+        int requests = 0;
+        for (const QString &name : servedImages)
+            requests += world.server.requestsFor(QLatin1Char('/') + name);
+        QCOMPARE(requests, imageRequests);
+        QStringList images = QDir(world.temp()).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        QCOMPARE(images, image.isEmpty() ? QStringList{} : QStringList{image});
+        if (!image.isEmpty())
+            QCOMPARE(world.bytes(world.temp(image)), imageBytes);
+        QCOMPARE(world.leftovers(), QStringList{});
+        QVERIFY(world.letGo(updater));
+    }
+};
+
+QTEST_MAIN(UpdaterRunTest)
+#include "tst_updaterrun.moc"

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "localhttpserver.h"
+#include "testenvironment.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+// A program folder for runs of the real updater (and program): temp/ and
+// logs/ beside config/, update.ini pointing at an update server on
+// 127.0.0.1, and the short waits of an unattended run. The server offers
+// files by name; its versions.ini is made from the numbers set and the
+// SHA-256 of every file offered with a listed hash.
+//
+// The server runs in the test's event loop: wait with QTRY_* or
+// waitForFileContaining, never with a blocking wait, while a program runs.
+class UpdateWorld
+{
+public:
+    UpdateWorld()
+    {
+        QDir().mkpath(temp());
+        QDir().mkpath(environment.logs());
+        server.start();
+        setValues(QStringLiteral("update.ini"), {{QStringLiteral("server_url"), server.baseAddress()}});
+        publish();
+    }
+
+    QString home(const QString &name) const { return environment.home() + QLatin1Char('/') + name; }
+    QString temp(const QString &name = QString()) const { return environment.home() + QStringLiteral("/temp/") + name; }
+
+    static QByteArray sha256(const QByteArray &bytes)
+    {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    }
+
+    // A number of the server's versions.ini ("tarvelo", "updater", ...).
+    void setServerValue(const QString &key, const QString &value)
+    {
+        m_values.insert(key, value);
+        publish();
+    }
+    void offer(const QString &name, const QByteArray &body, bool listHash = true)
+    {
+        server.setBody(QLatin1Char('/') + name, body);
+        if (listHash)
+            m_hashes.insert(name, sha256(body));
+        else
+            m_hashes.remove(name);
+        publish();
+    }
+    void listHash(const QString &name, const QByteArray &hash)
+    {
+        m_hashes.insert(name, hash);
+        publish();
+    }
+
+    // The environment of a program run: the folders, and short waits.
+    QProcessEnvironment processEnvironment() const
+    {
+        QProcessEnvironment variables = environment.processEnvironment();
+        variables.insert(QStringLiteral("TARVELO_UPDATER_POLL_MS"), QStringLiteral("100"));
+        variables.insert(QStringLiteral("TARVELO_UPDATER_INSTALL_WAIT_MS"), QStringLiteral("100"));
+        variables.insert(QStringLiteral("TARVELO_UPDATER_RELEASE_WAIT_MS"), QStringLiteral("5000"));
+        variables.insert(QStringLiteral("TARVELO_DOWNLOAD_STALL_MS"), QStringLiteral("500"));
+        for (auto it = extraVariables.cbegin(); it != extraVariables.cend(); ++it)
+            variables.insert(it.key(), it.value());
+        return variables;
+    }
+    QMap<QString, QString> extraVariables;
+
+    void start(QProcess &process, const QString &program, const QStringList &arguments = {}) const
+    {
+        process.setProcessEnvironment(processEnvironment());
+        process.setWorkingDirectory(environment.home());
+        process.start(program, arguments);
+    }
+
+    static QString today() { return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt"); }
+    QString updaterLogPath() const { return environment.logs() + QStringLiteral("/logs_u/") + today(); }
+    QString programLogPath() const { return environment.logs() + QLatin1Char('/') + today(); }
+    QString updaterLog() const { return environment.readFile(updaterLogPath()); }
+    QString programLog() const { return environment.readFile(programLogPath()); }
+    bool waitForUpdaterLog(const QString &text, int timeoutMs = 15000) const
+    {
+        return waitForFileContaining(updaterLogPath(), text, timeoutMs);
+    }
+
+    void setValues(const QString &file, const QVariantMap &values) const
+    {
+        QSettings settings(environment.config(file), QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+    void removeValue(const QString &file, const QString &key) const
+    {
+        QSettings settings(environment.config(file), QSettings::IniFormat);
+        settings.remove(key);
+    }
+    // As stored: "true", "false", a number, or empty when missing.
+    QString value(const QString &file, const QString &key) const
+    {
+        const QSettings settings(environment.config(file), QSettings::IniFormat);
+        return settings.value(key).toString();
+    }
+    QStringList keys(const QString &file) const
+    {
+        const QSettings settings(environment.config(file), QSettings::IniFormat);
+        return settings.allKeys();
+    }
+
+    QByteArray bytes(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void install(const QString &name, const QByteArray &bytes) const
+    {
+        environment.writeFile(home(name), bytes);
+        QFile::setPermissions(home(name), QFile::permissions(home(name)) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                  | QFileDevice::ExeOther);
+    }
+    void installCopy(const QString &name, const QString &binary) const
+    {
+        QFile::remove(home(name));
+        QFile::copy(binary, home(name));
+    }
+
+    // A file changed where it lies, its length kept.
+    static bool flipFirstByte(const QString &path)
+    {
+        QFile file(path);
+        char first = 0;
+        if (!file.open(QIODevice::ReadWrite) || !file.getChar(&first))
+            return false;
+        file.seek(0);
+        return file.putChar(char(first ^ 0x20));
+    }
+
+    // Files a replacement or a download may leave behind when it goes wrong.
+    QStringList leftovers() const
+    {
+        QStringList found = QDir(environment.home()).entryList({QStringLiteral("*.old")}, QDir::Files);
+        found += QDir(temp()).entryList({QStringLiteral("*.part")}, QDir::Files);
+        return found;
+    }
+
+    // The updater started by the test ends when the program would let it go;
+    // its exit code is always 0.
+    bool letGo(QProcess &updater) const
+    {
+        setValues(QStringLiteral("update.ini"), {{QStringLiteral("updater_launched"), false}});
+        return endsWithZero(updater);
+    }
+    static bool endsWithZero(QProcess &process, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(20);
+        return process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
+    }
+
+    TestEnvironment environment;
+    LocalHttpServer server;
+
+private:
+    void publish()
+    {
+        QByteArray text = "[General]\n";
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            text += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+        text += "\n[sha256]\n";
+        for (auto it = m_hashes.cbegin(); it != m_hashes.cend(); ++it)
+            text += it.key().toUtf8() + '=' + it.value() + '\n';
+        server.setBody(QStringLiteral("/versions.ini"), text);
+    }
+
+    QMap<QString, QString> m_values;
+    QMap<QString, QByteArray> m_hashes;
+};

@@ -1,0 +1,222 @@
+// The updater's window: construction, paths, closing, and the check at start
+// with its downloads.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "updaterversion.h"
+
+#include "app/downloader.h"
+#include "app/logfile.h"
+#include "app/programfolder.h"
+#include "app/updatefiles.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+using namespace UpdateFiles;
+
+namespace {
+
+// Where an installation has not set the update server yet.
+const char defaultServerUrl[] = "http://download.orv.example/upload/tarvelo/test/";
+
+// Unattended runs (tests) shorten the updater's waits; 0 is a valid value.
+int waitFromEnvironment(const char *name, int fallback)
+{
+    bool isNumber = false;
+    const int value = qEnvironmentVariableIntValue(name, &isNumber);
+    return isNumber && value >= 0 ? value : fallback;
+}
+
+} // namespace
+
+MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+    , instanceLock(instanceLock)
+{
+    ui->setupUi(this);
+    qDebug() << "Launched version:" << updaterVersionText();
+    checkConfirmTimer = new QTimer(this);
+    checkConfirmTimer->setSingleShot(true);
+    readTimings();
+    initPaths();
+    connect(checkConfirmTimer, &QTimer::timeout, this, &MainWindow::check_confirm);
+    checkAppUpdates();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::readTimings()
+{
+    pollMs = waitFromEnvironment("TARVELO_UPDATER_POLL_MS", pollMs);
+    installWaitMs = waitFromEnvironment("TARVELO_UPDATER_INSTALL_WAIT_MS", installWaitMs);
+    programReleaseWaitMs = waitFromEnvironment("TARVELO_UPDATER_RELEASE_WAIT_MS", programReleaseWaitMs);
+    downloadStallMs = waitFromEnvironment("TARVELO_DOWNLOAD_STALL_MS", Downloader::defaultStallMs);
+}
+
+void MainWindow::initPaths()
+{
+    appDir = programFolder() + QLatin1Char('/');
+    tempDir = tempFolder();
+    configDir = configFolder();
+    QSettings update(configFile(updateIni), QSettings::IniFormat);
+    if (!update.contains(QLatin1String(serverUrlKey)))
+        update.setValue(QLatin1String(serverUrlKey), QLatin1String(defaultServerUrl));
+    serverUrl = update.value(QLatin1String(serverUrlKey)).toString();
+}
+
+// Closing ends the run with exit code 0, whatever closed it.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "Close program:" << event;
+    delete ui;
+    ui = nullptr;
+    closed = true;
+    checkConfirmTimer->stop();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------
+// The check at start
+
+void MainWindow::checkAppUpdates()
+{
+    const QString problem = UpdateCheck::programFolderProblem(appDir);
+    if (!problem.isEmpty()) {
+        programUpdatesAllowed = false;
+        qDebug().noquote() << QStringLiteral("Program folder \"%1\": %2; program updates are off").arg(appDir, problem);
+    }
+    readLocalVersions();
+    serverVersionsMode = true;
+    downloadFile(serverUrl + QLatin1String(serverVersionsFile));
+    readServerVersions();
+    downloadUpdates();
+}
+
+void MainWindow::readLocalVersions()
+{
+    collectTranslationFiles();
+    local = UpdateCheck::installedNumbers(installedQm);
+    ownVersion = versionNumber(QString::fromLatin1(updaterVersionText()));
+    writeValues(versionsIni, {{QLatin1String(updaterVersionKey), ownVersion}});
+}
+
+void MainWindow::readServerVersions()
+{
+    server = UpdateCheck::serverNumbers();
+}
+
+void MainWindow::collectTranslationFiles()
+{
+    installedQm = findInstalledTranslations(appDir);
+    enTmp = translationDownloadName(QStringLiteral("en"), server.english);
+    ruTmp = translationDownloadName(QStringLiteral("ru"), server.russian);
+}
+
+void MainWindow::downloadUpdates()
+{
+    collectTranslationFiles();
+    QVariantMap flags;
+    if (programUpdatesAllowed) {
+        if (local.program < server.program) {
+            programFlag = downloadFile(serverUrl + QLatin1String(programDownload));
+            // Without it the update goes on; the change list is not shown.
+            downloadFile(serverUrl + QLatin1String(changeListJson));
+        }
+        if (local.english < server.english)
+            enFlag = downloadFile(serverUrl + enTmp);
+        if (local.russian < server.russian)
+            ruFlag = downloadFile(serverUrl + ruTmp);
+        if (ownVersion < server.updater && downloadFile(serverUrl + QLatin1String(updaterDownload))) {
+            updaterFlag = true;
+            flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
+        }
+    }
+    const bool waiting = programFlag || enFlag || ruFlag;
+    flags.insert(QLatin1String(readyToUpdateKey), waiting);
+    // Written before it is logged, so that the log never runs ahead.
+    writeValues(updateIni, flags);
+    if (updaterFlag)
+        qDebug() << "Wait for Tarvelo to update updater";
+    if (waiting)
+        qDebug() << "Wait for Tarvelo to allow updating downloaded files";
+    else
+        qDebug() << "Nothing to update";
+    checkConfirmTimer->start(pollMs);
+}
+
+// True when the file is in place: fetched whole now, or found in temp/
+// already with the hash the server lists for it.
+bool MainWindow::downloadFile(const QString &address)
+{
+    const QUrl url(address);
+    const QString name = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+    const bool versionsMode = serverVersionsMode;
+    serverVersionsMode = false;
+    // Names from the server become file names.
+    if (!isSafeEntry(name)) {
+        qDebug() << "Not fetched, no file name:" << name;
+        return false;
+    }
+    QString target = tempDir + name;
+    if (versionsMode) {
+        target = configDir + QLatin1String(serverVersionsIni);
+        QFile::remove(target);
+    } else if (QFile::exists(target) && isFetchedAlready(target, name)) {
+        return true;
+    }
+    qDebug() << "Downloading file:" << name;
+    return startRequest(url, target, versionsMode ? QString() : name);
+}
+
+// A file left in temp/ by an earlier start counts only while the server's
+// hash, where it lists one, still matches; else it is fetched again.
+bool MainWindow::isFetchedAlready(const QString &path, const QString &name)
+{
+    if (matchesListedHash(path, name)) {
+        qDebug() << name << "already exist. Abort downloading";
+        return true;
+    }
+    qDebug() << name << "in temp/ is not the server's file, it is fetched again";
+    QFile::remove(path);
+    return false;
+}
+
+bool MainWindow::startRequest(const QUrl &address, const QString &targetPath, const QString &serverName)
+{
+    if (!downloader) {
+        downloader = new Downloader(this);
+        downloader->setStallTimeout(downloadStallMs);
+        connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
+    }
+    aborted = false;
+    const QByteArray hash = serverName.isEmpty() ? QByteArray() : listedSha256(serverName);
+    if (!downloader->startDownload(address, targetPath, hash, !serverName.isEmpty() && needsListedHash(serverName)))
+        return false;
+    return downloader->waitForFinished() && !aborted;
+}
+
+void MainWindow::httpDownloadFinished(bool)
+{
+    if (aborted) {
+        qDebug() << "Downloading aborted:" << downloader->targetPath();
+        close();
+    }
+}
+
+// Nothing connects it; a cancelled download ends the updater.
+void MainWindow::cancelDownload()
+{
+    aborted = true;
+    if (downloader)
+        downloader->cancelDownload();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/translationnames.h"
+#include "app/updatecheck.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+class Downloader;
+class FileReplacement;
+class InstanceGuard;
+class QCloseEvent;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The updater's window, never shown. It carries the whole run: the check at
+// its construction, which fetches what the server has newer into temp/ and
+// tells the configuration program through update.ini; then the poll of
+// update.ini, through which the program asks for a firmware check, confirms
+// the installation, or lets the updater go.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The lock this updater runs under; it is let go before the restarted
+    // program starts its own updater.
+    explicit MainWindow(InstanceGuard *instanceLock, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Closed already inside the construction: the event loop is not to run.
+    bool isClosed() const { return closed; }
+
+public slots:
+    void check_confirm();
+
+private slots:
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initPaths();
+    void readTimings();
+
+    // The check at start.
+    void checkAppUpdates();
+    void readLocalVersions();
+    void readServerVersions();
+    void collectTranslationFiles();
+    void downloadUpdates();
+    bool downloadFile(const QString &address);
+    bool isFetchedAlready(const QString &path, const QString &name);
+    bool startRequest(const QUrl &address, const QString &targetPath, const QString &serverName);
+
+    // The poll, the installation and the restart.
+    void installAndRestart();
+    bool waitForProgramToEnd();
+    bool replaceMainProgram(FileReplacement &program);
+    void replaceTranslationEn();
+    void replaceTranslationRu();
+    void replaceTranslation(const QString &downloadName, const QString &installedName, const char *versionKey,
+                            int number);
+    void markProgramReplaced();
+    void unmarkProgramReplaced();
+    bool startProgram();
+
+    // The firmware check.
+    void checkSoftwareUpdate();
+    void readLocalSoftwareVersion();
+    void readServerSoftwareVersion();
+    void checkSoftwareVersion();
+
+    Ui::MainWindow *ui;
+    InstanceGuard *instanceLock;
+    QString appDir;
+    QString tempDir;
+    QString configDir;
+    QTimer *checkConfirmTimer;
+    InstalledTranslations installedQm;
+    QString enTmp;
+    QString ruTmp;
+    QString serverUrl;
+    QString localSoft;
+    QString serverSoft;
+    QString localModel;
+    UpdateCheck::PartNumbers local;
+    UpdateCheck::PartNumbers server;
+    int ownVersion = 0;
+    bool programFlag = false;
+    bool updaterFlag = false;
+    bool enFlag = false;
+    bool ruFlag = false;
+    // The program folder takes updates; else only firmware is fetched.
+    bool programUpdatesAllowed = true;
+    Downloader *downloader = nullptr;
+    bool aborted = false;
+    bool serverVersionsMode = false;
+    bool closed = false;
+
+    int pollMs = 3000;
+    int installWaitMs = 2000;
+    int programReleaseWaitMs = 30000;
+    int downloadStallMs = 0;
+};

@@ -1,0 +1,171 @@
+// The updater's poll of update.ini, the installation of what its check at
+// start fetched, and the restart of the configuration program.
+#include "mainwindow.h"
+
+#include "app/filereplacement.h"
+#include "app/instanceguard.h"
+#include "app/logfile.h"
+#include "app/process.h"
+#include "app/programfolder.h"
+#include "app/updatefiles.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+using namespace UpdateFiles;
+
+// A firmware check comes before a confirmation; the close request is looked
+// at in the same poll, after either.
+void MainWindow::check_confirm()
+{
+    checkConfirmTimer->stop();
+    if (readFlag(updateIni, checkSoftwareUpdateKey)) {
+        qDebug() << "Perform checking software update";
+        checkSoftwareUpdate();
+    } else if (readFlag(updateIni, confirmUpdatingKey)) {
+        qDebug() << "Perform updating app";
+        installAndRestart();
+        return;
+    }
+    if (!readFlag(updateIni, updaterLaunchedKey)) {
+        qDebug() << "Tarvelo closing request";
+        close();
+        return;
+    }
+    checkConfirmTimer->start(pollMs);
+}
+
+void MainWindow::installAndRestart()
+{
+    // The program closes right after it has confirmed.
+    QThread::msleep(static_cast<unsigned long>(installWaitMs));
+    // Its files may be renamed over while it runs, but the restarted program
+    // would meet its lock and end.
+    if (!waitForProgramToEnd()) {
+        qDebug() << "Tarvelo still runs after" << programReleaseWaitMs
+                 << "ms: nothing installed, the downloads stay in temp/ for its next start";
+        close();
+        return;
+    }
+    FileReplacement program(programPath(QStringLiteral("tarvelo")));
+    const bool replaced = programFlag && replaceMainProgram(program);
+    if (enFlag)
+        replaceTranslationEn();
+    if (ruFlag)
+        replaceTranslationRu();
+    if (replaced)
+        markProgramReplaced();
+    // Everything this updater writes is written: the restarted program's
+    // updater is not to meet this one's lock and end.
+    instanceLock->release();
+    if (startProgram()) {
+        program.commit();
+    } else if (replaced) {
+        qDebug() << "The new program does not start, the previous one is put back";
+        if (!program.restore())
+            qCDebug(logCritical) << "The previous program cannot be put back:" << program.errorText();
+        unmarkProgramReplaced();
+        startProgram();
+    }
+    close();
+}
+
+bool MainWindow::waitForProgramToEnd()
+{
+    const InstanceGuard running(QString::fromLatin1(programInstanceName));
+    const QDeadlineTimer deadline(programReleaseWaitMs);
+    while (running.isHeldElsewhere()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// Only a program whose hash the server lists, and which still has it, is
+// installed; any step that fails leaves the installed one.
+bool MainWindow::replaceMainProgram(FileReplacement &program)
+{
+    qDebug() << "replace_se";
+    const QString download = tempDir + QLatin1String(programDownload);
+    if (!matchesListedHash(download, QLatin1String(programDownload))) {
+        QFile::remove(download);
+        qDebug() << "Downloaded program deleted, it is not the server's file:" << download;
+        return false;
+    }
+    makeExecutable(download);
+    if (!program.replaceWith(download)) {
+        qDebug() << "The program is not replaced, the download stays:" << program.errorText();
+        return false;
+    }
+    qDebug() << "Program replaced:" << program.installedPath();
+    return true;
+}
+
+void MainWindow::replaceTranslationEn()
+{
+    qDebug() << "replace_en";
+    replaceTranslation(enTmp, installedQm.english, englishVersionKey, server.english);
+}
+
+void MainWindow::replaceTranslationRu()
+{
+    qDebug() << "replace_ru";
+    replaceTranslation(ruTmp, installedQm.russian, russianVersionKey, server.russian);
+}
+
+// The number is recorded, so the same catalogue is not fetched again.
+void MainWindow::replaceTranslation(const QString &downloadName, const QString &installedName,
+                                    const char *versionKey, int number)
+{
+    const QString download = tempDir + downloadName;
+    if (!matchesListedHash(download, downloadName)) {
+        QFile::remove(download);
+        qDebug() << "Downloaded translation deleted, it is not the server's file:" << download;
+        return;
+    }
+    QString error;
+    const QString superseded = installedName.isEmpty() ? QString() : appDir + installedName;
+    if (!installTranslation(download, appDir + installedTranslationName(downloadName), superseded, &error)) {
+        qDebug() << "Translation not installed, the download stays:" << error;
+        return;
+    }
+    writeValues(versionsIni, {{QLatin1String(versionKey), number}});
+}
+
+// The new program shows the changes since the one it replaced. The flags of
+// the earlier run go; the server's address stays. The file is rewritten in
+// one write, so it is never missing.
+void MainWindow::markProgramReplaced()
+{
+    QSettings update(configFile(updateIni), QSettings::IniFormat);
+    const QVariant address = update.value(QLatin1String(serverUrlKey));
+    update.clear();
+    update.setValue(QLatin1String(showChangeListKey), true);
+    update.setValue(QLatin1String(lastAppVersionKey), local.program);
+    if (address.isValid())
+        update.setValue(QLatin1String(serverUrlKey), address);
+}
+
+void MainWindow::unmarkProgramReplaced()
+{
+    writeValues(updateIni, {{QLatin1String(showChangeListKey), false}});
+}
+
+bool MainWindow::startProgram()
+{
+    const QString path = programPath(QStringLiteral("tarvelo"));
+    makeExecutable(path);
+    QProcess program;
+    program.setProgram(path);
+    program.setWorkingDirectory(programFolder());
+    if (program.startDetached())
+        return true;
+    qCDebug(logCritical) << "Error runnig tarvelo.exe:" << program.errorString();
+    return false;
+}
