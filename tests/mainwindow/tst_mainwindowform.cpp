@@ -7,6 +7,30 @@
 
 #include <QtTest>
 
+namespace {
+
+// The style changes of the named widgets, by name, and the names polished.
+class StyleChangeCounter : public QObject
+{
+public:
+    QHash<QString, int> counts;
+    QSet<QString> polished;
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (!object->isWidgetType() || object->objectName().isEmpty()
+            || object->objectName().startsWith(QLatin1String("qt_")))
+            return false;
+        if (event->type() == QEvent::StyleChange)
+            ++counts[object->objectName()];
+        else if (event->type() == QEvent::Polish)
+            polished.insert(object->objectName());
+        return false;
+    }
+};
+
+} // namespace
+
 class MainWindowFormTest : public QObject
 {
     Q_OBJECT
@@ -258,6 +282,23 @@ private slots:
             ++checked;
         }
         QCOMPARE(checked, 2);
+    }
+
+    // The form restyles no widget once it is named: a page built apart from
+    // its container and handed over complete is polished again at every
+    // level it is nested in, which made the set-up take seconds.
+    void eachWidgetIsStyledOnce()
+    {
+        StyleChangeCounter counter;
+        QMainWindow built;
+        Ui_MainWindow form;
+        qApp->installEventFilter(&counter);
+        form.setupUi(&built);
+        qApp->removeEventFilter(&counter);
+
+        QVERIFY(counter.polished.size() > 1000);
+        for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value())));
     }
 };
 
