@@ -7,7 +7,10 @@ and properties in the words of the form's tables, loops for repeated rows, and
 the texts that retranslateUi applies. Styles are named by label and expanded
 from a style catalogue. The .ui is then compiled by uic like any other form.
 
-Usage: formgen.py DESCRIPTION.py --styles CATALOGUE.txt [CATALOGUE.txt ...] -o OUT.ui
+Usage: formgen.py DESCRIPTION.py --styles CATALOGUE.txt [CATALOGUE.txt ...] [--without-styles] -o OUT.ui
+
+--without-styles leaves every style sheet out: the same form unstyled, the
+floor against which the start-up benchmark measures the styled one.
 """
 
 import argparse
@@ -647,9 +650,13 @@ def _property_element(parent, name, kind, value, catalogue, node):
         raise FormError('%s: cannot write property %s' % (node.name, name))
 
 
-def _widget_element(parent, node, catalogue):
+def _written_props(node, with_styles):
+    return [(name, kind, value) for name, (kind, value) in node.props.items() if with_styles or kind != 'style']
+
+
+def _widget_element(parent, node, catalogue, with_styles):
     element = ET.SubElement(parent, 'widget', {'class': node.cls, 'name': node.name})
-    for name, (kind, value) in node.props.items():
+    for name, kind, value in _written_props(node, with_styles):
         _property_element(element, name, kind, value, catalogue, node)
     for name in TEXT_ORDER:
         if name in node.texts:
@@ -664,7 +671,7 @@ def _widget_element(parent, node, catalogue):
             prop = ET.SubElement(item_element, 'property', name='text')
             ET.SubElement(prop, 'string').text = item
     for child in node.children:
-        _widget_element(element, child, catalogue)
+        _widget_element(element, child, catalogue, with_styles)
     for name in node.zorder:
         if name not in {child.name for child in node.children}:
             raise FormError('%s: cannot raise %s, not one of its children' % (node.name, name))
@@ -672,7 +679,7 @@ def _widget_element(parent, node, catalogue):
     return element
 
 
-def build_ui(description, catalogue_paths):
+def build_ui(description, catalogue_paths, with_styles=True):
     """Runs a description and returns the .ui document as text."""
     _form.reset()
     catalogue = StyleCatalogue()
@@ -685,14 +692,14 @@ def build_ui(description, catalogue_paths):
     ui = ET.Element('ui', version='4.0')
     ET.SubElement(ui, 'class').text = root.name
     top = ET.SubElement(ui, 'widget', {'class': root.cls, 'name': root.name})
-    for name, (kind, value) in root.props.items():
+    for name, kind, value in _written_props(root, with_styles):
         _property_element(top, name, kind, value, catalogue, root)
     for name in TEXT_ORDER:
         if name in root.texts:
             prop = ET.SubElement(top, 'property', name='windowTitle' if name == 'title' else name)
             ET.SubElement(prop, 'string').text = root.texts[name]
     for child in root.children:
-        _widget_element(top, child, catalogue)
+        _widget_element(top, child, catalogue, with_styles)
     used = {node.cls for node in _form.names.values()}
     customs = [cls for cls in CUSTOM_WIDGETS if cls in used]
     if customs:
@@ -720,10 +727,11 @@ def main(argv):
     parser = argparse.ArgumentParser(description='Writes a .ui form from a form description.')
     parser.add_argument('description')
     parser.add_argument('--styles', nargs='+', default=[])
+    parser.add_argument('--without-styles', action='store_true')
     parser.add_argument('-o', '--output', required=True)
     args = parser.parse_args(argv)
     try:
-        text = build_ui(args.description, args.styles)
+        text = build_ui(args.description, args.styles, with_styles=not args.without_styles)
     except FormError as error:
         sys.stderr.write('formgen: %s\n' % error)
         return 1
