@@ -1,0 +1,186 @@
+// Loaded into a running program (LD_PRELOAD) by scripts/compare-pages.sh:
+// once the main window shows, opens every page through its menu buttons, as
+// the user does, and writes for each page a screenshot of the window and a
+// list of every widget with its object name, class, geometry, visibility,
+// style sheet, font and palette; then the window's focus chain; then ends the
+// program. It needs nothing from the program but its object names, so the
+// same library looks at any two builds.
+//
+// PAGESHOTS_DIR: the folder for the files (must exist).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Page
+{
+    const char *name;
+    const char *buttons; // clicked in this order, separated by spaces
+};
+
+// The side menu: a main button opens its section, a sub-button one page.
+const Page pages[] = {
+    {"device", "pushButton_main_device"},
+    {"sim", "pushButton_main_settings pushButton_settings_sim"},
+    {"server", "pushButton_settings_server_settings"},
+    {"connect_control", "pushButton_settings_connect_control"},
+    {"id", "pushButton_settings_id_settings"},
+    {"gpio", "pushButton_settings_gpio"},
+    {"events", "pushButton_settings_events"},
+    {"com", "pushButton_settings_com"},
+    {"phone", "pushButton_settings_phone_no"},
+    {"csd", "pushButton_settings_csd"},
+    {"sms", "pushButton_settings_sms"},
+    {"wait", "pushButton_settings_wait_mode"},
+    {"wdt", "pushButton_settings_wdt"},
+    {"work_modes", "pushButton_main_extra pushButton_extra_work_modes"},
+    {"help", "pushButton_main_help"},
+};
+
+// Long enough for the menu's folding and any start-up timers of the window.
+const int settleMs = 1500;
+const int startMs = 3500;
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString folder()
+{
+    return QString::fromLocal8Bit(qgetenv("PAGESHOTS_DIR"));
+}
+
+QString paletteText(const QPalette &palette)
+{
+    QString text;
+    for (int group = 0; group < int(QPalette::NColorGroups); ++group) {
+        for (int role = 0; role < int(QPalette::NColorRoles); ++role) {
+            const QBrush &brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            text += QString::number(brush.color().rgba(), 16) + QLatin1Char(brush.style() == Qt::SolidPattern ? ' ' : '*');
+        }
+        text += QLatin1Char('|');
+    }
+    return text;
+}
+
+// The widget's object name after its parents' ("/" for an unnamed one).
+QString path(const QWidget *widget)
+{
+    QString text;
+    for (const QObject *object = widget; object; object = object->parent())
+        text.prepend(QLatin1Char('/') + object->objectName());
+    return text;
+}
+
+QString widgetLine(const QWidget *widget, const QWidget *window)
+{
+    const QRect g = widget->geometry();
+    return QStringLiteral("%1 %2 %3,%4 %5x%6 %7 font[%8] palette[%9] sheet[%10]")
+            .arg(path(widget), QLatin1String(widget->metaObject()->className()))
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .arg(widget->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+            .arg(widget->font().toString(), paletteText(widget->palette()), widget->styleSheet());
+}
+
+void writeText(const QString &name, const QStringList &lines)
+{
+    QFile file(folder() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    for (const QString &line : lines)
+        out << line << '\n';
+}
+
+void writePage(QWidget *window, const char *name)
+{
+    QStringList lines;
+    lines << widgetLine(window, window);
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        lines << widgetLine(widget, window);
+    writeText(QStringLiteral("%1.txt").arg(QLatin1String(name)), lines);
+
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    shot.save(QStringLiteral("%1/%2.png").arg(folder(), QLatin1String(name)));
+}
+
+void writeFocusChain(QWidget *window)
+{
+    QStringList lines;
+    QWidget *widget = window;
+    do {
+        lines << widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className());
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != window);
+    writeText(QStringLiteral("focus_chain.txt"), lines);
+}
+
+QMainWindow *shownMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<QMainWindow *>(widget);
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void lookAtPages(QMainWindow *window)
+{
+    wait(startMs);
+    writeFocusChain(window);
+    for (const Page &page : pages) {
+        for (const QString &name : QString::fromLatin1(page.buttons).split(QLatin1Char(' '))) {
+            auto *button = window->findChild<QAbstractButton *>(name);
+            if (!button) {
+                std::fprintf(stderr, "pageshots: no button %s\n", qPrintable(name));
+                std::_Exit(3);
+            }
+            button->click();
+            wait(settleMs);
+        }
+        writePage(window, page.name);
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void watchForMainWindow()
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QMainWindow *window = shownMainWindow()) {
+            poll->stop();
+            lookAtPages(window);
+        }
+    });
+    poll->start(100);
+}
+
+struct Registration
+{
+    Registration() { qAddPreRoutine(watchForMainWindow); }
+} registration;
+
+} // namespace
