@@ -40,6 +40,29 @@ class PlacePagesTest(unittest.TestCase):
         self.assertIn('spare = new QWidget();', lines)
         self.assertEqual(len(lines), len(UIC_HEADER.splitlines()) + 2)
 
+    def test_scroll_areas_of_a_page_are_restyled_and_laid_out_once_it_is_in_place(self):
+        header = UIC_HEADER.replace('spare = new QWidget();\n', textwrap.dedent('''\
+            page_three = new QWidget();
+            inner = new QScrollArea(page_three);
+            inner_contents = new QWidget();
+            inner->setWidget(inner_contents);
+            log = new QPlainTextEdit(page_three);
+            stack->addWidget(page_three);
+            log->raise();
+        '''))
+        text = placepages.place_pages(header)
+        self.assertIn('stack->addWidget(page_three);\n'
+                      'for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(inner), '
+                      'static_cast<QAbstractScrollArea *>(log)}) {\n'
+                      '    area->horizontalScrollBar()->setStyleSheet(QString());\n'
+                      '    area->verticalScrollBar()->setStyleSheet(QString());\n'
+                      '    QEvent layout(QEvent::LayoutRequest);\n'
+                      '    QCoreApplication::sendEvent(area, &layout);\n'
+                      '    QCoreApplication::sendEvent(area, &layout);\n'
+                      '}\nlog->raise();', text)
+        # The window's own scroll area, in no page, is left as uic leaves it.
+        self.assertEqual(text.count('QAbstractScrollArea *area'), 1)
+
     def test_a_header_it_does_not_know_stops_the_build(self):
         cases = {
             'handed over but never created': '    stack->addWidget(page);\n',

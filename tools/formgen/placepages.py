@@ -34,6 +34,7 @@ TOP_LEVEL_SIZE = (640, 480)
 
 
 CREATION = re.compile(r'^(?P<indent>[ \t]*)(?P<name>\w+) = new (?P<cls>\w+)\(\);$', re.M)
+PARENTED = re.compile(r'^[ \t]*(?P<name>\w+) = new (?P<cls>\w+)\((?P<parent>\w+)(?:->viewport\(\))?\);$', re.M)
 HANDOVER = re.compile(r'^[ \t]*(?P<container>\w+)->(?P<call>addWidget|setWidget)\((?P<name>\w+)\);$', re.M)
 
 
@@ -72,7 +73,65 @@ def place_pages(header):
     missing = sorted(set(containers) - placed)
     if missing:
         raise PlacementError('not created without a parent: %s' % ', '.join(missing))
-    return result
+    return _restyle_scroll_bars(result, containers)
+
+
+# Classes whose scroll bars are polished in their own constructor, before uic
+# gives the widget its style sheet.
+SCROLLING = {'QScrollArea', 'QAbstractScrollArea', 'QPlainTextEdit', 'QTextEdit', 'QTextBrowser', 'QListWidget',
+             'QListView', 'QTableWidget', 'QTableView', 'QTreeWidget', 'QTreeView', 'QGraphicsView', 'QMdiArea'}
+
+
+def _restyle_scroll_bars(header, containers):
+    """Once a page is complete and in its container, its scroll areas' scroll
+    bars take their style again and each scroll area lays itself out twice.
+
+    A scroll area polishes its scroll bars in its constructor, before uic sets
+    the area's own style sheet, and Qt does not restyle children of a widget
+    that is not polished yet: the bars would keep the looks of the area's
+    parents (a 2-pixel bar where the area asks for 3 or 5). The first layout
+    pass then places the viewport around the contents (with a bar where they
+    need one), the second sizes a resizable area's contents to that viewport.
+    uic's order did all of it with the restyling each time the page was
+    handed on."""
+    created = {}
+    for match in PARENTED.finditer(header):
+        created[match.group('name')] = (match.group('cls'), match.group('parent'))
+
+    def nearest_page(name):
+        seen = set()
+        while name in created and name not in seen:
+            seen.add(name)
+            name = created[name][1]
+            if name in containers:
+                return name
+        return None
+
+    areas = {}
+    for name, (cls, _) in created.items():
+        page = nearest_page(name) if cls in SCROLLING else None
+        if page:
+            areas.setdefault(page, []).append(name)
+
+    def restyle_after(match):
+        page = match.group('name')
+        if page not in areas:
+            return match.group(0)
+        indent = match.group(0)[:len(match.group(0)) - len(match.group(0).lstrip())]
+        listed = ', '.join('static_cast<QAbstractScrollArea *>(%s)' % name for name in areas[page])
+        lines = ['for (QAbstractScrollArea *area : {%s}) {' % listed,
+                 '    area->horizontalScrollBar()->setStyleSheet(QString());',
+                 '    area->verticalScrollBar()->setStyleSheet(QString());',
+                 '    QEvent layout(QEvent::LayoutRequest);',
+                 '    QCoreApplication::sendEvent(area, &layout);',
+                 '    QCoreApplication::sendEvent(area, &layout);',
+                 '}']
+        return match.group(0) + ''.join('\n' + indent + line for line in lines)
+
+    header = HANDOVER.sub(restyle_after, header)
+    if areas and '#include <QtWidgets/QScrollBar>' not in header:
+        header = header.replace('#include <QtWidgets/', '#include <QtWidgets/QScrollBar>\n#include <QtWidgets/', 1)
+    return header
 
 
 def main(argv):
