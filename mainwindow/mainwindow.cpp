@@ -498,7 +498,6 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
-    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();
     searchDeviceTimer->stop();
@@ -519,7 +518,6 @@ void MainWindow::on_pushButton_change_language_clicked()
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
-    resumeTrackingAfterLanguageSwitch(tracking);
 
     waitWindow->close();
     translucentWindow->hide();
