@@ -498,6 +498,9 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
+    // Change tracking pauses for the switch; what it needs of the snapshot is
+    // found while the old language is still in force.
+    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();
     searchDeviceTimer->stop();
@@ -518,6 +521,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
+    resumeTrackingAfterLanguageSwitch(tracking);
 
     waitWindow->close();
     translucentWindow->hide();

@@ -252,7 +252,7 @@ QStringList MainWindow::keptValueNames()
 
 void MainWindow::retranslateAll()
 {
-    const TrackingPause tracking = pauseTrackingForLanguageSwitch();
+    // Change tracking is paused around the switch by the language button.
     retranslating = true;
     KeptPageValues kept(this);
     kept.takeAll();
@@ -279,7 +279,6 @@ void MainWindow::retranslateAll()
     retranslateDialogs();
     refreshEventScheduleTexts();
     retranslating = false;
-    resumeTrackingAfterLanguageSwitch(tracking);
 }
 
 void MainWindow::putBackPageValues(const KeptPageValues &kept)
@@ -355,9 +354,12 @@ void MainWindow::putBackPageValues(const KeptPageValues &kept)
 
     kept.indexes({"comboBox_phone_group_reboot"});
     enableBluetoothWidgets(kept.kept(QStringLiteral("pushButton_bluetoorh_enabled")).toBool());
+    // The connections offered for status sending are greyed again first: the
+    // refresh would move a choice it greys to "Off", and a switch changes no
+    // value (the choice is checked again when the page is entered).
+    updateAutoSendStatusItems(ui->comboBox_auto_send_status_ups);
     kept.indexes({"comboBox_auto_send_status_ups", "comboBox_phone_number_ups"});
     ui->checkBox_enable_sms_ups->setChecked(kept.kept(QStringLiteral("checkBox_enable_sms_ups")).toBool());
-    updateAutoSendStatusItems(ui->comboBox_auto_send_status_ups);
 
     kept.texts({"lineEdit_service_mode_password", "lineEdit_sms_counter_value"});
 }
