@@ -58,10 +58,8 @@ EventSchedule::EventSchedule(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::EventSchedule)
 {
-    // Before the form: changing the flags of a built dialog polishes all of
-    // its widgets again, and the window builds 32 of these at start-up.
-    setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
     initDialog();
 }
 

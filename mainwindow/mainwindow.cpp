@@ -57,19 +57,16 @@ MainWindow::MainWindow(QWidget *parent)
     upgradeFromOldVersion();
     writeUpdateFlagsAtStart();
 
-    // The window draws its own frame and shadow; the minimise hint keeps it
-    // minimisable from the task bar. Set while the window is still empty:
-    // changing a window's flags re-creates it, and Qt then polishes every
-    // widget inside it again.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-
     QElapsedTimer setupTime;
     setupTime.start();
     setupForm();
     qCDebug(logDebug) << "Setup app UI:" << setupTime.elapsed() << "ms";
 
     qApp->installEventFilter(this);
+    // The window draws its own frame and shadow; the minimise hint keeps it
+    // minimisable from the task bar.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
 
     appInit();
 }
