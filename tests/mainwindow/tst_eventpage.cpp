@@ -330,6 +330,33 @@ private slots:
         QCOMPARE(record->eventParam, 1);
     }
 
+    // A load stores the record in the modem's coding; a row that already shows
+    // that choice reports no change, and its record must still come out right.
+    void modemRecordOfTheChoiceTheRowShows_data()
+    {
+        QTest::addColumn<Event>("shown");
+        QTest::addColumn<QList<int>>("modemRecord");   // type and parameter
+        QTest::newRow("disconnect client 4") << Event{2, 3} << QList<int>{1, 7};
+        QTest::newRow("open the server") << Event{1, 5} << QList<int>{1, 10};
+        QTest::newRow("watchdog") << Event{3, 0} << QList<int>{2, 0};
+        QTest::newRow("GPIO3 to 0") << Event{4, 5} << QList<int>{3, 5};
+        QTest::newRow("go to sleep") << Event{5, 1} << QList<int>{4, 1};
+    }
+
+    void modemRecordOfTheChoiceTheRowShows()
+    {
+        QFETCH(Event, shown);
+        QFETCH(QList<int>, modemRecord);
+        addEvent(shown);
+        EventSchedule *record = m_window->eventSchedules[0];
+        record->eventType = modemRecord.at(0);
+        record->eventParam = modemRecord.at(1);
+        m_window->loadingSettings = true;
+        m_window->refreshEventRows(true);
+        m_window->loadingSettings = false;
+        QCOMPARE(rowState(1), stateOf(shown));
+    }
+
     void scheduleDialogClosesIntoTheRow_data()
     {
         QTest::addColumn<QString>("button");
