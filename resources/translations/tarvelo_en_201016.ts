@@ -2648,6 +2648,10 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
+        <source>Error switching mode</source>
+        <translation>Error switching mode</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2779,10 +2783,6 @@ No answer from device</translation>
     <message>
         <source>Server disconnect</source>
         <translation>Server disconnect</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Error switching mode</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;

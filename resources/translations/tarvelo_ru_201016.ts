@@ -2591,6 +2591,11 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
+        <source>Error switching mode</source>
+        <translation>Ошибка переключения
+режима работы</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2722,11 +2727,6 @@ No answer from device</source>
     <message>
         <source>Server disconnect</source>
         <translation>Отключение от сервера</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Ошибка переключения
-режима работы</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;
