@@ -154,6 +154,10 @@ public slots:
     void addEvent();
     void addHeaderShadow(int value);
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
+    // The client-settings button of a connection slides out in client mode
+    // (mainwindow_servers.cpp).
+    void showSetClientButton(QWidget *setButton, QWidget *clientButton);
+    void hideSetClientButton(QWidget *setButton, QWidget *clientButton);
 
     // Logs and plot (mainwindow_logs.cpp).
     void csqDataProcessing(QString logs);
@@ -225,8 +229,11 @@ private slots:
     void on_pushButton_sync_time_with_pc_clicked(bool checked);
     void on_timeEdit_current_time_hh_editingFinished();
     void on_timeEdit_current_time_mm_editingFinished();
+    // Hint panels and their buttons (mainwindow_hints.cpp).
     void on_tool_tip_update_pushButton_clicked();
     void on_pushButton_ask_question_3_clicked();
+    void messedge_toolTip(int type);
+    void slotClipText(QString text);
 
     // Device page: log views and plot (mainwindow_logs.cpp).
     void on_pushButton_enable_csq_plot_clicked(bool checked);
@@ -261,6 +268,27 @@ private slots:
     void on_pushButton_enable_server_5_clicked(bool checked);
 
     void on_pushButton_access_settigns_clicked();
+    void on_spinBox_server_port_valueChanged(int value);
+    void on_comboBox_server_interface_all_currentIndexChanged(int index);
+    void on_comboBox_phone_group_server_currentIndexChanged(int index);
+
+    // Work modes page: the leader byte (mainwindow_connectionstate.cpp).
+    void on_checkBox_enable_leader_byte_clicked(bool checked);
+
+    // CSD and SMS pages (mainwindow_smscsd.cpp).
+    void on_checkBox_csd_enable_clicked(bool checked);
+    void on_checkBox_phone_number_any_clicked(bool checked);
+    void on_comboBox_phone_number_csd_currentIndexChanged(int index);
+    void on_comboBox_csd_interface_currentIndexChanged(int index);
+    void on_checkBox_sms_password_change_clicked(bool checked);
+    void on_pushButton_reset_sms_counter_value_clicked();
+    void on_lineEdit_sms_password_textChanged();
+    void on_lineEdit_sms_text_textChanged();
+    void on_lineEdit_sms_resending_timeout_valueChanged(int value);
+    void on_lineEdit_sms_counter_value_textChanged();
+    void on_checkBox_sms_add_time_clicked();
+    void on_checkBox_add_sms_counter_clicked();
+    void on_checkBox_add_extention_for_gpio_clicked();
 
 
 public:
@@ -382,7 +410,16 @@ public:
     {
         return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
+    // Hints (mainwindow_hints.cpp).
     void setToolTips();
+    static void setRichToolTip(QWidget *widget, const QString &text);
+    static QString clientLabel(int n);
+    static QString clientLabelGenitive(int n);
+    void setOperatorButtonToolTips();
+    void setEventScheduleToolTips();
+    void setWaitModeToolTips();
+    void setSelectAllToolTips();
+    void enableHintPanelHover();
     void initEventRows();
     bool createOperatorsFile();
     void loadOperators();
@@ -420,10 +457,18 @@ public:
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
     void countServerConnections();
+    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
+    void styleServerInterfaceLabel();
+    // The SIM page's network mode choice: enabled or not, and the page (0 4G,
+    // 1 3G) shown.
+    void setNetworkModeWidgets(bool enabled, int page);
     void setLeaderByteEnabled(bool on);
     void resetSimPinFields();
     void resetClientSwitches();
     void clearCounterResetFlags();
+    // A counter reset for the next write, asked for only while a modem is
+    // connected (with the notice); false when nothing was armed.
+    bool armCounterReset(bool &request);
     void setReadProgress(int value);
 
     // Looks and styles (mainwindow_styles.cpp).

@@ -152,98 +152,8 @@ void MainWindow::setupValidators()
         numbered<QLineEdit>("lineEdit_phone_number_", n)->setValidator(maskValidator(QStringLiteral("[+]{1}[0-9]{19}")));
 }
 
-void MainWindow::createClientSettingsDialog()
-{
-    clientSettings = new ClientSettings(this);
-    clientSettings->hide();
-    connect(clientSettings, &QDialog::finished, this, &MainWindow::closeClientSettings);
-}
-
-// The settings dialogs that stay open while the user edits in them are handed
-// over above the overlay and taken back through their finished(int).
-
-void MainWindow::openClientSettingsWindow(int client)
-{
-    translucentWindow->showOverlay();
-    clientSettings->prepareWindow(client, ui->checkBox_parallel_mode->isChecked());
-    clientSettings->show();
-}
-
-void MainWindow::closeClientSettings()
-{
-    // While settings are being loaded the overlay belongs to that operation.
-    if (loadingSettings)
-        return;
-    checkChangedSet();
-    translucentWindow->hide();
-}
-
-void MainWindow::closeAccessSettingsWindow()
-{
-    updateServerInterfaceAll();
-    if (loadingSettings)
-        return;
-    checkChangedSet();
-    translucentWindow->hide();
-}
-
-void MainWindow::on_pushButton_settings_client_1_clicked()
-{
-    openClientSettingsWindow(1);
-}
-
-void MainWindow::on_pushButton_settings_client_2_clicked()
-{
-    openClientSettingsWindow(2);
-}
-
-void MainWindow::on_pushButton_settings_client_3_clicked()
-{
-    openClientSettingsWindow(3);
-}
-
-void MainWindow::on_pushButton_settings_client_4_clicked()
-{
-    openClientSettingsWindow(4);
-}
-
-void MainWindow::on_pushButton_settings_client_5_clicked()
-{
-    openClientSettingsWindow(5);
-}
-
 void MainWindow::style_sheet_garbridg() {}
 void MainWindow::size_main_comboboxes() {}
-void MainWindow::setToolTips() {}
-void MainWindow::setUpsVisible(bool) {}
-void MainWindow::setLeaderByteVisible(bool) {}
-
-// The normal layout keeps a 10-pixel margin for the drawn shadow; the reduced
-// one drops it and shortens the page area so the window fits small screens.
-void MainWindow::applyReducedWindowSize(bool reduce)
-{
-    const QList<QWidget *> shadows = {
-        ui->label_main_window_shadow_side_1, ui->label_main_window_shadow_side_2,
-        ui->label_main_window_shadow_side_3, ui->label_main_window_shadow_side_4,
-        ui->label_main_window_shadow_corner_1, ui->label_main_window_shadow_corner_2,
-        ui->label_main_window_shadow_corner_3, ui->label_main_window_shadow_corner_4,
-    };
-    for (QWidget *shadow : shadows)
-        shadow->setVisible(!reduce);
-    if (reduce) {
-        setFixedSize(1021, 600);
-        ui->widget_main->move(0, 0);
-        ui->scrollArea_main_contents->resize(1020, 529);
-        ui->line_border1->move(0, 599);
-    } else {
-        setFixedSize(1041, 793);
-        ui->widget_main->move(10, 10);
-        ui->scrollArea_main_contents->resize(1020, 701);
-        ui->line_border1->move(0, 772);
-    }
-    ui->label_headline_shadow_2->hide();
-}
-
 
 void MainWindow::command_wait_timeout_start(int ms)
 {
@@ -254,14 +164,8 @@ void MainWindow::command_wait_timeout_start(int ms)
     commandWaitTimer->start(ms);
 }
 
-void MainWindow::setDisconnectedUi()
-{
-    csqBreak();
-    rebootOperatorData();
-}
-void MainWindow::setActionCursors(bool) {}
-void MainWindow::applyModelFeatures() {}
 void MainWindow::enableSimPinChangeButtons(bool) {}
+void MainWindow::setNetworkModeWidgets(bool, int) {}
 
 // The checks before a write or a save pass until the pages carry their rules.
 bool MainWindow::pwd_format_check()
@@ -290,11 +194,6 @@ bool MainWindow::isSimPinValid()
 }
 
 
-bool MainWindow::event_filtr_hover(QObject *, QEvent *)
-{
-    return false;
-}
-
 bool MainWindow::events_recycle_hover(QObject *, QEvent *)
 {
     return false;
@@ -305,15 +204,6 @@ void MainWindow::updatePhoneNumberPrefix(QObject *, bool) {}
 void MainWindow::phoneNameCursorToStart(QObject *) {}
 
 
-void MainWindow::tool_tip_timeout()
-{
-    for (QWidget *panel : {static_cast<QWidget *>(ui->tool_tip_update_groupBox),
-                           static_cast<QWidget *>(ui->tool_tip_log_groupBox)}) {
-        panel->setEnabled(false);
-        panel->hide();
-    }
-}
-void MainWindow::tool_tip_timeout_start() {}
 // One command of a write with the modem's answer: counted when it failed,
 // shown (secrets masked) without its trailing line end.
 void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
@@ -343,180 +233,6 @@ void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked
 {
     setNewServicePasswordFieldEnabled(checked);
 }
-void MainWindow::on_tool_tip_update_pushButton_clicked() {}
-void MainWindow::on_pushButton_ask_question_3_clicked() {}
-
-// Server page: each connection is off, or on as a client or as a server. One
-// of the two mode buttons is always checked; the number of server connections
-// is counted from the buttons, so no click sequence can leave it wrong.
-
-void MainWindow::on_checkBox_connections_connection_1_clicked(bool checked)
-{
-    connectionSwitched(1, checked);
-}
-
-void MainWindow::on_checkBox_connections_connection_2_clicked(bool checked)
-{
-    connectionSwitched(2, checked);
-}
-
-void MainWindow::on_checkBox_connections_connection_3_clicked(bool checked)
-{
-    connectionSwitched(3, checked);
-}
-
-void MainWindow::on_checkBox_connections_connection_4_clicked(bool checked)
-{
-    connectionSwitched(4, checked);
-}
-
-void MainWindow::on_checkBox_connections_connection_5_clicked(bool checked)
-{
-    connectionSwitched(5, checked);
-}
-
-void MainWindow::on_pushButton_enable_client_1_clicked(bool checked)
-{
-    clientModeSwitched(1, checked);
-}
-
-void MainWindow::on_pushButton_enable_client_2_clicked(bool checked)
-{
-    clientModeSwitched(2, checked);
-}
-
-void MainWindow::on_pushButton_enable_client_3_clicked(bool checked)
-{
-    clientModeSwitched(3, checked);
-}
-
-void MainWindow::on_pushButton_enable_client_4_clicked(bool checked)
-{
-    clientModeSwitched(4, checked);
-}
-
-void MainWindow::on_pushButton_enable_client_5_clicked(bool checked)
-{
-    clientModeSwitched(5, checked);
-}
-
-void MainWindow::on_pushButton_enable_server_1_clicked(bool checked)
-{
-    serverModeSwitched(1, checked);
-}
-
-void MainWindow::on_pushButton_enable_server_2_clicked(bool checked)
-{
-    serverModeSwitched(2, checked);
-}
-
-void MainWindow::on_pushButton_enable_server_3_clicked(bool checked)
-{
-    serverModeSwitched(3, checked);
-}
-
-void MainWindow::on_pushButton_enable_server_4_clicked(bool checked)
-{
-    serverModeSwitched(4, checked);
-}
-
-void MainWindow::on_pushButton_enable_server_5_clicked(bool checked)
-{
-    serverModeSwitched(5, checked);
-}
-
-void MainWindow::connectionSwitched(int connection, bool checked)
-{
-    for (const char *button : {"pushButton_enable_client_", "pushButton_settings_client_", "pushButton_enable_server_"})
-        numbered<QWidget>(button, connection)->setEnabled(checked);
-    countServerConnections();
-    updateServerClientsEnabled();
-    checkChangedSet();
-}
-
-namespace {
-
-// The client-settings button shows beside the client button in client mode.
-void placeClientButtons(QWidget *settingsButton, QWidget *clientButton, bool clientMode)
-{
-    settingsButton->move(clientMode ? 96 : 132, 35);
-    clientButton->move(clientMode ? 8 : 21, 28);
-}
-
-} // namespace
-
-void MainWindow::clientModeSwitched(int connection, bool checked)
-{
-    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
-    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
-    if (!checked && !server->isChecked()) {
-        // The mode that is on cannot be switched off, only the other one on.
-        client->setChecked(true);
-        checkChangedSet();
-        return;
-    }
-    client->setChecked(checked);
-    server->setChecked(!checked);
-    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, checked);
-    countServerConnections();
-    updateServerClientsEnabled();
-    checkChangedSet();
-}
-
-void MainWindow::serverModeSwitched(int connection, bool checked)
-{
-    QAbstractButton *client = numbered<QAbstractButton>("pushButton_enable_client_", connection);
-    QAbstractButton *server = numbered<QAbstractButton>("pushButton_enable_server_", connection);
-    if (!checked && !client->isChecked()) {
-        server->setChecked(true);
-        return;
-    }
-    server->setChecked(checked);
-    client->setChecked(!checked);
-    placeClientButtons(numbered<QWidget>("pushButton_settings_client_", connection), client, !checked);
-    countServerConnections();
-    updateServerClientsEnabled();
-    checkChangedSet();
-}
-
-void MainWindow::countServerConnections()
-{
-    serverConnectionCount = 0;
-    for (int connection = 1; connection <= 5; ++connection) {
-        if (numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
-            && numbered<QAbstractButton>("pushButton_enable_server_", connection)->isChecked())
-            ++serverConnectionCount;
-    }
-}
-
-void MainWindow::updateServerClientsEnabled()
-{
-    ui->lineEdit_server_clients_enabled->setText(QString::number(serverConnectionCount));
-    const bool on = serverConnectionCount != 0;
-    for (QWidget *widget : std::initializer_list<QWidget *>{ui->spinBox_server_port, ui->comboBox_phone_group_server,
-                                                            ui->stackedWidget_interfaces_server,
-                                                            ui->pushButton_access_settigns})
-        widget->setEnabled(on);
-    for (QLabel *label : {ui->label_server_port, ui->label_phone_group_server, ui->label_server_access_settings})
-        setLabelEnabledStyle(label, on);
-    const QWidget *interface = ui->stackedWidget_interfaces_server->currentIndex() != 0
-            ? static_cast<QWidget *>(ui->comboBox_server_interface_all_2)
-            : static_cast<QWidget *>(ui->comboBox_server_interface_all);
-    setLabelEnabledStyle(ui->label_server_interface_all, interface->isEnabled());
-}
-
-// A connection that is not in client mode is put into it, the connection
-// switch itself left as it was.
-void MainWindow::resetClientSwitches()
-{
-    for (int connection = 1; connection <= 5; ++connection) {
-        if (numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked())
-            continue;
-        connectionSwitched(connection, true);
-        clientModeSwitched(connection, true);
-        connectionSwitched(connection, false);
-    }
-}
 
 
 
@@ -524,20 +240,6 @@ void MainWindow::resetClientSwitches()
 
 
 
-
-void MainWindow::enableBluetoothWidgets(bool present)
-{
-    setLabelEnabledStyle(ui->label_bluetooth_enabled, present);
-    ui->pushButton_bluetoorh_enabled->setEnabled(present);
-}
-
-void MainWindow::setLeaderByteEnabled(bool on)
-{
-    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label_leader_byte_value, ui->spinBox_leader_byte_value,
-                                                            ui->label_leader_byte_delay, ui->spinBox_leader_byte_delay})
-        widget->setEnabled(on);
-    ui->checkBox_enable_leader_byte->setChecked(on);
-}
 
 
 void MainWindow::resetSimPinFields()
@@ -741,32 +443,6 @@ void MainWindow::updateAddEventButton()
     else
         hideAddEventButton();
     ui->scrollArea_events->verticalScrollBar()->setValue(0);
-}
-
-// The server page's common interface is fixed while an identifier of the
-// chosen kind is in force.
-void MainWindow::updateServerInterfaceAll()
-{
-    bool inForce = false;
-    for (int i = 0; i < ServerAccess::connectionCount; ++i) {
-        if (serverAccessSettings->identifierType == ServerAccess::ByIp)
-            inForce = inForce || serverAccessSettings->ipCheckEnabled[i];
-        else if (serverAccessSettings->identifierType == ServerAccess::ByPassword)
-            inForce = inForce || serverAccessSettings->passwordCheckEnabled[i];
-    }
-    ui->comboBox_server_interface_all->setEnabled(!inForce);
-    const QWidget *interface = ui->stackedWidget_interfaces_server->currentIndex() != 0
-            ? static_cast<QWidget *>(ui->comboBox_server_interface_all_2)
-            : static_cast<QWidget *>(ui->comboBox_server_interface_all);
-    setLabelEnabledStyle(ui->label_server_interface_all, interface->isEnabled());
-}
-
-void MainWindow::on_pushButton_access_settigns_clicked()
-{
-    translucentWindow->showOverlay();
-    serverAccessSettings->prepareWindow(ui->checkBox_parallel_mode->isChecked(),
-                                        ui->lineEdit_server_clients_enabled->text().toInt());
-    serverAccessSettings->show();
 }
 
 // The SIM page's operator lists follow opr.ini: "Without operator" first, then
