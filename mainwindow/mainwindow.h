@@ -73,8 +73,10 @@ enum class HelpPage;
 // behaviour, preferences, closing, language), mainwindow_toolbar.cpp (the tool
 // bar, the log view buttons, the help links, the save-file dialog),
 // mainwindow_texts.cpp, mainwindow_reading.cpp,
-// mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp,
-// mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and mainwindow_updates.cpp.
+// mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp (with
+// one file per page or concern beside it: hints, smscsd, servers,
+// connectionstate ...), mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and
+// mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

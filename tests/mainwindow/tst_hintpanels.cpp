@@ -3,6 +3,7 @@
 // at start.
 #include "mainwindowharness.h"
 #include "messagedriver.h"
+#include "urlcatcher.h"
 #include "ui_mainwindow.h"
 
 #include "app/globals.h"
@@ -19,15 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // The pointer entering or leaving a widget, as the application delivers it.
 void hover(QWidget *widget, QEvent::Type type)
@@ -174,14 +166,12 @@ private slots:
     void downloadButtonOpensTheConfiguredFirmwarePage()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         {
             QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("help_firmware_download_url"), QStringLiteral("https://fw.example.net/orv/"));
         }
         hover(ui()->groupBox_update_firmware, QEvent::HoverEnter);
         ui()->tool_tip_update_pushButton->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://fw.example.net/orv/"))});
     }
 
