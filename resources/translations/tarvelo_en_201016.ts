@@ -2238,14 +2238,22 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
+        <source>To update, click this button&#xd;
+and select the file path.&#xd;
+Firmware Version:</source>
+        <translation>To update, click this button
+and select the file path.
+
+Firmware Version:</translation>
     </message>
     <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
+        <source>Information about the modem.&#xd;
+Send a log to the technical &#xd;
+support service:</source>
+        <translation>Information about the modem.
+
+Send a log to the technical 
+support service:</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2474,6 +2482,16 @@ is damaged at record %2</source>
         <translation>The settings file
 %1
 is damaged at record %2</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2767,15 +2785,6 @@ Configure the correct time.</translation>
         <translation>Error switching mode</translation>
     </message>
     <message>
-        <source>Information about the modem.&#xd;
-Send a log to the technical &#xd;
-support service:</source>
-        <translation>Information about the modem.
-
-Send a log to the technical 
-support service:</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN must be at least
@@ -2816,15 +2825,6 @@ Go to operator selection?</translation>
 configure %1 to out.</source>
         <translation>To make the event work,
 configure %1 to out.</translation>
-    </message>
-    <message>
-        <source>To update, click this button&#xd;
-and select the file path.&#xd;
-Firmware Version:</source>
-        <translation>To update, click this button
-and select the file path.
-
-Firmware Version:</translation>
     </message>
     <message>
         <source>Two or more identical

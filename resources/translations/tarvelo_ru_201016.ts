@@ -2179,14 +2179,27 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
+        <source>To update, click this button&#xd;
+and select the file path.&#xd;
+Firmware Version:</source>
+        <translation>Для обновления ПО на модеме
+нажмите эту кнопку 
+и выберите файл прошивки 
+с расширением .BIN.
+
+Актуальные версии прошивок:</translation>
     </message>
     <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
+        <source>Information about the modem.&#xd;
+Send a log to the technical &#xd;
+support service:</source>
+        <translation>Отладочная информация 
+о работе модема (лог).
+
+При возникновении 
+неполадок отправьте лог 
+в службу технической 
+поддержки:</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2415,6 +2428,16 @@ is damaged at record %2</source>
         <translation>Файл настроек
 %1
 повреждён в записи %2</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2710,18 +2733,6 @@ Configure the correct time.</source>
 режима работы</translation>
     </message>
     <message>
-        <source>Information about the modem.&#xd;
-Send a log to the technical &#xd;
-support service:</source>
-        <translation>Отладочная информация 
-о работе модема (лог).
-
-При возникновении 
-неполадок отправьте лог 
-в службу технической 
-поддержки:</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN-код должен быть не менее
@@ -2763,17 +2774,6 @@ Go to operator selection?</source>
 configure %1 to out.</source>
         <translation>Чтобы событие сработало, 
 настройте %1 на выход.</translation>
-    </message>
-    <message>
-        <source>To update, click this button&#xd;
-and select the file path.&#xd;
-Firmware Version:</source>
-        <translation>Для обновления ПО на модеме
-нажмите эту кнопку 
-и выберите файл прошивки 
-с расширением .BIN.
-
-Актуальные версии прошивок:</translation>
     </message>
     <message>
         <source>Two or more identical
