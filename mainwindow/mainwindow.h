@@ -74,9 +74,9 @@ enum class HelpPage;
 // bar, the log view buttons, the help links, the save-file dialog),
 // mainwindow_texts.cpp, mainwindow_reading.cpp,
 // mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp (with
-// one file per page or concern beside it: hints, smscsd, servers,
-// connectionstate ...), mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and
-// mainwindow_updates.cpp.
+// one file per page or concern beside it: events, hints, smscsd, servers,
+// connectionstate, serialports, workmodes ...), mainwindow_settingsfiles.cpp,
+// mainwindow_logs.cpp and mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -147,14 +147,22 @@ public slots:
     void endWritingSettingsToModem(int code);
 
     // Pages (mainwindow_pages.cpp).
-    void creat_main_comboboxes();
-    void style_sheet_garbridg();
-    void size_main_comboboxes();
     void tool_tip_timeout();
     void tool_tip_timeout_start();
     void updateSimProfileSettings();
-    void addEvent();
     void addHeaderShadow(int value);
+
+    // Event page (mainwindow_events.cpp).
+    void creat_main_comboboxes();
+    void style_sheet_garbridg();
+    void size_main_comboboxes();
+    void addEvent();
+    void openEventSchedule(EventSchedule *dialog);
+    bool check_w_up();
+    bool compare_event_timers();
+    bool checkIfSleep_mode_eventIsEnabled();
+
+    // One write command with the modem's answer (mainwindow_writing.cpp).
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
     // The client-settings button of a connection slides out in client mode
     // (mainwindow_servers.cpp).
@@ -292,10 +300,44 @@ private slots:
     void on_checkBox_add_sms_counter_clicked();
     void on_checkBox_add_extention_for_gpio_clicked();
 
+    // Serial ports page (mainwindow_serialports.cpp).
+    void on_comboBox_baud_rate_485_currentIndexChanged(int index);
+    void on_comboBox_baud_rate_232_currentIndexChanged(int index);
+    void on_comboBox_data_bits_485_currentIndexChanged(int index);
+    void on_comboBox_data_bits_232_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_485_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_232_currentIndexChanged(int index);
+    void on_comboBox_parity_485_currentIndexChanged(int index);
+    void on_comboBox_parity_232_currentIndexChanged(int index);
+    void on_comboBox_flow_232_currentIndexChanged(int index);
+    void on_spinBox_cap_time_485_valueChanged(int value);
+    void on_spinBox_cap_time_232_valueChanged(int value);
+    void on_spinBox_com_packet_size_485_valueChanged(int value);
+    void on_spinBox_com_packet_size_232_valueChanged(int value);
+    void on_checkBox_modbus_rtu_485_clicked();
+    void on_checkBox_parallel_mode_clicked(bool checked);
+
+    // Watchdog and work modes pages, the interface converter
+    // (mainwindow_workmodes.cpp).
+    void on_lineEdit_wdt_interval_valueChanged(int value);
+    void on_comboBox_phone_group_reboot_currentIndexChanged(int index);
+    void on_pushButton_bluetoorh_enabled_clicked();
+    void on_checkBox_enable_sms_ups_clicked(bool checked);
+    void on_comboBox_auto_send_status_ups_currentIndexChanged(int index);
+    void on_comboBox_phone_number_ups_currentIndexChanged(int index);
+    void on_pushButton_activate_interface_converter_clicked();
+
 
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
+    // The widgets whose values a language switch keeps, by object name.
+    static QStringList keptValueNames();
+    class KeptPageValues;
+    void putBackPageValues(const KeptPageValues &kept);
+    void restoreNetworkModeWidgets(bool enabled, int page);
+    void setTextsOfConnectionState();
+    void retranslateDialogs();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
@@ -422,7 +464,6 @@ public:
     void setWaitModeToolTips();
     void setSelectAllToolTips();
     void enableHintPanelHover();
-    void initEventRows();
     bool createOperatorsFile();
     void loadOperators();
     void setUpsVisible(bool visible);
@@ -436,25 +477,42 @@ public:
     void enableBluetoothWidgets(bool present);
     void enableSimPinChangeButtons(bool enabled);
     bool pwd_format_check();
-    bool check_w_up();
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
-    bool events_recycle_hover(QObject *obj, QEvent *event);
-    void click_garbridg();
     void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
     void phoneNameCursorToStart(QObject *obj);
-    void deleteEvent(int row);
     void updateServerInterfaceAll();
-    // What the settings parsers and the default settings rely on of the pages.
+
+    // Event page (mainwindow_events.cpp): the rows, their controls (each kind
+    // of control told its row, 1 to 32), the add button and the trash bins.
+    void initEventRows();
+    void connectEventRow(int row);
+    void deleteEvent(int row);
     void refreshEventRows(bool modemEncoding);
+    // Row 0 to 31 from its record, in the modem's coding or the rows' own.
     void fillEventRow(bool modemEncoding, int row);
     void refreshEventScheduleTexts();
     void updateEvent(int index);
+    void eventTypeChanged(int row, int index);
+    void eventParameterChanged(int row, int index);
+    void eventGpioActionChanged(int row, int index);
     void showAddEventButton();
     void hideAddEventButton();
+    void updateAddEventButton();
+    void click_garbridg();
+    bool events_recycle_hover(QObject *obj, QEvent *event);
+    // The rules of the events: the GPIO an event sets, the sleep-mode warnings,
+    // and the SIM page's switching while events switch SIMs.
+    void checkEventGpioDirection(QComboBox *gpioAction);
+    void showEventGpioWarning(const QString &gpio);
+    void showEqualEventTimesWarning();
+    void showWakeupMissingWarning();
+    void updateSimSwitchControls();
+    void updateSimIntervalControls(int gpioIndex);
+    static int isComboIndexSet(QComboBox *combo, bool *set);
+
     void connectionSwitched(int connection, bool checked);
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
@@ -467,11 +525,24 @@ public:
     void setLeaderByteEnabled(bool on);
     void resetSimPinFields();
     void resetClientSwitches();
+
+    // Feedback of reads and writes (mainwindow_reading.cpp).
     void clearCounterResetFlags();
     // A counter reset for the next write, asked for only while a modem is
     // connected (with the notice); false when nothing was armed.
     bool armCounterReset(bool &request);
     void setReadProgress(int value);
+
+    // Serial ports page (mainwindow_serialports.cpp).
+    static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
+    void dataBitsChanged(QComboBox *parity, int index);
+
+    // The interface converter (mainwindow_workmodes.cpp).
+    void stopSessionTimers();
+    void startSessionTimers();
+    // After the converter mode was confirmed: the port is released and the
+    // user finds the modem again once it has been power-cycled.
+    void waitForPowerCycledModem();
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);

@@ -2238,6 +2238,34 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>Sleep mode settings unpaired.
+Go to event settings?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>To make the event work,
+configure %1 to out.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Equal time for opposing events.
+Configure the correct time.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>You need to configure
+wakeup.</translation>
+    </message>
+    <message>
         <source>To update, click this button&#xd;
 and select the file path.&#xd;
 Firmware Version:</source>
@@ -2540,10 +2568,6 @@ loaded into the program</source>
 loaded into the program</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Unsupported version of the set
 file. Errors may occurred</source>
         <translation>Unsupported version of the set
@@ -2640,6 +2664,10 @@ p, li { white-space: pre-wrap; }
 was found. Do you want to update?</source>
         <translation>A new version of the software
 was found. Do you want to update?</translation>
+    </message>
+    <message>
+        <source>Error switching mode</source>
+        <translation>Error switching mode</translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2775,16 +2803,6 @@ No answer from device</translation>
         <translation>Server disconnect</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Equal time for opposing events.
-Configure the correct time.</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Error switching mode</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN must be at least
@@ -2809,34 +2827,16 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>Sleep mode settings unpaired.
-Go to event settings?</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
     </message>
     <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>To make the event work,
-configure %1 to out.</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Two or more identical
 phone numbers are entered</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>You need to configure
-wakeup.</translation>
     </message>
 </context>
 <context>

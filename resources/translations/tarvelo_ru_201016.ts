@@ -2179,6 +2179,35 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>События спящего режима
+настроены не парно.
+Вернуться к настройке событий?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>Чтобы событие сработало, 
+настройте %1 на выход.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Укажите разное время 
+для событий спящего режима.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>Настройте выход
+из спящего режима.</translation>
+    </message>
+    <message>
         <source>To update, click this button&#xd;
 and select the file path.&#xd;
 Firmware Version:</source>
@@ -2487,10 +2516,6 @@ loaded into the program</source>
 загружен в программу</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
         <source>Unsupported version of the set
 file. Errors may occurred</source>
         <translation>Неподдерживаемая версия файла
@@ -2587,6 +2612,11 @@ p, li { white-space: pre-wrap; }
 was found. Do you want to update?</source>
         <translation>Найдена новая версия прошивки
 модема. Выполнить обновление?</translation>
+    </message>
+    <message>
+        <source>Error switching mode</source>
+        <translation>Ошибка переключения
+режима работы</translation>
     </message>
     <message>
         <source>Start writing settings
@@ -2722,17 +2752,6 @@ No answer from device</source>
         <translation>Отключение от сервера</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Укажите разное время 
-для событий спящего режима.</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Ошибка переключения
-режима работы</translation>
-    </message>
-    <message>
         <source>PIN must be at least
 4 characters</source>
         <translation>PIN-код должен быть не менее
@@ -2757,35 +2776,16 @@ Configure the correct time.</source>
 меньше 4 символов</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>События спящего режима
-настроены не парно.
-Вернуться к настройке событий?</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>Профиль оператора не настроен.
 Перейти к выбору оператора?</translation>
     </message>
     <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>Чтобы событие сработало, 
-настройте %1 на выход.</translation>
-    </message>
-    <message>
         <source>Two or more identical
 phone numbers are entered</source>
         <translation>Введено два или более
 одинаковых тел. номеров</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>Настройте выход
-из спящего режима.</translation>
     </message>
 </context>
 <context>
