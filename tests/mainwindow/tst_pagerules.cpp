@@ -279,6 +279,8 @@ private slots:
         QFETCH(bool, ipCheck5);
         QFETCH(bool, passwordCheck5);
         QFETCH(bool, interfaceOpen);
+        // The rule is on the interface choice of the ports' non-parallel mode.
+        clickTo(ui()->checkBox_parallel_mode, false);
         resetServerPage();
         for (const QString &step : {"c5", "s5"})
             clickStep(step);
