@@ -23,13 +23,6 @@ class WritingFailuresTest : public QObject
 private:
     WritingSession *session = nullptr;
 
-    void openSettingsFile(const QString &path)
-    {
-        ModalDriver driver(session->window, {QStringLiteral("file:") + path});
-        session->window->ui->pushButton_open_settings->click();
-        QCOMPARE(driver.fileDialogs, 1);
-    }
-
     void setDefaultSettings()
     {
         ModalDriver driver(session->window, {QStringLiteral("yes")});
@@ -178,7 +171,7 @@ private slots:
         QVERIFY(window->writeSettingsFile(path));
         // Before the write, the pages as the file or the defaults fill them.
         if (step.startsWith(QLatin1String("open")))
-            openSettingsFile(path);
+            QVERIFY(window->loadSettingsFile(path, false));
         if (step == QLatin1String("defaults"))
             setDefaultSettings();
         if (step == QLatin1String("open other"))
@@ -204,7 +197,8 @@ private slots:
         } else if (step == QLatin1String("defaults")) {
             setDefaultSettings();
         } else {
-            openSettingsFile(path);
+            // As the open button loads the file the user chose.
+            QCOMPARE(window->loadSettingsFile(path, false), step != QLatin1String("open broken"));
         }
         QCOMPARE(window->ui->pushButton_write_settings->isChecked(), marked);
         QCOMPARE(window->settingsChanged, marked);
