@@ -2238,6 +2238,34 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>Sleep mode settings unpaired.
+Go to event settings?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>To make the event work,
+configure %1 to out.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Equal time for opposing events.
+Configure the correct time.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>You need to configure
+wakeup.</translation>
+    </message>
+    <message>
         <source>Counter reset</source>
         <translation>Counter reset</translation>
     </message>
@@ -2522,10 +2550,6 @@ loaded into the program</source>
 loaded into the program</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Unsupported version of the set
 file. Errors may occurred</source>
         <translation>Unsupported version of the set
@@ -2761,12 +2785,6 @@ No answer from device</translation>
         <translation>Server disconnect</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Equal time for opposing events.
-Configure the correct time.</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2800,22 +2818,10 @@ is incorrect</translation>
 is incorrect</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>Sleep mode settings unpaired.
-Go to event settings?</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>To make the event work,
-configure %1 to out.</translation>
     </message>
     <message>
         <source>To update, click this button&#xd;
@@ -2831,12 +2837,6 @@ Firmware Version:</translation>
 phone numbers are entered</source>
         <translation>Two or more identical
 phone numbers are entered</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>You need to configure
-wakeup.</translation>
     </message>
 </context>
 <context>

@@ -2179,6 +2179,35 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>События спящего режима
+настроены не парно.
+Вернуться к настройке событий?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>Чтобы событие сработало, 
+настройте %1 на выход.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Укажите разное время 
+для событий спящего режима.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>Настройте выход
+из спящего режима.</translation>
+    </message>
+    <message>
         <source>Counter reset</source>
         <translation>Сброс счётчика</translation>
     </message>
@@ -2464,10 +2493,6 @@ loaded into the program</source>
 загружен в программу</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
         <source>Unsupported version of the set
 file. Errors may occurred</source>
         <translation>Неподдерживаемая версия файла
@@ -2704,12 +2729,6 @@ No answer from device</source>
         <translation>Отключение от сервера</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Укажите разное время 
-для событий спящего режима.</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2746,23 +2765,10 @@ support service:</source>
 меньше 4 символов</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>События спящего режима
-настроены не парно.
-Вернуться к настройке событий?</translation>
-    </message>
-    <message>
         <source>The operator profile is not configured.
 Go to operator selection?</source>
         <translation>Профиль оператора не настроен.
 Перейти к выбору оператора?</translation>
-    </message>
-    <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>Чтобы событие сработало, 
-настройте %1 на выход.</translation>
     </message>
     <message>
         <source>To update, click this button&#xd;
@@ -2780,12 +2786,6 @@ Firmware Version:</source>
 phone numbers are entered</source>
         <translation>Введено два или более
 одинаковых тел. номеров</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>Настройте выход
-из спящего режима.</translation>
     </message>
 </context>
 <context>

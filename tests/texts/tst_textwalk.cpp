@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -49,11 +50,9 @@ struct KnownClip
     const char *reason;
 };
 
-const KnownClip knownClips[] = {
-        {R"(comboBox_schedule_event_sleep_mode_\d+\[item 0\])", "ru",
-         "\"Выход из спящего режима\" (15 px) in a text field of 175 px: the event table's columns leave the "
-         "combo box no more room; its open list shows the item whole"},
-};
+// None today: every text fits. A row is added only with the reason the clip
+// must stay.
+const std::vector<KnownClip> knownClips;
 
 // The row of knownClips that lets the clip stay, or -1.
 int knownRow(const TextClip &clip)
