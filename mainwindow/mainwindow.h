@@ -631,6 +631,7 @@ public:
     // False (and, when asked, what to tell the user) when the file was refused;
     // nothing has changed then.
     bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    void endUnwrittenMarking();
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
     static QString shownFileName(const QString &path);
     // Writes the file of the pages as they are now, replacing a file there only
