@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(bench.window->csqPointCount, 1);
     }
 
+    // The status report cut inside its marker and inside its value is one
+    // report: the operator comes from the whole line.
+    void splitStatusReport()
+    {
+        ConnectedWindow bench;
+        QVERIFY(startQuiet(bench));
+        MainWindow *window = bench.window;
+        // An operator code without a name shows as the number, in both languages.
+        const QString unnamed = QStringLiteral("65535");
+        QVERIFY(window->ui->label_current_operator->text() != unnamed);
+        QVERIFY(bench.modem.setStatus(QStringLiteral("0100FFFF0004")));
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_status? count=1 split 7 60")));
+        window->getDeviceStatus();
+        QVERIFY(runUntil([&] { return window->ui->label_current_operator->text() == unnamed; }, 5000));
+        QVERIFY(rawView(window).contains(QStringLiteral("> ^ORV_STATUS:0100FFFF0004")));
+    }
+
     void stateCodes()
     {
         ConnectedWindow bench;
