@@ -132,7 +132,7 @@ bool MainWindow::hasDuplicatePhoneNumbers()
     }
     if (!marked)
         return false;
-    showMessage(0, tr("Error"), tr("Two or more identical\nphone numbers are entered"));
+    showMessage(0, QString(), tr("Two or more identical\nphone numbers are entered"));
     ui->pushButton_settings_phone_no->click();
     return true;
 }

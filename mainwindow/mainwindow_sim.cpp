@@ -227,7 +227,7 @@ bool MainWindow::isSimPinValid()
     }
     if (valid)
         return true;
-    showMessage(0, tr("Error"), tr("PIN must be at least\n4 characters"));
+    showMessage(0, QString(), tr("PIN must be at least\n4 characters"));
     ui->pushButton_settings_sim->click();
     return false;
 }

@@ -2212,6 +2212,28 @@ technical support</translation>
         <translation>Changing language...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Password for Qel Server
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Password for SMS
+ is incorrect</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Service mode password
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Read settings from modem</translation>
     </message>
@@ -2363,6 +2385,12 @@ The file cannot be written</translation>
         <translation>Reading settings...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Two or more identical
+phone numbers are entered</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2476,6 +2504,18 @@ is damaged at record %2</source>
 is damaged at record %2</translation>
     </message>
     <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>The operator profile is not configured.
+Go to operator selection?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN must be at least
+4 characters</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &quot;Interfaces&quot; tab and turn off the &quot;Parallel mode&quot; setting</translation>
     </message>
@@ -2520,10 +2560,6 @@ No answer from device</translation>
 loaded into the program</source>
         <translation>The configuration file is successfully
 loaded into the program</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
     <message>
         <source>Unsupported version of the set
@@ -2776,40 +2812,10 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN must be at least
-4 characters</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Password for Qel Server
-is incorrect</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Password for SMS
- is incorrect</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Service mode password
-is incorrect</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
 Go to event settings?</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>The operator profile is not configured.
-Go to operator selection?</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2825,12 +2831,6 @@ Firmware Version:</source>
 and select the file path.
 
 Firmware Version:</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Two or more identical
-phone numbers are entered</translation>
     </message>
     <message>
         <source>You need to configure

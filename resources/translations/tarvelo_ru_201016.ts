@@ -2153,6 +2153,28 @@ technical support.</source>
         <translation>Смена языка...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Пароль для Qel сервера
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Пароль для SMS
+ меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Пароль сервисного режима
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Считать настройки с модема</translation>
     </message>
@@ -2304,6 +2326,12 @@ The file cannot be written</source>
         <translation>Чтение настроек...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Введено два или более
+одинаковых тел. номеров</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2417,6 +2445,18 @@ is damaged at record %2</source>
 повреждён в записи %2</translation>
     </message>
     <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>Профиль оператора не настроен.
+Перейти к выбору оператора?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN-код должен быть не менее
+4-х символов</translation>
+    </message>
+    <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
         <translation>Параллельный режим работы интерфейсов. 
 Чтобы выбрать только один интерфейс для обмена данными (RS232 или RS485), выключите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
@@ -2462,10 +2502,6 @@ No answer from device</source>
 loaded into the program</source>
         <translation>Файл с настройками успешно
 загружен в программу</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
     </message>
     <message>
         <source>Unsupported version of the set
@@ -2722,41 +2758,11 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN-код должен быть не менее
-4-х символов</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Пароль для Qel сервера
-меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Пароль для SMS
- меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Пароль сервисного режима
-меньше 4 символов</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>События спящего режима
 настроены не парно.
 Вернуться к настройке событий?</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>Профиль оператора не настроен.
-Перейти к выбору оператора?</translation>
     </message>
     <message>
         <source>To make the event work,
@@ -2774,12 +2780,6 @@ Firmware Version:</source>
 с расширением .BIN.
 
 Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Введено два или более
-одинаковых тел. номеров</translation>
     </message>
     <message>
         <source>You need to configure
