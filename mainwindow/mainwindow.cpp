@@ -498,6 +498,8 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = ChangeLanguageOperation;
+    // Change tracking pauses for the switch; what it needs of the snapshot is
+    // found while the old language is still in force.
     const TrackingPause tracking = pauseTrackingForLanguageSwitch();
     csqTimer->stop();
     statusTimer->stop();

@@ -263,10 +263,43 @@ private slots:
 
     void on_pushButton_access_settigns_clicked();
 
+    // Serial ports page (mainwindow_serialports.cpp).
+    void on_comboBox_baud_rate_485_currentIndexChanged(int index);
+    void on_comboBox_baud_rate_232_currentIndexChanged(int index);
+    void on_comboBox_data_bits_485_currentIndexChanged(int index);
+    void on_comboBox_data_bits_232_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_485_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_232_currentIndexChanged(int index);
+    void on_comboBox_parity_485_currentIndexChanged(int index);
+    void on_comboBox_parity_232_currentIndexChanged(int index);
+    void on_comboBox_flow_232_currentIndexChanged(int index);
+    void on_spinBox_cap_time_485_valueChanged(int value);
+    void on_spinBox_cap_time_232_valueChanged(int value);
+    void on_spinBox_com_packet_size_485_valueChanged(int value);
+    void on_spinBox_com_packet_size_232_valueChanged(int value);
+    void on_checkBox_modbus_rtu_485_clicked();
+    void on_checkBox_parallel_mode_clicked(bool checked);
+
+    // Watchdog and work modes pages, the interface converter
+    // (mainwindow_workmodes.cpp).
+    void on_lineEdit_wdt_interval_valueChanged(int value);
+    void on_comboBox_phone_group_reboot_currentIndexChanged(int index);
+    void on_pushButton_bluetoorh_enabled_clicked();
+    void on_checkBox_enable_sms_ups_clicked(bool checked);
+    void on_comboBox_auto_send_status_ups_currentIndexChanged(int index);
+    void on_comboBox_phone_number_ups_currentIndexChanged(int index);
+    void on_pushButton_activate_interface_converter_clicked();
+
 
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
+    // The widgets whose values a language switch keeps, by object name.
+    static QStringList keptValueNames();
+    class KeptPageValues;
+    void putBackPageValues(const KeptPageValues &kept);
+    void setTextsOfConnectionState();
+    void retranslateDialogs();
 
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
@@ -426,6 +459,17 @@ public:
     void resetClientSwitches();
     void clearCounterResetFlags();
     void setReadProgress(int value);
+
+    // Serial ports page (mainwindow_serialports.cpp).
+    static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
+    void dataBitsChanged(QComboBox *parity, int index);
+
+    // The interface converter (mainwindow_workmodes.cpp).
+    void stopSessionTimers();
+    void startSessionTimers();
+    // After the converter mode was confirmed: the port is released and the
+    // user finds the modem again once it has been power-cycled.
+    void waitForPowerCycledModem();
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);

@@ -2660,6 +2660,10 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
+        <source>Error switching mode</source>
+        <translation>Error switching mode</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2797,10 +2801,6 @@ No answer from device</translation>
 Configure the correct time.</source>
         <translation>Equal time for opposing events.
 Configure the correct time.</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Error switching mode</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;

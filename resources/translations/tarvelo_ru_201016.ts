@@ -2602,6 +2602,11 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
+        <source>Error switching mode</source>
+        <translation>Ошибка переключения
+режима работы</translation>
+    </message>
+    <message>
         <source>Start writing settings
 </source>
         <translation type="unfinished"></translation>
@@ -2739,11 +2744,6 @@ No answer from device</source>
 Configure the correct time.</source>
         <translation>Укажите разное время 
 для событий спящего режима.</translation>
-    </message>
-    <message>
-        <source>Error switching mode</source>
-        <translation>Ошибка переключения
-режима работы</translation>
     </message>
     <message>
         <source>Information about the modem.&#xd;

@@ -1,4 +1,5 @@
 #include "app/programsettings.h"
+#include "mainwindow/passwordlineedit.h"
 #include "dialogs/extramenu.h"
 #include "mainwindowstandin.h"
 #include "resources/initresources.h"
@@ -70,6 +71,32 @@ private slots:
         QVERIFY(field->text().isEmpty());
         QVERIFY(!dialog->isVisible());
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The dialog's field is the program's password field: the eye shows the
+    // text, a second click hides it again, and a call to hide keeps it hidden.
+    void passwordFieldHasTheEyeButton()
+    {
+        MainWindowStandIn main;
+        auto *field = qobject_cast<PasswordLineEdit *>(child<QLineEdit>(main.password, "lineEdit_service_pwd"));
+        QVERIFY(field);
+        main.password->setPosition();
+        main.password->show();
+        QTest::keyClicks(field, QStringLiteral("4711"));
+        QToolButton *eye = field->eyeButton();
+        QVERIFY(eye->isVisible());
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QVERIFY(!eye->isChecked());
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QVERIFY(eye->isChecked());
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QVERIFY(!eye->isChecked());
+        field->onClicked(true);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QVERIFY(!eye->isChecked());
+        QCOMPARE(field->text(), QStringLiteral("4711"));
     }
 
     void closeCrossHandsBackTheFallbackPassword_data()

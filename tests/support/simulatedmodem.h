@@ -38,7 +38,7 @@ struct TranscriptEntry
 {
     QDateTime time;
     QByteArray command; // as received, without the CRs that ended it
-    QString outcome;    // ok, error, access-error, silent or unplug
+    QString outcome;    // ok, error, access-error, reply, silent, unplug or converter
 };
 
 // One firmware transfer into the simulator's loader, as its transcript tells it.
@@ -140,6 +140,9 @@ public:
     bool unplug(int backAfterMs = -1);
     // Plugs back in and waits until the port is listed again.
     bool plug();
+    // Switches the modem's power off and on: its port goes and comes back with
+    // a modem that has started afresh (converter mode left).
+    bool powerCycle() { return control(QStringLiteral("power-cycle")) && waitUntilListed(true); }
     // Delivers a signal (SIGUSR1 unplugs, SIGUSR2 plugs back in).
     bool sendSignal(int signalNumber);
 

@@ -62,7 +62,7 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
             "A simulated Orv modem on a pseudo-terminal, published as a serial port.\n"
             "Prints \"ready NAME DEVICE\" once the port is listed. Control lines (stdin with\n"
             "--stdin-control, or the --control FIFO): ping, rule RULE, clear-rules,\n"
-            "unplug [back=MS], plug, set KEY VALUE, csq N [N ...], status VALUE, live TEXT,\n"
+            "unplug [back=MS], plug, power-cycle, set KEY VALUE, csq N [N ...], status VALUE, live TEXT,\n"
             "raw TEXT (no line end added), flood BYTES, noise BYTES|for=MS [seed=N],\n"
             "flash-log FILE, flash-events N [seed=S], dump [FILE], mark, written FILE (the\n"
             "keys written since the mark), loader (opens the firmware loader, for a plain\n"

@@ -128,12 +128,14 @@ void ModemSession::registerHandlers()
         m_handlers.insert(key, {false, &ModemSession::readStored, &ModemSession::resetCounter});
     m_handlers.insert(QStringLiteral("frm_load"), {false, &ModemSession::refuseRead, &ModemSession::openLoader});
     m_handlers.insert(QStringLiteral("frm_apply"), {false, &ModemSession::refuseRead, &ModemSession::applySoftware});
+    m_handlers.insert(QStringLiteral("spec_conv"), {false, &ModemSession::refuseRead, &ModemSession::switchToConverter});
 }
 
 void ModemSession::powerUp()
 {
     m_serviceMode = false;
     m_debugOutput = false;
+    m_converterMode = false;
 }
 
 Reply ModemSession::handle(const QByteArray &received)
@@ -147,6 +149,10 @@ Reply ModemSession::handle(const QByteArray &received)
     while (!command.isEmpty() && static_cast<unsigned char>(command.at(0)) < 0x20)
         command.remove(0, 1);
     command = command.trimmed();
+    if (m_converterMode) {
+        reply.outcome = "converter";
+        return reply;
+    }
     if (command.isEmpty()) {
         reply.pieces.append({0, received});
         reply.outcome = "echo";
@@ -205,6 +211,8 @@ Reply ModemSession::handle(const QByteArray &received)
         break;
     }
 
+    if (answer.result == Result::Ok && answer.enterConverter)
+        m_converterMode = true;
     if (answer.result == Result::Ok && answer.openLoader) {
         // The loader answers with its start requests instead of OK.
         reply.pieces.append({0, before});
@@ -519,4 +527,18 @@ void ModemSession::setLiveLines(const QList<QByteArray> &lines)
 {
     m_liveLines = lines;
     m_nextLiveLine = 0;
+}
+
+// Mode 3 passes USB data to both serial ports; the modem confirms before it
+// falls silent.
+ModemSession::Answer ModemSession::switchToConverter(const QString &, const QByteArray &value)
+{
+    Answer answer;
+    if (value != "3") {
+        answer.result = Result::Error;
+        return answer;
+    }
+    answer.lines << "SYS: Converter USB <-> 485,232";
+    answer.enterConverter = true;
+    return answer;
 }

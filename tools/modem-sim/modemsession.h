@@ -33,7 +33,9 @@ struct ReplyPiece
 struct Reply
 {
     QList<ReplyPiece> pieces;
-    QByteArray outcome; // for the transcript: ok, error, access-error, reply, silent, unplug, echo, loader, restart
+    // For the transcript: ok, error, access-error, reply, silent, unplug, echo,
+    // loader, restart, converter (not answered in converter mode).
+    QByteArray outcome;
     bool unplug = false;        // instead of the reply
     bool unplugAfter = false;   // once the reply has gone out
     int unplugBackMs = -1;
@@ -59,8 +61,13 @@ public:
     Reply handle(const QByteArray &received);
 
     // The modem starts afresh, as after being plugged in: service mode closed,
-    // debug output off. The configuration stays.
+    // debug output off, converter mode left. The configuration stays.
     void powerUp();
+
+    // After "at$spec_conv=3" the modem only passes data between its USB port and
+    // its serial ports: it answers no command and sends no live output until it
+    // is powered up again.
+    bool converterMode() const { return m_converterMode; }
 
     bool serviceMode() const { return m_serviceMode; }
     bool debugOutput() const { return m_debugOutput; }
@@ -85,6 +92,7 @@ private:
         QByteArray raw; // sent as it is after the lines
         bool openLoader = false;
         bool restart = false;
+        bool enterConverter = false;
     };
     using ReadHandler = Answer (ModemSession::*)(const QString &key);
     using WriteHandler = Answer (ModemSession::*)(const QString &key, const QByteArray &value);
@@ -116,6 +124,7 @@ private:
     Answer writeClock(const QString &key, const QByteArray &value);
     Answer openLoader(const QString &key, const QByteArray &value);
     Answer applySoftware(const QString &key, const QByteArray &value);
+    Answer switchToConverter(const QString &key, const QByteArray &value);
 
     QByteArray identityValue(const QString &key) const;
     QByteArray clockValue() const;
@@ -131,6 +140,7 @@ private:
     bool m_strictKeys = false;
     bool m_serviceMode = false;
     bool m_debugOutput = false;
+    bool m_converterMode = false;
     QList<int> m_csqValues{17};
     int m_nextCsq = 0;
     QByteArray m_flashLog;

@@ -347,7 +347,7 @@ void Simulator::restart()
 
 void Simulator::sendLiveLine()
 {
-    if (!m_session.debugOutput() || !m_link.isPluggedIn() || isBusy() || !m_input.isEmpty() || m_loader.isActive()
+    if (!m_session.debugOutput() || m_session.converterMode() || !m_link.isPluggedIn() || isBusy() || !m_input.isEmpty() || m_loader.isActive()
             || m_link.pendingOutput() > liveOutputBacklog)
         return;
     const QByteArray line = m_session.nextLiveLine();
@@ -532,6 +532,12 @@ bool Simulator::runControlCommand(const QString &line, QString *error)
     }
     if (word == QLatin1String("plug"))
         return plugIn(error);
+    if (word == QLatin1String("power-cycle")) {
+        // Power off and on: the USB port goes and comes back with a modem that
+        // has started afresh.
+        unplug(-1);
+        return plugIn(error);
+    }
     if (word == QLatin1String("loader")) {
         // Opened without the AT command (for a plain XMODEM sender), with the
         // faults the rules give the load command.

@@ -286,6 +286,31 @@ private slots:
         QCOMPARE(port.readFor(150), QByteArray("POWER: OFF\r\n"));
     }
 
+    // Converter mode: the confirmation, then silence to every command and no
+    // live output, until the power is switched off and on.
+    void converterModeLastsUntilPowerCycle()
+    {
+        Bench bench;
+        bench.modem.setLiveInterval(20);
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        QVERIFY(bench.port.exchange("at$orv_dbg=1\r").endsWith("at$orv_dbg=1\r" + ok));
+        const QByteArray confirmed = bench.port.exchange("at$spec_conv=3\r");
+        QVERIFY2(confirmed.endsWith("at$spec_conv=3\rSYS: Converter USB <-> 485,232\r\n" + ok), confirmed.constData());
+        bench.port.readFor(100);
+        for (const QByteArray &command : {QByteArray("at\r"), QByteArray("at$orv_name?\r"), QByteArray("at$orv_pwd=1738\r")})
+            QCOMPARE(bench.port.exchange(command, 300), QByteArray());
+        QCOMPARE(bench.port.readFor(200), QByteArray());
+        QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("converter"));
+
+        QVERIFY(bench.modem.powerCycle());
+        bench.port.port.close();
+        QVERIFY(bench.port.open(bench.modem.portName()));
+        QCOMPARE(bench.port.exchange("at\r"), QByteArray("at\r" + ok));
+        // Started afresh: service mode closed again.
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r"), QByteArray("at$sim_chg?\r" + accessError));
+    }
+
     void liveLinesComeFromAFile()
     {
         Bench bench;
