@@ -74,7 +74,8 @@ enum class HelpPage;
 // bar, the log view buttons, the help links, the save-file dialog),
 // mainwindow_texts.cpp, mainwindow_reading.cpp,
 // mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp,
-// mainwindow_settingsfiles.cpp, mainwindow_logs.cpp and mainwindow_updates.cpp.
+// mainwindow_events.cpp, mainwindow_settingsfiles.cpp, mainwindow_logs.cpp
+// and mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -145,14 +146,22 @@ public slots:
     void endWritingSettingsToModem(int code);
 
     // Pages (mainwindow_pages.cpp).
-    void creat_main_comboboxes();
-    void style_sheet_garbridg();
-    void size_main_comboboxes();
     void tool_tip_timeout();
     void tool_tip_timeout_start();
     void updateSimProfileSettings();
-    void addEvent();
     void addHeaderShadow(int value);
+
+    // Event page (mainwindow_events.cpp).
+    void creat_main_comboboxes();
+    void style_sheet_garbridg();
+    void size_main_comboboxes();
+    void addEvent();
+    void openEventSchedule(EventSchedule *dialog);
+    bool check_w_up();
+    bool compare_event_timers();
+    bool checkIfSleep_mode_eventIsEnabled();
+
+    // One write command with the modem's answer (mainwindow_writing.cpp).
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
 
     // Logs and plot (mainwindow_logs.cpp).
@@ -417,7 +426,6 @@ public:
         return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
     void setToolTips();
-    void initEventRows();
     bool createOperatorsFile();
     bool loadOperators();
     void setUpsVisible(bool visible);
@@ -431,25 +439,42 @@ public:
     void enableBluetoothWidgets(bool present);
     void enableSimPinChangeButtons(bool enabled);
     bool pwd_format_check();
-    bool check_w_up();
     bool isOperatorProfileSet();
     bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    void updateAddEventButton();
     bool event_filtr_hover(QObject *obj, QEvent *event);
-    bool events_recycle_hover(QObject *obj, QEvent *event);
-    void click_garbridg();
     void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
     void phoneNameCursorToStart(QObject *obj);
-    void deleteEvent(int row);
     void updateServerInterfaceAll();
-    // What the settings parsers and the default settings rely on of the pages.
+
+    // Event page (mainwindow_events.cpp): the rows, their controls (each kind
+    // of control told its row, 1 to 32), the add button and the trash bins.
+    void initEventRows();
+    void connectEventRow(int row);
+    void deleteEvent(int row);
     void refreshEventRows(bool modemEncoding);
+    // Row 0 to 31 from its record, in the modem's coding or the rows' own.
     void fillEventRow(bool modemEncoding, int row);
     void refreshEventScheduleTexts();
     void updateEvent(int index);
+    void eventTypeChanged(int row, int index);
+    void eventParameterChanged(int row, int index);
+    void eventGpioActionChanged(int row, int index);
     void showAddEventButton();
     void hideAddEventButton();
+    void updateAddEventButton();
+    void click_garbridg();
+    bool events_recycle_hover(QObject *obj, QEvent *event);
+    // The rules of the events: the GPIO an event sets, the sleep-mode warnings,
+    // and the SIM page's switching while events switch SIMs.
+    void checkEventGpioDirection(QComboBox *gpioAction);
+    void showEventGpioWarning(const QString &gpio);
+    void showEqualEventTimesWarning();
+    void showWakeupMissingWarning();
+    void updateSimSwitchControls();
+    void updateSimIntervalControls(int gpioIndex);
+    static int isComboIndexSet(QComboBox *combo, bool *set);
+
     void connectionSwitched(int connection, bool checked);
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
@@ -457,6 +482,8 @@ public:
     void setLeaderByteEnabled(bool on);
     void resetSimPinFields();
     void resetClientSwitches();
+
+    // Feedback of reads and writes (mainwindow_reading.cpp).
     void clearCounterResetFlags();
     void setReadProgress(int value);
 
@@ -521,7 +548,6 @@ public:
     void connectSimPage();
     void editOperatorProfile(int sim);
     void addOperatorProfile(int sim);
-    void updateSimIntervalControls(int gpioIndex);
     void setNetworkModeWidgets(bool enabled, int page);
 
     // Connection-control and identification pages (mainwindow_connectcontrol.cpp).

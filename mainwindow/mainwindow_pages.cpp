@@ -1,5 +1,5 @@
 // MainWindow: the behaviour of the pages: start-up state, styles, navigation,
-// field rules, checks before a write, the event rows and the hint panels.
+// field rules, checks before a write and the hint panels.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -12,8 +12,6 @@
 #include <QColor>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QPropertyAnimation>
-#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -215,8 +213,6 @@ void MainWindow::on_pushButton_settings_client_5_clicked()
     openClientSettingsWindow(5);
 }
 
-void MainWindow::style_sheet_garbridg() {}
-void MainWindow::size_main_comboboxes() {}
 void MainWindow::setToolTips() {}
 void MainWindow::setUpsVisible(bool) {}
 void MainWindow::setLeaderByteVisible(bool) {}
@@ -265,25 +261,10 @@ void MainWindow::setDisconnectedUi()
 void MainWindow::setActionCursors(bool) {}
 void MainWindow::applyModelFeatures() {}
 
-bool MainWindow::check_w_up()
-{
-    return true;
-}
-
-
-
 bool MainWindow::event_filtr_hover(QObject *, QEvent *)
 {
     return false;
 }
-
-bool MainWindow::events_recycle_hover(QObject *, QEvent *)
-{
-    return false;
-}
-
-void MainWindow::click_garbridg() {}
-
 
 void MainWindow::tool_tip_timeout()
 {
@@ -294,28 +275,6 @@ void MainWindow::tool_tip_timeout()
     }
 }
 void MainWindow::tool_tip_timeout_start() {}
-// One command of a write with the modem's answer: counted when it failed,
-// shown (secrets masked) without its trailing line end.
-void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
-{
-    if (handlingCommandResult)
-        return;
-    handlingCommandResult = true;
-    if (!succeeded)
-        ++writeErrorCount;
-    if (!command.isEmpty()) {
-        const int zero = command.indexOf('\0');
-        QString text = QString::fromUtf8(zero < 0 ? command : command.left(zero));
-        text.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
-        if (text.size() > 1 && text.endsWith(QLatin1String("\r\n")))
-            text.chop(2);
-        appendToRawLog(text);
-        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents)
-            processUiEvents();
-    }
-    handlingCommandResult = false;
-}
-
 // Device page.
 void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked)
 {
@@ -518,199 +477,6 @@ void MainWindow::setLeaderByteEnabled(bool on)
 }
 
 
-
-void MainWindow::clearCounterResetFlags()
-{
-    resetSmsCounter = false;
-    resetPulseCounter1 = false;
-    resetPulseCounter2 = false;
-    resetPulseCounter3 = false;
-}
-
-void MainWindow::setReadProgress(int value)
-{
-    if (!firmwareUploading)
-        emit setProgress(value);
-}
-
-// Event rows. Rows 1 to eventCount are in use and shown; each row's record
-// (type, parameter and schedule) lives in its EventSchedule.
-
-void MainWindow::creat_main_comboboxes()
-{
-    for (int row = 1; row <= 32; ++row) {
-        const int i = row - 1;
-        eventGroupBoxes[i] = numbered<QGroupBox>("groupBox_event_", row);
-        eventTypeCombos[i] = numbered<QComboBox>("comboBox_schedule_event_type_", row);
-        eventParamStacks[i] = numbered<QStackedWidget>("stackedWidget_group_schedule_events_", row);
-        eventSimCombos[i] = numbered<QComboBox>("comboBox_schedule_event_sim_", row);
-        eventServerOnCombos[i] = numbered<QComboBox>("comboBox_schedule_server_number_on_", row);
-        eventServerOffCombos[i] = numbered<QComboBox>("comboBox_schedule_server_number_off_", row);
-        eventWdtCombos[i] = numbered<QComboBox>("comboBox_schedule_wdt_", row);
-        eventGpioCombos[i] = numbered<QComboBox>("comboBox_schedule_event_gpio_", row);
-        eventSleepModeCombos[i] = numbered<QComboBox>("comboBox_schedule_event_sleep_mode_", row);
-        eventScheduleEdits[i] = numbered<QLineEdit>("lineEdit_schedule_event_", row);
-        eventScheduleButtons[i] = numbered<QToolButton>("pushButton_schedule_event_", row);
-        eventDeleteButtons[i] = numbered<QToolButton>("pushButton_delete_event_", row);
-    }
-    style_sheet_garbridg();
-}
-
-void MainWindow::initEventRows()
-{
-    for (int i = 0; i < 32; ++i) {
-        eventSchedules[i] = new EventSchedule(this);
-        eventSchedules[i]->hide();
-        connect(eventSchedules[i], &QDialog::finished, this, [this, i] { updateEvent(i); });
-    }
-    eventCount = 0;
-    ui->scrollAreaWidgetContents_events->setMinimumHeight(5);
-    for (int i = 0; i < 32; ++i) {
-        eventGroupBoxes[i]->hide();
-        for (QComboBox *combo : {eventTypeCombos[i], eventSimCombos[i], eventServerOnCombos[i], eventServerOffCombos[i],
-                                 eventWdtCombos[i], eventGpioCombos[i], eventSleepModeCombos[i]})
-            combo->setFocusPolicy(Qt::NoFocus);
-        eventParamStacks[i]->setCurrentIndex(0);
-        eventScheduleEdits[i]->setText(eventSchedules[i]->setSchedule(0, 0, 0, 0));
-        eventScheduleEdits[i]->setReadOnly(true);
-    }
-}
-
-void MainWindow::addEvent()
-{
-    if (eventCount >= 32)
-        return;
-    QWidget *contents = ui->scrollAreaWidgetContents_events;
-    // The 15th row takes room for the add-event button below the list.
-    contents->setMinimumHeight(contents->minimumHeight() + (eventCount == 14 ? 150 : 35));
-    ui->scrollArea_events->verticalScrollBar()->setValue(contents->minimumHeight());
-    ++eventCount;
-    checkChangedSet();
-    eventGroupBoxes[eventCount - 1]->show();
-    if (eventCount == 32)
-        hideAddEventButton();
-    click_garbridg();
-}
-
-// Removes row `row` (the last row in use when it lies beyond them); the rows
-// below move up.
-void MainWindow::deleteEvent(int row)
-{
-    if (eventCount < 1 || row < 1)
-        return;
-    deletingEvent = true;
-    click_garbridg();
-    QWidget *contents = ui->scrollAreaWidgetContents_events;
-    contents->setMinimumHeight(contents->minimumHeight() - (eventCount == 15 ? 150 : 35));
-    for (int k = row + 1; k <= 32; ++k) {
-        const EventSchedule *from = eventSchedules[k - 1];
-        EventSchedule *to = eventSchedules[k - 2];
-        to->eventType = from->eventType;
-        to->eventParam = from->eventParam;
-        to->scheduleMode = from->scheduleMode;
-        to->scheduleDays = from->scheduleDays;
-        to->scheduleHour = from->scheduleHour;
-        to->scheduleMinute = from->scheduleMinute;
-    }
-    const int last = eventCount - 1;
-    eventScheduleEdits[last]->setText(eventSchedules[last]->resetSchedule());
-    for (QComboBox *combo : {eventTypeCombos[last], eventSimCombos[last], eventServerOnCombos[last],
-                             eventServerOffCombos[last], eventWdtCombos[last], eventGpioCombos[last],
-                             eventSleepModeCombos[last]})
-        combo->setCurrentIndex(0);
-    eventGroupBoxes[last]->hide();
-    refreshEventRows(false);
-    --eventCount;
-    deletingEvent = false;
-    if (!loadingSettings)
-        showAddEventButton();
-    if (eventCount == 0)
-        contents->setMinimumHeight(5);
-}
-
-void MainWindow::refreshEventRows(bool modemEncoding)
-{
-    for (int row = 0; row < 32; ++row)
-        fillEventRow(modemEncoding, row);
-}
-
-// One row's widgets from its record. The modem codes a connection's open and
-// close as one type with even and odd parameters, and numbers the types from 1.
-void MainWindow::fillEventRow(bool modemEncoding, int row)
-{
-    const EventSchedule *record = eventSchedules[row];
-    eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(record->scheduleMode, record->scheduleDays,
-                                                                      record->scheduleHour, record->scheduleMinute));
-    QComboBox *const parameters[] = {eventSimCombos[row],       eventServerOnCombos[row], eventServerOffCombos[row],
-                                     eventWdtCombos[row],       eventGpioCombos[row],     eventSleepModeCombos[row]};
-    QComboBox *type = eventTypeCombos[row];
-    const int parameter = record->eventParam;
-    if (!modemEncoding) {
-        if (record->eventType >= 0 && record->eventType <= 5)
-            parameters[record->eventType]->setCurrentIndex(parameter);
-        type->setCurrentIndex(record->eventType);
-    } else if (record->eventType == 1) {
-        const bool close = parameter % 2 != 0;
-        type->setCurrentIndex(close ? 2 : 1);
-        parameters[close ? 2 : 1]->setCurrentIndex(close ? (parameter - 1) / 2 : parameter / 2);
-    } else if (record->eventType >= 0 && record->eventType <= 4) {
-        const int shown = record->eventType == 0 ? 0 : record->eventType + 1;
-        parameters[shown]->setCurrentIndex(parameter);
-        type->setCurrentIndex(shown);
-    }
-    if (!loadingSettings)
-        translucentWindow->hide();
-}
-
-// Each row's schedule text from its record, in the language now installed.
-void MainWindow::refreshEventScheduleTexts()
-{
-    for (int row = 0; row < 32; ++row) {
-        const EventSchedule *record = eventSchedules[row];
-        if (record && eventScheduleEdits[row])
-            eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(
-                    record->scheduleMode, record->scheduleDays, record->scheduleHour, record->scheduleMinute));
-    }
-}
-
-void MainWindow::updateEvent(int index)
-{
-    if (index >= 0 && index < 32)
-        fillEventRow(false, index);
-}
-
-namespace {
-
-void slideTo(QWidget *widget, int y, int durationMs)
-{
-    auto *slide = new QPropertyAnimation(widget, "geometry", widget);
-    slide->setDuration(durationMs);
-    slide->setStartValue(widget->geometry());
-    slide->setEndValue(QRect(widget->x(), y, widget->width(), widget->height()));
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-} // namespace
-
-void MainWindow::showAddEventButton()
-{
-    addEventButton->show();
-    slideTo(addEventButton, addEventButton->shownY, buttonAnimationDuration);
-}
-
-void MainWindow::hideAddEventButton()
-{
-    slideTo(addEventButton, addEventButton->hiddenY, buttonAnimationDuration);
-}
-
-void MainWindow::updateAddEventButton()
-{
-    if (eventCount < 32)
-        showAddEventButton();
-    else
-        hideAddEventButton();
-    ui->scrollArea_events->verticalScrollBar()->setValue(0);
-}
 
 // The server page's common interface is fixed while an identifier of the
 // chosen kind is in force.

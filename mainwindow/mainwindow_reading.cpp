@@ -140,6 +140,24 @@ void MainWindow::showRawAnswer()
     appendToRawLog(tr("TVL: ") + QStringLiteral("Size: %1 bytes").arg(answerBuffer.size()));
 }
 
+// The read's progress reaches the wait window, except while a firmware upload
+// drives that window itself.
+void MainWindow::setReadProgress(int value)
+{
+    if (!firmwareUploading)
+        emit setProgress(value);
+}
+
+// Drops the counter resets still requested, so none goes out with a later
+// write than the one it was meant for.
+void MainWindow::clearCounterResetFlags()
+{
+    resetSmsCounter = false;
+    resetPulseCounter1 = false;
+    resetPulseCounter2 = false;
+    resetPulseCounter3 = false;
+}
+
 // A query went unanswered or the port went away. No page has changed; the
 // modem's debug output, switched off for the read, is switched on again while
 // the port is still there.

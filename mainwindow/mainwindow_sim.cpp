@@ -80,17 +80,6 @@ void MainWindow::connectSimPage()
     });
 }
 
-// The two intervals switch SIMs by time; a GPIO that switches them takes
-// their place.
-void MainWindow::updateSimIntervalControls(int gpioIndex)
-{
-    const bool usable = ui->comboBox_change_sim_on_gpio->isEnabled() && gpioIndex == 0;
-    setLabelEnabledStyle(ui->label_main_sim_return_interval, usable);
-    setLabelEnabledStyle(ui->label_sim_change_interval, usable);
-    ui->spinBox_main_sim_return_interval->setEnabled(usable);
-    ui->spinBox_sim_change_interval->setEnabled(usable);
-}
-
 // opr.ini is copied from the built-in list when it is missing; the editor's
 // record array gets room for every line of it.
 bool MainWindow::createOperatorsFile()

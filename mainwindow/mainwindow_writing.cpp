@@ -150,3 +150,28 @@ QString MainWindow::writeFailureText() const
     }
     return tr("Error writing settings\nNo answer from device");
 }
+
+// One command of a write with the modem's answer, reported by the writer from
+// inside its write: counted when it failed, shown (secrets masked) without its
+// trailing line end. A result that arrives while one is being shown is dropped,
+// so no two lines interleave.
+void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded)
+{
+    if (handlingCommandResult)
+        return;
+    handlingCommandResult = true;
+    if (!succeeded)
+        ++writeErrorCount;
+    if (!command.isEmpty()) {
+        const int zero = command.indexOf('\0');
+        QString text = QString::fromUtf8(zero < 0 ? command : command.left(zero));
+        text.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
+        if (text.size() > 1 && text.endsWith(QLatin1String("\r\n")))
+            text.chop(2);
+        // The raw view and the port-traffic recording alike.
+        appendToRawLog(text);
+        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents)
+            processUiEvents();
+    }
+    handlingCommandResult = false;
+}

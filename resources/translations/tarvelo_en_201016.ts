@@ -2260,6 +2260,30 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>Sleep mode settings unpaired.
+Go to event settings?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>To make the event work,
+configure %1 to out.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Equal time for opposing events.
+Configure the correct time.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>You need to configure
+wakeup.</translation>
+    </message>
+    <message>
         <source>Counter reset</source>
         <translation>Counter reset</translation>
     </message>
@@ -2797,12 +2821,6 @@ No answer from device</translation>
         <translation>Server disconnect</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Equal time for opposing events.
-Configure the correct time.</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2812,18 +2830,6 @@ Send a log to the technical
 support service:</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>Sleep mode settings unpaired.
-Go to event settings?</translation>
-    </message>
-    <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>To make the event work,
-configure %1 to out.</translation>
-    </message>
-    <message>
         <source>To update, click this button&#xd;
 and select the file path.&#xd;
 Firmware Version:</source>
@@ -2831,12 +2837,6 @@ Firmware Version:</source>
 and select the file path.
 
 Firmware Version:</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>You need to configure
-wakeup.</translation>
     </message>
 </context>
 <context>

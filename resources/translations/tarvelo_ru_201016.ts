@@ -2201,6 +2201,31 @@ Wrong service mode password</source>
 Введен неверный пароль</translation>
     </message>
     <message>
+        <source>Sleep mode settings unpaired.
+Go to event settings?</source>
+        <translation>События спящего режима
+настроены не парно.
+Вернуться к настройке событий?</translation>
+    </message>
+    <message>
+        <source>To make the event work,
+configure %1 to out.</source>
+        <translation>Чтобы событие сработало, 
+настройте %1 на выход.</translation>
+    </message>
+    <message>
+        <source>Equal time for opposing events.
+Configure the correct time.</source>
+        <translation>Укажите разное время 
+для событий спящего режима.</translation>
+    </message>
+    <message>
+        <source>You need to configure
+wakeup.</source>
+        <translation>Настройте выход
+из спящего режима.</translation>
+    </message>
+    <message>
         <source>Counter reset</source>
         <translation>Сброс счётчика</translation>
     </message>
@@ -2740,12 +2765,6 @@ No answer from device</source>
         <translation>Отключение от сервера</translation>
     </message>
     <message>
-        <source>Equal time for opposing events.
-Configure the correct time.</source>
-        <translation>Укажите разное время 
-для событий спящего режима.</translation>
-    </message>
-    <message>
         <source>Information about the modem.&#xd;
 Send a log to the technical &#xd;
 support service:</source>
@@ -2758,19 +2777,6 @@ support service:</source>
 поддержки:</translation>
     </message>
     <message>
-        <source>Sleep mode settings unpaired.
-Go to event settings?</source>
-        <translation>События спящего режима
-настроены не парно.
-Вернуться к настройке событий?</translation>
-    </message>
-    <message>
-        <source>To make the event work,
-configure %1 to out.</source>
-        <translation>Чтобы событие сработало, 
-настройте %1 на выход.</translation>
-    </message>
-    <message>
         <source>To update, click this button&#xd;
 and select the file path.&#xd;
 Firmware Version:</source>
@@ -2780,12 +2786,6 @@ Firmware Version:</source>
 с расширением .BIN.
 
 Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>You need to configure
-wakeup.</source>
-        <translation>Настройте выход
-из спящего режима.</translation>
     </message>
 </context>
 <context>

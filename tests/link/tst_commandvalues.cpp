@@ -244,6 +244,11 @@ private slots:
         QTest::newRow("empty value") << "" << 2 << false << QList<int>{0, 0};
         QTest::newRow("one: the whole value") << "1,2" << 1 << true << QList<int>{0};
         QTest::newRow("one number") << " 42 " << 1 << true << QList<int>{42};
+        QTest::newRow("one: letters are 0") << "abc" << 1 << true << QList<int>{0};
+        QTest::newRow("an event's six") << "1,0,0,5,23,59" << 6 << true << QList<int>{1, 0, 0, 5, 23, 59};
+        QTest::newRow("an event short of one") << "1,0,0,5,23" << 6 << false << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("beyond int is 0") << "1,99999999999" << 2 << true << QList<int>{1, 0};
+        QTest::newRow("another separator is one part") << "1;2" << 2 << false << QList<int>{0, 0};
     }
 
     void intValues()
@@ -254,7 +259,7 @@ private slots:
         QFETCH(QList<int>, numbers);
         CommandValues values;
         values.useSettingsFile(settingsFile(record(QStringLiteral("at$x=") + value)));
-        int read[4] = {9, 9, 9, 9};
+        int read[6] = {9, 9, 9, 9, 9, 9};
         QCOMPARE(values.intValues(QStringLiteral("at$x="), QStringLiteral(","), read, count, false), result);
         for (int i = 0; i < count; ++i)
             QCOMPARE(read[i], numbers.at(i));

@@ -12,6 +12,7 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
+#include "messagedriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -107,6 +108,8 @@ struct Event
 
 inline void setEvents(MainWindow *w, const QList<Event> &events)
 {
+    // A GPIO action on a line that is an input warns, as for the user.
+    MessageDriver warnings(w);
     while (w->eventCount > 0)
         w->deleteEvent(w->eventCount);
     const char *const parameterBoxes[] = {"comboBox_schedule_event_sim_%1", "comboBox_schedule_server_number_on_%1",
@@ -118,8 +121,10 @@ inline void setEvents(MainWindow *w, const QList<Event> &events)
         choose(w, named("comboBox_schedule_event_type_%1", row), event.type);
         choose(w, named(parameterBoxes[event.type], row), event.parameter);
         // As the dialog's SAVE leaves the row: its text describes the schedule.
+        EventSchedule *dialog = w->eventSchedules[row - 1];
         type(w, named("lineEdit_schedule_event_%1", row),
-             w->eventSchedules[row - 1]->setSchedule(event.weekDay, event.days, event.hour, event.minute));
+             dialog->setSchedule(event.weekDay, event.days, event.hour, event.minute));
+        dialog->readSchedule();
     }
 }
 

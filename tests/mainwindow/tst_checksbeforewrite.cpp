@@ -5,7 +5,9 @@
 #include "modaldriver.h"
 #include "toolbarwindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <functional>
 
@@ -30,6 +32,50 @@ struct Check
     std::function<void()> mend;
 };
 
+const QString qelRefused = QStringLiteral("Password for Qel Server\n is incorrect");
+const QString wakeUpMissing = QStringLiteral("You need to configure\nwakeup.");
+const QString duplicateNumbers = QStringLiteral("Two or more identical\nphone numbers are entered");
+
+// Every check of a write fails: the modem software, the Qel password, the
+// sleep-mode events (a "Go to sleep" without a way to wake up), the operator
+// profile, the phone numbers (2 and 5 equal) and SIM 2's PIN.
+void failEveryCheck(MainWindow *window)
+{
+    Ui_MainWindow *ui = window->ui;
+    ui->lineEdit_soft_version->setText(QStringLiteral("2.1-0.100512"));
+    ui->lineEdit_qel_protocol_password->clear();
+    window->addEventButton->findChild<QToolButton *>()->click();
+    window->eventSleepModeCombos[0]->setCurrentIndex(1);
+    window->eventTypeCombos[0]->setCurrentIndex(5);
+    ui->comboBox_operator_sim1->setCurrentIndex(0);
+    ui->comboBox_operator_sim2->setCurrentIndex(0);
+    ui->lineEdit_phone_number_2->setText(QStringLiteral("+79001112233"));
+    ui->lineEdit_phone_number_5->setText(QStringLiteral("+79001112233"));
+    if (!ui->pushButton_not_change_pin2->isChecked())
+        ui->pushButton_not_change_pin2->click();
+    ui->lineEdit_pin_sim2->setText(QStringLiteral("123"));
+}
+
+// Clicks `button` once per check: each click shows that check's message
+// (questions answered yes) and page, and acts no further; then the check is
+// mended for the next click.
+void expectStops(MainWindow *window, QAbstractButton *button, const QList<Check> &checks)
+{
+    for (const Check &check : checks) {
+        window->ui->pushButton_settings_wdt->click();
+        ModalDriver driver(window, {QStringLiteral("yes")});
+        button->click();
+        QVERIFY2(driver.messages.size() == 1, qPrintable(QLatin1String(check.name) + QLatin1Char(':')
+                                                         + driver.messages.join(QLatin1String(" / "))));
+        QVERIFY2(driver.messages.first().contains(check.message), qPrintable(driver.messages.first()));
+        QCOMPARE(driver.fileDialogs, 0);
+        if (!check.page.isEmpty())
+            QCOMPARE(shownPage(window), check.page);
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        check.mend();
+    }
+}
+
 } // namespace
 
 class ChecksBeforeWriteTest : public QObject
@@ -44,47 +90,25 @@ private slots:
         MainWindow *window = session.window;
         Ui_MainWindow *ui = window->ui;
         const QString version = ui->lineEdit_soft_version->text();
-
-        // Every check fails.
-        ui->lineEdit_soft_version->setText(QStringLiteral("2.1-0.100512"));
-        ui->lineEdit_qel_protocol_password->clear();
-        ui->comboBox_operator_sim1->setCurrentIndex(0);
-        ui->comboBox_operator_sim2->setCurrentIndex(0);
-        ui->lineEdit_phone_number_2->setText(QStringLiteral("+79001112233"));
-        ui->lineEdit_phone_number_5->setText(QStringLiteral("+79001112233"));
-        ui->pushButton_not_change_pin2->click();
-        ui->lineEdit_pin_sim2->setText(QStringLiteral("123"));
-
-        const QList<Check> checks{
-                {"modem software",
-                 QStringLiteral("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
-                                "modem software or use the\nappropriate version\nof Tarvelo"),
-                 QString(), [&] { ui->lineEdit_soft_version->setText(version); }},
-                {"passwords", QStringLiteral("Password for Qel Server\n is incorrect"),
-                 QStringLiteral("page_id_settings"),
-                 [&] { ui->lineEdit_qel_protocol_password->setText(QStringLiteral("pass")); }},
-                {"operator profile",
-                 QStringLiteral("The operator profile is not configured.\nGo to operator selection?"),
-                 QStringLiteral("page_sim"), [&] { ui->comboBox_operator_sim2->setCurrentIndex(1); }},
-                {"phone numbers", QStringLiteral("Two or more identical\nphone numbers are entered"),
-                 QStringLiteral("page_phone_no"), [&] { ui->lineEdit_phone_number_5->clear(); }},
-                {"SIM PIN", QStringLiteral("PIN must be at least\n4 characters"), QStringLiteral("page_sim"),
-                 [&] { ui->lineEdit_pin_sim2->setText(QStringLiteral("1234")); }},
-        };
+        failEveryCheck(window);
 
         const int before = session.modem.receivedCommands().size();
-        for (const Check &check : checks) {
-            ui->pushButton_settings_wdt->click();
-            ModalDriver driver(window, {QStringLiteral("yes")});
-            ui->pushButton_write_settings->click();
-            QVERIFY2(driver.messages.size() == 1, qPrintable(QLatin1String(check.name) + QLatin1Char(':')
-                                                             + driver.messages.join(QLatin1String(" / "))));
-            QVERIFY2(driver.messages.first().contains(check.message), qPrintable(driver.messages.first()));
-            if (!check.page.isEmpty())
-                QCOMPARE(shownPage(window), check.page);
-            QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
-            check.mend();
-        }
+        expectStops(window, ui->pushButton_write_settings,
+                    {{"modem software",
+                      QStringLiteral("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                     "modem software or use the\nappropriate version\nof Tarvelo"),
+                      QString(), [&] { ui->lineEdit_soft_version->setText(version); }},
+                     {"passwords", qelRefused, QStringLiteral("page_id_settings"),
+                      [&] { ui->lineEdit_qel_protocol_password->setText(QStringLiteral("pass")); }},
+                     {"sleep-mode events", wakeUpMissing, QStringLiteral("page_events"),
+                      [&] { window->deleteEvent(1); }},
+                     {"operator profile",
+                      QStringLiteral("The operator profile is not configured.\nGo to operator selection?"),
+                      QStringLiteral("page_sim"), [&] { ui->comboBox_operator_sim2->setCurrentIndex(1); }},
+                     {"phone numbers", duplicateNumbers, QStringLiteral("page_phone_no"),
+                      [&] { ui->lineEdit_phone_number_5->clear(); }},
+                     {"SIM PIN", QStringLiteral("PIN must be at least\n4 characters"), QStringLiteral("page_sim"),
+                      [&] { ui->lineEdit_pin_sim2->setText(QStringLiteral("1234")); }}});
         QCOMPARE(changingCommands(session.modem.receivedCommands().mid(before)), QList<QByteArray>());
 
         // All pass: the write goes out.
@@ -99,39 +123,20 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         Ui_MainWindow *ui = window->ui;
-        ui->lineEdit_soft_version->setText(QStringLiteral("2.1-0.100512"));
-        ui->comboBox_operator_sim1->setCurrentIndex(0);
-        ui->comboBox_operator_sim2->setCurrentIndex(0);
-        ui->pushButton_not_change_pin1->click();
-        ui->lineEdit_pin_sim1->setText(QStringLiteral("12"));
-        ui->lineEdit_phone_number_1->setText(QStringLiteral("+7"));
-        ui->lineEdit_phone_number_3->setText(QStringLiteral("+7"));
-        ui->lineEdit_qel_protocol_password->setText(QStringLiteral("abc"));
+        failEveryCheck(window);
+        expectStops(window, ui->pushButton_save_settings,
+                    {{"passwords", qelRefused, QStringLiteral("page_id_settings"),
+                      [&] { ui->lineEdit_qel_protocol_password->setText(QStringLiteral("pass")); }},
+                     {"sleep-mode events", wakeUpMissing, QStringLiteral("page_events"),
+                      [&] { window->deleteEvent(1); }},
+                     {"phone numbers", duplicateNumbers, QStringLiteral("page_phone_no"),
+                      [&] { ui->lineEdit_phone_number_5->clear(); }}});
 
-        {
-            ModalDriver driver(window, {});
-            ui->pushButton_save_settings->click();
-            QCOMPARE(driver.messages.size(), 1);
-            QVERIFY(driver.messages.first().contains(QStringLiteral("Password for Qel Server\n is incorrect")));
-            QCOMPARE(driver.fileDialogs, 0);
-        }
-        ui->lineEdit_qel_protocol_password->setText(QStringLiteral("abcd"));
-        {
-            ModalDriver driver(window, {});
-            ui->pushButton_save_settings->click();
-            QCOMPARE(driver.messages.size(), 1);
-            QVERIFY(driver.messages.first().contains(QStringLiteral("Two or more identical\nphone numbers are entered")));
-            QCOMPARE(shownPage(window), QStringLiteral("page_phone_no"));
-            QCOMPARE(driver.fileDialogs, 0);
-        }
-        ui->lineEdit_phone_number_3->clear();
-        {
-            // No question about the operator, no PIN message: the file dialog comes.
-            ModalDriver driver(window, {QStringLiteral("cancel")});
-            ui->pushButton_save_settings->click();
-            QCOMPARE(driver.messages, QStringList());
-            QCOMPARE(driver.fileDialogs, 1);
-        }
+        // No question about the operator, no PIN message: the file dialog comes.
+        ModalDriver driver(window, {QStringLiteral("cancel")});
+        ui->pushButton_save_settings->click();
+        QCOMPARE(driver.messages, QStringList());
+        QCOMPARE(driver.fileDialogs, 1);
     }
 
     // The PIN switches start off: a write before any read leaves the modem's

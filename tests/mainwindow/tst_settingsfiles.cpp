@@ -214,8 +214,8 @@ private slots:
             choose(w, "comboBox_schedule_event_type_3", 2);
             choose(w, "comboBox_schedule_server_number_off_3", 5);
             w->eventSchedules[2]->setSchedule(0, 33, 7, 5);
-            choose(w, "comboBox_schedule_event_type_1", 4);
             choose(w, "comboBox_schedule_event_gpio_1", 7);
+            choose(w, "comboBox_schedule_event_type_1", 4);
             w->eventSchedules[0]->setSchedule(3, 0, 23, 59);
             choose(w, "comboBox_schedule_event_type_4", 5);
             w->eventSchedules[3]->setSchedule(1, 0, 1, 1);

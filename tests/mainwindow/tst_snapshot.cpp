@@ -460,7 +460,7 @@ private slots:
         }) << "wait_power_server";
 
         QTest::newRow("a hidden event row") << Edit([](MainWindow *w) { w->eventCount = 0; }) << Edit([](MainWindow *w) {
-            combo(w, QStringLiteral("comboBox_schedule_event_type_20"))->setCurrentIndex(4);
+            combo(w, QStringLiteral("comboBox_schedule_event_type_20"))->setCurrentIndex(3);
         }) << "event_type20";
         QTest::newRow("an event row's time alone") << Edit([](MainWindow *w) {
             lineEdit(w, QStringLiteral("lineEdit_schedule_event_5"))->setText(QStringLiteral("Every day/00:00"));

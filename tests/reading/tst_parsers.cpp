@@ -703,13 +703,14 @@ private slots:
         QTest::addColumn<QList<int>>("firstRecord");
         QTest::newRow("a gap") << QStringList{"1,0,0,0,1,0", "0,5,5,5,5,5", "1,1,0,0,2,0"} << 2
                                << QList<int>{0, 0, 0, 0, 1, 0};
+        // The records follow the rows' coding: connect client 3, sleep mode.
         QTest::newRow("weekly on Monday") << QStringList{"", "", "", "", "2,4,1,0,8,30"} << 1
-                                          << QList<int>{1, 4, 1, 0, 8, 30};
+                                          << QList<int>{1, 2, 1, 0, 8, 30};
         QTest::newRow("five fields or empty: no row") << QStringList{"1,0,0,0,1", ""} << 0 << QList<int>{};
         QStringList all;
         for (int event = 1; event <= 32; ++event)
             all << QStringLiteral("5,1,0,0,%1,0").arg(event % 24);
-        QTest::newRow("all 32") << all << 32 << QList<int>{4, 1, 0, 0, 1, 0};
+        QTest::newRow("all 32") << all << 32 << QList<int>{5, 1, 0, 0, 1, 0};
     }
 
     void events()

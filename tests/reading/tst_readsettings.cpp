@@ -299,9 +299,9 @@ private slots:
                                              shown.value.toString())));
         }
 
-        // Events 1, 3 and 5 in rows 1 to 3, as the modem codes them.
+        // Events 1, 3 and 5 in rows 1 to 3, their records in the rows' coding.
         QCOMPARE(window->eventCount, 3);
-        const QList<QList<int>> records{{0, 1, 3, 0, 8, 5}, {1, 7, 0, 32, 23, 59}, {3, 3, 0, 15, 12, 0}};
+        const QList<QList<int>> records{{0, 1, 3, 0, 8, 5}, {2, 3, 0, 32, 23, 59}, {4, 3, 0, 15, 12, 0}};
         for (int row = 0; row < 32; ++row) {
             const EventSchedule *s = window->eventSchedules[row];
             const QList<int> record{s->eventType, s->eventParam, s->scheduleMode, s->scheduleDays, s->scheduleHour,

@@ -53,9 +53,6 @@ const KnownClip knownClips[] = {
         {R"(comboBox_parity_(232|485)\[item 2\])", "ru",
          "\"нечетный\" in the page sheet's 17 px in a text field of 65 px: the port page's columns leave the "
          "combo box no more room; its open list shows the item whole"},
-        {R"(comboBox_schedule_event_sleep_mode_\d+\[item 0\])", "ru",
-         "\"Выход из спящего режима\" (15 px) in a text field of 175 px: the event table's columns leave the "
-         "combo box no more room; its open list shows the item whole"},
         {R"(label_com_packet_size_(232|485))", "ru",
          "\"Ограничение пакета, байт:\" reaches its spin box; the last pixel column of the colon lies under it"},
         {R"(label_pull_up_down_gpio4)", "en",
