@@ -5,6 +5,8 @@
 #include "modaldriver.h"
 #include "toolbarwindow.h"
 
+#include "dialogs/settingsdialogs.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
