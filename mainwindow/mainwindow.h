@@ -232,7 +232,8 @@ private slots:
     void on_pushButton_settings_client_4_clicked();
     void on_pushButton_settings_client_5_clicked();
 
-    // Device page (mainwindow_pages.cpp).
+    // Device page (mainwindow_pages.cpp; the new password's colour in
+    // mainwindow_connectcontrol.cpp).
     void on_lineEdit_service_mode_password_textChanged();
     void on_lineEdit_service_mode_password_textChanged(const QString &text);
     void on_pushButton_change_service_mode_password_clicked(bool checked);
@@ -335,7 +336,6 @@ public:
     static QStringList keptValueNames();
     class KeptPageValues;
     void putBackPageValues(const KeptPageValues &kept);
-    void restoreNetworkModeWidgets(bool enabled, int page);
     void setTextsOfConnectionState();
     void retranslateDialogs();
 
@@ -465,7 +465,7 @@ public:
     void setSelectAllToolTips();
     void enableHintPanelHover();
     bool createOperatorsFile();
-    void loadOperators();
+    bool loadOperators();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
@@ -589,6 +589,27 @@ public:
     void adjustScrollAreaHeight(int page, bool grow);
     void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
                      int unfoldedHeight, int page);
+
+    // SIM page (mainwindow_sim.cpp).
+    void connectSimPage();
+    void editOperatorProfile(int sim);
+    void addOperatorProfile(int sim);
+    void setNetworkModeWidgets(bool enabled, int page);
+
+    // Connection-control and identification pages (mainwindow_connectcontrol.cpp).
+    void connectConnectControlPage();
+    void setWaitOrderWidgetsEnabled(bool enabled);
+    void applyWaitServerMessage(bool waiting);
+
+    // Phone-book page (mainwindow_phonebook.cpp).
+    void connectPhoneBookPage();
+    QLineEdit *phoneNumberField(int number) const;
+    QAbstractButton *phoneGroupBox(int number, int group) const;
+    void setPhoneGroupRow(int number, bool checked);
+    void setPhoneGroupColumn(int group, bool checked);
+    static void alignPhoneNumber(QLineEdit *field);
+    static void keepCursorAfterPlus(QLineEdit *field);
+    static void setPhoneNumberPrefix(QLineEdit *field, bool focusIn);
 
     // GPIO page (mainwindow_gpio.cpp).
     void connectGpioPage();

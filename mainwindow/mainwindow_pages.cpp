@@ -51,6 +51,9 @@ void MainWindow::initUi()
 {
     connectGpioPage();
     connectWaitModePage();
+    connectSimPage();
+    connectConnectControlPage();
+    connectPhoneBookPage();
     foldSideMenu();
     ui->pushButton_update_app->hide();
     ui->toolButton_scroll_down_logs->hide();
@@ -160,146 +163,11 @@ void MainWindow::command_wait_timeout_start(int ms)
     commandWaitTimer->start(ms);
 }
 
-void MainWindow::enableSimPinChangeButtons(bool) {}
-void MainWindow::setNetworkModeWidgets(bool, int) {}
-
-// The checks before a write or a save pass until the pages carry their rules.
-bool MainWindow::pwd_format_check()
-{
-    return true;
-}
-
-bool MainWindow::isOperatorProfileSet()
-{
-    return true;
-}
-
-bool MainWindow::hasDuplicatePhoneNumbers()
-{
-    return false;
-}
-
-bool MainWindow::isSimPinValid()
-{
-    return true;
-}
-
-
-void MainWindow::updatePhoneNumberPrefix(QObject *, bool) {}
-void MainWindow::phoneNameCursorToStart(QObject *) {}
-
-
 // Device page.
-void MainWindow::on_lineEdit_service_mode_password_textChanged() {}
-void MainWindow::on_lineEdit_service_mode_password_textChanged(const QString &) {}
 void MainWindow::on_pushButton_change_service_mode_password_clicked(bool checked)
 {
     setNewServicePasswordFieldEnabled(checked);
 }
 
 
-void MainWindow::resetSimPinFields()
-{
-    ui->lineEdit_pin_sim1->clear();
-    ui->lineEdit_pin_sim2->clear();
-    if (!ui->pushButton_not_change_pin1->isChecked())
-        ui->pushButton_not_change_pin1->click();
-    if (!ui->pushButton_not_change_pin2->isChecked())
-        ui->pushButton_not_change_pin2->click();
-}
 
-// The SIM page's operator lists follow opr.ini: "Without operator" first, then
-// one item per profile, the item index being the record index.
-
-bool MainWindow::createOperatorsFile()
-{
-    const QString path = OperatorProfiles::filePath();
-    OperatorProfiles::ensureFile(path);
-    const int lines = OperatorProfiles::countLines(path);
-    if (lines < 0) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly | QIODevice::Text);
-        logFileOpenError(file);
-        return false;
-    }
-    editSimProfile->operatorCount = lines + 1;
-    editSimProfile->freeOperatorRecords();
-    editSimProfile->loadedCount = 0;
-    editSimProfile->allocOperatorRecords();
-    return true;
-}
-
-void MainWindow::loadOperators()
-{
-    ui->comboBox_operator_sim1->clear();
-    ui->comboBox_operator_sim2->clear();
-    if (editSimProfile->operators.size() < 1) {
-        editSimProfile->operatorCount = 1;
-        editSimProfile->allocOperatorRecords();
-    }
-    QVector<OperatorProfile> profiles{{tr("Without operator"), QString(), QString(), QString()}};
-    QVector<OperatorProfile> fromFile;
-    OperatorProfiles::readProfiles(OperatorProfiles::filePath(), &fromFile);
-    profiles += fromFile;
-    editSimProfile->loadedCount = 0;
-    for (const OperatorProfile &profile : qAsConst(profiles)) {
-        if (editSimProfile->loadedCount >= editSimProfile->operators.size())
-            break;
-        editSimProfile->operators[editSimProfile->loadedCount++] = profile;
-        ui->comboBox_operator_sim1->addItem(profile.operatorName);
-        ui->comboBox_operator_sim2->addItem(profile.operatorName);
-    }
-}
-
-void MainWindow::updateSimProfileSettings()
-{
-    translucentWindow->hide();
-    QComboBox *sim1 = ui->comboBox_operator_sim1;
-    QComboBox *sim2 = ui->comboBox_operator_sim2;
-    const int previous1 = sim1->currentIndex();
-    const int previous2 = sim2->currentIndex();
-    if (createOperatorsFile())
-        loadOperators();
-    const int records = editSimProfile->loadedCount;
-    const auto restore = [sim1, sim2, previous1, previous2] {
-        sim1->setCurrentIndex(previous1);
-        sim2->setCurrentIndex(previous2);
-    };
-    EditSimProfile *dialog = editSimProfile;
-    if (dialog->mode == QLatin1String("delete")) {
-        // The deleted profile's item is gone: a box that showed the last item falls back.
-        sim1->setCurrentIndex(previous1 == records ? 0 : previous1);
-        sim2->setCurrentIndex(previous2 == records ? 0 : previous2);
-        dialog->mode.clear();
-    } else if (dialog->mode == QLatin1String("save")) {
-        restore();
-        dialog->mode.clear();
-    } else if (!dialog->operatorsChanged) {
-        restore();
-        dialog->forSim1 = false;
-        dialog->forSim2 = false;
-    } else if (dialog->addCancelled) {
-        restore();
-    } else {
-        dialog->operatorsChanged = false;
-        if (dialog->forSim1) {
-            sim1->setCurrentIndex(records - 1);
-            sim2->setCurrentIndex(previous2);
-        } else if (dialog->forSim2) {
-            sim2->setCurrentIndex(records - 1);
-            sim1->setCurrentIndex(previous1);
-        } else {
-            if (previous1 == records) {
-                sim1->setCurrentIndex(0);
-                sim2->setCurrentIndex(previous2);
-            } else {
-                sim1->setCurrentIndex(previous1);
-                sim2->setCurrentIndex(0);
-            }
-            return;
-        }
-        dialog->forSim1 = false;
-        dialog->forSim2 = false;
-    }
-    setOperatorComboStyle();
-}

@@ -2212,6 +2212,28 @@ technical support</translation>
         <translation>Changing language...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Password for Qel Server
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Password for SMS
+ is incorrect</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Service mode password
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Read settings from modem</translation>
     </message>
@@ -2236,10 +2258,6 @@ technical support</translation>
 Wrong service mode password</source>
         <translation>WARNING:
 Wrong service mode password</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
     <message>
         <source>Sleep mode settings unpaired.
@@ -2399,6 +2417,12 @@ The file cannot be written</translation>
         <translation>Reading settings...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Two or more identical
+phone numbers are entered</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2510,6 +2534,18 @@ is damaged at record %2</source>
         <translation>The settings file
 %1
 is damaged at record %2</translation>
+    </message>
+    <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>The operator profile is not configured.
+Go to operator selection?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN must be at least
+4 characters</translation>
     </message>
     <message>
         <source>Counter reset</source>
@@ -2801,42 +2837,6 @@ No answer from device</translation>
     <message>
         <source>Server disconnect</source>
         <translation>Server disconnect</translation>
-    </message>
-    <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN must be at least
-4 characters</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Password for Qel Server
-is incorrect</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Password for SMS
- is incorrect</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Service mode password
-is incorrect</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>The operator profile is not configured.
-Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Two or more identical
-phone numbers are entered</translation>
     </message>
 </context>
 <context>

@@ -2153,6 +2153,28 @@ technical support.</source>
         <translation>Смена языка...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Пароль для Qel сервера
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Пароль для SMS
+ меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Пароль сервисного режима
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Считать настройки с модема</translation>
     </message>
@@ -2177,10 +2199,6 @@ technical support.</source>
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
 Введен неверный пароль</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
     </message>
     <message>
         <source>Sleep mode settings unpaired.
@@ -2346,6 +2364,12 @@ The file cannot be written</source>
         <translation>Чтение настроек...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Введено два или более
+одинаковых тел. номеров</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2457,6 +2481,18 @@ is damaged at record %2</source>
         <translation>Файл настроек
 %1
 повреждён в записи %2</translation>
+    </message>
+    <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>Профиль оператора не настроен.
+Перейти к выбору оператора?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN-код должен быть не менее
+4-х символов</translation>
     </message>
     <message>
         <source>Counter reset</source>
@@ -2750,42 +2786,6 @@ No answer from device</source>
     <message>
         <source>Server disconnect</source>
         <translation>Отключение от сервера</translation>
-    </message>
-    <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN-код должен быть не менее
-4-х символов</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Пароль для Qel сервера
-меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Пароль для SMS
- меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Пароль сервисного режима
-меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>Профиль оператора не настроен.
-Перейти к выбору оператора?</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Введено два или более
-одинаковых тел. номеров</translation>
     </message>
 </context>
 <context>
