@@ -519,9 +519,6 @@ public:
     void countServerConnections();
     void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
     void styleServerInterfaceLabel();
-    // The SIM page's network mode choice: enabled or not, and the page (0 4G,
-    // 1 3G) shown.
-    void setNetworkModeWidgets(bool enabled, int page);
     void setLeaderByteEnabled(bool on);
     void resetSimPinFields();
     void resetClientSwitches();
