@@ -3,6 +3,7 @@
 #include "app/logfile.h"
 #include "app/programfolder.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 QString helpPageSettingKey(HelpPage page)
@@ -12,6 +13,8 @@ QString helpPageSettingKey(HelpPage page)
         return QStringLiteral("help_question_url");
     case HelpPage::DownloadCenter:
         return QStringLiteral("help_download_center_url");
+    case HelpPage::FirmwareDownloads:
+        return QStringLiteral("help_firmware_download_url");
     case HelpPage::UserGuide:
         break;
     }
@@ -27,6 +30,8 @@ QUrl defaultHelpPageAddress(HelpPage page)
         return QUrl(QStringLiteral("https://www.orv.example/support/question/"));
     case HelpPage::DownloadCenter:
         return QUrl(QStringLiteral("https://www.orv.example/download-center/"));
+    case HelpPage::FirmwareDownloads:
+        return QUrl(QStringLiteral("https://www.orv.example/download-center/firmware/"));
     case HelpPage::UserGuide:
         break;
     }
@@ -69,6 +74,30 @@ QUrl updateMigrationAddress()
     if (!address.path().endsWith(QLatin1Char('/')))
         address.setPath(address.path() + QLatin1Char('/'));
     return address;
+}
+
+QString defaultSupportMailAddress()
+{
+    return QStringLiteral("support@tarvelo.example");
+}
+
+// The address goes onto the clipboard and into a button text, where the user
+// pastes it: one mailbox name, no blanks, quotes, brackets or line breaks.
+QString supportMailAddress()
+{
+    // Any character but controls, blanks and the ones that split or quote addresses.
+    static const QString part = QStringLiteral("[^\\x00-\\x20\\x7f@\"<>(),;:]+");
+    static const QRegularExpression plainAddress(QLatin1Char('^') + part + QLatin1Char('@') + part
+                                                 + QStringLiteral("\\.") + part + QLatin1Char('$'));
+    const QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
+    const QString stored = settings.value(QStringLiteral("support_email")).toString().trimmed();
+    if (stored.isEmpty())
+        return defaultSupportMailAddress();
+    if (!plainAddress.match(stored).hasMatch()) {
+        qCDebug(logWarning) << "prog.ini: support_email is not a mail address; using the default";
+        return defaultSupportMailAddress();
+    }
+    return stored;
 }
 
 QString localUserGuideFileName()

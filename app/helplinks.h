@@ -9,9 +9,11 @@
 //   help_question_url          the question form
 //   help_download_center_url   the download centre
 //   help_user_guide_url        the online user guide (a PDF document)
+//   help_firmware_download_url the modem firmware files (the device page's
+//                              firmware hint panel)
 // A missing key, or a value that is not an http or https address, reads as the
 // built-in default.
-enum class HelpPage { QuestionForm, DownloadCenter, UserGuide };
+enum class HelpPage { QuestionForm, DownloadCenter, UserGuide, FirmwareDownloads };
 
 QUrl helpPageAddress(HelpPage page);
 QString helpPageSettingKey(HelpPage page);
@@ -22,6 +24,12 @@ QUrl defaultHelpPageAddress(HelpPage page);
 // address of the same kind as the help pages', ending with "/".
 QUrl updateMigrationAddress();
 QUrl defaultUpdateMigrationAddress();
+
+// "support_email": the maker's support mailbox that the log hint panel shows
+// and copies. A missing key, or a value that is not a plain mail address,
+// reads as the built-in default.
+QString supportMailAddress();
+QString defaultSupportMailAddress();
 
 // The user guide that is installed next to the program, opened when the online
 // one cannot be reached.

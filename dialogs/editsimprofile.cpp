@@ -182,6 +182,13 @@ void EditSimProfile::showEditPage(const QString &operatorName, const QString &us
     ui->stackedWidget->setCurrentIndex(0);
 }
 
+void EditSimProfile::showAddPage()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    clearAddFields();
+    runUntilCloseRequested();
+}
+
 void EditSimProfile::offerAddOperator(const QString &password, const QString &user, const QString &apn)
 {
     ui->stackedWidget->setCurrentIndex(0);

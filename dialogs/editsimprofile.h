@@ -41,6 +41,10 @@ public:
     void showEditPage(const QString &operatorName, const QString &user, const QString &password,
                       const QString &apn);
 
+    // Shows the add page (empty) and returns when the dialog is done. Before:
+    // forSim1 or forSim2, setPosition().
+    void showAddPage();
+
     // Asks whether to add the modem's profile; on yes shows the add page with
     // these values (the user names it) and returns when the dialog is done.
     void offerAddOperator(const QString &password, const QString &user, const QString &apn);

@@ -150,11 +150,17 @@ bool readProfiles(const QString &path, QVector<OperatorProfile> *profiles)
     QByteArray bytes;
     if (!readBytes(path, &bytes))
         return false;
-    for (const QString &text : fileLines(bytes)) {
+    // A line that is no profile is passed over: ending the list there would
+    // hide every later profile, and the editor's next rewrite from the loaded
+    // records would drop them from the file. The line may hold a password, so
+    // only its number is logged.
+    const QStringList lines = fileLines(bytes);
+    for (int i = 0; i < lines.size(); ++i) {
         OperatorProfile profile;
-        if (!parseLine(text, &profile))
-            break;
-        profiles->append(profile);
+        if (parseLine(lines.at(i), &profile))
+            profiles->append(profile);
+        else if (!lines.at(i).trimmed().isEmpty())
+            qCDebug(logWarning).noquote() << "TVL: opr.ini line" << i + 1 << "is no operator profile; skipped";
     }
     return true;
 }

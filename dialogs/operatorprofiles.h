@@ -51,8 +51,9 @@ bool ensureFile(const QString &path);
 // a line end counts too); -1 when it cannot be read.
 int countLines(const QString &path);
 
-// The profiles of the file up to its first line that is no profile; false
-// (and no profiles) when it cannot be read.
+// The profiles of the file in order; a line that is no profile is skipped
+// with a Warning (blank lines quietly). False (and no profiles) when the file
+// cannot be read.
 bool readProfiles(const QString &path, QVector<OperatorProfile> *profiles);
 
 // Appends one profile line. A last line without a line end is ended first, so

@@ -73,9 +73,10 @@ enum class HelpPage;
 // behaviour, preferences, closing, language), mainwindow_toolbar.cpp (the tool
 // bar, the log view buttons, the help links, the save-file dialog),
 // mainwindow_texts.cpp, mainwindow_reading.cpp,
-// mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp,
-// mainwindow_events.cpp, mainwindow_settingsfiles.cpp, mainwindow_logs.cpp
-// and mainwindow_updates.cpp.
+// mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp (with
+// one file per page or concern beside it: events, hints, smscsd, servers,
+// connectionstate, serialports, workmodes ...), mainwindow_settingsfiles.cpp,
+// mainwindow_logs.cpp and mainwindow_updates.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -163,6 +164,10 @@ public slots:
 
     // One write command with the modem's answer (mainwindow_writing.cpp).
     void wrThreadCommandResult(const QByteArray &command, bool succeeded);
+    // The client-settings button of a connection slides out in client mode
+    // (mainwindow_servers.cpp).
+    void showSetClientButton(QWidget *setButton, QWidget *clientButton);
+    void hideSetClientButton(QWidget *setButton, QWidget *clientButton);
 
     // Logs and plot (mainwindow_logs.cpp).
     void csqDataProcessing(QString logs);
@@ -227,15 +232,19 @@ private slots:
     void on_pushButton_settings_client_4_clicked();
     void on_pushButton_settings_client_5_clicked();
 
-    // Device page (mainwindow_pages.cpp).
+    // Device page (mainwindow_pages.cpp; the new password's colour in
+    // mainwindow_connectcontrol.cpp).
     void on_lineEdit_service_mode_password_textChanged();
     void on_lineEdit_service_mode_password_textChanged(const QString &text);
     void on_pushButton_change_service_mode_password_clicked(bool checked);
     void on_pushButton_sync_time_with_pc_clicked(bool checked);
     void on_timeEdit_current_time_hh_editingFinished();
     void on_timeEdit_current_time_mm_editingFinished();
+    // Hint panels and their buttons (mainwindow_hints.cpp).
     void on_tool_tip_update_pushButton_clicked();
     void on_pushButton_ask_question_3_clicked();
+    void messedge_toolTip(int type);
+    void slotClipText(QString text);
 
     // Device page: log views and plot (mainwindow_logs.cpp).
     void on_pushButton_enable_csq_plot_clicked(bool checked);
@@ -270,6 +279,27 @@ private slots:
     void on_pushButton_enable_server_5_clicked(bool checked);
 
     void on_pushButton_access_settigns_clicked();
+    void on_spinBox_server_port_valueChanged(int value);
+    void on_comboBox_server_interface_all_currentIndexChanged(int index);
+    void on_comboBox_phone_group_server_currentIndexChanged(int index);
+
+    // Work modes page: the leader byte (mainwindow_connectionstate.cpp).
+    void on_checkBox_enable_leader_byte_clicked(bool checked);
+
+    // CSD and SMS pages (mainwindow_smscsd.cpp).
+    void on_checkBox_csd_enable_clicked(bool checked);
+    void on_checkBox_phone_number_any_clicked(bool checked);
+    void on_comboBox_phone_number_csd_currentIndexChanged(int index);
+    void on_comboBox_csd_interface_currentIndexChanged(int index);
+    void on_checkBox_sms_password_change_clicked(bool checked);
+    void on_pushButton_reset_sms_counter_value_clicked();
+    void on_lineEdit_sms_password_textChanged();
+    void on_lineEdit_sms_text_textChanged();
+    void on_lineEdit_sms_resending_timeout_valueChanged(int value);
+    void on_lineEdit_sms_counter_value_textChanged();
+    void on_checkBox_sms_add_time_clicked();
+    void on_checkBox_add_sms_counter_clicked();
+    void on_checkBox_add_extention_for_gpio_clicked();
 
     // Serial ports page (mainwindow_serialports.cpp).
     void on_comboBox_baud_rate_485_currentIndexChanged(int index);
@@ -306,7 +336,6 @@ public:
     static QStringList keptValueNames();
     class KeptPageValues;
     void putBackPageValues(const KeptPageValues &kept);
-    void restoreNetworkModeWidgets(bool enabled, int page);
     void setTextsOfConnectionState();
     void retranslateDialogs();
 
@@ -425,9 +454,18 @@ public:
     {
         return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
+    // Hints (mainwindow_hints.cpp).
     void setToolTips();
+    static void setRichToolTip(QWidget *widget, const QString &text);
+    static QString clientLabel(int n);
+    static QString clientLabelGenitive(int n);
+    void setOperatorButtonToolTips();
+    void setEventScheduleToolTips();
+    void setWaitModeToolTips();
+    void setSelectAllToolTips();
+    void enableHintPanelHover();
     bool createOperatorsFile();
-    void loadOperators();
+    bool loadOperators();
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
     void applyReducedWindowSize(bool reduce);
@@ -479,12 +517,17 @@ public:
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
     void countServerConnections();
+    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
+    void styleServerInterfaceLabel();
     void setLeaderByteEnabled(bool on);
     void resetSimPinFields();
     void resetClientSwitches();
 
     // Feedback of reads and writes (mainwindow_reading.cpp).
     void clearCounterResetFlags();
+    // A counter reset for the next write, asked for only while a modem is
+    // connected (with the notice); false when nothing was armed.
+    bool armCounterReset(bool &request);
     void setReadProgress(int value);
 
     // Serial ports page (mainwindow_serialports.cpp).
@@ -544,6 +587,27 @@ public:
     void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
                      int unfoldedHeight, int page);
 
+    // SIM page (mainwindow_sim.cpp).
+    void connectSimPage();
+    void editOperatorProfile(int sim);
+    void addOperatorProfile(int sim);
+    void setNetworkModeWidgets(bool enabled, int page);
+
+    // Connection-control and identification pages (mainwindow_connectcontrol.cpp).
+    void connectConnectControlPage();
+    void setWaitOrderWidgetsEnabled(bool enabled);
+    void applyWaitServerMessage(bool waiting);
+
+    // Phone-book page (mainwindow_phonebook.cpp).
+    void connectPhoneBookPage();
+    QLineEdit *phoneNumberField(int number) const;
+    QAbstractButton *phoneGroupBox(int number, int group) const;
+    void setPhoneGroupRow(int number, bool checked);
+    void setPhoneGroupColumn(int group, bool checked);
+    static void alignPhoneNumber(QLineEdit *field);
+    static void keepCursorAfterPlus(QLineEdit *field);
+    static void setPhoneNumberPrefix(QLineEdit *field, bool focusIn);
+
     // GPIO page (mainwindow_gpio.cpp).
     void connectGpioPage();
     void initGpioPage();
@@ -585,6 +649,7 @@ public:
     // False (and, when asked, what to tell the user) when the file was refused;
     // nothing has changed then.
     bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    void endUnwrittenMarking();
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
     static QString shownFileName(const QString &path);
     // Writes the file of the pages as they are now, replacing a file there only

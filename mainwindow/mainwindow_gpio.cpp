@@ -493,12 +493,8 @@ void MainWindow::resetGpioSmsPhone(int line)
 void MainWindow::pulseCounterResetClicked(int line)
 {
     findChild<QLineEdit *>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(QStringLiteral("0"));
-    if (!connected)
-        return;
     bool *const requests[] = {&resetPulseCounter1, &resetPulseCounter2, &resetPulseCounter3};
-    *requests[line - 1] = true;
-    showMessage(5, tr("Counter reset"), tr("Counter will be reset after writing\nthe settings to modem"));
-    checkChangedSet();
+    armCounterReset(*requests[line - 1]);
 }
 
 // The minimum pulse width lies between 10 ms and 3600 s.

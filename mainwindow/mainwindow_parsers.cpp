@@ -325,12 +325,11 @@ void MainWindow::applyIdSettings()
     if (id[0] != 1)
         ui->radioButton_id_server_any_string->setChecked(true);
     signalSet(ui->checkBox_wait_server_msg, id[1] == 1);
-    if (id[2] == 1) {
-        if (!ui->radioButton_id_server_custom_string->isChecked())
-            ui->radioButton_id_server_custom_string->click();
-    } else if (!ui->radioButton_id_server_any_string->isChecked()) {
-        ui->radioButton_id_server_any_string->click();
-    }
+    // The awaited message's kind is taken even while the wait is off and its
+    // buttons are disabled (a click would do nothing there, and the next write
+    // would send the other kind); the wait's rule then sets its sub-fields.
+    (id[2] == 1 ? ui->radioButton_id_server_custom_string : ui->radioButton_id_server_any_string)->setChecked(true);
+    applyWaitServerMessage(id[1] == 1);
     if (id[3] == 1)
         ui->radioButton_wait_server_msg_first_id->setChecked(true);
     else

@@ -382,8 +382,10 @@ void MainWindow::loadDefaultSettings()
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
-    if (loadSettingsFile(path, true))
-        resetSimPinFields();
+    // The PIN switches stay off (the defaults leave the fields empty): switched
+    // on with empty fields, a write before any read would remove the modem's
+    // PINs. The default-settings command switches them on, as its user asks.
+    loadSettingsFile(path, true);
     commandValues.addBuiltInDefaults(QString::fromUtf8(factoryServicePassword()));
     currentOperation = NoOperation;
 }

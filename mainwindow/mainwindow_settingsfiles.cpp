@@ -429,8 +429,23 @@ bool MainWindow::loadSettingsFile(const QString &path, bool useDefaults, QString
 
     loadingSettings = false;
     checkChangedEnabled = wasTracking;
+    endUnwrittenMarking();
     if (checkChangedEnabled)
         checkChangedSet();
     clearCounterResetFlags();
     return true;
+}
+
+// The pages hold a loaded file now, not what a failed write left on them: the
+// change check compares them with the snapshot as after any load. With the
+// modem away nothing is compared, and the marker goes as at any disconnection.
+void MainWindow::endUnwrittenMarking()
+{
+    if (!settingsUnwritten)
+        return;
+    settingsUnwritten = false;
+    if (!checkChangedEnabled) {
+        ui->pushButton_write_settings->setChecked(false);
+        settingsChanged = false;
+    }
 }

@@ -398,10 +398,16 @@ void MainWindow::checkChangedSet()
 void MainWindow::activateCheckChangedSet()
 {
     checkChangedEnabled = true;
-    // A snapshot the file did not take is no reference: the marker stays as it is.
+    // A snapshot the file did not take is no reference: the marker stays as it
+    // is, and pages a write did not get through to are marked.
     const bool written = saveUiToSetFile();
-    if (!stashClients() || !written)
+    if (!stashClients() || !written) {
+        if (settingsUnwritten) {
+            ui->pushButton_write_settings->setChecked(true);
+            settingsChanged = true;
+        }
         return;
+    }
     ui->pushButton_write_settings->setChecked(settingsUnwritten);
     settingsChanged = settingsUnwritten;
 }

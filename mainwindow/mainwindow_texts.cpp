@@ -288,7 +288,7 @@ void MainWindow::putBackPageValues(const KeptPageValues &kept)
 
     kept.indexes({"comboBox_operator_sim1", "comboBox_operator_sim2", "comboBox_change_sim_on_gpio"});
     const QVariantList netRange = kept.kept(QStringLiteral("stackedWidget_net_range")).toList();
-    restoreNetworkModeWidgets(netRange.value(1).toBool(), netRange.value(0).toInt());
+    setNetworkModeWidgets(netRange.value(1).toBool(), netRange.value(0).toInt());
     kept.indexes({"comboBox_network_mode_3G", "comboBox_network_mode_4G"});
     kept.texts({"lineEdit_pin_sim1", "lineEdit_pin_sim2"});
 
@@ -376,15 +376,6 @@ void MainWindow::setTextsOfConnectionState()
     // The rich tips (operator buttons, event rows, wait mode, phone groups)
     // were set over the form's at start-up; they go over it again.
     setToolTips();
-}
-
-// The network-mode choice the connected model allows; its item states live in
-// the list, which the form's texts leave in place.
-void MainWindow::restoreNetworkModeWidgets(bool enabled, int page)
-{
-    setLabelEnabledStyle(ui->label_network_mode, enabled);
-    ui->stackedWidget_net_range->setCurrentIndex(page);
-    ui->stackedWidget_net_range->setEnabled(enabled);
 }
 
 void MainWindow::retranslateDialogs()

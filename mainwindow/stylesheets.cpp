@@ -140,6 +140,12 @@ const char phoneNumber[] =
         "background-color: rgb(242, 242, 242);}QMenu:item{color: rgb(0, 0, 0);}"
         "QMenu:item:selected{color: rgb(0, 0, 0);background-color: rgb(217, 217, 217);}"
         "QMenu:item:disabled{color: rgb(204, 204, 204);background-color: rgb(242, 242, 242);}";
+const char phoneNumberDuplicate[] =
+        "QLineEdit {border-bottom: 1px solid gray;border-color: rgb(255, 0, 0);font: 12px \"Arial\";}"
+        "QMenu{border: 1px solid;border-color: rgb(160, 160, 160);background-color: rgb(242, 242, 242);}"
+        "QMenu:item{color: rgb(0, 0, 0);}"
+        "QMenu:item:selected{color: rgb(0, 0, 0);background-color: rgb(217, 217, 217);}"
+        "QMenu:item:disabled{color: rgb(204, 204, 204);background-color: rgb(242, 242, 242);}";
 const char passwordBlack[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(0, 0, 0);}";
 const char passwordRed[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(255, 0, 0);}";
 const char passwordBlue[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(0, 112, 202);}";

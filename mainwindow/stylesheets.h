@@ -54,6 +54,7 @@ extern const char entrySelected[];
 
 // Fields.
 extern const char phoneNumber[];
+extern const char phoneNumberDuplicate[]; // red underline of a repeated number
 extern const char passwordBlack[];
 extern const char passwordRed[];
 extern const char passwordBlue[];

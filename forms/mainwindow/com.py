@@ -5,10 +5,13 @@
 
 ROW = {'baud_rate': 63, 'data_bits': 132, 'stop_bits': 200, 'parity': 270, 'flow': 338,
        'cap_time': 408, 'com_packet_size': 476}
-COMBO = (81, 26)
-# Up to its spin box, where the Russian caption in 17 px Arial ends.
-PACKET_SIZE_CAPTION = 208
-SPIN = (83, 26)
+# Wide enough for the Russian odd parity ("нечетный") in 17 px Arial.
+COMBO = (91, 26)
+SPIN = (93, 26)
+# The Russian caption in 17 px Arial needs 210 px: it starts two pixels left
+# of the other captions and ends where its spin box begins.
+PACKET_SIZE_CAPTION_X = 30
+PACKET_SIZE_CAPTION = 210
 
 
 def field(kind, port, cls, size, style, props):
@@ -16,8 +19,8 @@ def field(kind, port, cls, size, style, props):
       (240, ROW[kind]) + size, style, props)
 
 
-def caption(kind, port, width, height, style):
-    w('label_%s_%s' % (kind, port), 'QLabel', (32, ROW[kind] + 2, width, height), style)
+def caption(kind, port, width, height, style, x=32):
+    w('label_%s_%s' % (kind, port), 'QLabel', (x, ROW[kind] + 2, width, height), style)
 
 
 def combo(kind, port):
@@ -35,7 +38,7 @@ def packet_size(port):
 with w('groupBox_port_485', 'QGroupBox', (383, 12, 355, 545), 'S007', 'flat'):
     w('label_sim1_settings_3', 'QLabel', (120, 12, 101, 31), 'S284', 'centred')
     caption('cap_time', '485', 205, 21, 'S115')
-    caption('com_packet_size', '485', PACKET_SIZE_CAPTION, 21, 'S115')
+    caption('com_packet_size', '485', PACKET_SIZE_CAPTION, 21, 'S115', PACKET_SIZE_CAPTION_X)
     combo('data_bits', '485')
     caption('parity', '485', 177, 21, 'S106')
     combo('parity', '485')
@@ -67,7 +70,7 @@ with w('groupBox_port_232', 'QGroupBox', (17, 12, 355, 668), 'S007', 'flat'):
     combo('parity', '232')
     caption('parity', '232', 133, 16, 'S106')
     caption('cap_time', '232', 201, 21, 'S115')
-    caption('com_packet_size', '232', PACKET_SIZE_CAPTION, 21, 'S115')
+    caption('com_packet_size', '232', PACKET_SIZE_CAPTION, 21, 'S115', PACKET_SIZE_CAPTION_X)
     cap_time('232')
     packet_size('232')
     # Pin names and their lamps, a 2 x 2 block under the line.

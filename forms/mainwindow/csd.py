@@ -12,9 +12,10 @@ with w('groupBox_csd', 'QGroupBox', (17, 12, 721, 668), 'S015', 'flat'):
     w('label_phone_number_any', 'QLabel', (52, 102, 213, 21), 'S115', 'left')
     w('checkBox_phone_number_any', 'QPushButton', (314, 100, 34, 24), 'S045', 'toggle switch, not checked')
     # Page 1 offers both interfaces at once, for the parallel mode of the COM
-    # port page; the window switches the pages.
+    # port page; the window switches the pages. The combo boxes fill their
+    # stack, so that "RS485+RS232" is shown whole.
     with w('stackedWidget_csd_interfaces', 'QStackedWidget', (365, 170, 149, 24), None, 'current page 1'):
         for page_name, combo, style in (('page_nonparallel_csd', 'comboBox_csd_interface', 'S297'),
                                         ('page_parallel_csd', 'comboBox_csd_interface_2', 'S001')):
             with w(page_name, 'QWidget', None, 'S296'):
-                w(combo, 'QComboBox', (7, 0, 133, 24), style, "what's-this cursor, focus none")
+                w(combo, 'QComboBox', (7, 0, 141, 24), style, "what's-this cursor, focus none")

@@ -214,7 +214,9 @@ def output_block(b):
             w('label_direction_' + g, 'QLabel', (16, 61, 115, 21), 'S106', 'left')
             # Only this block chooses its output voltage.
             w('comboBox_vcc_' + g, 'QComboBox', (475, 59, 199, 23), 'S175 by name', COMBO + ', current index 1')
-            w('label_pull_up_down_' + g, 'QLabel', (366, 56, 111, 37), 'S106', 'left')
+            # Ends where the combo box begins, and breaks into two lines where
+            # the text is wider ("Output voltage:"), as the Russian one does.
+            w('label_pull_up_down_' + g, 'QLabel', (366, 56, 109, 37), 'S106', 'left', prop={'wordWrap': True})
             line('line_111', (470, 80, 211, 6))
         else:
             w('label_direction_' + g, 'QLabel', (220, 74, 117, 21), 'S106', 'right')

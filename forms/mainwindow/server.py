@@ -7,12 +7,13 @@ with w('groupBox_server_settings', 'QGroupBox', (17, 409, 721, 271), 'S015', 'fl
     w('comboBox_phone_group_server', 'QComboBox', (265, 133, 69, 24), 'S001', 'focus none')
     w('label_server_interface_all', 'QLabel', (400, 81, 95, 21), 'S042')
     w('label_server_clients_enabled', 'QLabel', (63, 218, 271, 21), 'S042', 'right')
-    # The second page offers the parallel mode of the serial interfaces.
+    # The second page offers the parallel mode of the serial interfaces. The
+    # combo boxes fill their stack, so that "RS485+RS232" is shown whole.
     with w('stackedWidget_interfaces_server', 'QStackedWidget', (538, 81, 149, 24), None, 'current page 0'):
         for page_name, style, combo in (('page_nonparallel_7', 'S060', 'comboBox_server_interface_all'),
                                         ('page_parallel_7', 'S061', 'comboBox_server_interface_all_2')):
             with w(page_name, 'QWidget', None, style):
-                w(combo, 'QComboBox', (7, 0, 133, 24), 'S001', "focus none, what's-this cursor")
+                w(combo, 'QComboBox', (7, 0, 141, 24), 'S001', "focus none, what's-this cursor")
     w('pushButton_access_settigns', 'QToolButton', (651, 134, 24, 23), 'S062', 'icon size 50 x 50')
     w('lineEdit_server_clients_enabled', 'QLineEdit', (400, 216, 54, 24), 'S063',
       'focus none, read-only, max length 5')

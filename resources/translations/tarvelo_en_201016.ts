@@ -2212,6 +2212,28 @@ technical support</translation>
         <translation>Changing language...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Password for Qel Server
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Password for SMS
+ is incorrect</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Service mode password
+is incorrect</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Read settings from modem</translation>
     </message>
@@ -2238,10 +2260,6 @@ Wrong service mode password</source>
 Wrong service mode password</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Sleep mode settings unpaired.
 Go to event settings?</source>
         <translation>Sleep mode settings unpaired.
@@ -2266,14 +2284,22 @@ wakeup.</source>
 wakeup.</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Counter reset</translation>
+        <source>To update, click this button&#xd;
+and select the file path.&#xd;
+Firmware Version:</source>
+        <translation>To update, click this button
+and select the file path.
+
+Firmware Version:</translation>
     </message>
     <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Counter will be reset after writing
-the settings to modem</translation>
+        <source>Information about the modem.&#xd;
+Send a log to the technical &#xd;
+support service:</source>
+        <translation>Information about the modem.
+
+Send a log to the technical 
+support service:</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2391,6 +2417,12 @@ The file cannot be written</translation>
         <translation>Reading settings...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Two or more identical
+phone numbers are entered</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2502,6 +2534,28 @@ is damaged at record %2</source>
         <translation>The settings file
 %1
 is damaged at record %2</translation>
+    </message>
+    <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>The operator profile is not configured.
+Go to operator selection?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN must be at least
+4 characters</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Counter reset</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Counter will be reset after writing
+the settings to modem</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2783,60 +2837,6 @@ No answer from device</translation>
     <message>
         <source>Server disconnect</source>
         <translation>Server disconnect</translation>
-    </message>
-    <message>
-        <source>Information about the modem.&#xd;
-Send a log to the technical &#xd;
-support service:</source>
-        <translation>Information about the modem.
-
-Send a log to the technical 
-support service:</translation>
-    </message>
-    <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN must be at least
-4 characters</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Password for Qel Server
-is incorrect</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Password for SMS
- is incorrect</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Service mode password
-is incorrect</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>The operator profile is not configured.
-Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>To update, click this button&#xd;
-and select the file path.&#xd;
-Firmware Version:</source>
-        <translation>To update, click this button
-and select the file path.
-
-Firmware Version:</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Two or more identical
-phone numbers are entered</translation>
     </message>
 </context>
 <context>

@@ -2153,6 +2153,28 @@ technical support.</source>
         <translation>Смена языка...</translation>
     </message>
     <message>
+        <source>Password for Qel Server
+ is incorrect</source>
+        <translation>Пароль для Qel сервера
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Password for SMS
+ is incorrect</source>
+        <translation>Пароль для SMS
+ меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Service mode password
+ is incorrect</source>
+        <translation>Пароль сервисного режима
+меньше 4 символов</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
         <source>Read settings from modem</source>
         <translation>Считать настройки с модема</translation>
     </message>
@@ -2177,10 +2199,6 @@ technical support.</source>
 Wrong service mode password</source>
         <translation>ВНИМАНИЕ:
 Введен неверный пароль</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Внимание</translation>
     </message>
     <message>
         <source>Sleep mode settings unpaired.
@@ -2208,14 +2226,27 @@ wakeup.</source>
 из спящего режима.</translation>
     </message>
     <message>
-        <source>Counter reset</source>
-        <translation>Сброс счётчика</translation>
+        <source>To update, click this button&#xd;
+and select the file path.&#xd;
+Firmware Version:</source>
+        <translation>Для обновления ПО на модеме
+нажмите эту кнопку 
+и выберите файл прошивки 
+с расширением .BIN.
+
+Актуальные версии прошивок:</translation>
     </message>
     <message>
-        <source>Counter will be reset after writing
-the settings to modem</source>
-        <translation>Счётчик будет сброшен после
-записи настроек в модем</translation>
+        <source>Information about the modem.&#xd;
+Send a log to the technical &#xd;
+support service:</source>
+        <translation>Отладочная информация 
+о работе модема (лог).
+
+При возникновении 
+неполадок отправьте лог 
+в службу технической 
+поддержки:</translation>
     </message>
     <message>
         <source>Select log file</source>
@@ -2333,6 +2364,12 @@ The file cannot be written</source>
         <translation>Чтение настроек...</translation>
     </message>
     <message>
+        <source>Two or more identical
+phone numbers are entered</source>
+        <translation>Введено два или более
+одинаковых тел. номеров</translation>
+    </message>
+    <message>
         <source>TVL: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2444,6 +2481,28 @@ is damaged at record %2</source>
         <translation>Файл настроек
 %1
 повреждён в записи %2</translation>
+    </message>
+    <message>
+        <source>The operator profile is not configured.
+Go to operator selection?</source>
+        <translation>Профиль оператора не настроен.
+Перейти к выбору оператора?</translation>
+    </message>
+    <message>
+        <source>PIN must be at least
+4 characters</source>
+        <translation>PIN-код должен быть не менее
+4-х символов</translation>
+    </message>
+    <message>
+        <source>Counter reset</source>
+        <translation>Сброс счётчика</translation>
+    </message>
+    <message>
+        <source>Counter will be reset after writing
+the settings to modem</source>
+        <translation>Счётчик будет сброшен после
+записи настроек в модем</translation>
     </message>
     <message>
         <source>Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the &lt;b&gt;Interfaces&lt;/b&gt; tab and turn off the &lt;b&gt;&quot;Parallel mode&quot;&lt;/b&gt; setting</source>
@@ -2727,65 +2786,6 @@ No answer from device</source>
     <message>
         <source>Server disconnect</source>
         <translation>Отключение от сервера</translation>
-    </message>
-    <message>
-        <source>Information about the modem.&#xd;
-Send a log to the technical &#xd;
-support service:</source>
-        <translation>Отладочная информация 
-о работе модема (лог).
-
-При возникновении 
-неполадок отправьте лог 
-в службу технической 
-поддержки:</translation>
-    </message>
-    <message>
-        <source>PIN must be at least
-4 characters</source>
-        <translation>PIN-код должен быть не менее
-4-х символов</translation>
-    </message>
-    <message>
-        <source>Password for Qel Server
- is incorrect</source>
-        <translation>Пароль для Qel сервера
-меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Password for SMS
- is incorrect</source>
-        <translation>Пароль для SMS
- меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>Service mode password
- is incorrect</source>
-        <translation>Пароль сервисного режима
-меньше 4 символов</translation>
-    </message>
-    <message>
-        <source>The operator profile is not configured.
-Go to operator selection?</source>
-        <translation>Профиль оператора не настроен.
-Перейти к выбору оператора?</translation>
-    </message>
-    <message>
-        <source>To update, click this button&#xd;
-and select the file path.&#xd;
-Firmware Version:</source>
-        <translation>Для обновления ПО на модеме
-нажмите эту кнопку 
-и выберите файл прошивки 
-с расширением .BIN.
-
-Актуальные версии прошивок:</translation>
-    </message>
-    <message>
-        <source>Two or more identical
-phone numbers are entered</source>
-        <translation>Введено два или более
-одинаковых тел. номеров</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(bytesOf(path), QByteArray("operator:Own;user:;password:;apn:own;\n"));
     }
 
-    void readingStopsAtTheFirstLineThatIsNoProfile()
+    // A line that is no profile is passed over; the later ones still count.
+    void aLineThatIsNoProfileIsSkipped()
     {
         writeBytes(path, "operator:A;user:;password:;apn:a;\r\n"
                          "operator:B;user:;password:;apn:b;\n"
@@ -139,8 +140,9 @@ private slots:
                          "\n");
         QVector<OperatorProfile> profiles;
         QVERIFY(OperatorProfiles::readProfiles(path, &profiles));
-        QCOMPARE(profiles.size(), 2);
+        QCOMPARE(profiles.size(), 3);
         QCOMPARE(profiles.at(0).apn, QStringLiteral("a"));
+        QCOMPARE(profiles.at(2).apn, QStringLiteral("d"));
         QCOMPARE(OperatorProfiles::countLines(path), 5);
         QVERIFY(!OperatorProfiles::readProfiles(environment.config(QStringLiteral("missing.ini")), &profiles));
         QVERIFY(profiles.isEmpty());

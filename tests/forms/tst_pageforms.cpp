@@ -113,8 +113,8 @@ private slots:
         row("label_server_port", "QLabel", "groupBox_server_settings", 45, 81, 53, 21);
         row("pushButton_access_settigns", "QToolButton", "groupBox_server_settings", 651, 134, 24, 23);
         row("line_271", "QFrame", "groupBox_server_settings", 54, 190, 615, 6);
-        row("comboBox_server_interface_all", "QComboBox", "page_nonparallel_7", 7, 0, 133, 24);
-        row("comboBox_server_interface_all_2", "QComboBox", "page_parallel_7", 7, 0, 133, 24);
+        row("comboBox_server_interface_all", "QComboBox", "page_nonparallel_7", 7, 0, 141, 24);
+        row("comboBox_server_interface_all_2", "QComboBox", "page_parallel_7", 7, 0, 141, 24);
         row("groupBox_work_mode_connection_1", "QGroupBox", "groupBox_connections", 27, 109, 131, 248);
         row("groupBox_work_mode_connection_5", "QGroupBox", "groupBox_connections", 563, 109, 131, 248);
         row("label_connections_connection_3", "QLabel", "groupBox_connections", 349, 72, 23, 31);
@@ -148,13 +148,13 @@ private slots:
         row("label_cap_time_485", "QLabel", "groupBox_port_485", 32, 410, 205, 21);
         row("label_parity_485", "QLabel", "groupBox_port_485", 32, 272, 177, 21);
         row("label_parity_232", "QLabel", "groupBox_port_232", 32, 272, 133, 16);
-        row("comboBox_baud_rate_485", "QComboBox", "groupBox_port_485", 240, 63, 81, 26);
-        row("spinBox_com_packet_size_485", "QSpinBox", "groupBox_port_485", 240, 476, 83, 26);
+        row("comboBox_baud_rate_485", "QComboBox", "groupBox_port_485", 240, 63, 91, 26);
+        row("spinBox_com_packet_size_485", "QSpinBox", "groupBox_port_485", 240, 476, 93, 26);
         row("checkBox_modbus_rtu_485", "QPushButton", "groupBox_port_485", 291, 337, 34, 24);
         row("label_parallel_mode", "QLabel", "groupBox_parallel_mode", 32, 48, 227, 16);
         row("line_57", "QFrame", "groupBox_port_232", 0, 544, 355, 6);
-        row("comboBox_flow_232", "QComboBox", "groupBox_port_232", 240, 338, 81, 26);
-        row("spinBox_cap_time_232", "QSpinBox", "groupBox_port_232", 240, 408, 83, 26);
+        row("comboBox_flow_232", "QComboBox", "groupBox_port_232", 240, 338, 91, 26);
+        row("spinBox_cap_time_232", "QSpinBox", "groupBox_port_232", 240, 408, 93, 26);
         row("label_ring_232", "QLabel", "groupBox_port_232", 200, 626, 51, 16);
         row("label_dcd", "QLabel", "groupBox_port_232", 128, 572, 36, 24);
         row("label_ring", "QLabel", "groupBox_port_232", 280, 623, 36, 24);
@@ -163,8 +163,8 @@ private slots:
         row("comboBox_phone_number_csd", "QComboBox", "groupBox_csd", 602, 102, 68, 24);
         row("label_id_settings_main_2", "QLabel", "groupBox_csd", 292, 24, 65, 31);
         row("stackedWidget_csd_interfaces", "QStackedWidget", "groupBox_csd", 365, 170, 149, 24);
-        row("comboBox_csd_interface", "QComboBox", "page_nonparallel_csd", 7, 0, 133, 24);
-        row("comboBox_csd_interface_2", "QComboBox", "page_parallel_csd", 7, 0, 133, 24);
+        row("comboBox_csd_interface", "QComboBox", "page_nonparallel_csd", 7, 0, 141, 24);
+        row("comboBox_csd_interface_2", "QComboBox", "page_parallel_csd", 7, 0, 141, 24);
         // SMS page: two of its fields are spin boxes or password fields.
         row("groupBox_sms", "QGroupBox", "page_sms", 17, 12, 721, 668);
         row("label_add_sms_counter", "QLabel", "groupBox_sms", 410, 412, 189, 21);

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
 
 // The real main window whose closing runs every step but the end of the
 // process, so a test can look at what the close left behind.
@@ -27,6 +29,27 @@ inline ClosableWindow *startClosableWindow(const TestEnvironment &environment)
     auto *window = new ClosableWindow;
     window->show();
     return window;
+}
+
+// A window without a modem whose timers stand still: nothing polls or
+// searches while a test drives its pages.
+inline ClosableWindow *startIdleWindow(const TestEnvironment &environment)
+{
+    ClosableWindow *window = startClosableWindow(environment);
+    const QList<QTimer *> timers = window->findChildren<QTimer *>();
+    for (QTimer *timer : timers)
+        timer->stop();
+    return window;
+}
+
+// The object name of the page on show: the device page or a settings page.
+inline QString shownPage(const MainWindow *window)
+{
+    const auto *main = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_main"));
+    const auto *settings = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_settings"));
+    if (main->currentWidget()->objectName() == QLatin1String("page_device"))
+        return main->currentWidget()->objectName();
+    return settings->currentWidget()->objectName();
 }
 
 inline QString todaysLog(const TestEnvironment &environment)

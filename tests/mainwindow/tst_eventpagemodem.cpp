@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(record(window->eventSchedules[3]), (QList<int>{3, 0, 7, 0, 23, 59}));
         QVERIFY(!window->settingsChanged);
 
+        // With an operator profile the write asks nothing before it starts.
+        window->ui->comboBox_operator_sim1->setCurrentIndex(1);
         QVERIFY(session.modem.mark());
         const QString result = session.write();
         QVERIFY2(result.contains(QStringLiteral("successfully")), qPrintable(result));

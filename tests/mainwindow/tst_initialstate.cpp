@@ -46,7 +46,8 @@ private slots:
         QVERIFY(ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("> TVL: Waiting for modem connection...")));
         QVERIFY(!ui->pushButton_update_app->isVisible());
         QVERIFY(!ui->label_csd_connection_established->isVisibleTo(ui->page_csd));
-        QVERIFY(!ui->lineEdit_sms_password->isEnabled());
+        // The start-up defaults switch the SMS password change on, and the field follows its switch.
+        QCOMPARE(ui->lineEdit_sms_password->isEnabled(), ui->checkBox_sms_password_change->isChecked());
         for (QWidget *label : {ui->label_dcd, ui->label_dsr, ui->label_cts, ui->label_ring})
             QVERIFY(!label->isEnabled());
         for (int n = 1; n <= 5; ++n) {

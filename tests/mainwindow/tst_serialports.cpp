@@ -1,6 +1,6 @@
-// The serial ports page's rules (parity by data bits, the parallel mode) and
-// the supply-report switch of the work modes page, on the real main window
-// without a modem.
+// The serial ports page's rules (parity by data bits, the parallel mode), and
+// of the work modes page the supply-report switch and the converter button,
+// on the real main window without a modem.
 #include "mainwindowharness.h"
 #include "ui_mainwindow.h"
 
@@ -130,6 +130,24 @@ private slots:
             QCOMPARE(ui()->stackedWidget_csd_interfaces->currentIndex(), on ? 1 : 0);
             QCOMPARE(greyed(ui()->label_server_interface_all), !serverOn);
         }
+    }
+
+    // The converter mode came with software 13.01-3159.
+    void converterButtonFollowsTheSoftware_data()
+    {
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("13.01-3158") << "13.01-3158" << false;
+        QTest::newRow("13.01-3159") << "13.01-3159" << true;
+        QTest::newRow("unreadable") << "-" << false;
+    }
+
+    void converterButtonFollowsTheSoftware()
+    {
+        QFETCH(QString, software);
+        QFETCH(bool, offered);
+        m_window->applySoftwareVersion(software);
+        QCOMPARE(ui()->pushButton_activate_interface_converter->isEnabled(), offered);
     }
 
     void supplyReportsSwitchTheirRecipients()

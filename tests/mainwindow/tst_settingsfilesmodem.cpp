@@ -86,6 +86,13 @@ private slots:
             radio->setAutoExclusive(true);
         }
 
+        // The PIN switches start off; on, the PINs go out too.
+        for (const char *name : {"pushButton_not_change_pin1", "pushButton_not_change_pin2"}) {
+            auto *change = PageState::widget<QAbstractButton>(window, QLatin1String(name));
+            if (!change->isChecked())
+                change->click();
+        }
+
         QVERIFY(session.modem.mark());
         session.write();
         const QMap<QString, QByteArray> written = session.modem.written();

@@ -60,7 +60,8 @@ private slots:
         QFETCH(bool, taken);
         TestEnvironment environment;
         environment.applyToThisProcess();
-        for (HelpPage page : {HelpPage::QuestionForm, HelpPage::DownloadCenter, HelpPage::UserGuide}) {
+        for (HelpPage page :
+             {HelpPage::QuestionForm, HelpPage::DownloadCenter, HelpPage::UserGuide, HelpPage::FirmwareDownloads}) {
             if (!stored.isEmpty()) {
                 QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
                 prog.setValue(helpPageSettingKey(page), stored);

@@ -30,6 +30,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QToolTip>
+
+#include "urlcatcher.h"
 #include <QTranslator>
 #include <QtTest>
 
@@ -62,17 +64,6 @@ QString translated(const char *source)
 {
     return QCoreApplication::translate("MainWindow", source);
 }
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 
@@ -550,8 +541,6 @@ private slots:
     void helpLinksOpenTheConfiguredPages()
     {
         UrlCatcher catcher;
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
         {
             QSettings prog(environment->config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("help_download_center_url"), QStringLiteral("https://dl.example.net/center"));
@@ -575,8 +564,6 @@ private slots:
         ui->pushButton_user_guide->click();
         ui->pushButton_user_guide_2->click();
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(guide), QUrl::fromLocalFile(guide)}));
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
 
     // --- windows of their own from here on ---

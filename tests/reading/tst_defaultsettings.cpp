@@ -80,10 +80,12 @@ private slots:
         expected.insert(QStringLiteral("at$port_dsize1="), QStringLiteral("0"));
         expected.insert(QStringLiteral("at$csd_intf="), QStringLiteral("0"));
         QCOMPARE(window->commandValues.defaults(), expected);
-        // The pages show the file; the PIN fields are empty, their switches on.
+        // The pages show the file; the PIN fields are empty, their switches
+        // off, so a write before any read leaves the modem's PINs alone.
         QCOMPARE(window->ui->lineEdit_sms_text->text(), QStringLiteral("OrvKa(Mi).A/B"));
         QCOMPARE(window->ui->lineEdit_ping_ip1->text(), QStringLiteral("google.com"));
-        QVERIFY(window->ui->pushButton_not_change_pin1->isChecked());
+        QVERIFY(!window->ui->pushButton_not_change_pin1->isChecked());
+        QVERIFY(window->ui->lineEdit_pin_sim1->text().isEmpty());
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         retireMainWindow(window);
 

@@ -107,15 +107,24 @@ private:
         bench.window->ui->pushButton_write_settings->setChecked(true);
     }
 
-    // The failing read: the message, and nothing changed.
-    void readFailsChangingNothing(ReadingBench &bench)
+    // The failing read: the message, and nothing changed but the widgets
+    // that a disconnected window disables (given by name).
+    void readFailsChangingNothing(ReadingBench &bench, const QStringList &disconnectedOnly = {})
     {
-        const QStringList before = fingerprint(bench.window);
+        const auto without = [&disconnectedOnly](const QStringList &values) {
+            QStringList kept;
+            for (const QString &value : qAsConst(values)) {
+                if (!disconnectedOnly.contains(value.section(QLatin1Char('='), 0, 0)))
+                    kept << value;
+            }
+            return kept;
+        };
+        const QStringList before = without(fingerprint(bench.window));
         const QByteArray setFile = bench.setFileBytes();
         const ShownMessage message = bench.read();
         QCOMPARE(message.text, noAnswer);
         QCOMPARE(message.title, QStringLiteral("Reading settings"));
-        const QStringList after = fingerprint(bench.window);
+        const QStringList after = without(fingerprint(bench.window));
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after.value(i), before.at(i));
         QCOMPARE(after.size(), before.size());
@@ -173,7 +182,8 @@ private slots:
         ReadingBench bench;
         startReadAndEdit(bench);
         QVERIFY(bench.modem.misbehave(QStringLiteral("at$srv_port? count=1 unplug")));
-        readFailsChangingNothing(bench);
+        readFailsChangingNothing(bench, {QStringLiteral("pushButton_activate_interface_converter")});
+        QVERIFY(!bench.window->ui->pushButton_activate_interface_converter->isEnabled());
         const QList<QByteArray> commands = bench.commandsOfRead();
         QCOMPARE(commands.last(), QByteArray("at$srv_port?"));
         QVERIFY(!bench.window->connected);

@@ -45,8 +45,9 @@ struct Shown
 };
 
 // The pages after the read, for a modem that has the UPS and leader-byte
-// settings where ups and leaderByte say so.
-QList<Shown> expectedPages(bool ups, bool leaderByte)
+// settings where ups and leaderByte say so. A 3G modem shows the network mode
+// in the 3G list, the others in the 4G list.
+QList<Shown> expectedPages(bool ups, bool leaderByte, bool threeG)
 {
     QList<Shown> pages{
         {"radioButton_main_sim2", true},
@@ -59,7 +60,7 @@ QList<Shown> expectedPages(bool ups, bool leaderByte)
         {"lineEdit_pin_sim1", pin1},
         {"lineEdit_pin_sim2", pin2},
         {"comboBox_change_sim_on_gpio", 2},
-        {"comboBox_network_mode_4G", 3},
+        {threeG ? "comboBox_network_mode_3G" : "comboBox_network_mode_4G", 3},
         {"checkBox_connections_connection_1", true},
         {"pushButton_enable_client_1", true},
         {"checkBox_connections_connection_2", true},
@@ -290,7 +291,7 @@ private slots:
         }
         QCOMPARE(commands, expected);
 
-        for (const Shown &shown : expectedPages(ups, leaderByte)) {
+        for (const Shown &shown : expectedPages(ups, leaderByte, model == QLatin1String("OrvLo"))) {
             auto *widget = window->findChild<QWidget *>(QLatin1String(shown.widget));
             QVERIFY2(widget, shown.widget);
             QVERIFY2(shownValue(widget) == shown.value,

@@ -71,7 +71,8 @@ struct LoaderTransfer
 // Misbehaviour rules: "PATTERN [skip=N] [count=N] ACTION [ARGUMENTS]", with the
 // actions silent, error, access-error, delay MS, split SIZE PAUSE, stray TEXT,
 // value TEXT, reply TEXT, noecho (the answer without the echo), flood BYTES (the
-// echo, then that many bytes without a line end and no answer), unplug
+// echo, then that many bytes without a line end and no answer), trickle BYTES
+// PAUSE (as flood, one byte every PAUSE ms), unplug
 // [back=MS] and cut BYTES [back=MS] (the first BYTES of the reply, then the port
 // goes), and the firmware loader's faults on "at$frm_load=u" (start-nak,
 // drop-block N, lose-ack N ...) and on "at$frm_apply=u" (restart-silently,

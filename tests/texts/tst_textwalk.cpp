@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -49,16 +50,9 @@ struct KnownClip
     const char *reason;
 };
 
-const KnownClip knownClips[] = {
-        {R"(comboBox_parity_(232|485)\[item 2\])", "ru",
-         "\"нечетный\" in the page sheet's 17 px in a text field of 65 px: the port page's columns leave the "
-         "combo box no more room; its open list shows the item whole"},
-        {R"(label_com_packet_size_(232|485))", "ru",
-         "\"Ограничение пакета, байт:\" reaches its spin box; the last pixel column of the colon lies under it"},
-        {R"(label_pull_up_down_gpio4)", "en",
-         "\"Output voltage:\": the output-voltage combo box overlaps the caption's last two pixels, where the "
-         "colon ends"},
-};
+// None today: every text fits. A row is added only with the reason the clip
+// must stay.
+const std::vector<KnownClip> knownClips;
 
 // The row of knownClips that lets the clip stay, or -1.
 int knownRow(const TextClip &clip)

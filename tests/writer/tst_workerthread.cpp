@@ -19,6 +19,7 @@ struct WriteRun
     int requests = 0;
     int failedResults = 0;
     QList<QPair<QByteArray, bool>> results;
+    QList<qint64> resultTimesMs; // when each result came, from the start of the write
     QList<int> progress;
     qint64 elapsedMs = 0;
 
@@ -62,21 +63,22 @@ private:
                        bool update1xTo2x = false, const QByteArray &smsPassword = QByteArray())
         {
             WriteRun run;
+            QElapsedTimer clock;
             QMetaObject::Connection connections[3];
             connections[0] = QObject::connect(&worker, &WorkerThread::request, [&run](int code) {
                 run.code = code;
                 ++run.requests;
             });
             connections[1] = QObject::connect(&worker, &WorkerThread::sendCommandResult,
-                                              [&run](const QByteArray &answer, bool result) {
+                                              [&run, &clock](const QByteArray &answer, bool result) {
                                                   run.results.append({answer, result});
+                                                  run.resultTimesMs.append(clock.elapsed());
                                                   if (!result)
                                                       ++run.failedResults;
                                               });
             connections[2] = QObject::connect(&worker, &WorkerThread::changeProgress,
                                               [&run](int value) { run.progress.append(value); });
             const QString description = findSerialPort(modem.portName()).description;
-            QElapsedTimer clock;
             clock.start();
             worker.writeSettings(modem.portName(), description, password, newPassword, update1xTo2x, smsPassword);
             run.elapsedMs = clock.elapsed();
@@ -145,6 +147,8 @@ private slots:
         QTest::newRow("plain ERROR goes on") << "at$csd_set=* error" << 0 << 1 << 1 << false;
         QTest::newRow("ACCESS ERROR stops") << "at$csd_set=* access-error" << 1 << 1 << 1 << true;
         QTest::newRow("the port vanishes") << "at$csd_set=* unplug" << 1 << 1 << 1 << true;
+        // A byte every 100 ms, for far longer than both attempts may last.
+        QTest::newRow("data trickling in") << "at$csd_set=* trickle 50 100" << 1 << 0 << 2 << true;
     }
 
     void exchange()
@@ -160,13 +164,23 @@ private slots:
         const WriteRun run = bench.write();
         QCOMPARE(run.code, code);
         QCOMPARE(run.failedResults, failedResults);
+        // A modem still busy with a long answer takes the second attempt late.
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(bench.sent(), "at$csd_set=0"), timesSent, 10000);
         const QList<QByteArray> sent = bench.sent();
-        QCOMPARE(countOf(sent, "at$csd_set=0"), timesSent);
         QCOMPARE(sent.last() == "at$csd_set=0", lastSent);
         if (code == 1)
             QVERIFY(bench.worker.lastReport().failure == WriteReport::Failure::CommandFailed);
         // No wait is longer than its time-out, nor an attempt longer than twice it.
         QVERIFY2(run.elapsedMs < 20000, qPrintable(QString::number(run.elapsedMs)));
+        if (code == 1) {
+            // The write stopped at the row's command: from the answer before
+            // it to the end, at most its two attempts of twice the time-out
+            // (and a generous margin for a busy machine).
+            QVERIFY(run.resultTimesMs.size() >= 2);
+            const qint64 lastCommandMs = run.elapsedMs - run.resultTimesMs.at(run.resultTimesMs.size() - 2);
+            const qint64 longestMs = 2 * 2 * shortTimeoutMs + 1300;
+            QVERIFY2(lastCommandMs < longestMs, qPrintable(QStringLiteral("%1 ms").arg(lastCommandMs)));
+        }
     }
 
     // What reaches the window: the bytes before the echo, and for a modem that

@@ -4,7 +4,10 @@
 #include "writingsession.h"
 
 #include "app/setfile.h"
+#include "modaldriver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -19,6 +22,13 @@ class WritingFailuresTest : public QObject
 
 private:
     WritingSession *session = nullptr;
+
+    void setDefaultSettings()
+    {
+        ModalDriver driver(session->window, {QStringLiteral("yes")});
+        session->window->ui->pushButton_default_settings->click();
+        QCOMPARE(driver.questions, 1);
+    }
 
     // The session connected again, with no rule left from the row before.
     bool ready()
@@ -130,6 +140,88 @@ private slots:
         QVERIFY(session->write().contains(QStringLiteral("Settings were successfully written")));
         QVERIFY(!session->window->settingsChanged);
         QVERIFY(!session->window->ui->pushButton_write_settings->isChecked());
+    }
+
+    // What ends the marking of a write that met errors, besides a write that
+    // gets through: a read that gets through, or a settings file loaded (the
+    // pages are then compared with the snapshot, as after any load). A file
+    // that does not load changes nothing.
+    void failedWriteMarkedUntil_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("marked");
+
+        QTest::newRow("a read") << "read" << false;
+        QTest::newRow("a file of the pages as they are") << "open" << false;
+        QTest::newRow("a file of other pages") << "open other" << true;
+        QTest::newRow("a file of the pages, the modem away") << "open away" << false;
+        QTest::newRow("a file that is no settings file") << "open broken" << true;
+        QTest::newRow("the default settings") << "defaults" << false;
+    }
+
+    void failedWriteMarkedUntil()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, marked);
+        QVERIFY(ready());
+        MainWindow *window = session->window;
+        QSpinBox *const returnInterval = window->ui->spinBox_main_sim_return_interval;
+        const int interval = returnInterval->value();
+        const QString path = session->environment.home() + QStringLiteral("/pages.orv2");
+        QVERIFY(window->writeSettingsFile(path));
+        // Before the write, the pages as the file or the defaults fill them.
+        if (step.startsWith(QLatin1String("open")))
+            QVERIFY(window->loadSettingsFile(path, false));
+        if (step == QLatin1String("defaults"))
+            setDefaultSettings();
+        if (step == QLatin1String("open other"))
+            returnInterval->setValue(interval == 1 ? 2 : 1);
+        if (step == QLatin1String("open broken"))
+            session->environment.writeFile(path, "at$sim_rtn=5\r\n");
+
+        QVERIFY(session->modem.misbehave(QStringLiteral("at$sim_rtn=* error")));
+        const QString message = session->write();
+        QVERIFY2(message.contains(QStringLiteral("(number of errors: 1)")), qPrintable(message));
+        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(session->modem.clearMisbehaviour());
+        if (step == QLatin1String("open away")) {
+            QVERIFY(session->modem.unplug());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+            QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        }
+
+        if (step == QLatin1String("read")) {
+            MessageDriver driver(window);
+            window->ui->pushButton_read_settings->click();
+            QVERIFY2(driver.last().contains(QStringLiteral("successfully")), qPrintable(driver.last()));
+        } else if (step == QLatin1String("defaults")) {
+            setDefaultSettings();
+        } else {
+            // As the open button loads the file the user chose.
+            QCOMPARE(window->loadSettingsFile(path, false), step != QLatin1String("open broken"));
+        }
+        QCOMPARE(window->ui->pushButton_write_settings->isChecked(), marked);
+        QCOMPARE(window->settingsChanged, marked);
+    }
+
+    // A snapshot that set_file.ini did not take would let the writer send
+    // stale values: the write stops before anything goes out, and says why.
+    // A folder in the file's place keeps it unwritable, also for root.
+    void unstoredSnapshotSendsNothing()
+    {
+        QVERIFY(ready());
+        const QString path = setFilePath();
+        const QByteArray kept = session->environment.readFile(path).toUtf8();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        const QString message = session->write();
+        QVERIFY(QDir().rmdir(path));
+        session->environment.writeFile(path, kept);
+        QVERIFY2(message.contains(QStringLiteral("Error writing settings\nThe settings could not be stored in\n")
+                                  + path),
+                 qPrintable(message));
+        QVERIFY(session->written.isEmpty());
+        QVERIFY(session->window->ui->pushButton_write_settings->isChecked());
     }
 
     // A CR in the identification text (a loaded file can put one there, past

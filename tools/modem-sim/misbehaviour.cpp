@@ -175,6 +175,12 @@ bool Misbehaviour::parse(const QString &line, Misbehaviour *rule, QString *error
             *error = QStringLiteral("flood needs a number of bytes: %1").arg(line);
             return false;
         }
+    } else if (action == QLatin1String("trickle")) {
+        parsed.action = Trickle;
+        if (!numberAt(0, &parsed.number) || parsed.number < 1 || !numberAt(1, &parsed.pause) || parsed.pause < 1) {
+            *error = QStringLiteral("trickle needs a number of bytes and a pause: %1").arg(line);
+            return false;
+        }
     } else if (action == QLatin1String("cut")) {
         parsed.action = Cut;
         if (!numberAt(0, &parsed.number)
@@ -267,6 +273,11 @@ MisbehaviourPlan MisbehaviourSet::planFor(const QByteArray &command)
         case Misbehaviour::Flood:
             plan.replaceAnswer = true;
             plan.reply = floodBytes(rule.number);
+            break;
+        case Misbehaviour::Trickle:
+            plan.replaceAnswer = true;
+            plan.reply = floodBytes(rule.number);
+            plan.answerBytePauseMs = rule.pause;
             break;
         case Misbehaviour::Loader:
             applyLoaderFault(rule, &plan.loader);

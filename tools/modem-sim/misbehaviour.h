@@ -33,6 +33,7 @@
 //                                   away, coming back after MS when given
 //            flood BYTES            the echo, then BYTES bytes without any line
 //                                   end in place of the answer and its final line
+//            trickle BYTES PAUSE    as flood, but one byte every PAUSE ms
 // The firmware loader ("at$frm_load=u"; N counts the image's blocks from 1):
 //            start-nak              ask for the 8-bit sum (NAK) instead of CRC
 //            never-start            no start request at all
@@ -54,8 +55,8 @@
 // TEXT may hold \r, \n, \t, \\ and \xHH (any byte).
 struct Misbehaviour
 {
-    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Cut, Loader,
-                  RestartSilently, NoRestart };
+    enum Action { Silent, Error, AccessError, Delay, Split, Stray, Value, Reply, NoEcho, Unplug, Flood, Trickle, Cut,
+                  Loader, RestartSilently, NoRestart };
     enum LoaderFault { StartNak, NeverStart, DropBlock, CorruptBlock, LoseAck, StrayAfter, CancelAt, CanThenSilence,
                        SilentFrom, NoEotAck, UnplugAt, ErrorAfter, ExpectSha256 };
 
@@ -65,7 +66,7 @@ struct Misbehaviour
     int count = -1;  // -1: no limit
     int number = 0;  // delay, piece size, flood size, bytes kept or time until the port comes back (-1: stays away)
     int back = -1;   // cut, unplug-at: time until the port comes back (-1: stays away)
-    int pause = 0;   // pause between pieces
+    int pause = 0;   // pause between pieces or trickled bytes
     QByteArray text; // stray line, value, reply or expected hash
     LoaderFault loaderFault = StartNak;
 
@@ -92,6 +93,7 @@ struct MisbehaviourPlan
     int delayMs = 0;
     int pieceSize = 0;
     int piecePauseMs = 0;
+    int answerBytePauseMs = 0; // > 0: the answer after the echo leaves byte by byte
     QList<QByteArray> strayLines;
     bool replaceValue = false;
     QByteArray value;

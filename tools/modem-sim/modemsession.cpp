@@ -243,6 +243,12 @@ Reply ModemSession::handle(const QByteArray &received)
     const int pauseMs = plan.pieceSize > 0 ? plan.piecePauseMs : 0;
     for (int at = 0; at < before.size(); at += pieceSize)
         reply.pieces.append({at == 0 ? 0 : pauseMs, before.mid(at, pieceSize)});
+    if (plan.answerBytePauseMs > 0) {
+        for (int at = 0; at < after.size(); ++at)
+            reply.pieces.append({at == 0 ? qMax(plan.delayMs, plan.answerBytePauseMs) : plan.answerBytePauseMs,
+                                 after.mid(at, 1)});
+        return reply;
+    }
     for (int at = 0; at < after.size(); at += pieceSize)
         reply.pieces.append({at == 0 ? qMax(plan.delayMs, pauseMs) : pauseMs, after.mid(at, pieceSize)});
     return reply;

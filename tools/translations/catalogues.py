@@ -62,6 +62,19 @@ CATALOGUE_NAME = 'tarvelo_%s_201016.ts'
 # ---------------------------------------------------------------------------
 # Reading
 
+def element_text(element):
+    """The text of an element, with the control characters that lupdate
+    writes as <byte value="xd"/> put back in their places."""
+    if element is None:
+        return ''
+    text = element.text or ''
+    for child in element:
+        if child.tag == 'byte':
+            text += chr(int(child.get('value', '0').lstrip('x'), 16))
+        text += child.tail or ''
+    return text
+
+
 def read_keys(path):
     """Context -> list of source texts, in the order lupdate wrote them."""
     keys = {}
@@ -70,7 +83,7 @@ def read_keys(path):
         name = context.findtext('name') or ''
         sources = keys.setdefault(name, [])
         for message in context.iter('message'):
-            source = message.findtext('source') or ''
+            source = element_text(message.find('source'))
             if source not in sources:
                 sources.append(source)
     return keys

@@ -603,6 +603,8 @@ private slots:
                                                     << "+CREG: 0,1\r\n^SIM_CHG:30\r\n" + ok;
         QTest::newRow("a flood in place of the answer") << QStringLiteral("at$sim_chg? flood 25")
                                                         << read + "0123456789012345678901234";
+        QTest::newRow("a trickle in place of the answer") << QStringLiteral("at$sim_chg? trickle 12 20")
+                                                          << read + "012345678901";
     }
 
     void repliesWithoutEchoOrLineEnd()
