@@ -9,6 +9,7 @@
 // PAGESHOTS_DIR: the folder for the files (must exist).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -29,6 +30,7 @@ struct Page
 {
     const char *name;
     const char *buttons; // clicked in this order, separated by spaces
+    bool modal = false;  // the last button opens a modal dialog, looked at open
 };
 
 // The side menu: a main button opens its section, a sub-button one page.
@@ -48,6 +50,7 @@ const Page pages[] = {
     {"wdt", "pushButton_settings_wdt"},
     {"work_modes", "pushButton_main_extra pushButton_extra_work_modes"},
     {"help", "pushButton_main_help"},
+    {"schedule", "pushButton_main_settings pushButton_settings_events pushButton_schedule_event_1", true},
 };
 
 // Long enough for the menu's folding and any start-up timers of the window.
@@ -88,17 +91,45 @@ QString path(const QWidget *widget)
     return text;
 }
 
+// The attributes a widget's style and set-up give it; Qt's own bookkeeping
+// of window state, pending events and the mouse is left out.
+QString attributesText(const QWidget *widget)
+{
+    QString text;
+    for (int attribute = 0; attribute < int(Qt::WA_AttributeCount); ++attribute) {
+        switch (attribute) {
+        case Qt::WA_WState_Created: case Qt::WA_WState_Visible: case Qt::WA_WState_Hidden:
+        case Qt::WA_WState_ExplicitShowHide: case Qt::WA_WState_InPaintEvent: case Qt::WA_WState_Reparented:
+        case Qt::WA_WState_ConfigPending: case Qt::WA_WState_Polished: case Qt::WA_WState_OwnSizePolicy:
+        case Qt::WA_WState_AcceptedTouchBeginEvent: case Qt::WA_WState_WindowOpacitySet:
+        case Qt::WA_WState_CompressKeys: case Qt::WA_PendingMoveEvent: case Qt::WA_PendingResizeEvent:
+        case Qt::WA_PendingUpdate: case Qt::WA_UnderMouse: case Qt::WA_Mapped: case Qt::WA_InvalidSize:
+        case Qt::WA_LaidOut: case Qt::WA_UpdatesDisabled:
+            continue;
+        default:
+            if (widget->testAttribute(Qt::WidgetAttribute(attribute)))
+                text += QString::number(attribute) + QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
 QString widgetLine(const QWidget *widget, const QWidget *window)
 {
     const QRect g = widget->geometry();
-    return QStringLiteral("%1 %2 %3,%4 %5x%6 %7 font[%8] palette[%9] sheet[%10]")
+    return QStringLiteral("%1 %2 %3,%4 %5x%6 %7 font[%8] palette[%9] sheet[%10] flags[%11] attributes[%12] "
+                          "fill[%13] tracking[%14] enabled[%15]")
             .arg(path(widget), QLatin1String(widget->metaObject()->className()))
             .arg(g.x())
             .arg(g.y())
             .arg(g.width())
             .arg(g.height())
             .arg(widget->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
-            .arg(widget->font().toString(), paletteText(widget->palette()), widget->styleSheet());
+            .arg(widget->font().toString(), paletteText(widget->palette()), widget->styleSheet())
+            .arg(QString::number(int(widget->windowFlags()), 16), attributesText(widget))
+            .arg(int(widget->autoFillBackground()))
+            .arg(int(widget->hasMouseTracking()))
+            .arg(int(widget->isEnabled()));
 }
 
 void writeText(const QString &name, const QStringList &lines)
@@ -151,16 +182,31 @@ void lookAtPages(QMainWindow *window)
     wait(startMs);
     writeFocusChain(window);
     for (const Page &page : pages) {
-        for (const QString &name : QString::fromLatin1(page.buttons).split(QLatin1Char(' '))) {
+        const QStringList buttons = QString::fromLatin1(page.buttons).split(QLatin1Char(' '));
+        for (const QString &name : buttons) {
             auto *button = window->findChild<QAbstractButton *>(name);
             if (!button) {
                 std::fprintf(stderr, "pageshots: no button %s\n", qPrintable(name));
                 std::_Exit(3);
             }
+            if (page.modal && name == buttons.last()) {
+                // The click returns once the dialog is closed: look at it open.
+                QTimer::singleShot(settleMs, window, [window, &page] {
+                    writePage(window, page.name);
+                    for (QDialog *dialog : window->findChildren<QDialog *>()) {
+                        if (dialog->isVisible())
+                            dialog->reject();
+                    }
+                });
+                button->click();
+                wait(settleMs);
+                continue;
+            }
             button->click();
             wait(settleMs);
         }
-        writePage(window, page.name);
+        if (!page.modal)
+            writePage(window, page.name);
     }
     std::fflush(nullptr);
     std::_Exit(0);
