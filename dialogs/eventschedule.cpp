@@ -58,8 +58,10 @@ EventSchedule::EventSchedule(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::EventSchedule)
 {
-    ui->setupUi(this);
+    // The flags come before the form: taking them later restyles every widget
+    // of the dialog, and the window builds 32 of them at start-up.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     initDialog();
 }
 
