@@ -57,15 +57,17 @@ MainWindow::MainWindow(QWidget *parent)
     upgradeFromOldVersion();
     writeUpdateFlagsAtStart();
 
+    // The window draws its own frame and shadow; the minimise hint keeps it
+    // minimisable from the task bar. The flags come before the form: taking
+    // them later makes the window restyle every widget it holds.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+
     QElapsedTimer setupTime;
     setupTime.start();
     setupForm();
     qCDebug(logDebug) << "Setup app UI:" << setupTime.elapsed() << "ms";
 
     qApp->installEventFilter(this);
-    // The window draws its own frame and shadow; the minimise hint keeps it
-    // minimisable from the task bar.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     appInit();

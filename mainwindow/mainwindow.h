@@ -549,10 +549,15 @@ public:
     static void setSubMenuNormalStyle(QPushButton *button);
     static void setSubMenuSelectedStyle(QPushButton *button);
     void setupStyles();
+    struct PageSheet
+    {
+        QWidget *widget;
+        QString sheet;
+    };
+    QVector<PageSheet> pageSheets() const;
+    void setPageSheets();
     void setPageStyles();
     void setOperatorComboStyle();
-    void setEventRowComboStyles();
-    void setWaitModeComboStyles();
     void fillEventGpioActionLists();
     void addDropShadow(QWidget *widget);
     void addDropShadows();

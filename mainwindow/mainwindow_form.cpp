@@ -5,5 +5,9 @@
 
 void MainWindow::setupForm()
 {
-    ui->setupUi(this);
+    ui->createWidgets(this);
+    // Nothing is polished yet: the widgets whose sheets the pages set take them
+    // now, and are polished once, with the rest, as the pages are placed.
+    setPageSheets();
+    ui->placeWidgets(this);
 }

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/stylesheets.h"
+#include "dialogs/combolist.h"
 #include "resources/translations/dynamictexts.h"
 
 #include "dialogs/dialogwindow.h"
@@ -216,11 +217,7 @@ void MainWindow::setupStyles()
 void MainWindow::setComboBoxStyle(QComboBox *combo, const QString &styleSheet)
 {
     applySheet(combo, styleSheet);
-    combo->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    QAbstractItemModel *model = combo->model();
-    const QSize itemSize(30, 30);
-    for (int row = 0; row < model->rowCount(); ++row)
-        model->setData(model->index(row, 0), itemSize, Qt::SizeHintRole);
+    styleComboList(combo);
 }
 
 void MainWindow::replaceComboItems(QComboBox *combo, const QStringList &items)
@@ -229,68 +226,38 @@ void MainWindow::replaceComboItems(QComboBox *combo, const QStringList &items)
     combo->insertItems(combo->count(), items);
 }
 
-void MainWindow::setPageStyles()
+// The sheets the pages give their widgets, in one list: the form's set-up
+// gives them before the pages are first polished, so that each widget is
+// polished once, in its final look; setPageStyles gives them again (a
+// language change) and finds them in place.
+QVector<MainWindow::PageSheet> MainWindow::pageSheets() const
 {
+    QVector<PageSheet> sheets;
+    const auto add = [&sheets](QWidget *widget, const QString &sheet) { sheets.append({widget, sheet}); };
+    const auto addCombos = [&add](const ComboIndex &combo, const QString &name, Combo sheet) {
+        add(combo(name), StyleSheets::combo(sheet));
+    };
     const ComboIndex combo(this);
-    const auto style = [&combo](const QString &name, Combo sheet) {
-        setComboBoxStyle(combo(name), StyleSheets::combo(sheet));
-    };
-    const auto thinPopupScrollBar = [&combo](const QString &name) {
-        applySheet(combo(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
-    };
+    const auto style = [&](const QString &name, Combo sheet) { addCombos(combo, name, sheet); };
 
-    applySheet(ui->log_name_groupBox, StyleSheets::bare);
-    for (QWidget *panel : {static_cast<QWidget *>(ui->tool_tip_log_groupBox),
-                           static_cast<QWidget *>(ui->tool_tip_update_groupBox)}) {
-        applySheet(panel, StyleSheets::hintBox);
-        // The shadow stays from the first styling; a language change keeps it.
-        if (!panel->graphicsEffect())
-            addDropShadow(panel);
-        panel->setEnabled(false);
-        panel->hide();
-    }
-    applySheet(ui->tooltip_log_label, StyleSheets::hintText);
-    applySheet(ui->tool_tip_update_label, StyleSheets::hintText);
-    applySheet(ui->string_is_copy_label, StyleSheets::copyNote);
-
-    setSearchFieldStyle();
-    showSearchBar(false);
+    add(ui->log_name_groupBox, QLatin1String(StyleSheets::bare));
+    add(ui->tool_tip_log_groupBox, QLatin1String(StyleSheets::hintBox));
+    add(ui->tool_tip_update_groupBox, QLatin1String(StyleSheets::hintBox));
+    add(ui->tooltip_log_label, QLatin1String(StyleSheets::hintText));
+    add(ui->tool_tip_update_label, QLatin1String(StyleSheets::hintText));
+    add(ui->string_is_copy_label, QLatin1String(StyleSheets::copyNote));
 
     for (const char *name : {"comboBox_change_sim_on_gpio", "comboBox_network_mode_3G", "comboBox_network_mode_4G"})
         style(QLatin1String(name), Combo::Grey);
-    applySheet(ui->stackedWidget_net_range, StyleSheets::whitePage);
-    ui->stackedWidget_net_range->setCurrentIndex(0);
-
-    const QString parallelHint =
-            tr("Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the <b>Interfaces</b> "
-               "tab and turn off the <b>\"Parallel mode\"</b> setting");
-    const QString nonParallelHint = tr("To work with RS232 or RS485 at the same time, go to the <b>Interfaces</b> "
-                                       "tab and turn on the <b>\"Parallel mode\"</b> setting");
-
+    add(ui->stackedWidget_net_range, QLatin1String(StyleSheets::whitePage));
     style(QStringLiteral("comboBox_phone_group_server"), Combo::Grey);
-    thinPopupScrollBar(QStringLiteral("comboBox_phone_group_server"));
-
-    // The two interface pairs offer only what the parallel mode allows.
-    const auto styleInterfacePair = [&](QWidget *parallelPage, QWidget *nonParallelPage, QComboBox *single,
-                                        QComboBox *parallel) {
-        parallelPage->setToolTip(parallelHint);
-        nonParallelPage->setToolTip(nonParallelHint);
-        makeItemUnavailable(single, 2);
-        makeItemUnavailable(parallel, 1);
-        makeItemUnavailable(parallel, 2);
-        setComboBoxStyle(single, StyleSheets::combo(Combo::Grey));
-        setComboBoxStyle(parallel, StyleSheets::combo(Combo::Grey));
-    };
-    styleInterfacePair(ui->page_parallel_7, ui->page_nonparallel_7, ui->comboBox_server_interface_all,
-                       ui->comboBox_server_interface_all_2);
-
+    for (QComboBox *box : {ui->comboBox_server_interface_all, ui->comboBox_server_interface_all_2})
+        add(box, StyleSheets::combo(Combo::Grey));
     style(QStringLiteral("comboBox_phone_disconnect_interval_send_sms"), Combo::Grey);
-    thinPopupScrollBar(QStringLiteral("comboBox_phone_disconnect_interval_send_sms"));
 
     for (int line = 1; line <= 3; ++line) {
         for (const NamedSheet &entry : inputOutputLineCombos)
             style(numberedName(entry.pattern, line), entry.sheet);
-        thinPopupScrollBar(numberedName("comboBox_phone_number_gpio%1", line));
     }
     style(QStringLiteral("comboBox_adc_voltage_current"), Combo::White);
     for (int line = 4; line <= 8; ++line) {
@@ -304,41 +271,89 @@ void MainWindow::setPageStyles()
         style(QLatin1String(name), Combo::Grey);
 
     style(QStringLiteral("comboBox_phone_number_csd"), Combo::Grey);
-    styleInterfacePair(ui->page_parallel_csd, ui->page_nonparallel_csd, ui->comboBox_csd_interface,
-                       ui->comboBox_csd_interface_2);
+    for (QComboBox *box : {ui->comboBox_csd_interface, ui->comboBox_csd_interface_2})
+        add(box, StyleSheets::combo(Combo::Grey));
     style(QStringLiteral("comboBox_phone_group_reboot"), Combo::Grey);
 
-    setWaitModeComboStyles();
-    fillEventGpioActionLists();
-    setEventRowComboStyles();
+    const ComboIndex waitCombo(ui->scrollAreaWidgetContents_wait_mode);
+    for (int profile = 1; profile <= 6; ++profile) {
+        for (const char *pattern : waitProfileCombos)
+            addCombos(waitCombo, numberedName(pattern, profile), Combo::Wait);
+    }
+    const ComboIndex eventCombo(ui->scrollAreaWidgetContents_events);
+    for (int row = 1; row <= 32; ++row) {
+        for (const char *pattern : eventRowCombos)
+            addCombos(eventCombo, numberedName(pattern, row), Combo::Event);
+    }
 
     style(QStringLiteral("comboBox_auto_send_status_ups"), Combo::White);
     style(QStringLiteral("comboBox_phone_number_ups"), Combo::Grey);
-    thinPopupScrollBar(QStringLiteral("comboBox_phone_number_ups"));
+    return sheets;
+}
+
+void MainWindow::setPageSheets()
+{
+    for (const PageSheet &entry : pageSheets())
+        applySheet(entry.widget, entry.sheet);
+}
+
+void MainWindow::setPageStyles()
+{
+    // The GPIO action lists first: a combo box's rows are sized when it is styled.
+    fillEventGpioActionLists();
+    for (const PageSheet &entry : pageSheets()) {
+        if (auto *box = qobject_cast<QComboBox *>(entry.widget))
+            setComboBoxStyle(box, entry.sheet);
+        else
+            applySheet(entry.widget, entry.sheet);
+    }
+
+    for (QWidget *panel : {static_cast<QWidget *>(ui->tool_tip_log_groupBox),
+                           static_cast<QWidget *>(ui->tool_tip_update_groupBox)}) {
+        // The shadow stays from the first styling; a language change keeps it.
+        if (!panel->graphicsEffect())
+            addDropShadow(panel);
+        panel->setEnabled(false);
+        panel->hide();
+    }
+
+    setSearchFieldStyle();
+    showSearchBar(false);
+    ui->stackedWidget_net_range->setCurrentIndex(0);
+
+    // The two interface pairs offer only what the parallel mode allows.
+    const QString parallelHint =
+            tr("Parallel interface mode is enabled. To enable only one RS232 or RS485, go to the <b>Interfaces</b> "
+               "tab and turn off the <b>\"Parallel mode\"</b> setting");
+    const QString nonParallelHint = tr("To work with RS232 or RS485 at the same time, go to the <b>Interfaces</b> "
+                                       "tab and turn on the <b>\"Parallel mode\"</b> setting");
+    const auto limitInterfacePair = [&](QWidget *parallelPage, QWidget *nonParallelPage, QComboBox *single,
+                                        QComboBox *parallel) {
+        parallelPage->setToolTip(parallelHint);
+        nonParallelPage->setToolTip(nonParallelHint);
+        makeItemUnavailable(single, 2);
+        makeItemUnavailable(parallel, 1);
+        makeItemUnavailable(parallel, 2);
+    };
+    limitInterfacePair(ui->page_parallel_7, ui->page_nonparallel_7, ui->comboBox_server_interface_all,
+                       ui->comboBox_server_interface_all_2);
+    limitInterfacePair(ui->page_parallel_csd, ui->page_nonparallel_csd, ui->comboBox_csd_interface,
+                       ui->comboBox_csd_interface_2);
+
+    const ComboIndex combo(this);
+    for (const QString &name : {QStringLiteral("comboBox_phone_group_server"),
+                                QStringLiteral("comboBox_phone_disconnect_interval_send_sms"),
+                                numberedName("comboBox_phone_number_gpio%1", 1),
+                                numberedName("comboBox_phone_number_gpio%1", 2),
+                                numberedName("comboBox_phone_number_gpio%1", 3),
+                                QStringLiteral("comboBox_phone_number_ups")})
+        applySheet(combo(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
 }
 
 void MainWindow::setOperatorComboStyle()
 {
     setComboBoxStyle(ui->comboBox_operator_sim1, StyleSheets::combo(Combo::Operator));
     setComboBoxStyle(ui->comboBox_operator_sim2, StyleSheets::combo(Combo::Operator));
-}
-
-void MainWindow::setWaitModeComboStyles()
-{
-    const ComboIndex combo(ui->scrollAreaWidgetContents_wait_mode);
-    for (int profile = 1; profile <= 6; ++profile) {
-        for (const char *pattern : waitProfileCombos)
-            setComboBoxStyle(combo(numberedName(pattern, profile)), StyleSheets::combo(Combo::Wait));
-    }
-}
-
-void MainWindow::setEventRowComboStyles()
-{
-    const ComboIndex combo(ui->scrollAreaWidgetContents_events);
-    for (int row = 1; row <= 32; ++row) {
-        for (const char *pattern : eventRowCombos)
-            setComboBoxStyle(combo(numberedName(pattern, row)), StyleSheets::combo(Combo::Event));
-    }
 }
 
 void MainWindow::fillEventGpioActionLists()

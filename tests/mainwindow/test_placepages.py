@@ -8,7 +8,24 @@ import unittest
 sys.path.insert(0, os.environ.get('FORMGEN_DIR', os.path.join(os.path.dirname(__file__), '../../tools/formgen')))
 import placepages  # noqa: E402
 
-UIC_HEADER = textwrap.dedent('''\
+def uic(widgets):
+    """A header as uic writes it: the widgets, then the rest of the set-up."""
+    return ('class Ui_Form\n{\npublic:\n    void setupUi(QMainWindow *Form)\n    {\n'
+            + textwrap.indent(widgets, '        ')
+            + '        retranslateUi(Form);\n        stack->setCurrentIndex(1);\n'
+            '        QMetaObject::connectSlotsByName(Form);\n    } // setupUi\n};\n')
+
+
+def setup_steps(text):
+    """The bodies of createWidgets and placeWidgets, a line per statement."""
+    steps = {}
+    for name in ('createWidgets', 'placeWidgets'):
+        body = text.split('void %s(QMainWindow *Form)\n    {\n' % name)[1].split('\n    }\n')[0]
+        steps[name] = [line.strip() for line in body.splitlines()]
+    return steps
+
+
+UIC_HEADER = uic(textwrap.dedent('''\
         scrollArea = new QScrollArea(widget_main);
         scrollArea->setObjectName(QString::fromUtf8("scrollArea"));
         contents = new QWidget();
@@ -23,24 +40,34 @@ UIC_HEADER = textwrap.dedent('''\
         stack->addWidget(page_two);
         scrollArea->setWidget(contents);
         spare = new QWidget();
-    ''')
+    '''))
 
 
 class PlacePagesTest(unittest.TestCase):
     def test_pages_and_contents_are_created_in_their_containers(self):
-        lines = placepages.place_pages(UIC_HEADER).splitlines()
-        self.assertIn('contents = new QWidget(scrollArea->viewport());', lines)
+        steps = setup_steps(placepages.place_pages(UIC_HEADER))
+        created = steps['createWidgets']
+        self.assertIn('contents = new QWidget(scrollArea->viewport());', created)
         # A page keeps the size a parentless page had until its stack shows it.
-        first = lines.index('page_one = new QWidget(stack);')
-        self.assertEqual(lines[first + 1], 'page_one->resize(640, 480);')
-        self.assertIn('page_two = new QWidget(stack);', lines)
-        # Everything else stays as uic wrote it, in its order.
-        self.assertIn('stack->addWidget(page_one);', lines)
-        self.assertIn('scrollArea->setWidget(contents);', lines)
-        self.assertIn('spare = new QWidget();', lines)
-        self.assertEqual(len(lines), len(UIC_HEADER.splitlines()) + 2)
+        first = created.index('page_one = new QWidget(stack);')
+        self.assertEqual(created[first + 1], 'page_one->resize(640, 480);')
+        self.assertIn('page_two = new QWidget(stack);', created)
+        self.assertIn('spare = new QWidget();', created)
 
-    def test_scroll_areas_of_a_page_are_restyled_and_laid_out_once_it_is_in_place(self):
+    def test_widgets_are_built_first_and_placed_after(self):
+        text = placepages.place_pages(UIC_HEADER)
+        self.assertIn('void setupUi(QMainWindow *Form)\n    {\n        createWidgets(Form);\n'
+                      '        placeWidgets(Form);\n    } // setupUi\n', text)
+        steps = setup_steps(text)
+        # Nothing is handed over, so nothing shown or polished, while widgets are built.
+        self.assertFalse([line for line in steps['createWidgets'] if 'addWidget' in line or 'setWidget(' in line])
+        # The handovers keep their order, and uic's set-up goes on after them.
+        self.assertEqual(steps['placeWidgets'][:5], [
+            'stack->addWidget(page_one);', 'stack->addWidget(page_two);', 'scrollArea->setWidget(contents);',
+            'retranslateUi(Form);', 'stack->setCurrentIndex(1);'])
+        self.assertEqual(steps['placeWidgets'][-1], 'QMetaObject::connectSlotsByName(Form);')
+
+    def test_scroll_areas_take_their_style_again_once_in_place(self):
         header = UIC_HEADER.replace('spare = new QWidget();\n', textwrap.dedent('''\
             page_three = new QWidget();
             inner = new QScrollArea(page_three);
@@ -50,18 +77,22 @@ class PlacePagesTest(unittest.TestCase):
             stack->addWidget(page_three);
             log->raise();
         '''))
-        text = placepages.place_pages(header)
-        self.assertIn('stack->addWidget(page_three);\n'
-                      'for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(inner), '
-                      'static_cast<QAbstractScrollArea *>(log)}) {\n'
-                      '    area->horizontalScrollBar()->setStyleSheet(QString());\n'
-                      '    area->verticalScrollBar()->setStyleSheet(QString());\n'
-                      '    QEvent layout(QEvent::LayoutRequest);\n'
-                      '    QCoreApplication::sendEvent(area, &layout);\n'
-                      '    QCoreApplication::sendEvent(area, &layout);\n'
-                      '}\nlog->raise();', text)
-        # The window's own scroll area, in no page, is left as uic leaves it.
-        self.assertEqual(text.count('QAbstractScrollArea *area'), 1)
+        placed = setup_steps(placepages.place_pages(header))['placeWidgets']
+        restyle = ['area->horizontalScrollBar()->setStyleSheet(QString());',
+                   'area->verticalScrollBar()->setStyleSheet(QString());',
+                   'QEvent layout(QEvent::LayoutRequest);',
+                   'QCoreApplication::sendEvent(area, &layout);',
+                   'QCoreApplication::sendEvent(area, &layout);', '}']
+        # A page's scroll areas as soon as the page is in its stack ...
+        page = placed.index('stack->addWidget(page_three);')
+        self.assertEqual(placed[page + 1:page + 8],
+                         ['for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(inner), '
+                          'static_cast<QAbstractScrollArea *>(log)}) {'] + restyle)
+        # ... and the window's own, in no page, once the whole form is built.
+        end = placed.index('QMetaObject::connectSlotsByName(Form);')
+        self.assertEqual(placed[end - 7:end],
+                         ['for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(scrollArea)}) {']
+                         + restyle)
 
     def test_a_header_it_does_not_know_stops_the_build(self):
         cases = {
@@ -69,10 +100,11 @@ class PlacePagesTest(unittest.TestCase):
             'handed over twice': '    page = new QWidget();\n    a->addWidget(page);\n    b->addWidget(page);\n',
             'handed over before it exists': '    stack->addWidget(page);\n    page = new QWidget();\n',
         }
+        cases['no setupUi'] = '    page = new QWidget();\n    stack->addWidget(page);\n'
         for case, header in cases.items():
             with self.subTest(case):
                 with self.assertRaises(placepages.PlacementError):
-                    placepages.place_pages(header)
+                    placepages.place_pages(uic(header) if case != 'no setupUi' else header)
 
 
 if __name__ == '__main__':

@@ -36,6 +36,9 @@ TOP_LEVEL_SIZE = (640, 480)
 CREATION = re.compile(r'^(?P<indent>[ \t]*)(?P<name>\w+) = new (?P<cls>\w+)\(\);$', re.M)
 PARENTED = re.compile(r'^[ \t]*(?P<name>\w+) = new (?P<cls>\w+)\((?P<parent>\w+)(?:->viewport\(\))?\);$', re.M)
 HANDOVER = re.compile(r'^[ \t]*(?P<container>\w+)->(?P<call>addWidget|setWidget)\((?P<name>\w+)\);$', re.M)
+# A handover line with the restyling of the page's scroll areas that follows it.
+HANDED_OVER = re.compile(r'^[ \t]*\w+->(?:addWidget|setWidget)\(\w+\);\n'
+                         r'(?:[ \t]*for \(QAbstractScrollArea \*area : .*?\n[ \t]*\}\n)?', re.M | re.S)
 
 
 def place_pages(header):
@@ -73,7 +76,7 @@ def place_pages(header):
     missing = sorted(set(containers) - placed)
     if missing:
         raise PlacementError('not created without a parent: %s' % ', '.join(missing))
-    return _restyle_scroll_bars(result, containers)
+    return _split_setup(_restyle_scroll_bars(result, containers))
 
 
 # Classes whose scroll bars are polished in their own constructor, before uic
@@ -108,30 +111,97 @@ def _restyle_scroll_bars(header, containers):
         return None
 
     areas = {}
+    outside_pages = []
     for name, (cls, _) in created.items():
-        page = nearest_page(name) if cls in SCROLLING else None
+        if cls not in SCROLLING:
+            continue
+        page = nearest_page(name)
         if page:
             areas.setdefault(page, []).append(name)
+        else:
+            outside_pages.append(name)
 
     def restyle_after(match):
         page = match.group('name')
         if page not in areas:
             return match.group(0)
-        indent = match.group(0)[:len(match.group(0)) - len(match.group(0).lstrip())]
-        listed = ', '.join('static_cast<QAbstractScrollArea *>(%s)' % name for name in areas[page])
-        lines = ['for (QAbstractScrollArea *area : {%s}) {' % listed,
-                 '    area->horizontalScrollBar()->setStyleSheet(QString());',
-                 '    area->verticalScrollBar()->setStyleSheet(QString());',
-                 '    QEvent layout(QEvent::LayoutRequest);',
-                 '    QCoreApplication::sendEvent(area, &layout);',
-                 '    QCoreApplication::sendEvent(area, &layout);',
-                 '}']
-        return match.group(0) + ''.join('\n' + indent + line for line in lines)
+        return match.group(0) + _restyle_lines(areas[page], _indent_of(match.group(0)))
 
     header = HANDOVER.sub(restyle_after, header)
-    if areas and '#include <QtWidgets/QScrollBar>' not in header:
+    if outside_pages:
+        header = _restyle_at_end(header, outside_pages)
+    if (areas or outside_pages) and '#include <QtWidgets/QScrollBar>' not in header:
         header = header.replace('#include <QtWidgets/', '#include <QtWidgets/QScrollBar>\n#include <QtWidgets/', 1)
     return header
+
+
+def _indent_of(line):
+    return line[:len(line) - len(line.lstrip())]
+
+
+def _restyle_lines(names, indent):
+    listed = ', '.join('static_cast<QAbstractScrollArea *>(%s)' % name for name in names)
+    lines = ['for (QAbstractScrollArea *area : {%s}) {' % listed,
+             '    area->horizontalScrollBar()->setStyleSheet(QString());',
+             '    area->verticalScrollBar()->setStyleSheet(QString());',
+             '    QEvent layout(QEvent::LayoutRequest);',
+             '    QCoreApplication::sendEvent(area, &layout);',
+             '    QCoreApplication::sendEvent(area, &layout);',
+             '}']
+    return ''.join('\n' + indent + line for line in lines)
+
+
+SLOTS_BY_NAME = re.compile(r'^[ \t]*QMetaObject::connectSlotsByName\(\w+\);$', re.M)
+
+
+def _restyle_at_end(header, names):
+    """The scroll areas in no page take their style again once the whole form
+    is built, as they did when the window, complete, restyled all it holds on
+    taking its window flags; the window now takes its flags before its form,
+    so that its widgets are polished once."""
+    match = SLOTS_BY_NAME.search(header)
+    if not match:
+        raise PlacementError('no end of the set-up found for the scroll areas %s' % ', '.join(sorted(names)))
+    restyle = _restyle_lines(names, _indent_of(match.group(0))).lstrip('\n')
+    return header[:match.start()] + restyle + '\n' + header[match.start():]
+
+
+SETUP = re.compile(r'^(?P<indent>[ \t]*)void setupUi\((?P<param>\w+ \*(?P<form>\w+))\)\n(?P=indent)\{\n'
+                   r'(?P<body>.*?)^(?P=indent)\} // setupUi$', re.M | re.S)
+# Where uic's widgets end: tab order, texts or the rest of the set-up follow.
+WIDGETS_END = re.compile(r'^[ \t]*(?:QWidget::setTabOrder\(|retranslateUi\(|QMetaObject::connectSlotsByName\()', re.M)
+
+
+def _split_setup(header):
+    """setupUi in two steps: createWidgets builds every widget with its
+    properties and style sheet, showing and polishing nothing; placeWidgets
+    then hands the pages to their containers, where Qt shows and polishes
+    them, and does the rest of uic's set-up (tab order, texts, current
+    pages). Between the two, the window can give widgets the sheets its code
+    sets at start-up, so that they too are polished once."""
+    match = SETUP.search(header)
+    if not match:
+        raise PlacementError('no setupUi found')
+    body = match.group('body')
+    end = WIDGETS_END.search(body)
+    if not end:
+        raise PlacementError('no end of the widgets found in setupUi')
+    widgets, rest = body[:end.start()], body[end.start():]
+    handovers = []
+
+    def take_handover(found):
+        handovers.append(found.group(0))
+        return ''
+
+    widgets = HANDED_OVER.sub(take_handover, widgets)
+    indent, param, form = match.group('indent'), match.group('param'), match.group('form')
+    inner = indent + '    '
+    split = (
+        '%(i)svoid setupUi(%(p)s)\n%(i)s{\n%(n)screateWidgets(%(f)s);\n%(n)splaceWidgets(%(f)s);\n%(i)s} // setupUi\n\n'
+        '%(i)svoid createWidgets(%(p)s)\n%(i)s{\n%(w)s%(i)s}\n\n'
+        '%(i)svoid placeWidgets(%(p)s)\n%(i)s{\n%(h)s%(r)s%(i)s}' % {
+            'i': indent, 'n': inner, 'p': param, 'f': form, 'w': widgets, 'h': ''.join(handovers), 'r': rest})
+    return header[:match.start()] + split + header[match.end():]
 
 
 def main(argv):
