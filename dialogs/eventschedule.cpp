@@ -58,10 +58,13 @@ EventSchedule::EventSchedule(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::EventSchedule)
 {
-    // The flags come before the form: taking them later restyles every widget
-    // of the dialog, and the window builds 32 of them at start-up.
+    // The flags come before the form, and the mode list's sheet before the
+    // form's widgets are placed and polished: set later, each restyles what
+    // it reaches, and the window builds 32 of these dialogs at start-up.
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->setupUi(this);
+    ui->createWidgets(this);
+    ui->comboBox_mode->setStyleSheet(modeComboSheet());
+    ui->placeWidgets(this);
     initDialog();
 }
 
@@ -87,9 +90,9 @@ void EventSchedule::initDialog()
             &EventSchedule::addHeaderShadow);
 }
 
-void EventSchedule::styleModeComboBox()
+QString EventSchedule::modeComboSheet()
 {
-    ui->comboBox_mode->setStyleSheet(QStringLiteral(
+    return QStringLiteral(
             "QComboBox, QComboBox * { background-image: none; border-radius: 2px; font: 13px \"Arial\"; "
             "color: rgb(0, 0, 0); selection-background-color: rgb(114, 173, 224); "
             "background-color: rgb(255, 255, 255); }\n"
@@ -101,7 +104,14 @@ void EventSchedule::styleModeComboBox()
             "QComboBox::down-arrow { image: url(:/resources/images/arrow_down_for_combobox.png); }\n"
             "QComboBox::drop-down { border: none; }\n"
             "QToolTip { color: rgb(51, 51, 51); font: 13px \"Arial\"; background-color: rgb(255, 255, 255); "
-            "border: 1px solid; }"));
+            "border: 1px solid; }");
+}
+
+void EventSchedule::styleModeComboBox()
+{
+    const QString sheet = modeComboSheet();
+    if (ui->comboBox_mode->styleSheet() != sheet)
+        ui->comboBox_mode->setStyleSheet(sheet);
     styleComboList(ui->comboBox_mode);
 }
 

@@ -102,6 +102,7 @@ private slots:
 
 private:
     void initDialog();
+    static QString modeComboSheet();
     void styleModeComboBox();
     void adaptToWindowSize(bool reduced);
     void uncheckWeekDays();

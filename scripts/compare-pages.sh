@@ -46,7 +46,7 @@ look() {
         PAGESHOTS_DIR="$folder" FAKETIME="2026-01-15 10:20:30" DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD="$out/libpageshots.so:$faketime" "$program" > "$folder/output.txt" 2>&1) || true
     rm -rf "$world"
-    if [ ! -f "$folder/schedule.png" ]; then
+    if [ ! -f "$folder/list_comboBox_wait_on_call_1.png" ]; then
         echo "$program ($language) did not show every page; see $folder/output.txt" >&2
         exit 1
     fi

@@ -48,9 +48,11 @@ class PlacePagesTest(unittest.TestCase):
         steps = setup_steps(placepages.place_pages(UIC_HEADER))
         created = steps['createWidgets']
         self.assertIn('contents = new QWidget(scrollArea->viewport());', created)
-        # A page keeps the size a parentless page had until its stack shows it.
+        # A page keeps the size a parentless page had until its stack shows
+        # it, and counts as never resized.
         first = created.index('page_one = new QWidget(stack);')
-        self.assertEqual(created[first + 1], 'page_one->resize(640, 480);')
+        self.assertEqual(created[first + 1:first + 3],
+                         ['page_one->resize(640, 480);', 'page_one->setAttribute(Qt::WA_Resized, false);'])
         self.assertIn('page_two = new QWidget(stack);', created)
         self.assertIn('spare = new QWidget();', created)
 

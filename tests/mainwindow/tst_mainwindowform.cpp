@@ -1,35 +1,12 @@
 // The built main-window form: the frame, the menu panel, the page stacks and the
 // device page as the window's code expects to find them.
 #include "formcheck.h"
+#include "stylechangecounter.h"
 #include "ui_mainwindow.h"
 
 #include "resources/initresources.h"
 
 #include <QtTest>
-
-namespace {
-
-// The style changes of the named widgets, by name, and the names polished.
-class StyleChangeCounter : public QObject
-{
-public:
-    QHash<QString, int> counts;
-    QSet<QString> polished;
-
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (!object->isWidgetType() || object->objectName().isEmpty()
-            || object->objectName().startsWith(QLatin1String("qt_")))
-            return false;
-        if (event->type() == QEvent::StyleChange)
-            ++counts[object->objectName()];
-        else if (event->type() == QEvent::Polish)
-            polished.insert(object->objectName());
-        return false;
-    }
-};
-
-} // namespace
 
 class MainWindowFormTest : public QObject
 {
@@ -298,7 +275,7 @@ private slots:
 
         QVERIFY(counter.polished.size() > 1000);
         for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
-            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value())));
+            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1: %2").arg(it.key()->objectName()).arg(it.value())));
     }
 };
 

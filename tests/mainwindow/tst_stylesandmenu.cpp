@@ -2,10 +2,12 @@
 // main window without a modem.
 #include "mainwindowharness.h"
 #include "messagedriver.h"
+#include "stylechangecounter.h"
 #include "ui_mainwindow.h"
 
 #include "dialogs/addeventbutton.h"
 #include "dialogs/dialogwindow.h"
+#include "dialogs/eventschedule.h"
 #include "mainwindow/stylesheets.h"
 
 #include <QAbstractItemView>
@@ -55,6 +57,36 @@ private:
     QComboBox *combo(const QString &name) const { return m_window->findChild<QComboBox *>(name); }
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
 
+    // A label greyed with the field it names takes its look from the page
+    // rules when they first run: a change of state, not of style.
+    static bool followsItsFieldState(const QWidget *widget)
+    {
+        const QString sheet = widget->styleSheet();
+        return qobject_cast<const QLabel *>(widget)
+                && (sheet == QLatin1String(StyleSheets::labelEnabled)
+                    || sheet == QLatin1String(StyleSheets::labelDisabled));
+    }
+
+    // The widgets of the form and of the schedule dialogs styled more than
+    // once while the window started, and how many were styled at all.
+    QStringList m_restyledAtStart;
+    int m_styledAtStart = 0;
+
+    void noteRestyledAtStart(const StyleChangeCounter &counter)
+    {
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            bool inForm = false;
+            for (QObject *up = widget; up && !inForm; up = up->parent())
+                inForm = up == ui()->centralWidget || qobject_cast<EventSchedule *>(up);
+            const int styled = counter.counts.value(widget);
+            if (!inForm || styled == 0 || followsItsFieldState(widget))
+                continue;
+            ++m_styledAtStart;
+            if (styled > 1)
+                m_restyledAtStart << QStringLiteral("%1 (%2)").arg(widget->objectName()).arg(styled);
+        }
+    }
+
     void showDevice()
     {
         ui()->stackedWidget_main->setCurrentIndex(0);
@@ -64,13 +96,26 @@ private:
 private slots:
     void initTestCase()
     {
+        StyleChangeCounter counter;
+        qApp->installEventFilter(&counter);
         m_window = startMainWindow(m_environment);
+        qApp->removeEventFilter(&counter);
         m_window->searchDeviceTimer->stop();
+        noteRestyledAtStart(counter);
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
 
     // --- styles -------------------------------------------------------------
+
+    // Each widget takes its look once: a widget polished and then given
+    // another sheet, or handed to a styled parent, is polished again with its
+    // whole subtree, which made the window take seconds to appear.
+    void eachWidgetIsStyledOnceAtStart()
+    {
+        QVERIFY(m_styledAtStart > 100);
+        QVERIFY2(m_restyledAtStart.isEmpty(), qPrintable(m_restyledAtStart.join(QLatin1Char(' '))));
+    }
 
     void comboBoxSheets_data()
     {

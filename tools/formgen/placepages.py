@@ -68,8 +68,10 @@ def place_pages(header):
         line = '%s%s = new %s(%s);' % (match.group('indent'), name, match.group('cls'), parent)
         if not parent.endswith('->viewport()'):
             # A page keeps the size of a new top-level widget until its stack
-            # first shows it, as the parentless page did.
+            # first shows it, and like it counts as never resized, as the
+            # parentless page did.
             line += '\n%s%s->resize(%d, %d);' % ((match.group('indent'), name) + TOP_LEVEL_SIZE)
+            line += '\n%s%s->setAttribute(Qt::WA_Resized, false);' % (match.group('indent'), name)
         return line
 
     result = CREATION.sub(create_inside, header)

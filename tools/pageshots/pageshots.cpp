@@ -8,7 +8,9 @@
 //
 // PAGESHOTS_DIR: the folder for the files (must exist).
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -51,6 +53,23 @@ const Page pages[] = {
     {"work_modes", "pushButton_main_extra pushButton_extra_work_modes"},
     {"help", "pushButton_main_help"},
     {"schedule", "pushButton_main_settings pushButton_settings_events pushButton_schedule_event_1", true},
+};
+
+// Open lists of combo boxes of each kind of look, each on its page (the
+// page's buttons are clicked first), looked at on the whole screen.
+struct OpenList
+{
+    const char *combo;
+    const char *buttons;
+};
+
+const OpenList openLists[] = {
+    {"comboBox_network_mode_4G", "pushButton_main_settings pushButton_settings_sim"},
+    {"comboBox_client_protocol", "pushButton_settings_server_settings"},
+    {"comboBox_direction_gpio1", "pushButton_settings_gpio"},
+    {"comboBox_schedule_event_type_1", "pushButton_settings_events"},
+    {"comboBox_baud_rate_232", "pushButton_settings_com"},
+    {"comboBox_wait_on_call_1", "pushButton_settings_wait_mode"},
 };
 
 // Long enough for the menu's folding and any start-up timers of the window.
@@ -177,6 +196,41 @@ QMainWindow *shownMainWindow()
     return nullptr;
 }
 
+void clickAll(QMainWindow *window, const char *buttons)
+{
+    for (const QString &name : QString::fromLatin1(buttons).split(QLatin1Char(' '))) {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (!button) {
+            std::fprintf(stderr, "pageshots: no button %s\n", qPrintable(name));
+            std::_Exit(3);
+        }
+        button->click();
+        wait(settleMs);
+    }
+}
+
+void lookAtOpenLists(QMainWindow *window)
+{
+    for (const OpenList &list : openLists) {
+        clickAll(window, list.buttons);
+        auto *combo = window->findChild<QComboBox *>(QLatin1String(list.combo));
+        if (!combo) {
+            std::fprintf(stderr, "pageshots: no combo box %s\n", list.combo);
+            std::_Exit(3);
+        }
+        combo->showPopup();
+        wait(settleMs);
+        QStringList lines;
+        for (const QWidget *widget : combo->findChildren<QWidget *>())
+            lines << widgetLine(widget, combo->view()->window());
+        const QString name = QStringLiteral("list_%1").arg(QLatin1String(list.combo));
+        writeText(name + QStringLiteral(".txt"), lines);
+        window->screen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(folder(), name));
+        combo->hidePopup();
+        wait(settleMs);
+    }
+}
+
 void lookAtPages(QMainWindow *window)
 {
     wait(startMs);
@@ -208,6 +262,7 @@ void lookAtPages(QMainWindow *window)
         if (!page.modal)
             writePage(window, page.name);
     }
+    lookAtOpenLists(window);
     std::fflush(nullptr);
     std::_Exit(0);
 }
