@@ -55,8 +55,9 @@ ClientSettings::ClientSettings(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ClientSettings)
 {
-    ui->setupUi(this);
+    // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->pushButton_client_on_off_res_address->click();
     setFixedSize(575, 461);
     setupComboBoxes();

@@ -14,8 +14,9 @@ DialogWindow::DialogWindow(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DialogWindow)
 {
-    ui->setupUi(this);
+    // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     // The keyboard focus stays in the main window while a message is up, so
     // the keys are watched application-wide.
     qApp->installEventFilter(this);

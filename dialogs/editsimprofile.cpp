@@ -39,6 +39,8 @@ EditSimProfile::EditSimProfile(QWidget *parent)
     , ui(new Ui::EditSimProfile)
     , dialogWindow(new DialogWindow(parent))
 {
+    // The flags before the form: taken later, they restyle every widget of it.
+    setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     dialogWindow->hide();
     operatorCount = 0;
@@ -48,7 +50,6 @@ EditSimProfile::EditSimProfile(QWidget *parent)
     addCancelled = false;
     ui->stackedWidget->setCurrentIndex(0);
     setFixedSize(358, 578);
-    setWindowFlags(Qt::FramelessWindowHint);
     allocOperatorRecords();
     configDir = configFolder();
     applyCompactLayout();

@@ -48,8 +48,9 @@ ServerAccessSettings::ServerAccessSettings(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ServerAccessSettings)
 {
-    ui->setupUi(this);
+    // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     findRows();
     initDialog();
     setIpValidators();

@@ -9,9 +9,10 @@ ServiceModeAccess::ServiceModeAccess(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ServiceModeAccess)
 {
+    // The flags before the form: taken later, they restyle every widget of it.
+    setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->lineEdit_service_pwd->setValidator(new NoControlCharactersValidator(this));
-    setWindowFlags(Qt::FramelessWindowHint);
     setFixedSize(358, 219);
 }
 

@@ -8,8 +8,9 @@ TarveloSettings::TarveloSettings(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::TarveloSettings)
 {
-    ui->setupUi(this);
+    // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setFixedSize(329, 209);
 }
 

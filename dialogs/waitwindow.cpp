@@ -13,8 +13,9 @@ WaitWindow::WaitWindow(QWidget *parent)
     , ui(new Ui::WaitWindow)
     , loadingAnimation(new QMovie(QStringLiteral(":/resources/images/loading_icon.gif"), QByteArray(), this))
 {
-    ui->setupUi(this);
+    // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
 }
 
 WaitWindow::~WaitWindow()
