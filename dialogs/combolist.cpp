@@ -3,11 +3,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-void styleComboList(QComboBox *combo)
+void styleComboList(QComboBox *combo, ListLook look)
 {
-    // Besides the flags, this restyles the list: a combo box builds its list
-    // as it is created and polishes it before it has its own sheet.
-    combo->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    QWidget *list = combo->view()->window();
+    const Qt::WindowFlags flags = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    // A list never shown has no window of its own yet: its flags are only read
+    // when it gets one.
+    if (look == ListLook::Keep && !list->testAttribute(Qt::WA_WState_Created))
+        list->overrideWindowFlags(flags);
+    else
+        list->setWindowFlags(flags);
     for (int item = 0; item < combo->count(); ++item)
         combo->setItemData(item, QSize(30, 30), Qt::SizeHintRole);
 }

@@ -2,6 +2,17 @@
 
 class QComboBox;
 
+// How a combo box's list takes its popup flags.
+enum class ListLook {
+    // Restyled with them: a list built before its combo box had its sheet
+    // (Qt builds it as soon as the box's style or icon size changes) would
+    // keep the look it was first polished with.
+    Restyle,
+    // Flagged only: the list already has its combo box's look. Restyling
+    // some four hundred lists is a good part of the window's start.
+    Keep,
+};
+
 // The open list of a settings dialog's combo box: a frameless popup without a
 // drop shadow whose rows are 30 pixels high.
-void styleComboList(QComboBox *combo);
+void styleComboList(QComboBox *combo, ListLook look = ListLook::Restyle);

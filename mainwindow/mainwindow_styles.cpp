@@ -217,7 +217,9 @@ void MainWindow::setupStyles()
 void MainWindow::setComboBoxStyle(QComboBox *combo, const QString &styleSheet)
 {
     applySheet(combo, styleSheet);
-    styleComboList(combo);
+    // The window's set-up gives every list its box's look (see setupForm), and
+    // a new sheet restyles the list with its box.
+    styleComboList(combo, ListLook::Keep);
 }
 
 void MainWindow::replaceComboItems(QComboBox *combo, const QStringList &items)
