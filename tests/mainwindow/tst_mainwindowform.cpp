@@ -274,8 +274,8 @@ private slots:
         qApp->removeEventFilter(&counter);
 
         QVERIFY(counter.polished.size() > 1000);
-        for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
-            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1: %2").arg(it.key()->objectName()).arg(it.value())));
+        for (auto it = counter.restyles.cbegin(); it != counter.restyles.cend(); ++it)
+            QVERIFY2(it.value() == 0, qPrintable(QStringLiteral("%1: %2").arg(it.key()->objectName()).arg(it.value())));
     }
 };
 
