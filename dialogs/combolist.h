@@ -6,10 +6,12 @@ class QComboBox;
 enum class ListLook {
     // Restyled with them: a list built before its combo box had its sheet
     // (Qt builds it as soon as the box's style or icon size changes) would
-    // keep the look it was first polished with.
+    // keep the look it was first polished with. For forms that uic's header
+    // alone sets up.
     Restyle,
-    // Flagged only: the list already has its combo box's look. Restyling
-    // some four hundred lists is a good part of the window's start.
+    // Flagged only: the list already has its combo box's look, which the
+    // forms built in two steps (createWidgets, placeWidgets) see to.
+    // Restyling some four hundred lists is a good part of the window's start.
     Keep,
 };
 

@@ -112,7 +112,7 @@ void EventSchedule::styleModeComboBox()
     const QString sheet = modeComboSheet();
     if (ui->comboBox_mode->styleSheet() != sheet)
         ui->comboBox_mode->setStyleSheet(sheet);
-    styleComboList(ui->comboBox_mode);
+    styleComboList(ui->comboBox_mode, ListLook::Keep);
 }
 
 QString EventSchedule::setSchedule(int weekDay, int monthDay, int hour, int minute)

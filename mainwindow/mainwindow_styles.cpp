@@ -217,8 +217,8 @@ void MainWindow::setupStyles()
 void MainWindow::setComboBoxStyle(QComboBox *combo, const QString &styleSheet)
 {
     applySheet(combo, styleSheet);
-    // The window's set-up gives every list its box's look (see setupForm), and
-    // a new sheet restyles the list with its box.
+    // The form's set-up gives every list its box's look, and a new sheet
+    // restyles the list with its box.
     styleComboList(combo, ListLook::Keep);
 }
 

@@ -69,6 +69,19 @@ class PlacePagesTest(unittest.TestCase):
             'retranslateUi(Form);', 'stack->setCurrentIndex(1);'])
         self.assertEqual(steps['placeWidgets'][-1], 'QMetaObject::connectSlotsByName(Form);')
 
+    def test_lists_built_before_the_pages_are_placed_take_their_style_again_at_the_end(self):
+        header = UIC_HEADER.replace('spare = new QWidget();\n', 'box = new QComboBox(page_two);\n')
+        placed = setup_steps(placepages.place_pages(header))['placeWidgets']
+        # The lists are noted before the first handover shows and polishes anything ...
+        first = placed.index('stack->addWidget(page_one);')
+        self.assertEqual(placed[0], 'QList<QWidget *> earlyLists;')
+        self.assertIn('for (QComboBox *box : Form->findChildren<QComboBox *>()) {', placed[:first])
+        # ... and restyled once the form is complete.
+        self.assertEqual(placed[-3:], ['for (QWidget *list : earlyLists)', 'list->setStyleSheet(QString());',
+                                       'QMetaObject::connectSlotsByName(Form);'])
+        # A form without combo boxes has nothing to note.
+        self.assertNotIn('QList<QWidget *> earlyLists;', placepages.place_pages(UIC_HEADER))
+
     def test_scroll_areas_take_their_style_again_once_in_place(self):
         header = UIC_HEADER.replace('spare = new QWidget();\n', textwrap.dedent('''\
             page_three = new QWidget();

@@ -198,12 +198,44 @@ def _split_setup(header):
     widgets = HANDED_OVER.sub(take_handover, widgets)
     indent, param, form = match.group('indent'), match.group('param'), match.group('form')
     inner = indent + '    '
+    early = ''
+    if COMBO_CREATION.search(widgets):
+        early, rest = _restyle_early_lists(form, inner, rest)
     split = (
         '%(i)svoid setupUi(%(p)s)\n%(i)s{\n%(n)screateWidgets(%(f)s);\n%(n)splaceWidgets(%(f)s);\n%(i)s} // setupUi\n\n'
         '%(i)svoid createWidgets(%(p)s)\n%(i)s{\n%(w)s%(i)s}\n\n'
         '%(i)svoid placeWidgets(%(p)s)\n%(i)s{\n%(h)s%(r)s%(i)s}' % {
-            'i': indent, 'n': inner, 'p': param, 'f': form, 'w': widgets, 'h': ''.join(handovers), 'r': rest})
+            'i': indent, 'n': inner, 'p': param, 'f': form, 'w': widgets, 'h': early + ''.join(handovers),
+            'r': rest})
     return header[:match.start()] + split + header[match.end():]
+
+
+COMBO_CREATION = re.compile(r'= new QComboBox\(')
+
+
+def _restyle_early_lists(form, indent, rest):
+    """The lines that note, before the pages are placed, the lists the combo
+    boxes have built so far, and the rest of the set-up with those lists
+    restyled at its end.
+
+    Qt builds a combo box's list, and polishes it, as soon as the box's style
+    or icon size changes, which uic's set-up of the box can do before the box
+    has its sheet: such a list keeps the look of the box's parents until it
+    takes its style again. The lists built later, as their boxes are
+    polished, already have their boxes' looks."""
+    lines = ['QList<QWidget *> earlyLists;',
+             'for (QComboBox *box : %s->findChildren<QComboBox *>()) {' % form,
+             '    for (QObject *child : box->children()) {',
+             '        if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())',
+             '            earlyLists << static_cast<QWidget *>(child);',
+             '    }',
+             '}']
+    match = SLOTS_BY_NAME.search(rest)
+    if not match:
+        raise PlacementError('no end of the set-up found for the combo boxes\' lists')
+    restyle = ['for (QWidget *list : earlyLists)', '    list->setStyleSheet(QString());']
+    rest = rest[:match.start()] + ''.join(indent + line + '\n' for line in restyle) + rest[match.start():]
+    return ''.join(indent + line + '\n' for line in lines), rest
 
 
 def main(argv):
