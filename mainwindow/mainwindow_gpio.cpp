@@ -117,7 +117,7 @@ void MainWindow::connectGpioPage()
     for (int line = 1; line <= 8; ++line) {
         const QString n = QString::number(line);
         const auto combo = [this, &n](const char *pattern) {
-            return findChild<QComboBox *>(QString::fromLatin1(pattern).arg(n));
+            return formChild<QComboBox>(QString::fromLatin1(pattern).arg(n));
         };
         connect(combo("comboBox_gpio%1_oper_alg_out"), qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, line](int index) { gpioOutputFunctionChanged(line, index); });
@@ -150,7 +150,7 @@ void MainWindow::connectGpioPage()
         // The pulse counter.
         auto *seconds = numbered<QSpinBox>("spinBox_pulse_counter_ss_gpio", line);
         auto *milliseconds = numbered<QSpinBox>("spinBox_pulse_counter_ms_gpio", line);
-        connect(findChild<QAbstractButton *>(QStringLiteral("pushButton_pulse_counter_gpio%1_reset").arg(line)),
+        connect(formChild<QAbstractButton>(QStringLiteral("pushButton_pulse_counter_gpio%1_reset").arg(line)),
                 &QAbstractButton::clicked, this, [this, line] { pulseCounterResetClicked(line); });
         connect(seconds, &QSpinBox::textChanged, this, [this, milliseconds](const QString &text) {
             clampPulseCounterMs(text.toInt(nullptr, 10), milliseconds);
@@ -161,7 +161,7 @@ void MainWindow::connectGpioPage()
             checkChangedSet();
         });
         connect(milliseconds, qOverload<int>(&QSpinBox::valueChanged), this, changeCheck);
-        connect(findChild<QLineEdit *>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line)),
+        connect(formChild<QLineEdit>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line)),
                 &QLineEdit::textChanged, this, changeCheck);
     }
     connect(ui->comboBox_vcc_gpio4, qOverload<int>(&QComboBox::currentIndexChanged), this, changeCheck);
@@ -492,7 +492,7 @@ void MainWindow::resetGpioSmsPhone(int line)
 
 void MainWindow::pulseCounterResetClicked(int line)
 {
-    findChild<QLineEdit *>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(QStringLiteral("0"));
+    formChild<QLineEdit>(QStringLiteral("lineEdit_pulse_counter_gpio%1_reset").arg(line))->setText(QStringLiteral("0"));
     bool *const requests[] = {&resetPulseCounter1, &resetPulseCounter2, &resetPulseCounter3};
     armCounterReset(*requests[line - 1]);
 }

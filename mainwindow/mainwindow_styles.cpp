@@ -422,7 +422,7 @@ void MainWindow::setWindowShadowStyles()
 void MainWindow::setFoldButtonStyles()
 {
     for (const FoldButtonPadding &fold : foldButtonPaddings) {
-        auto *button = findChild<QPushButton *>(QLatin1String(fold.button));
+        auto *button = formChild<QPushButton>(QLatin1String(fold.button));
         applySheet(button, QLatin1String(StyleSheets::foldButton) + QLatin1String(fold.extra));
     }
 }

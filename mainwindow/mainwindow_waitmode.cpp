@@ -34,9 +34,7 @@ void MainWindow::connectWaitModePage()
     for (int profile = 1; profile <= 6; ++profile) {
         const QString p = profileSuffix(profile);
         const auto widget = [this, &p](const char *stem) {
-            auto *found = findChild<QWidget *>(QLatin1String(stem) + p);
-            Q_ASSERT_X(found, "connectWaitModePage", stem);
-            return found;
+            return formChild<QWidget>(QLatin1String(stem) + p);
         };
         // A call rule's phone group applies while its switch is on; the group
         // box keeps its index when it is switched off.
@@ -66,7 +64,7 @@ void MainWindow::connectWaitModePage()
         }
         for (int gpio = 1; gpio <= 3; ++gpio) {
             for (const char *front : {"active", "passive"}) {
-                auto *combo = findChild<QComboBox *>(QStringLiteral("comboBox_wait_gpio%1_%2_").arg(gpio).arg(front) + p);
+                auto *combo = formChild<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_%2_").arg(gpio).arg(front) + p);
                 connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, changeCheck);
             }
         }
