@@ -67,29 +67,6 @@ void makeItemUnavailable(QComboBox *combo, int row)
     model->setData(index, QColor(207, 207, 207), Qt::ForegroundRole);
 }
 
-// The page's combo boxes by name, gathered in one walk of the window.
-class ComboIndex
-{
-public:
-    explicit ComboIndex(const QWidget *root)
-    {
-        const QList<QComboBox *> combos = root->findChildren<QComboBox *>();
-        m_combos.reserve(combos.size());
-        for (QComboBox *combo : combos)
-            m_combos.insert(combo->objectName(), combo);
-    }
-
-    QComboBox *operator()(const QString &name) const
-    {
-        QComboBox *combo = m_combos.value(name);
-        Q_ASSERT_X(combo, "ComboIndex", qPrintable(name));
-        return combo;
-    }
-
-private:
-    QHash<QString, QComboBox *> m_combos;
-};
-
 QString numberedName(const char *pattern, int number)
 {
     return QString::fromLatin1(pattern).arg(number);
@@ -236,11 +213,9 @@ QVector<MainWindow::PageSheet> MainWindow::pageSheets() const
 {
     QVector<PageSheet> sheets;
     const auto add = [&sheets](QWidget *widget, const QString &sheet) { sheets.append({widget, sheet}); };
-    const auto addCombos = [&add](const ComboIndex &combo, const QString &name, Combo sheet) {
-        add(combo(name), StyleSheets::combo(sheet));
+    const auto style = [this, &add](const QString &name, Combo sheet) {
+        add(formChild<QComboBox>(name), StyleSheets::combo(sheet));
     };
-    const ComboIndex combo(this);
-    const auto style = [&](const QString &name, Combo sheet) { addCombos(combo, name, sheet); };
 
     add(ui->log_name_groupBox, QLatin1String(StyleSheets::bare));
     add(ui->tool_tip_log_groupBox, QLatin1String(StyleSheets::hintBox));
@@ -277,15 +252,13 @@ QVector<MainWindow::PageSheet> MainWindow::pageSheets() const
         add(box, StyleSheets::combo(Combo::Grey));
     style(QStringLiteral("comboBox_phone_group_reboot"), Combo::Grey);
 
-    const ComboIndex waitCombo(ui->scrollAreaWidgetContents_wait_mode);
     for (int profile = 1; profile <= 6; ++profile) {
         for (const char *pattern : waitProfileCombos)
-            addCombos(waitCombo, numberedName(pattern, profile), Combo::Wait);
+            style(numberedName(pattern, profile), Combo::Wait);
     }
-    const ComboIndex eventCombo(ui->scrollAreaWidgetContents_events);
     for (int row = 1; row <= 32; ++row) {
         for (const char *pattern : eventRowCombos)
-            addCombos(eventCombo, numberedName(pattern, row), Combo::Event);
+            style(numberedName(pattern, row), Combo::Event);
     }
 
     style(QStringLiteral("comboBox_auto_send_status_ups"), Combo::White);
@@ -342,14 +315,13 @@ void MainWindow::setPageStyles()
     limitInterfacePair(ui->page_parallel_csd, ui->page_nonparallel_csd, ui->comboBox_csd_interface,
                        ui->comboBox_csd_interface_2);
 
-    const ComboIndex combo(this);
     for (const QString &name : {QStringLiteral("comboBox_phone_group_server"),
                                 QStringLiteral("comboBox_phone_disconnect_interval_send_sms"),
                                 numberedName("comboBox_phone_number_gpio%1", 1),
                                 numberedName("comboBox_phone_number_gpio%1", 2),
                                 numberedName("comboBox_phone_number_gpio%1", 3),
                                 QStringLiteral("comboBox_phone_number_ups")})
-        applySheet(combo(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
+        applySheet(formChild<QComboBox>(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
 }
 
 void MainWindow::setOperatorComboStyle()
@@ -363,9 +335,8 @@ void MainWindow::fillEventGpioActionLists()
     QStringList actions;
     for (const char *action : DynamicTexts::gpioActions)
         actions << tr(action);
-    const ComboIndex combo(ui->scrollAreaWidgetContents_events);
     for (int row = 1; row <= 32; ++row)
-        replaceComboItems(combo(numberedName("comboBox_schedule_event_gpio_%1", row)), actions);
+        replaceComboItems(numbered<QComboBox>("comboBox_schedule_event_gpio_", row), actions);
 }
 
 // Shadows.
