@@ -135,17 +135,18 @@ const char entryNormal[] =
 const char entrySelected[] = "*{background-color: rgb(0, 74, 130); color: rgb(255, 255, 255);font: 21px \"Arial\"; "
                              "text-align: left;border: none;padding-right: 23px;}";
 
-const char phoneNumber[] =
-        "QLineEdit {font: 12px \"Arial\";}QMenu{border: 1px solid;border-color: rgb(160, 160, 160);"
-        "background-color: rgb(242, 242, 242);}QMenu:item{color: rgb(0, 0, 0);}"
-        "QMenu:item:selected{color: rgb(0, 0, 0);background-color: rgb(217, 217, 217);}"
-        "QMenu:item:disabled{color: rgb(204, 204, 204);background-color: rgb(242, 242, 242);}";
+// A phone number field's context menu looks the same whether the number is
+// marked or not.
+#define PHONE_NUMBER_MENU                                                                                  \
+    "QMenu{border: 1px solid;border-color: rgb(160, 160, 160);background-color: rgb(242, 242, 242);}"    \
+    "QMenu:item{color: rgb(0, 0, 0);}"                                                                   \
+    "QMenu:item:selected{color: rgb(0, 0, 0);background-color: rgb(217, 217, 217);}"                     \
+    "QMenu:item:disabled{color: rgb(204, 204, 204);background-color: rgb(242, 242, 242);}"
+const char phoneNumber[] = "QLineEdit {font: 12px \"Arial\";}" PHONE_NUMBER_MENU;
 const char phoneNumberDuplicate[] =
         "QLineEdit {border-bottom: 1px solid gray;border-color: rgb(255, 0, 0);font: 12px \"Arial\";}"
-        "QMenu{border: 1px solid;border-color: rgb(160, 160, 160);background-color: rgb(242, 242, 242);}"
-        "QMenu:item{color: rgb(0, 0, 0);}"
-        "QMenu:item:selected{color: rgb(0, 0, 0);background-color: rgb(217, 217, 217);}"
-        "QMenu:item:disabled{color: rgb(204, 204, 204);background-color: rgb(242, 242, 242);}";
+        PHONE_NUMBER_MENU;
+#undef PHONE_NUMBER_MENU
 const char passwordBlack[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(0, 0, 0);}";
 const char passwordRed[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(255, 0, 0);}";
 const char passwordBlue[] = "QLineEdit {font: 16px \"Arial\"; color: rgb(0, 112, 202);}";
