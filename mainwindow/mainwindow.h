@@ -494,6 +494,7 @@ public:
     // Row 0 to 31 from its record, in the modem's coding or the rows' own.
     void fillEventRow(bool modemEncoding, int row);
     void refreshEventScheduleTexts();
+    void showEventScheduleText(int row);
     void updateEvent(int index);
     void eventTypeChanged(int row, int index);
     void eventParameterChanged(int row, int index);

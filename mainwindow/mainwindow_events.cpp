@@ -256,8 +256,7 @@ void MainWindow::refreshEventRows(bool modemEncoding)
 void MainWindow::fillEventRow(bool modemEncoding, int row)
 {
     EventSchedule *record = eventSchedules[row];
-    eventScheduleEdits[row]->setText(record->setSchedule(record->scheduleMode, record->scheduleDays,
-                                                         record->scheduleHour, record->scheduleMinute));
+    showEventScheduleText(row);
     QComboBox *type = eventTypeCombos[row];
     if (!modemEncoding) {
         const int shown = record->eventType;
@@ -291,11 +290,17 @@ void MainWindow::fillEventRow(bool modemEncoding, int row)
 void MainWindow::refreshEventScheduleTexts()
 {
     for (int row = 0; row < 32; ++row) {
-        const EventSchedule *record = eventSchedules[row];
-        if (record && eventScheduleEdits[row])
-            eventScheduleEdits[row]->setText(eventSchedules[row]->setSchedule(
-                    record->scheduleMode, record->scheduleDays, record->scheduleHour, record->scheduleMinute));
+        if (eventSchedules[row] && eventScheduleEdits[row])
+            showEventScheduleText(row);
     }
+}
+
+// Row 0 to 31: its schedule field shows the schedule its record holds.
+void MainWindow::showEventScheduleText(int row)
+{
+    EventSchedule *record = eventSchedules[row];
+    eventScheduleEdits[row]->setText(record->setSchedule(record->scheduleMode, record->scheduleDays,
+                                                         record->scheduleHour, record->scheduleMinute));
 }
 
 // A row's schedule dialog has closed (either button): the row shows the record.
