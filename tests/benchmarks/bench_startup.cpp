@@ -8,6 +8,7 @@
 // (to compare two builds with the same floor).
 #include "app/formfonts.h"
 #include "resources/initresources.h"
+#include "median.h"
 #include "testenvironment.h"
 #include "ui_mainwindow_unstyled.h"
 
@@ -164,13 +165,6 @@ int showUnstyledForm(int argc, char **argv)
     std::fflush(stdout);
     QApplication::processEvents();
     return 0;
-}
-
-template<typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the same run: the styling may add at most half of that floor.
 #include "app/logfile.h"
 #include "mainwindow/mainwindow.h"
+#include "median.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -36,12 +37,6 @@ double showAndSettle(QWidget *window)
     window->show();
     QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -10,23 +10,16 @@
 #include "settingsreadbench.h"
 
 #include "mainwindowharness.h"
+#include "median.h"
 #include "modemport.h"
 #include "simulatedmodem.h"
 #include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
-}
 
 constexpr double goal = 1.5;
 
