@@ -229,7 +229,7 @@ private slots:
     {
         resetServerPage();
         // 2 and 4 on as servers, 5 off in server mode.
-        for (const QString &step : {"c2", "s2", "c4", "s4", "c5", "s5", "c5"})
+        for (const char *step : {"c2", "s2", "c4", "s4", "c5", "s5", "c5"})
             clickStep(step);
         QCOMPARE(m_window->serverConnectionCount, 2);
         m_window->resetClientSwitches();
@@ -282,7 +282,7 @@ private slots:
         // The rule is on the interface choice of the ports' non-parallel mode.
         clickTo(ui()->checkBox_parallel_mode, false);
         resetServerPage();
-        for (const QString &step : {"c5", "s5"})
+        for (const char *step : {"c5", "s5"})
             clickStep(step);
         ServerAccessSettings *access = m_window->serverAccessSettings;
         access->identifierType = identifier;
