@@ -60,7 +60,7 @@ EventSchedule::EventSchedule(QWidget *parent)
 {
     // The flags come before the form, and the mode list's sheet before the
     // form's widgets are placed and polished: set later, each restyles what
-    // it reaches, and the window builds 32 of these dialogs at start-up.
+    // it reaches.
     setWindowFlags(Qt::FramelessWindowHint);
     ui->createWidgets(this);
     ui->comboBox_mode->setStyleSheet(modeComboSheet());
@@ -78,8 +78,6 @@ void EventSchedule::initDialog()
     setFixedSize(415, 627);
     ui->pushButton_day_1->setChecked(true);
     ui->pushButton_mo->setChecked(true);
-    eventType = 0;
-    eventParam = 0;
     scheduleMode = 0;
     scheduleDays = 0;
     scheduleHour = 0;
@@ -176,15 +174,33 @@ void EventSchedule::readSchedule()
     scheduleMinute = ui->timeEdit_mm->time().minute();
 }
 
-QString EventSchedule::resetSchedule()
+void EventSchedule::showSchedule(const EventRecord &record)
 {
-    eventType = 0;
-    eventParam = 0;
-    scheduleMode = 0;
-    scheduleDays = 0;
-    scheduleHour = 0;
-    scheduleMinute = 0;
-    return setSchedule(0, 0, 0, 0);
+    takeFirstChoices();
+    scheduleMode = record.scheduleMode;
+    scheduleDays = record.scheduleDays;
+    scheduleHour = record.scheduleHour;
+    scheduleMinute = record.scheduleMinute;
+    setSchedule(scheduleMode, scheduleDays, scheduleHour, scheduleMinute);
+}
+
+// The choices of a dialog just built, which a schedule the widgets cannot show
+// (a day out of range, an invalid time) leaves in place.
+void EventSchedule::takeFirstChoices()
+{
+    chooseWeekDay(1);
+    chooseMonthDay(1);
+    ui->radioButton_even_days->setChecked(true);
+    ui->timeEdit_hh->setTime(QTime(0, 0));
+    ui->timeEdit_mm->setTime(QTime(0, 0));
+}
+
+void EventSchedule::storeSchedule(EventRecord *record) const
+{
+    record->scheduleMode = scheduleMode;
+    record->scheduleDays = scheduleDays;
+    record->scheduleHour = scheduleHour;
+    record->scheduleMinute = scheduleMinute;
 }
 
 void EventSchedule::retranslate()
@@ -248,7 +264,7 @@ void EventSchedule::on_comboBox_mode_currentIndexChanged(int index)
 void EventSchedule::on_pushButton_ok_clicked()
 {
     readSchedule();
-    close();
+    accept();
 }
 
 void EventSchedule::on_pushButton_cancel_clicked()

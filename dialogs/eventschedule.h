@@ -4,25 +4,19 @@
 #include <QPoint>
 #include <QString>
 
+#include "dialogs/eventrecord.h"
+
 class QAbstractButton;
 
 namespace Ui {
 class EventSchedule;
 }
 
-// The text a schedule shows in its event row, for example "Wed/08:05": the
-// day part ("Every day/", "Mon/" … "Sun/", "Even days/", "Odd days/",
-// "Day 1/" … "Day 31/"; empty for a day number out of range) followed by the
-// time when it is a valid one. Translated in the context "EventSchedule".
-QString scheduleDescription(int weekDay, int monthDay, int hour, int minute);
-
-// When one event row runs, and the row's whole event record. Each of the 32
-// event rows owns one for the life of the program; the event page, the
-// settings reader, the snapshot and the writers read and write the record
-// through the public members. The widgets mirror the record: setSchedule puts
-// numbers into them, readSchedule takes them back. SAVE runs readSchedule and
-// closes; CANCEL and the cross only close (finished(0) either way); the row
-// then re-applies the record with setSchedule.
+// The dialog in which the user sets when one event row runs. The window keeps
+// one and shows it for whichever row's schedule button is pressed: showSchedule
+// puts the row's schedule into it, as a dialog opened for the first time would
+// show it; SAVE reads the widgets back into the four members and ends exec with
+// Accepted, CANCEL and the cross end it with Rejected and change no member.
 class EventSchedule : public QDialog
 {
     Q_OBJECT
@@ -40,18 +34,21 @@ public:
     // Widgets → scheduleMode, scheduleDays, scheduleHour, scheduleMinute.
     void readSchedule();
 
-    // All six members 0; returns setSchedule(0, 0, 0, 0).
-    QString resetSchedule();
+    // The record's schedule into the members and onto widgets that start from
+    // the first choices (Monday, day 1, even days, 00:00), so what the dialog
+    // shows depends on the record alone.
+    void showSchedule(const EventRecord &record);
+
+    // The four members into the record's schedule; its type and parameter stay.
+    void storeSchedule(EventRecord *record) const;
 
     void retranslate();
 
     // Places and sizes the dialog for the normal or reduced window.
     void setPosition(const QPoint &mainWindowPosition);
 
-    int eventType = 0;        // never read here
-    int eventParam = 0;       // never read here
-    int scheduleMode = 0;     // week day 1 Monday … 7 Sunday; 0 not weekly
-    int scheduleDays = 0;     // month day 1 … 31, 32 even days, 33 odd days; 0 none
+    int scheduleMode = 0;
+    int scheduleDays = 0;
     int scheduleHour = 0;
     int scheduleMinute = 0;
 
@@ -102,6 +99,7 @@ private slots:
 
 private:
     void initDialog();
+    void takeFirstChoices();
     static QString modeComboSheet();
     void styleModeComboBox();
     void adaptToWindowSize(bool reduced);

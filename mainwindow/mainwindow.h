@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/xmodemsender.h"
+#include "dialogs/eventrecord.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -157,7 +158,7 @@ public slots:
     void style_sheet_garbridg();
     void size_main_comboboxes();
     void addEvent();
-    void openEventSchedule(EventSchedule *dialog);
+    void openEventSchedule(int row);
     bool check_w_up();
     bool compare_event_timers();
     bool checkIfSleep_mode_eventIsEnabled();
@@ -495,7 +496,7 @@ public:
     void fillEventRow(bool modemEncoding, int row);
     void refreshEventScheduleTexts();
     void showEventScheduleText(int row);
-    void updateEvent(int index);
+    EventSchedule *scheduleDialog();
     void eventTypeChanged(int row, int index);
     void eventParameterChanged(int row, int index);
     void eventGpioActionChanged(int row, int index);
@@ -832,7 +833,10 @@ public:
     WaitWindow *waitWindow = nullptr;
     ClientSettings *clientSettings = nullptr;
     QString language;
-    EventSchedule *eventSchedules[32] = {};
+    // Each event row's record, rows 1 to 32.
+    EventRecord eventRecords[32];
+    // Built when a row's schedule is first opened; serves every row.
+    EventSchedule *eventScheduleDialog = nullptr;
     int writeErrorCount = 0;
     // Queries of the last read that the modem answered with ERROR.
     int readErrorCount = 0;

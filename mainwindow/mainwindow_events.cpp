@@ -1,11 +1,13 @@
 // MainWindow: the event page. Up to 32 timed events, one row each; rows 1 to
 // eventCount are in use and shown. Each row's record (type, parameter and
-// schedule) lives in the row's EventSchedule. Also the rules the events must
+// schedule) is a plain value in eventRecords; one schedule dialog, built on
+// first use, edits the schedule of whichever row opens it. Also the rules the events must
 // keep: sleep-mode pairs before a write or save, the GPIO an event sets, and the
 // SIM page's own switching while events switch SIMs.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/eventschedule.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
 #include "mainwindow/geometryanimation.h"
@@ -142,10 +144,6 @@ void MainWindow::size_main_comboboxes()
 
 void MainWindow::initEventRows()
 {
-    for (int i = 0; i < 32; ++i) {
-        eventSchedules[i] = new EventSchedule(this);
-        eventSchedules[i]->hide();
-    }
     eventCount = 0;
     ui->scrollAreaWidgetContents_events->setMinimumHeight(5);
     for (int i = 0; i < 32; ++i) {
@@ -154,7 +152,8 @@ void MainWindow::initEventRows()
         for (int type = 0; type < rowTypeCount; ++type)
             parameterCombo(this, i, type)->setFocusPolicy(Qt::NoFocus);
         eventParamStacks[i]->setCurrentIndex(0);
-        eventScheduleEdits[i]->setText(eventSchedules[i]->setSchedule(0, 0, 0, 0));
+        eventRecords[i] = EventRecord();
+        eventScheduleEdits[i]->setText(eventRecords[i].scheduleText());
         eventScheduleEdits[i]->setReadOnly(true);
         connectEventRow(i + 1);
     }
@@ -165,9 +164,7 @@ void MainWindow::connectEventRow(int row)
 {
     const int i = row - 1;
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(eventSchedules[i], &QDialog::finished, this, [this, i] { updateEvent(i); });
-    connect(eventScheduleButtons[i], &QAbstractButton::clicked, this,
-            [this, i] { openEventSchedule(eventSchedules[i]); });
+    connect(eventScheduleButtons[i], &QAbstractButton::clicked, this, [this, i] { openEventSchedule(i); });
     connect(eventTypeCombos[i], indexChanged, this, [this, row](int index) { eventTypeChanged(row, index); });
     for (QComboBox *combo : {eventSimCombos[i], eventServerOnCombos[i], eventServerOffCombos[i],
                              eventSleepModeCombos[i]})
@@ -209,18 +206,11 @@ void MainWindow::deleteEvent(int row)
     click_garbridg();
     QWidget *contents = ui->scrollAreaWidgetContents_events;
     contents->setMinimumHeight(contents->minimumHeight() - (eventCount == 15 ? 150 : rowHeight));
-    for (int k = row + 1; k <= 32; ++k) {
-        const EventSchedule *from = eventSchedules[k - 1];
-        EventSchedule *to = eventSchedules[k - 2];
-        to->eventType = from->eventType;
-        to->eventParam = from->eventParam;
-        to->scheduleMode = from->scheduleMode;
-        to->scheduleDays = from->scheduleDays;
-        to->scheduleHour = from->scheduleHour;
-        to->scheduleMinute = from->scheduleMinute;
-    }
+    for (int k = row + 1; k <= 32; ++k)
+        eventRecords[k - 2] = eventRecords[k - 1];
     const int last = eventCount - 1;
-    eventScheduleEdits[last]->setText(eventSchedules[last]->resetSchedule());
+    eventRecords[last] = EventRecord();
+    eventScheduleEdits[last]->setText(eventRecords[last].scheduleText());
     eventTypeCombos[last]->setCurrentIndex(0);
     for (int type = 0; type < rowTypeCount; ++type)
         parameterCombo(this, last, type)->setCurrentIndex(0);
@@ -255,7 +245,7 @@ void MainWindow::refreshEventRows(bool modemEncoding)
 // already showed the choice and no combo reported a change.
 void MainWindow::fillEventRow(bool modemEncoding, int row)
 {
-    EventSchedule *record = eventSchedules[row];
+    EventRecord *record = &eventRecords[row];
     showEventScheduleText(row);
     QComboBox *type = eventTypeCombos[row];
     if (!modemEncoding) {
@@ -290,7 +280,7 @@ void MainWindow::fillEventRow(bool modemEncoding, int row)
 void MainWindow::refreshEventScheduleTexts()
 {
     for (int row = 0; row < 32; ++row) {
-        if (eventSchedules[row] && eventScheduleEdits[row])
+        if (eventScheduleEdits[row])
             showEventScheduleText(row);
     }
 }
@@ -298,33 +288,40 @@ void MainWindow::refreshEventScheduleTexts()
 // Row 0 to 31: its schedule field shows the schedule its record holds.
 void MainWindow::showEventScheduleText(int row)
 {
-    EventSchedule *record = eventSchedules[row];
-    eventScheduleEdits[row]->setText(record->setSchedule(record->scheduleMode, record->scheduleDays,
-                                                         record->scheduleHour, record->scheduleMinute));
+    eventScheduleEdits[row]->setText(eventRecords[row].scheduleText());
 }
 
-// A row's schedule dialog has closed (either button): the row shows the record.
-void MainWindow::updateEvent(int index)
+// Nothing at start-up needs the dialog: it is built when a row first opens it,
+// above the overlay as the last of the window's children.
+EventSchedule *MainWindow::scheduleDialog()
 {
-    if (index >= 0 && index < 32)
-        fillEventRow(false, index);
+    if (!eventScheduleDialog) {
+        eventScheduleDialog = new EventSchedule(this);
+        eventScheduleDialog->hide();
+    }
+    return eventScheduleDialog;
 }
 
 // The row's controls.
 
-void MainWindow::openEventSchedule(EventSchedule *dialog)
+// Row 0 to 31. SAVE stores the dialog's schedule in the row's record; either
+// way the row then shows its record and the overlay goes.
+void MainWindow::openEventSchedule(int row)
 {
     translucentWindow->showOverlay();
+    EventSchedule *dialog = scheduleDialog();
+    dialog->showSchedule(eventRecords[row]);
     dialog->setPosition(pos());
-    // Its finished(int) refreshes the row and removes the overlay.
-    dialog->exec();
+    if (dialog->exec() == QDialog::Accepted)
+        dialog->storeSchedule(&eventRecords[row]);
+    fillEventRow(false, row);
 }
 
 void MainWindow::eventTypeChanged(int row, int index)
 {
     const int i = row - 1;
     eventParamStacks[i]->setCurrentIndex(index);
-    EventSchedule *record = eventSchedules[i];
+    EventRecord *record = &eventRecords[i];
     record->eventType = index;
     if (QComboBox *parameter = parameterCombo(this, i, index)) {
         record->eventParam = parameter->currentIndex();
@@ -339,7 +336,7 @@ void MainWindow::eventTypeChanged(int row, int index)
 // shows, so the record ends with that one.
 void MainWindow::eventParameterChanged(int row, int index)
 {
-    eventSchedules[row - 1]->eventParam = index;
+    eventRecords[row - 1].eventParam = index;
     checkChangedSet();
 }
 
@@ -348,7 +345,7 @@ void MainWindow::eventGpioActionChanged(int row, int index)
     // A language switch refills the list and puts the choice back.
     if (retranslating)
         return;
-    eventSchedules[row - 1]->eventParam = index;
+    eventRecords[row - 1].eventParam = index;
     checkEventGpioDirection(eventGpioCombos[row - 1]);
     checkChangedSet();
 }
@@ -466,14 +463,12 @@ bool MainWindow::compare_event_timers()
     for (int i = 0; i < eventCount; ++i) {
         if (eventTypeCombos[i]->currentIndex() != SleepModeType)
             continue;
-        const EventSchedule *first = eventSchedules[i];
+        const EventRecord &first = eventRecords[i];
         for (int j = i + 1; j < eventCount; ++j) {
             if (eventTypeCombos[j]->currentIndex() != SleepModeType
                 || eventSleepModeCombos[j]->currentIndex() == eventSleepModeCombos[i]->currentIndex())
                 continue;
-            const EventSchedule *second = eventSchedules[j];
-            if (first->scheduleMode == second->scheduleMode && first->scheduleDays == second->scheduleDays
-                && first->scheduleHour == second->scheduleHour && first->scheduleMinute == second->scheduleMinute)
+            if (first.sameScheduleAs(eventRecords[j]))
                 return false;
         }
     }

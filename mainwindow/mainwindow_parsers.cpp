@@ -401,7 +401,7 @@ void MainWindow::applyEvent(int event)
     if (!getCommandIntValues(command("rtc_event", event), comma, fields, 6, false) || fields[0] == 0)
         return;
     addEvent();
-    EventSchedule *record = eventSchedules[eventCount - 1];
+    EventRecord *record = &eventRecords[eventCount - 1];
     record->eventType = fields[0] - 1;
     record->eventParam = fields[1];
     record->scheduleMode = fields[2];

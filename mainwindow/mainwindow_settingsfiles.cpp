@@ -8,7 +8,6 @@
 #include "app/setfile.h"
 #include "dialogs/clientstash.h"
 #include "dialogs/dialogwindow.h"
-#include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
 #include "link/modemidentity.h"
 #include "writer/settingscommands.h"
@@ -177,13 +176,8 @@ QString MainWindow::formPortCommands()
                     c.portDsize(1), c.modbusSet0()});
 }
 
-// The rows in use take their schedules from their dialogs as they are now.
 QString MainWindow::formEventCommands()
 {
-    for (int row = 1; row <= qMin(eventCount, SettingsCommands::eventSlots); ++row) {
-        if (eventSchedules[row - 1])
-            eventSchedules[row - 1]->readSchedule();
-    }
     const SettingsCommands c = fileCommandsOf(pageValues());
     return itemRecords(1, SettingsCommands::eventSlots, [&](int event) { return c.rtcEvent(event); });
 }

@@ -7,7 +7,7 @@
 #include "app/logfile.h"
 #include "app/setfile.h"
 #include "dialogs/clientstash.h"
-#include "dialogs/eventschedule.h"
+#include "dialogs/eventrecord.h"
 #include "dialogs/serveraccesssettings.h"
 #include "link/modemidentity.h"
 
@@ -261,20 +261,15 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
         // The row's text shows the schedule, so a change of schedule counts
         // through it.
         t.key(keyName("event_schedule%1", n), of(formWidget<QLineEdit>(form, "lineEdit_schedule_event_%1", n)));
-        // The writer's numbers, taken from the row's schedule dialog after it
-        // has read its widgets back (none made yet: every day at 00:00).
-        EventSchedule *const *schedule = &eventSchedules[n - 1];
-        t.step(keyName("schedule of event %1", n), [schedule](QSettings &) {
-            if (*schedule)
-                (*schedule)->readSchedule();
-        }, nullptr);
-        const auto scheduleNumber = [schedule](int EventSchedule::*member) {
-            return [schedule, member] { return QVariant(*schedule ? (*schedule)->*member : 0); };
+        // The writer's numbers, from the row's record.
+        const EventRecord *record = &eventRecords[n - 1];
+        const auto scheduleNumber = [record](int EventRecord::*member) {
+            return [record, member] { return QVariant(record->*member); };
         };
-        t.keyNotCompared(keyName("event_schedule_week_%1", n), scheduleNumber(&EventSchedule::scheduleMode));
-        t.keyNotCompared(keyName("event_schedule_day_%1", n), scheduleNumber(&EventSchedule::scheduleDays));
-        t.keyNotCompared(keyName("event_schedule_hours_%1", n), scheduleNumber(&EventSchedule::scheduleHour));
-        t.keyNotCompared(keyName("event_schedule_minutes_%1", n), scheduleNumber(&EventSchedule::scheduleMinute));
+        t.keyNotCompared(keyName("event_schedule_week_%1", n), scheduleNumber(&EventRecord::scheduleMode));
+        t.keyNotCompared(keyName("event_schedule_day_%1", n), scheduleNumber(&EventRecord::scheduleDays));
+        t.keyNotCompared(keyName("event_schedule_hours_%1", n), scheduleNumber(&EventRecord::scheduleHour));
+        t.keyNotCompared(keyName("event_schedule_minutes_%1", n), scheduleNumber(&EventRecord::scheduleMinute));
     }
 
     // Phone book.

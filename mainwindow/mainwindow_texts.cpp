@@ -389,6 +389,6 @@ void MainWindow::retranslateDialogs()
     waitWindow->retranslate();
     if (updateInfoWindow)
         updateInfoWindow->retranslate();
-    for (EventSchedule *schedule : eventSchedules)
-        schedule->retranslate();
+    if (eventScheduleDialog)
+        eventScheduleDialog->retranslate();
 }

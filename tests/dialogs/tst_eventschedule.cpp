@@ -1,5 +1,6 @@
 // The schedule of one event row: numbers to widgets and text, widgets back to
-// numbers, and what closing the dialog keeps.
+// numbers, a record shown alike whatever the dialog showed before, and what
+// closing the dialog keeps.
 #include "dialogfixture.h"
 #include "dialogs/eventschedule.h"
 #include "resources/initresources.h"
@@ -72,8 +73,6 @@ private slots:
         QCOMPARE(f.record(), (QList<int>{0, 0, 0, 0}));
         f.dialog->readSchedule();
         QCOMPARE(f.record(), (QList<int>{0, 0, 0, 0}));
-        QCOMPARE(f.dialog->eventType, 0);
-        QCOMPARE(f.dialog->eventParam, 0);
     }
 
     // Numbers in, text and widgets out, and what readSchedule then stores.
@@ -104,14 +103,12 @@ private slots:
         QFETCH(QList<int>, read);
         Fixture f;
         f.dialog->setSchedule(5, 0, 11, 45);
-        f.dialog->eventType = 4;
         QCOMPARE(f.dialog->setSchedule(numbers[0], numbers[1], numbers[2], numbers[3]), text);
         QCOMPARE(scheduleDescription(numbers[0], numbers[1], numbers[2], numbers[3]), text);
         QCOMPARE(f.record(), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(f.mode()->currentIndex(), modeIndex);
         f.dialog->readSchedule();
         QCOMPARE(f.record(), read);
-        QCOMPARE(f.dialog->eventType, 4);
         int checkedWeekDays = 0;
         for (const char *key : weekKeys)
             checkedWeekDays += f.weekDay(key)->isChecked() ? 1 : 0;
@@ -138,7 +135,12 @@ private slots:
         f.get<QAbstractButton>(QStringLiteral("pushButton_ok"))->click();
         QCOMPARE(f.record(), (QList<int>{0, 32, 0, 0}));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().first().toInt(), 0);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        EventRecord record{4, 3, 5, 0, 11, 45};
+        f.dialog->storeSchedule(&record);
+        QCOMPARE((QList<int>{record.eventType, record.eventParam, record.scheduleMode, record.scheduleDays,
+                             record.scheduleHour, record.scheduleMinute}),
+                 (QList<int>{4, 3, 0, 32, 0, 0}));
     }
 
     void dayButtonsKeepOneChoice()
@@ -170,15 +172,8 @@ private slots:
     {
         QFETCH(QString, button);
         Fixture f;
-        f.dialog->scheduleMode = 3;
-        f.dialog->scheduleHour = 8;
-        f.dialog->scheduleMinute = 5;
-        // As the row does: show the record, open, and refill after every close.
-        connect(f.dialog, &QDialog::finished, f.dialog, [&] {
-            f.dialog->setSchedule(f.dialog->scheduleMode, f.dialog->scheduleDays, f.dialog->scheduleHour,
-                                  f.dialog->scheduleMinute);
-        });
-        f.dialog->setSchedule(3, 0, 8, 5);
+        const EventRecord wednesday{0, 0, 3, 0, 8, 5};
+        f.dialog->showSchedule(wednesday);
         QTimer::singleShot(0, f.dialog, [&] {
             f.mode()->setCurrentIndex(3);
             f.monthDay(9)->click();
@@ -186,25 +181,49 @@ private slots:
             f.get<QAbstractButton>(button)->click();
         });
         f.dialog->setPosition(f.window.pos());
-        f.dialog->exec();
+        QCOMPARE(f.dialog->exec(), int(QDialog::Rejected));
         QCOMPARE(f.record(), (QList<int>{3, 0, 8, 5}));
+        // Opened again for the same record, it shows the record, not the edits.
+        f.dialog->showSchedule(wednesday);
         QCOMPARE(f.mode()->currentIndex(), 1);
         QVERIFY(f.weekDay("we")->isChecked());
+        QCOMPARE(f.checkedMonthDays(), QList<int>{1});
         QCOMPARE(f.get<QTimeEdit>(QStringLiteral("timeEdit_hh"))->time().hour(), 8);
     }
 
-    void resetClearsTheRecord()
+    // Whatever an earlier row left in the dialog, a record shows as in a dialog
+    // built for it; what it cannot show falls back to the first choices.
+    void aRecordShowsAsInANewDialog_data()
     {
-        Fixture f;
-        f.dialog->eventType = 2;
-        f.dialog->eventParam = 4;
-        f.dialog->scheduleDays = 12;
-        f.dialog->setSchedule(0, 12, 3, 3);
-        QCOMPARE(f.dialog->resetSchedule(), QStringLiteral("Every day/00:00"));
-        QCOMPARE(f.record(), (QList<int>{0, 0, 0, 0}));
-        QCOMPARE(f.dialog->eventType, 0);
-        QCOMPARE(f.dialog->eventParam, 0);
-        QCOMPARE(f.mode()->currentIndex(), 0);
+        QTest::addColumn<QList<int>>("schedule");
+        QTest::addColumn<QList<int>>("read");
+        QTest::newRow("every day") << QList<int>{0, 0, 7, 30} << QList<int>{0, 0, 7, 30};
+        QTest::newRow("friday") << QList<int>{5, 0, 11, 45} << QList<int>{5, 0, 11, 45};
+        QTest::newRow("odd days") << QList<int>{0, 33, 6, 0} << QList<int>{0, 33, 6, 0};
+        QTest::newRow("week day 9") << QList<int>{9, 0, 10, 0} << QList<int>{1, 0, 10, 0};
+        QTest::newRow("month day 40") << QList<int>{0, 40, 10, 0} << QList<int>{0, 1, 10, 0};
+        QTest::newRow("hour 24") << QList<int>{0, 0, 24, 0} << QList<int>{0, 0, 0, 0};
+    }
+
+    void aRecordShowsAsInANewDialog()
+    {
+        QFETCH(QList<int>, schedule);
+        QFETCH(QList<int>, read);
+        const EventRecord record{2, 1, schedule[0], schedule[1], schedule[2], schedule[3]};
+        Fixture fresh;
+        fresh.dialog->showSchedule(record);
+        QCOMPARE(fresh.record(), schedule);
+        Fixture used;
+        used.dialog->setSchedule(0, 20, 17, 15);
+        used.get<QRadioButton>(QStringLiteral("radioButton_odd_days"))->setChecked(true);
+        used.dialog->setSchedule(4, 0, 17, 15);
+        used.dialog->showSchedule(record);
+        QCOMPARE(used.record(), schedule);
+        for (Fixture *f : {&fresh, &used}) {
+            QCOMPARE(f->dialog->grab().toImage(), fresh.dialog->grab().toImage());
+            f->dialog->readSchedule();
+            QCOMPARE(f->record(), read);
+        }
     }
 
     void aLanguageSwitchKeepsTheMode()

@@ -106,6 +106,14 @@ struct Event
     int minute;
 };
 
+inline void setSchedule(EventRecord *record, int weekDay, int days, int hour, int minute)
+{
+    record->scheduleMode = weekDay;
+    record->scheduleDays = days;
+    record->scheduleHour = hour;
+    record->scheduleMinute = minute;
+}
+
 inline void setEvents(MainWindow *w, const QList<Event> &events)
 {
     // A GPIO action on a line that is an input warns, as for the user.
@@ -120,11 +128,11 @@ inline void setEvents(MainWindow *w, const QList<Event> &events)
         const int row = w->eventCount;
         choose(w, named("comboBox_schedule_event_type_%1", row), event.type);
         choose(w, named(parameterBoxes[event.type], row), event.parameter);
-        // As the dialog's SAVE leaves the row: its text describes the schedule.
-        EventSchedule *dialog = w->eventSchedules[row - 1];
-        type(w, named("lineEdit_schedule_event_%1", row),
-             dialog->setSchedule(event.weekDay, event.days, event.hour, event.minute));
-        dialog->readSchedule();
+        // As the dialog's SAVE leaves the row: the record holds the schedule,
+        // the row's text describes it.
+        EventRecord &record = w->eventRecords[row - 1];
+        setSchedule(&record, event.weekDay, event.days, event.hour, event.minute);
+        type(w, named("lineEdit_schedule_event_%1", row), record.scheduleText());
     }
 }
 

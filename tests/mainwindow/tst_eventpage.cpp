@@ -65,6 +65,7 @@ class EventPageTest : public QObject
 private:
     MainWindow *m_window = nullptr;
     TestEnvironment m_environment;
+    int m_scheduleDialogsAtStart = -1;
 
     Ui_MainWindow *ui() const { return m_window->ui; }
     QWidget *contents() const { return ui()->scrollAreaWidgetContents_events; }
@@ -90,17 +91,27 @@ private:
                                          m_window->eventGpioCombos[i], m_window->eventSleepModeCombos[i]};
         parameters[event.type]->setCurrentIndex(event.item);
         m_window->eventTypeCombos[i]->setCurrentIndex(event.type);
-        EventSchedule *dialog = m_window->eventSchedules[i];
-        dialog->setSchedule(event.schedule.at(0), event.schedule.at(1), event.schedule.at(2), event.schedule.at(3));
-        dialog->readSchedule();
-        m_window->updateEvent(i);
+        setScheduleInDialog(i + 1, event.schedule, "pushButton_ok");
+    }
+
+    // Opens row `row`'s schedule dialog, sets the schedule there and closes
+    // the dialog with `button`.
+    void setScheduleInDialog(int row, const QList<int> &schedule, const char *button)
+    {
+        QTimer::singleShot(0, m_window, [=] {
+            EventSchedule *dialog = m_window->eventScheduleDialog;
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->setSchedule(schedule.at(0), schedule.at(1), schedule.at(2), schedule.at(3));
+            dialog->findChild<QAbstractButton *>(QLatin1String(button))->click();
+        });
+        m_window->eventScheduleButtons[row - 1]->click();
     }
 
     // What row `row` shows and holds: type, item, page, schedule text, record.
     QStringList rowState(int row) const
     {
         const int i = row - 1;
-        const EventSchedule *r = m_window->eventSchedules[i];
+        const EventRecord *r = &m_window->eventRecords[i];
         const int type = m_window->eventTypeCombos[i]->currentIndex();
         QComboBox *const parameters[] = {m_window->eventSimCombos[i],  m_window->eventServerOnCombos[i],
                                          m_window->eventServerOffCombos[i], m_window->eventWdtCombos[i],
@@ -119,12 +130,9 @@ private:
         return texts.join(QLatin1Char(','));
     }
 
-    QString scheduleText(const QList<int> &schedule) const
+    static QString scheduleText(const QList<int> &schedule)
     {
-        const QString text = m_window->eventSchedules[31]->setSchedule(schedule.at(0), schedule.at(1), schedule.at(2),
-                                                                       schedule.at(3));
-        m_window->updateEvent(31);
-        return text;
+        return scheduleDescription(schedule.at(0), schedule.at(1), schedule.at(2), schedule.at(3));
     }
 
     QStringList stateOf(const Event &event) const
@@ -156,6 +164,7 @@ private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
+        m_scheduleDialogsAtStart = m_window->findChildren<EventSchedule *>().size();
         m_window->searchDeviceTimer->stop();
         m_window->activateCheckChangedSet();
     }
@@ -319,7 +328,7 @@ private slots:
     {
         clickAdd();
         m_window->eventSimCombos[0]->setCurrentIndex(1);
-        const EventSchedule *record = m_window->eventSchedules[0];
+        const EventRecord *record = &m_window->eventRecords[0];
         QCOMPARE(record->eventParam, 1);
         m_window->eventTypeCombos[0]->setCurrentIndex(3);
         QCOMPARE(m_window->eventParamStacks[0]->currentIndex(), 3);
@@ -348,7 +357,7 @@ private slots:
         QFETCH(Event, shown);
         QFETCH(QList<int>, modemRecord);
         addEvent(shown);
-        EventSchedule *record = m_window->eventSchedules[0];
+        EventRecord *record = &m_window->eventRecords[0];
         record->eventType = modemRecord.at(0);
         record->eventParam = modemRecord.at(1);
         m_window->loadingSettings = true;
@@ -372,23 +381,45 @@ private slots:
         QFETCH(bool, taken);
         clickAdd();
         clickAdd();
-        EventSchedule *dialog = m_window->eventSchedules[1];
-        const QString empty = m_window->eventScheduleEdits[1]->text();
+        const EventRecord thursday{0, 1, 4, 0, 21, 10};
+        m_window->eventRecords[1] = thursday;
+        m_window->fillEventRow(false, 1);
+        const QString empty = m_window->eventScheduleEdits[0]->text();
         bool overlayWhileOpen = false;
-        QTimer::singleShot(0, dialog, [&] {
+        QStringList shownOnOpening;
+        QTimer::singleShot(0, m_window, [&] {
+            EventSchedule *dialog = m_window->eventScheduleDialog;
             overlayWhileOpen = m_window->translucentWindow->isVisible() && dialog->isVisible();
+            dialog->readSchedule();
+            shownOnOpening << QString::number(dialog->scheduleMode) << QString::number(dialog->scheduleHour);
             dialog->setSchedule(3, 0, 8, 5);
             dialog->findChild<QAbstractButton *>(button)->click();
         });
         m_window->eventScheduleButtons[1]->click();
         QVERIFY(overlayWhileOpen);
-        QVERIFY(!dialog->isVisible());
+        QCOMPARE(shownOnOpening, (QStringList{"4", "21"}));
+        QVERIFY(!m_window->eventScheduleDialog->isVisible());
         QVERIFY(!m_window->translucentWindow->isVisible());
-        const QString wednesday = dialog->setSchedule(3, 0, 8, 5);
-        m_window->updateEvent(1);
-        QCOMPARE(m_window->eventScheduleEdits[1]->text(), taken ? wednesday : empty);
-        QCOMPARE(dialog->scheduleMode, taken ? 3 : 0);
+        const EventRecord &record = m_window->eventRecords[1];
+        QCOMPARE(m_window->eventScheduleEdits[1]->text(), taken ? scheduleText({3, 0, 8, 5}) : thursday.scheduleText());
+        QCOMPARE((QList<int>{record.eventType, record.eventParam, record.scheduleMode, record.scheduleDays,
+                             record.scheduleHour, record.scheduleMinute}),
+                 taken ? (QList<int>{0, 1, 3, 0, 8, 5}) : (QList<int>{0, 1, 4, 0, 21, 10}));
         QCOMPARE(m_window->eventScheduleEdits[0]->text(), empty);
+        QCOMPARE(m_window->eventRecords[0].scheduleText(), empty);
+    }
+
+    // No schedule dialog before a row opens one, and one serves every row.
+    void oneScheduleDialogBuiltOnFirstUse()
+    {
+        QCOMPARE(m_scheduleDialogsAtStart, 0);
+        clickAdd();
+        clickAdd();
+        setScheduleInDialog(1, {0, 12, 9, 0}, "pushButton_ok");
+        setScheduleInDialog(2, {6, 0, 10, 30}, "pushButton_ok");
+        QCOMPARE(m_window->findChildren<EventSchedule *>().size(), 1);
+        QCOMPARE(m_window->eventScheduleEdits[0]->text(), scheduleText({0, 12, 9, 0}));
+        QCOMPARE(m_window->eventScheduleEdits[1]->text(), scheduleText({6, 0, 10, 30}));
     }
 
     // --- the rules -------------------------------------------------------
@@ -499,7 +530,7 @@ private slots:
                      qPrintable(driver.last()));
         // The choice stays.
         QCOMPARE(gpio->currentIndex(), action);
-        QCOMPARE(m_window->eventSchedules[0]->eventParam, action);
+        QCOMPARE(m_window->eventRecords[0].eventParam, action);
     }
 
     void simEventsTakeTheSimSwitching()

@@ -22,10 +22,10 @@ QStringList readSettings(WritingSession &session)
     return driver.messages;
 }
 
-QList<int> record(const EventSchedule *schedule)
+QList<int> record(const EventRecord &event)
 {
-    return {schedule->eventType, schedule->eventParam, schedule->scheduleMode, schedule->scheduleDays,
-            schedule->scheduleHour, schedule->scheduleMinute};
+    return {event.eventType, event.eventParam, event.scheduleMode, event.scheduleDays, event.scheduleHour,
+            event.scheduleMinute};
 }
 
 } // namespace
@@ -60,10 +60,10 @@ private slots:
         QCOMPARE(window->eventGpioCombos[2]->currentIndex(), 1);
         QCOMPARE(window->eventTypeCombos[3]->currentIndex(), 3);
         // The records in the rows' coding.
-        QCOMPARE(record(window->eventSchedules[0]), (QList<int>{2, 3, 0, 0, 8, 30}));
-        QCOMPARE(record(window->eventSchedules[1]), (QList<int>{1, 5, 3, 0, 12, 0}));
-        QCOMPARE(record(window->eventSchedules[2]), (QList<int>{4, 1, 0, 33, 6, 5}));
-        QCOMPARE(record(window->eventSchedules[3]), (QList<int>{3, 0, 7, 0, 23, 59}));
+        QCOMPARE(record(window->eventRecords[0]), (QList<int>{2, 3, 0, 0, 8, 30}));
+        QCOMPARE(record(window->eventRecords[1]), (QList<int>{1, 5, 3, 0, 12, 0}));
+        QCOMPARE(record(window->eventRecords[2]), (QList<int>{4, 1, 0, 33, 6, 5}));
+        QCOMPARE(record(window->eventRecords[3]), (QList<int>{3, 0, 7, 0, 23, 59}));
         QVERIFY(!window->settingsChanged);
 
         // With an operator profile the write asks nothing before it starts.

@@ -246,11 +246,11 @@ private slots:
         const QStringList englishDays = {QStringLiteral("Mon/"), QStringLiteral("Tue/"), QStringLiteral("Wed/"), QStringLiteral("Thu/"),
                                          QStringLiteral("Fri/"), QStringLiteral("Sat/"), QStringLiteral("Sun/")};
         for (int row = 0; row < 32; ++row) {
-            EventSchedule *schedule = m_window->eventSchedules[row];
-            schedule->scheduleMode = row % 7 + 1;
-            schedule->scheduleDays = 0;
-            schedule->scheduleHour = row % 24;
-            schedule->scheduleMinute = row;
+            EventRecord &schedule = m_window->eventRecords[row];
+            schedule.scheduleMode = row % 7 + 1;
+            schedule.scheduleDays = 0;
+            schedule.scheduleHour = row % 24;
+            schedule.scheduleMinute = row;
         }
         for (const QStringList &days : {russianDays, englishDays}) {
             switchLanguage();

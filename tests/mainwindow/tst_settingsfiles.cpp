@@ -38,6 +38,7 @@ namespace {
 using PageState::check;
 using PageState::choose;
 using PageState::number;
+using PageState::setSchedule;
 using PageState::stashClient;
 using PageState::timeOf;
 using PageState::type;
@@ -213,12 +214,12 @@ private slots:
             w->eventCount = 3;
             choose(w, "comboBox_schedule_event_type_3", 2);
             choose(w, "comboBox_schedule_server_number_off_3", 5);
-            w->eventSchedules[2]->setSchedule(0, 33, 7, 5);
+            setSchedule(&w->eventRecords[2], 0, 33, 7, 5);
             choose(w, "comboBox_schedule_event_gpio_1", 7);
             choose(w, "comboBox_schedule_event_type_1", 4);
-            w->eventSchedules[0]->setSchedule(3, 0, 23, 59);
+            setSchedule(&w->eventRecords[0], 3, 0, 23, 59);
             choose(w, "comboBox_schedule_event_type_4", 5);
-            w->eventSchedules[3]->setSchedule(1, 0, 1, 1);
+            setSchedule(&w->eventRecords[3], 1, 0, 1, 1);
         }) << QStringList{"at$rtc_event1=4,7,3,0,23,59", "at$rtc_event3=2,11,0,33,7,5",
                           "at$rtc_event4=0,0,0,0,0,0", "at$rtc_event32=0,0,0,0,0,0"};
 

@@ -706,18 +706,18 @@ private slots:
         QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
     }
 
-    // The snapshot takes each row's schedule from its dialog's widgets, read
-    // back into the dialog first; the numbers are never compared.
-    void eventSchedulesComeFromTheirDialogs()
+    // The snapshot takes each row's schedule from its record, as it is, and
+    // never compares the numbers: the row's text stands for them.
+    void eventSchedulesComeFromTheirRecords()
     {
-        EventSchedule *sunday = m_window->eventSchedules[3];
-        EventSchedule *fifteenth = m_window->eventSchedules[31];
-        sunday->setSchedule(7, 0, 23, 59);
-        fifteenth->setSchedule(0, 15, 7, 5);
+        EventRecord &sunday = m_window->eventRecords[3];
+        EventRecord &fifteenth = m_window->eventRecords[31];
+        sunday = EventRecord{0, 0, 7, 0, 23, 59};
+        fifteenth = EventRecord{0, 0, 0, 15, 7, 5};
+        // A week day the dialog cannot show is kept too.
+        m_window->eventRecords[0] = EventRecord{0, 0, 9, 0, 10, 0};
         startTracking();
 
-        QCOMPARE(sunday->scheduleMode, 7);
-        QCOMPARE(fifteenth->scheduleDays, 15);
         const auto numbers = [](int row) {
             QList<QVariant> stored;
             for (const char *pattern : {"event_schedule_week_%1", "event_schedule_day_%1", "event_schedule_hours_%1",
@@ -727,12 +727,13 @@ private slots:
         };
         QCOMPARE(numbers(4), QList<QVariant>({7, 0, 23, 59}));
         QCOMPARE(numbers(32), QList<QVariant>({0, 15, 7, 5}));
-        QCOMPARE(numbers(1), QList<QVariant>({0, 0, 0, 0}));
+        QCOMPARE(numbers(1), QList<QVariant>({9, 0, 10, 0}));
+        QCOMPARE(numbers(2), QList<QVariant>({0, 0, 0, 0}));
 
-        fifteenth->setSchedule(0, 16, 7, 5);
+        fifteenth.scheduleDays = 16;
         QVERIFY(!checkMarks(m_window));
-        sunday->resetSchedule();
-        fifteenth->resetSchedule();
+        for (int row : {0, 3, 31})
+            m_window->eventRecords[row] = EventRecord();
     }
 
     // A language switch changes the event rows' schedule texts, not whether

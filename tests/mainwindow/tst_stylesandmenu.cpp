@@ -57,24 +57,41 @@ private:
     QComboBox *combo(const QString &name) const { return m_window->findChild<QComboBox *>(name); }
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
 
-    // The named widgets of the form and of the schedule dialogs restyled
-    // after their first polish while the window started, and how many were
-    // polished at all.
-    QStringList m_restyledAtStart;
-    int m_styledAtStart = 0;
-
-    void noteRestyledAtStart(const StyleChangeCounter &counter)
+    // The named widgets of the form (and of a schedule dialog, if any)
+    // restyled after their first polish while the window started, and how
+    // many were polished at all.
+    struct Restyled
     {
-        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+        QStringList restyled;
+        int styled = 0;
+    };
+    Restyled m_atStart;
+
+    Restyled restyledIn(QWidget *root, const StyleChangeCounter &counter) const
+    {
+        Restyled found;
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
             bool inForm = false;
             for (QObject *up = widget; up && !inForm; up = up->parent())
                 inForm = up == ui()->centralWidget || qobject_cast<EventSchedule *>(up);
             if (!inForm || !counter.polished.contains(widget))
                 continue;
-            ++m_styledAtStart;
+            ++found.styled;
             if (const int restyles = counter.restyles.value(widget))
-                m_restyledAtStart << QStringLiteral("%1 (%2)").arg(widget->objectName()).arg(restyles);
+                found.restyled << QStringLiteral("%1 (%2)").arg(widget->objectName()).arg(restyles);
         }
+        return found;
+    }
+
+    // At most one restyled widget in `oneIn`.
+    static void verifyStyledOnce(const Restyled &found, int atLeast, int oneIn)
+    {
+        QVERIFY2(found.styled > atLeast, qPrintable(QString::number(found.styled)));
+        QVERIFY2(found.restyled.size() * oneIn < found.styled,
+                 qPrintable(QStringLiteral("%1 of %2: %3")
+                                    .arg(found.restyled.size())
+                                    .arg(found.styled)
+                                    .arg(found.restyled.join(QLatin1Char(' ')))));
     }
 
     void showDevice()
@@ -91,7 +108,7 @@ private slots:
         m_window = startMainWindow(m_environment);
         qApp->removeEventFilter(&counter);
         m_window->searchDeviceTimer->stop();
-        noteRestyledAtStart(counter);
+        m_atStart = restyledIn(m_window, counter);
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -105,12 +122,26 @@ private slots:
     // chosen menu entry, folded groups, greyed labels, the row buttons).
     void eachWidgetIsStyledOnceAtStart()
     {
-        QVERIFY2(m_styledAtStart > 3000, qPrintable(QString::number(m_styledAtStart)));
-        QVERIFY2(m_restyledAtStart.size() * 20 < m_styledAtStart,
-                 qPrintable(QStringLiteral("%1 of %2: %3")
-                                    .arg(m_restyledAtStart.size())
-                                    .arg(m_styledAtStart)
-                                    .arg(m_restyledAtStart.join(QLatin1Char(' ')))));
+        // About 120 of 2,000 today; a page restyled as it is placed, or the
+        // window's flags taken after the form, restyle hundreds more.
+        verifyStyledOnce(m_atStart, 1500, 10);
+    }
+
+    // The schedule dialog, built when a row first opens it, takes its look
+    // once as well.
+    void theScheduleDialogIsStyledOnceWhenBuilt()
+    {
+        QVERIFY(!m_window->eventScheduleDialog);
+        StyleChangeCounter counter;
+        qApp->installEventFilter(&counter);
+        EventSchedule *dialog = m_window->scheduleDialog();
+        dialog->showSchedule(EventRecord{0, 0, 3, 0, 8, 5});
+        dialog->setPosition(m_window->pos());
+        dialog->show();
+        QCoreApplication::processEvents();
+        dialog->hide();
+        qApp->removeEventFilter(&counter);
+        verifyStyledOnce(restyledIn(dialog, counter), 60, 20);
     }
 
     void comboBoxSheets_data()

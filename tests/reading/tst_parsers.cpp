@@ -730,14 +730,14 @@ private slots:
         for (int row = 0; row < 32; ++row)
             QCOMPARE(w->eventGroupBoxes[row]->isVisibleTo(w->ui->scrollAreaWidgetContents_events), row < rows);
         if (rows > 0) {
-            const EventSchedule *s = w->eventSchedules[0];
-            QCOMPARE((QList<int>{s->eventType, s->eventParam, s->scheduleMode, s->scheduleDays, s->scheduleHour,
-                                 s->scheduleMinute}),
+            const EventRecord &s = w->eventRecords[0];
+            QCOMPARE((QList<int>{s.eventType, s.eventParam, s.scheduleMode, s.scheduleDays, s.scheduleHour,
+                                 s.scheduleMinute}),
                      firstRecord);
         }
-        const EventSchedule *unused = w->eventSchedules[31];
+        const EventRecord &unused = w->eventRecords[31];
         if (rows < 32)
-            QCOMPARE(unused->eventType + unused->eventParam + unused->scheduleHour, 0);
+            QCOMPARE(unused.eventType + unused.eventParam + unused.scheduleHour, 0);
         done();
         w->addEventButton->updatePosition();
         QVERIFY(w->addEventButton->hiddenY > w->addEventButton->shownY);
@@ -765,8 +765,8 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(int, shownType);
         QFETCH(int, shownParameter);
-        w->eventSchedules[0]->eventType = type;
-        w->eventSchedules[0]->eventParam = parameter;
+        w->eventRecords[0].eventType = type;
+        w->eventRecords[0].eventParam = parameter;
         w->fillEventRow(true, 0);
         QCOMPARE(w->eventTypeCombos[0]->currentIndex(), shownType);
         QComboBox *const parameters[] = {w->eventSimCombos[0], w->eventServerOnCombos[0], w->eventServerOffCombos[0],

@@ -44,14 +44,14 @@ QStringList fingerprint(MainWindow *window)
                             + QString::number(widget->isVisibleTo(page)) + QString::number(widget->isEnabled());
         }
     }
-    for (const EventSchedule *s : window->eventSchedules)
+    for (const EventRecord &s : window->eventRecords)
         values << QStringLiteral("event %1,%2,%3,%4,%5,%6")
-                          .arg(s->eventType)
-                          .arg(s->eventParam)
-                          .arg(s->scheduleMode)
-                          .arg(s->scheduleDays)
-                          .arg(s->scheduleHour)
-                          .arg(s->scheduleMinute);
+                          .arg(s.eventType)
+                          .arg(s.eventParam)
+                          .arg(s.scheduleMode)
+                          .arg(s.scheduleDays)
+                          .arg(s.scheduleHour)
+                          .arg(s.scheduleMinute);
     const ServerAccessSettings *access = window->serverAccessSettings;
     values << QStringLiteral("access %1").arg(access->identifierType);
     for (int i = 0; i < 5; ++i)

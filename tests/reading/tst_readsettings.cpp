@@ -304,9 +304,9 @@ private slots:
         QCOMPARE(window->eventCount, 3);
         const QList<QList<int>> records{{0, 1, 3, 0, 8, 5}, {2, 3, 0, 32, 23, 59}, {4, 3, 0, 15, 12, 0}};
         for (int row = 0; row < 32; ++row) {
-            const EventSchedule *s = window->eventSchedules[row];
-            const QList<int> record{s->eventType, s->eventParam, s->scheduleMode, s->scheduleDays, s->scheduleHour,
-                                    s->scheduleMinute};
+            const EventRecord &s = window->eventRecords[row];
+            const QList<int> record{s.eventType, s.eventParam, s.scheduleMode, s.scheduleDays, s.scheduleHour,
+                                    s.scheduleMinute};
             QCOMPARE(record, records.value(row, {0, 0, 0, 0, 0, 0}));
             QCOMPARE(window->eventGroupBoxes[row]->isVisibleTo(window->ui->scrollAreaWidgetContents_events), row < 3);
         }
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(window->eventServerOffCombos[1]->currentIndex(), 3);
         QCOMPARE(window->eventTypeCombos[2]->currentIndex(), 4);
         QCOMPARE(window->eventGpioCombos[2]->currentIndex(), 3);
-        QCOMPARE(window->eventScheduleEdits[0]->text(), window->eventSchedules[0]->setSchedule(3, 0, 8, 5));
+        QCOMPARE(window->eventScheduleEdits[0]->text(), scheduleDescription(3, 0, 8, 5));
 
         // The server access dialog: identification by IP on both servers.
         const ServerAccessSettings *access = window->serverAccessSettings;

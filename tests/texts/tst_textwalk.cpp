@@ -227,18 +227,9 @@ QVector<DialogVisit> dialogVisits()
              }},
             {"EventSchedule",
              [](MainWindow *window, const Walk &walk) {
-                 QVector<EventSchedule *> schedules;
-                 for (EventSchedule *schedule : window->eventSchedules) {
-                     if (schedule)
-                         schedules << schedule;
-                 }
-                 // Until the event page makes its own, one made here stands for them.
-                 if (schedules.isEmpty())
-                     schedules << new EventSchedule(window);
-                 for (EventSchedule *schedule : qAsConst(schedules)) {
-                     schedule->setPosition(window->pos());
-                     walkEachIndex(schedule, "comboBox_mode", QString(), walk);
-                 }
+                 EventSchedule *schedule = window->scheduleDialog();
+                 schedule->setPosition(window->pos());
+                 walkEachIndex(schedule, "comboBox_mode", QString(), walk);
              }},
     };
 }

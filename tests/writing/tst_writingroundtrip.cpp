@@ -120,12 +120,14 @@ private:
         child<QAbstractButton>(window->serverAccessSettings, "toolButton_access_settings_save")->click();
 
         // Event 1 every day at 06:30.
-        EventSchedule *schedule = window->eventSchedules[0];
-        schedule->show();
-        child<QComboBox>(schedule, "comboBox_mode")->setCurrentIndex(0);
-        child<QTimeEdit>(schedule, "timeEdit_hh")->setTime(QTime(6, 0));
-        child<QTimeEdit>(schedule, "timeEdit_mm")->setTime(QTime(0, 30));
-        child<QAbstractButton>(schedule, "pushButton_ok")->click();
+        QTimer::singleShot(0, window, [window] {
+            EventSchedule *schedule = window->eventScheduleDialog;
+            child<QComboBox>(schedule, "comboBox_mode")->setCurrentIndex(0);
+            child<QTimeEdit>(schedule, "timeEdit_hh")->setTime(QTime(6, 0));
+            child<QTimeEdit>(schedule, "timeEdit_mm")->setTime(QTime(0, 30));
+            child<QAbstractButton>(schedule, "pushButton_ok")->click();
+        });
+        window->eventScheduleButtons[0]->click();
 
         // A fixed clock: the PC's clock off, the page's date and time set.
         fixTheClock(window);
