@@ -74,10 +74,10 @@ qint64 nowMs()
 class MapWatch
 {
 public:
-    MapWatch()
+    explicit MapWatch(bool underX)
     {
 #ifdef TARVELO_BENCH_X11
-        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        if (!underX)
             return;
         m_display = XOpenDisplay(nullptr);
         if (m_display) {
@@ -312,13 +312,19 @@ int main(int argc, char **argv)
 
     const QByteArray program = argc >= 2 ? QByteArray(argv[1]) : QByteArray(TARVELO_BINARY);
     const QByteArray self = QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath());
+    // The test environment chooses the offscreen platform; under X every
+    // process keeps X.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool underX = platform == "xcb";
     TestEnvironment environment;
     environment.writeFile(environment.config(QStringLiteral("prog.ini")), "[General]\nlanguage=ru\n");
     const QProcessEnvironment variables = environment.processEnvironment();
     for (const QString &name : variables.keys())
         qputenv(name.toLocal8Bit().constData(), variables.value(name).toLocal8Bit());
-    MapWatch watch;
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !watch.active()) {
+    if (underX)
+        qputenv("QT_QPA_PLATFORM", platform);
+    MapWatch watch(underX);
+    if (underX && !watch.active()) {
         std::fprintf(stderr, "No X display to watch (or built without Xlib).\n");
         return 2;
     }
