@@ -107,7 +107,7 @@ void MainWindow::writeUpdateFlagsAtStart()
 // only when set, in this order: translucentWindow, editSimProfile,
 // serverAccessSettings, serviceModeAccess, addEventButton, dialogWindow,
 // tarveloSettings, updateInfoWindow, waitWindow. The client-settings dialog and
-// the schedule dialogs go with the process.
+// the schedule dialog go with the process.
 void MainWindow::deleteDialogs()
 {
     delete translucentWindow;

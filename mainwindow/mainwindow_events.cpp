@@ -1,9 +1,9 @@
 // MainWindow: the event page. Up to 32 timed events, one row each; rows 1 to
 // eventCount are in use and shown. Each row's record (type, parameter and
 // schedule) is a plain value in eventRecords; one schedule dialog, built on
-// first use, edits the schedule of whichever row opens it. Also the rules the events must
-// keep: sleep-mode pairs before a write or save, the GPIO an event sets, and the
-// SIM page's own switching while events switch SIMs.
+// first use, edits the schedule of whichever row opens it. Also the rules the
+// events must keep: sleep-mode pairs before a write or save, the GPIO an event
+// sets, and the SIM page's own switching while events switch SIMs.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
