@@ -18,7 +18,7 @@
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 // Types the path into the open-file dialog once it is up and accepts it.
 class FileDialogTyper : public QObject

@@ -133,7 +133,8 @@ private slots:
         hover(ui()->log_name_groupBox, QEvent::HoverLeave);
         left.start();
         QTRY_VERIFY_WITH_TIMEOUT(!shown(logPanel()), 10000);
-        QVERIFY2(clock.closedAfter >= 480, qPrintable(QString::number(clock.closedAfter)));
+        // Half a second as Qt's coarse timers keep it: up to 5 % early.
+        QVERIFY2(clock.closedAfter >= 475, qPrintable(QString::number(clock.closedAfter)));
     }
 
     void theLogGroupSwapsPanels()
