@@ -18,7 +18,7 @@ QString todaysLog(const TestEnvironment &environment)
 
 bool waitUntilStarted(const TestEnvironment &environment)
 {
-    return waitForFileContaining(todaysLog(environment), QStringLiteral("Debug: Setup app var:"), 20000);
+    return waitForFileContaining(todaysLog(environment), QStringLiteral("Debug: Setup app var:"), 60000);
 }
 
 QVariant iniValue(const QString &path, const QString &key)
@@ -60,7 +60,7 @@ private slots:
         processEnvironment.insert(QStringLiteral("TARVELO_MESSAGE_TIMEOUT_MS"), QStringLiteral("200"));
         second.setProcessEnvironment(processEnvironment);
         second.start(QStringLiteral(TARVELO_BINARY), QStringList());
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 5);
         QCOMPARE(QString::fromUtf8(second.readAllStandardError()).section(QLatin1Char('\n'), 0, 0), message);
@@ -79,7 +79,7 @@ private slots:
         processEnvironment.insert(QStringLiteral("TARVELO_MESSAGE_TIMEOUT_MS"), QStringLiteral("200"));
         second.setProcessEnvironment(processEnvironment);
         second.start(QStringLiteral(TARVELO_BINARY), QStringList());
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 5);
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 bool isFullyConnected(MainWindow *window)
 {

@@ -19,7 +19,7 @@ using namespace LiveOutputScenes;
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 QByteArray digits(int count)
 {

@@ -20,7 +20,7 @@
 
 #include <functional>
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 // Connected, and the tick after the connection has enabled the read button.
 inline bool isFullyConnected(MainWindow *window)

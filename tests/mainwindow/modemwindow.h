@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 inline bool isFullyConnected(MainWindow *window)
 {

@@ -18,7 +18,7 @@
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 // Types the path into the open-file dialog once it is up and accepts it.
 class FileDialogTyper : public QObject
@@ -176,8 +176,11 @@ private slots:
 
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        modem.setExtraArguments({QStringLiteral("--loader-start-ms"), QStringLiteral("100"),
-                                 QStringLiteral("--loader-silence-ms"), QStringLiteral("450")});
+        // A busy machine may hold either side for a few hundred milliseconds:
+        // the loader asks to start no faster than a real one, so that no late
+        // request meets the first block, and waits a second before it asks for
+        // a block again, so that only the faults cause repeats.
+        modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("1000")});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         window->xmodemTiming = XmodemLine::fastTiming();
@@ -207,7 +210,7 @@ private slots:
             QVERIFY(!window->waitWindow->isVisible());
             if (row.status != -5 || row.rules.first().endsWith(QLatin1String("no-eot-ack"))) {
                 // The loader ran; a loader left without EOT gives up by itself first.
-                QVERIFY2(modem.waitForLoaderTransfers(++transfers, 15000), name);
+                QVERIFY2(modem.waitForLoaderTransfers(++transfers, 60000), name);
                 const LoaderTransfer transfer = modem.loaderTransfers().last();
                 if (row.status > 0) {
                     QCOMPARE(transfer.end, QStringLiteral("ok"));

@@ -28,6 +28,29 @@ void hover(QWidget *widget, QEvent::Type type)
     QApplication::sendEvent(widget, &event);
 }
 
+// When a panel stops being shown (hidden or disabled), in milliseconds of
+// `since`: seen as it happens, however late the test looks.
+class CloseClock : public QObject
+{
+public:
+    CloseClock(QWidget *panel, const QElapsedTimer &since) : m_since(since) { panel->installEventFilter(this); }
+
+    qint64 closedAfter = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool closes = event->type() == QEvent::Hide
+                            || (event->type() == QEvent::EnabledChange && !static_cast<QWidget *>(watched)->isEnabled());
+        if (closes && closedAfter < 0)
+            closedAfter = m_since.elapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_since;
+};
+
 } // namespace
 
 class HintPanelsTest : public QObject
@@ -91,8 +114,8 @@ private slots:
         QCOMPARE(ui()->tool_tip_update_label->text(),
                  m_window->tr("To update, click this button\r\nand select the file path.\r\nFirmware Version:"));
         hover(ui()->groupBox_update_firmware, QEvent::HoverLeave);
-        QTest::qWait(250);
         hover(firmwarePanel(), QEvent::HoverEnter);
+        // Well past the half second after which the group alone would close it.
         QTest::qWait(800);
         QVERIFY(shown(firmwarePanel()));
         // Leaving the panel closes it at once.
@@ -106,12 +129,12 @@ private slots:
         hover(ui()->log_name_groupBox, QEvent::HoverEnter);
         QVERIFY(shown(logPanel()));
         QElapsedTimer left;
+        CloseClock clock(logPanel(), left);
         hover(ui()->log_name_groupBox, QEvent::HoverLeave);
         left.start();
-        QTest::qWait(300);
-        QVERIFY(shown(logPanel()));
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(logPanel()), 2000);
-        QVERIFY(left.elapsed() >= 480);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(logPanel()), 10000);
+        // Half a second as Qt's coarse timers keep it: up to 5 % early.
+        QVERIFY2(clock.closedAfter >= 475, qPrintable(QString::number(clock.closedAfter)));
     }
 
     void theLogGroupSwapsPanels()

@@ -145,8 +145,7 @@ private slots:
         ui()->lineEdit_sms_counter_value->setText(QStringLiteral("17"));
         MessageDriver driver(m_window);
         ui()->pushButton_reset_sms_counter_value->click();
-        QTest::qWait(150);
-        QCOMPARE(ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QTRY_COMPARE(ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
         QVERIFY(!m_window->resetSmsCounter);
         QVERIFY(driver.messages.isEmpty());
     }
@@ -255,6 +254,9 @@ private slots:
         // Back and forth faster than the slide: the last choice wins.
         clickStep(QStringLiteral("s3"));
         clickStep(QStringLiteral("k3"));
+        QTRY_COMPARE(settings->pos(), QPoint(96, 35));
+        QTRY_COMPARE(client(3)->pos(), QPoint(8, 28));
+        // And stays there once every slide has had its time.
         QTest::qWait(400);
         QCOMPARE(settings->pos(), QPoint(96, 35));
         QCOMPARE(client(3)->pos(), QPoint(8, 28));

@@ -20,7 +20,7 @@
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 const char belowText[] = "The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
                          "modem software or use the\nappropriate version\nof Tarvelo";

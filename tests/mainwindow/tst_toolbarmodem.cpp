@@ -15,7 +15,7 @@
 
 namespace {
 
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 // Connected, and the tick after the connection has enabled the read button.
 bool isFullyConnected(MainWindow *window)

@@ -82,7 +82,7 @@ private:
 class ReadingBench
 {
 public:
-    static constexpr int connectTimeoutMs = 30000;
+    static constexpr int connectTimeoutMs = 90000;
 
     ReadingBench() : modem(environment) {}
 

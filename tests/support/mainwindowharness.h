@@ -2,6 +2,7 @@
 
 #include "app/logfile.h"
 #include "mainwindow/mainwindow.h"
+#include "modalwatchdog.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ inline void retireMainWindow(MainWindow *window)
     int main(int argc, char **argv)                                                                                  \
     {                                                                                                                \
         QApplication app(argc, argv);                                                                                \
+        const ModalWatchdog watchdog;                                                                                \
         TestObject test;                                                                                             \
         const int result = QTest::qExec(&test, argc, argv);                                                          \
         std::fflush(stdout);                                                                                         \

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 // Answers what a modal step of the main window brings up, one choice at a
@@ -28,7 +29,8 @@
 class ModalDriver : public QObject
 {
 public:
-    ModalDriver(MainWindow *window, QStringList choices) : m_window(window), m_choices(std::move(choices))
+    ModalDriver(MainWindow *window, QStringList choices)
+        : m_window(window), m_choices(std::move(choices)), m_loopLevel(QThread::currentThread()->loopLevel())
     {
         m_timer.setInterval(30);
         connect(&m_timer, &QTimer::timeout, this, &ModalDriver::step);
@@ -53,8 +55,17 @@ private:
         return m_choices.isEmpty() ? fallback : m_choices.takeFirst();
     }
 
+    // A dialog run by exec() is answered only from inside its own event loop:
+    // closed while it is still being shown (events processed on the way, as
+    // on a busy machine), it would leave exec() waiting on a hidden dialog.
+    bool insideDialogLoop() const { return QThread::currentThread()->loopLevel() > m_loopLevel; }
+
     void step()
     {
+        if ((qobject_cast<QFileDialog *>(QApplication::activeModalWidget())
+             || qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            && !insideDialogLoop())
+            return;
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             ++fileDialogs;
             fileDialogTitles << dialog->windowTitle();
@@ -108,5 +119,6 @@ private:
 
     MainWindow *m_window;
     QStringList m_choices;
+    int m_loopLevel;
     QTimer m_timer;
 };

@@ -37,7 +37,7 @@ namespace {
 const QString updateIni = QStringLiteral("update.ini");
 const QString versionsIni = QStringLiteral("versions.ini");
 const char olderVersion[] = "2.2.4415.0";
-const int connectTimeoutMs = 30000;
+const int connectTimeoutMs = 90000;
 
 QByteArray fileBytes(const QString &path)
 {

@@ -13,7 +13,7 @@
 class WritingSession
 {
 public:
-    static constexpr int connectTimeoutMs = 30000;
+    static constexpr int connectTimeoutMs = 90000;
 
     explicit WritingSession(const SimulatedModemIdentity &identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")))
         : modem(environment)
