@@ -29,24 +29,62 @@ Downloader::~Downloader()
     }
 }
 
-bool Downloader::startDownload(const QUrl &url, const QString &targetPath, const QByteArray &expectedSha256,
-                               bool hashRequired)
+Downloader::Limits Downloader::limitsOf(Kind kind)
+{
+    constexpr qint64 mebibyte = 1024 * 1024;
+    constexpr int minute = 60 * 1000;
+    switch (kind) {
+    case Kind::VersionsFile: return {64 * 1024, 2 * minute};
+    case Kind::ChangeList: return {2 * mebibyte, 2 * minute};
+    case Kind::Signature: return {4 * 1024, 2 * minute};
+    case Kind::Translation: return {16 * mebibyte, 10 * minute};
+    case Kind::Firmware: return {64 * mebibyte, 30 * minute};
+    case Kind::Program: return {512 * mebibyte, 60 * minute};
+    }
+    return {64 * 1024, 2 * minute};
+}
+
+Downloader::Kind Downloader::kindOfFile(const QString &serverFileName)
+{
+    if (serverFileName.endsWith(QLatin1String(".minisig")))
+        return Kind::Signature;
+    if (serverFileName == QLatin1String("tarvelo.tmp") || serverFileName == QLatin1String("updater.tmp"))
+        return Kind::Program;
+    if (serverFileName.endsWith(QLatin1String(".bin")))
+        return Kind::Firmware;
+    if (serverFileName.startsWith(QLatin1String("tarvelo_")) && serverFileName.endsWith(QLatin1String(".tmp")))
+        return Kind::Translation;
+    if (serverFileName.endsWith(QLatin1String(".json")))
+        return Kind::ChangeList;
+    // versions.ini, and anything unknown: the smallest.
+    return Kind::VersionsFile;
+}
+
+void Downloader::applyLimitsFromEnvironment()
+{
+    bool isNumber = false;
+    const int stallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS", &isNumber);
+    if (isNumber && stallMs > 0)
+        setStallTimeout(stallMs);
+    const int timeLimitMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_TIME_LIMIT_MS", &isNumber);
+    if (isNumber && timeLimitMs > 0)
+        setTimeLimit(timeLimitMs);
+}
+
+bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind kind, const QByteArray &expectedSha256)
 {
     if (isRunning())
         return false;
     m_url = url;
     m_targetPath = targetPath;
     m_expectedSha256 = expectedSha256.toLower();
+    m_limits = limitsOf(kind);
+    if (m_timeLimitOverrideMs > 0)
+        m_limits.timeLimitMs = m_timeLimitOverrideMs;
     m_received = 0;
     m_hash.reset();
     m_errorText.clear();
     qCDebug(logDebug) << "Downloading file:" << targetPath;
-    if (hashRequired && m_expectedSha256.isEmpty()) {
-        m_result = Result::NoHash;
-        m_errorText = QStringLiteral("no SHA-256 is listed for it");
-        qCDebug(logWarning) << "Not downloaded:" << url.toString() << m_errorText;
-        return false;
-    }
     m_downloadedFile.setFileName(partPath());
     if (!m_downloadedFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_result = Result::CannotCreate;
@@ -59,27 +97,60 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, const
     // A redirect is not the file: only the address asked for counts.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_networkReply = m_networkManager->get(request);
+    // What is not taken yet waits in the socket, not in memory.
+    m_networkReply->setReadBufferSize(readBufferBytes);
+    connect(m_networkReply, &QNetworkReply::metaDataChanged, this, &Downloader::checkAnnouncedLength);
     connect(m_networkReply, &QNetworkReply::readyRead, this, &Downloader::httpReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &Downloader::httpDownloadFinished);
+    m_deadline.setRemainingTime(m_limits.timeLimitMs);
     m_silentMs = 0;
     m_stallTimer.start(stallTickMs());
     return true;
 }
 
+// A reply that announces more than the limit is refused before its body.
+bool Downloader::checkAnnouncedLength()
+{
+    if (!m_networkReply)
+        return false;
+    const QVariant length = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_limits.maxBytes) {
+        refuse(Result::TooLarge, QStringLiteral("announced %1 bytes, more than the %2 allowed")
+                                         .arg(length.toLongLong())
+                                         .arg(m_limits.maxBytes));
+        return false;
+    }
+    return true;
+}
+
+// Ends the transfer now for a reason of its own; the reply's end reports it.
+void Downloader::refuse(Result result, const QString &text)
+{
+    fail(result, text);
+    if (m_networkReply)
+        m_networkReply->abort();
+}
+
 void Downloader::httpReadyRead()
 {
-    if (!m_networkReply || !m_downloadedFile.isOpen())
+    if (!m_networkReply || !m_downloadedFile.isOpen() || m_result != Result::Running)
         return;
     const QByteArray data = m_networkReply->readAll();
     if (data.isEmpty())
         return;
     m_silentMs = 0;
     m_received += data.size();
+    if (m_received > m_limits.maxBytes) {
+        refuse(Result::TooLarge, QStringLiteral("more than the %1 bytes allowed").arg(m_limits.maxBytes));
+        return;
+    }
     m_hash.addData(data);
     if (m_downloadedFile.write(data) != data.size()) {
-        fail(Result::CannotCreate, m_downloadedFile.errorString());
-        m_networkReply->abort();
+        refuse(Result::CannotCreate, m_downloadedFile.errorString());
+        return;
     }
+    if (m_deadline.hasExpired())
+        refuse(Result::TooLong, QStringLiteral("not complete after %1 ms").arg(m_limits.timeLimitMs));
 }
 
 // The silence is counted in ticks of the event loop: while the program is
@@ -94,6 +165,11 @@ void Downloader::stalled()
 {
     if (!m_networkReply)
         return;
+    // A trickle is never silent for long; the whole transfer has its limit.
+    if (m_deadline.hasExpired()) {
+        refuse(Result::TooLong, QStringLiteral("not complete after %1 ms").arg(m_limits.timeLimitMs));
+        return;
+    }
     if (m_networkReply->bytesAvailable() > 0) {
         httpReadyRead();
         return;
@@ -101,16 +177,14 @@ void Downloader::stalled()
     m_silentMs += m_stallTimer.interval();
     if (m_silentMs < m_stallMs)
         return;
-    fail(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
-    m_networkReply->abort();
+    refuse(Result::Stalled, QStringLiteral("no data for %1 ms").arg(m_stallMs));
 }
 
 void Downloader::cancelDownload()
 {
     if (!m_networkReply)
         return;
-    fail(Result::Cancelled, QStringLiteral("cancelled"));
-    m_networkReply->abort();
+    refuse(Result::Cancelled, QStringLiteral("cancelled"));
 }
 
 // The first reason a download is refused is the one reported.
@@ -136,8 +210,8 @@ void Downloader::httpDownloadFinished()
         fail(Result::HttpError, reply->errorString());
     else if (status != 200)
         fail(Result::HttpError, QStringLiteral("HTTP status %1").arg(status));
-    else if (length.isValid() && length.toLongLong() != m_received)
-        fail(Result::NotWhole, QStringLiteral("%1 of %2 bytes").arg(m_received).arg(length.toLongLong()));
+    else if (!wholenessProblem(length).isEmpty())
+        fail(Result::NotWhole, wholenessProblem(length));
     else if (!m_expectedSha256.isEmpty() && m_hash.result().toHex() != m_expectedSha256)
         fail(Result::HashMismatch, QStringLiteral("SHA-256 differs from the listed one"));
 
@@ -157,6 +231,20 @@ void Downloader::httpDownloadFinished()
         qCDebug(logWarning) << "Downloading failed:" << m_url.toString() << m_errorText;
     }
     emit finished(m_result == Result::Done);
+}
+
+// Empty when the body is known to be whole: it has its announced length, or
+// a listed hash (checked next) speaks for it.
+QString Downloader::wholenessProblem(const QVariant &contentLength) const
+{
+    if (contentLength.isValid()) {
+        if (contentLength.toLongLong() == m_received)
+            return QString();
+        return QStringLiteral("%1 of %2 bytes").arg(m_received).arg(contentLength.toLongLong());
+    }
+    if (!m_expectedSha256.isEmpty())
+        return QString();
+    return QStringLiteral("%1 bytes without a Content-Length or a listed hash, it may be cut short").arg(m_received);
 }
 
 bool Downloader::waitForFinished()

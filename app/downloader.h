@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -12,29 +13,50 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches one file over HTTP(S) with one GET, streaming it into
-// "<target>.part" as it arrives. Only a whole 200 reply counts (no redirect
-// is followed; a body shorter than its Content-Length is cut), and when a
-// SHA-256 is expected it must match: then the part file is renamed to the
-// target, replacing an older one. Anything else, or no data for the stall
-// time, deletes the part file and leaves the target as it was.
+// "<target>.part" as it arrives (the reply buffers only a little, so the file
+// is never held whole in memory). Only a whole 200 reply counts: no redirect
+// is followed, and the body must match its Content-Length or, where the
+// server lists one, the expected SHA-256 (a body without either cannot be
+// told from one cut short). Then the part file is renamed to the target,
+// replacing an older one. Anything else deletes the part file and leaves the
+// target as it was: an error, a body above the size limit of its kind of
+// file, no data for the stall time, or a transfer longer than the time limit
+// of its kind, however steadily the data trickles.
 class Downloader : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Result { None, Running, Done, Cancelled, CannotCreate, NoHash, HttpError, NotWhole, Stalled, HashMismatch, CannotRename };
+    enum class Result { None, Running, Done, Cancelled, CannotCreate, HttpError, NotWhole, Stalled, TooLarge, TooLong, HashMismatch, CannotRename };
+    // What is fetched decides how large and how long it may be.
+    enum class Kind { VersionsFile, ChangeList, Signature, Translation, Firmware, Program };
+    struct Limits
+    {
+        qint64 maxBytes;
+        int timeLimitMs;
+    };
 
     static constexpr int defaultStallMs = 30000;
+    static constexpr qint64 readBufferBytes = 256 * 1024;
+
+    // Well above the real sizes; the time limits allow a slow line.
+    static Limits limitsOf(Kind kind);
+    // By the file's name on the server.
+    static Kind kindOfFile(const QString &serverFileName);
 
     explicit Downloader(QObject *parent = nullptr);
     ~Downloader() override;
 
     void setStallTimeout(int ms) { m_stallMs = ms; }
+    // In place of every kind's own time limit (0: the kind's).
+    void setTimeLimit(int ms) { m_timeLimitOverrideMs = ms; }
+    // Unattended runs (tests) need not sit through the real limits:
+    // TARVELO_DOWNLOAD_STALL_MS and TARVELO_DOWNLOAD_TIME_LIMIT_MS.
+    void applyLimitsFromEnvironment();
 
-    // False (and nothing is fetched) when the part file cannot be created, or
-    // when a hash is required and none is given.
-    bool startDownload(const QUrl &url, const QString &targetPath, const QByteArray &expectedSha256 = QByteArray(),
-                       bool hashRequired = false);
+    // False (and nothing is fetched) when the part file cannot be created.
+    bool startDownload(const QUrl &url, const QString &targetPath, Kind kind,
+                       const QByteArray &expectedSha256 = QByteArray());
     bool isRunning() const { return m_result == Result::Running; }
     // Runs the event loop until the download has ended; true when it was taken.
     bool waitForFinished();
@@ -57,6 +79,9 @@ private slots:
 
 private:
     void fail(Result result, const QString &text);
+    void refuse(Result result, const QString &text);
+    bool checkAnnouncedLength();
+    QString wholenessProblem(const QVariant &contentLength) const;
     int stallTickMs() const;
 
     QNetworkAccessManager *m_networkManager;
@@ -68,6 +93,9 @@ private:
     QString m_targetPath;
     QByteArray m_expectedSha256;
     qint64 m_received = 0;
+    Limits m_limits = limitsOf(Kind::VersionsFile);
+    QDeadlineTimer m_deadline;
+    int m_timeLimitOverrideMs = 0;
     int m_stallMs = defaultStallMs;
     int m_silentMs = 0;
     Result m_result = Result::None;

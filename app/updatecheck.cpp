@@ -42,14 +42,13 @@ PartNumbers installedNumbers(const InstalledTranslations &installed)
     return numbers;
 }
 
-PartNumbers serverNumbers()
+PartNumbers serverNumbers(const ServerVersions &versions)
 {
-    const QSettings versions(configFile(serverVersionsIni), QSettings::IniFormat);
     PartNumbers numbers;
-    numbers.program = storedNumber(versions, programVersionKey);
-    numbers.english = storedNumber(versions, englishVersionKey);
-    numbers.russian = storedNumber(versions, russianVersionKey);
-    numbers.updater = storedNumber(versions, updaterVersionKey);
+    numbers.program = versions.number(QLatin1String(programVersionKey));
+    numbers.english = versions.number(QLatin1String(englishVersionKey));
+    numbers.russian = versions.number(QLatin1String(russianVersionKey));
+    numbers.updater = versions.number(QLatin1String(updaterVersionKey));
     return numbers;
 }
 

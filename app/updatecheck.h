@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serverversions.h"
 #include "translationnames.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ struct PartNumbers
 // recorded there counts with the number in its installed file's name, so an
 // installed catalogue is not fetched again at every start.
 PartNumbers installedNumbers(const InstalledTranslations &installed);
-// What the server offers, from server_versions.ini; all 0 when it is missing.
-PartNumbers serverNumbers();
+// What the server offers; all 0 when it was not fetched.
+PartNumbers serverNumbers(const ServerVersions &versions);
 
 // The newest firmware of a model on the server: the last entry whose text
 // before the first "_" equals the model exactly. Entries that could not be

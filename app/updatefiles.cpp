@@ -2,6 +2,7 @@
 
 #include "logfile.h"
 #include "programfolder.h"
+#include "serverversions.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -90,10 +91,9 @@ int hardwareTenths(const QString &hardwareVersion)
 
 QByteArray listedSha256(const QString &serverFileName, const QString &versionsFile)
 {
-    const QSettings settings(versionsFile.isEmpty() ? configFile(serverVersionsIni) : versionsFile,
-                             QSettings::IniFormat);
-    const QByteArray listed = settings.value(QLatin1String(sha256Section) + QLatin1Char('/') + serverFileName)
-                                      .toString().trimmed().toLatin1().toLower();
+    ServerVersions versions;
+    versions.load(versionsFile.isEmpty() ? configFile(serverVersionsIni) : versionsFile);
+    const QByteArray listed = versions.value(serverFileName, QLatin1String(sha256Section)).toLatin1().toLower();
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     return hex.match(QString::fromLatin1(listed)).hasMatch() ? listed : QByteArray();
 }
@@ -108,20 +108,11 @@ QByteArray fileSha256(const QString &path)
     return hash.result().toHex();
 }
 
-bool needsListedHash(const QString &serverFileName)
-{
-    return serverFileName == QLatin1String(programDownload) || serverFileName == QLatin1String(updaterDownload);
-}
-
 bool matchesListedHash(const QString &path, const QString &serverFileName)
 {
     const QByteArray listed = listedSha256(serverFileName);
-    if (listed.isEmpty()) {
-        if (!needsListedHash(serverFileName))
-            return true;
-        qCDebug(logWarning) << "No SHA-256 listed for" << serverFileName << "in" << serverVersionsIni;
-        return false;
-    }
+    if (listed.isEmpty())
+        return true;
     const QByteArray actual = fileSha256(path);
     if (actual == listed)
         return true;

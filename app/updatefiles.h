@@ -41,7 +41,8 @@ inline const char russianVersionKey[] = "tarvelo_ru";
 inline const char updaterVersionKey[] = "updater";
 inline const char softwareVersionKey[] = "software_version";
 // The section of the server's versions.ini that old readers ignore: the
-// SHA-256 of a file on the server, keyed by its name there.
+// SHA-256 of a file on the server, keyed by its name there. It shows that a
+// download is whole; who made a program only its signature shows.
 inline const char sha256Section[] = "sha256";
 
 // The updater's single-instance lock, which it holds while it runs.
@@ -82,10 +83,8 @@ int hardwareTenths(const QString &hardwareVersion);
 // the server, or empty when none is.
 QByteArray listedSha256(const QString &serverFileName, const QString &versionsFile = QString());
 QByteArray fileSha256(const QString &path);
-// The program and the updater are installed only with a listed hash.
-bool needsListedHash(const QString &serverFileName);
-// A file that may be used: its listed hash matches, or none is listed and
-// none is needed. Logs why it may not.
+// A file that may be used: its listed hash matches, or none is listed. Logs
+// why it may not.
 bool matchesListedHash(const QString &path, const QString &serverFileName);
 
 } // namespace UpdateFiles

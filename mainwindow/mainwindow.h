@@ -1047,7 +1047,8 @@ private:
     void endUploadWithFailure(int status);
     bool readConversionMask(quint32 *mask);
     bool swapInUpdater();
-    void fetchMigrationUpdater();
+    bool isPublishersUpdater(const QString &path);
+    void fetchMigrationFile(const QString &name);
 
     mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.

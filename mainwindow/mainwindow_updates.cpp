@@ -12,6 +12,8 @@
 #include "app/logfile.h"
 #include "app/process.h"
 #include "app/programfolder.h"
+#include "app/publishersignature.h"
+#include "app/serverversions.h"
 #include "app/textfile.h"
 #include "app/updatefiles.h"
 #include "dialogs/dialogwindow.h"
@@ -392,7 +394,9 @@ bool MainWindow::isSoftwareUpdateAvailable(const QString &version)
 // speaks the supported interface.
 QString MainWindow::serverSoftwareId(const QString &prefix)
 {
-    const QStringList entries = readValue(serverVersionsIni, softwareVersionKey).toStringList();
+    ServerVersions versions;
+    versions.load(configFile(serverVersionsIni));
+    const QStringList entries = versions.list(QLatin1String(softwareVersionKey));
     const int modemHardware = hardwareTenths(ui->lineEdit_hard_version->text());
     int hardware = 0;
     for (const QString &entry : entries) {
@@ -528,9 +532,7 @@ bool MainWindow::swapInUpdater()
         updaterSwapPending = false;
         return true;
     }
-    if (!matchesListedHash(downloaded, QLatin1String(updaterDownload))) {
-        QFile::remove(downloaded);
-        qCDebug(logWarning) << "New updater refused and deleted:" << downloaded;
+    if (!isPublishersUpdater(downloaded)) {
         updaterSwapPending = false;
         return true;
     }
@@ -549,8 +551,22 @@ bool MainWindow::swapInUpdater()
         return true;
     }
     updater.commit();
+    QFile::remove(PublisherSignature::signaturePath(downloaded));
     qCDebug(logInfo) << "Updater replaced with" << downloaded;
     return true;
+}
+
+// Checked just before it is put in place: the signature fetched with it,
+// kept beside it in temp/, must prove it the publisher's. Else both go.
+bool MainWindow::isPublishersUpdater(const QString &path)
+{
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    if (publisher.isValid() && publisher.verify(path, PublisherSignature::signaturePath(path)))
+        return true;
+    qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
+                                             .arg(publisher.problem());
+    removeWithSignature(path);
+    return false;
 }
 
 void MainWindow::replaceUpdaterFile()
@@ -663,7 +679,8 @@ QString MainWindow::clearDirectory(const QString &folder)
 
 // The first start over the earlier generation: its configuration goes to a
 // backup folder (the update server's address stays), and the new updater is
-// fetched, verified by the hash the migration address lists for it.
+// fetched with its signature from the migration address. Without the
+// publisher's key no updater is fetched and the installed one runs on.
 void MainWindow::upgradeFromOldVersion()
 {
     const QString stored = readValue(versionsNewIni, programVersionKey).toString();
@@ -675,20 +692,24 @@ void MainWindow::upgradeFromOldVersion()
     const QVariant serverUrl = readValue(updateIni, serverUrlKey);
     clearDirectory(configDir);
     writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    const PublisherSignature publisher = PublisherSignature::ofInstallation();
+    if (!publisher.isValid()) {
+        qCDebug(logWarning).noquote()
+                << QStringLiteral("Publisher key: %1; program and updater updates are off").arg(publisher.problem());
+        return;
+    }
     // Until the new updater is in place, none is started.
     downloading = true;
-    if (!startDownload(QUrl(migrationAddress).resolved(QUrl(QLatin1String(serverVersionsFile))),
-                       configDir + QLatin1String(serverVersionsIni), QLatin1String(serverVersionsFile)))
-        fetchMigrationUpdater();
+    fetchMigrationFile(QLatin1String(updaterDownload));
 }
 
 // The migration ends with the new updater in place, or with none started
 // until the program starts again.
-void MainWindow::fetchMigrationUpdater()
+void MainWindow::fetchMigrationFile(const QString &name)
 {
-    const QUrl address = QUrl(migrationAddress).resolved(QUrl(QLatin1String(updaterDownload)));
+    const QUrl address = QUrl(migrationAddress).resolved(QUrl(name));
     QDir().mkpath(tempDir);
-    startDownload(address, tempDir + QLatin1String(updaterDownload), QLatin1String(updaterDownload));
+    startDownload(address, tempDir + name, name);
 }
 
 bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const QString &fileName)
@@ -699,13 +720,10 @@ bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const Q
     aborted = false;
     if (!downloader) {
         downloader = new Downloader(this);
-        // Unattended runs (tests) need not sit through the 30 s a download may stall.
-        const int stallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS");
-        if (stallMs > 0)
-            downloader->setStallTimeout(stallMs);
+        downloader->applyLimitsFromEnvironment();
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
-    return downloader->startDownload(url, filePath, listedSha256(fileName), needsListedHash(fileName));
+    return downloader->startDownload(url, filePath, Downloader::kindOfFile(fileName), listedSha256(fileName));
 }
 
 void MainWindow::cancelDownload()
@@ -722,16 +740,21 @@ void MainWindow::httpDownloadFinished(bool taken)
         close();
         return;
     }
-    if (downloadFileName == QLatin1String(serverVersionsFile)) {
-        fetchMigrationUpdater();
+    const QString updaterSignature = QLatin1String(updaterDownload) + QLatin1String(PublisherSignature::signatureSuffix);
+    if (downloadFileName == QLatin1String(updaterDownload)) {
+        // Its signature comes next; the swap checks the two together.
+        if (taken)
+            fetchMigrationFile(updaterSignature);
         return;
     }
-    if (downloadFileName != QLatin1String(updaterDownload))
+    if (downloadFileName != updaterSignature)
         return;
     // A download that did not arrive whole and verified changes nothing, and
     // no updater is started until the program starts again.
-    if (!taken)
+    if (!taken) {
+        removeWithSignature(tempDir + QLatin1String(updaterDownload));
         return;
+    }
     downloading = false;
     replaceUpdaterFile();
 }

@@ -11,6 +11,8 @@ packages=(
     # an independent XMODEM sender and receiver (sx, rx) and pseudo-terminal
     # pairs (socat) for the firmware-transfer tests
     lrzsz socat
+    # publisher signatures: libsodium checks them, minisign makes the tests' own
+    libsodium-dev minisign
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -59,7 +59,6 @@ void MainWindow::readTimings()
     pollMs = waitFromEnvironment("TARVELO_UPDATER_POLL_MS", pollMs);
     installWaitMs = waitFromEnvironment("TARVELO_UPDATER_INSTALL_WAIT_MS", installWaitMs);
     programReleaseWaitMs = waitFromEnvironment("TARVELO_UPDATER_RELEASE_WAIT_MS", programReleaseWaitMs);
-    downloadStallMs = waitFromEnvironment("TARVELO_DOWNLOAD_STALL_MS", Downloader::defaultStallMs);
 }
 
 void MainWindow::initPaths()
@@ -94,12 +93,40 @@ void MainWindow::checkAppUpdates()
     if (!problem.isEmpty()) {
         programUpdatesAllowed = false;
         qDebug().noquote() << QStringLiteral("Program folder \"%1\": %2; program updates are off").arg(appDir, problem);
+    } else if (!checkPublisherKey()) {
+        programUpdatesAllowed = false;
     }
     readLocalVersions();
-    serverVersionsMode = true;
-    downloadFile(serverUrl + QLatin1String(serverVersionsFile));
+    fetchServerVersions();
     readServerVersions();
     downloadUpdates();
+}
+
+// Without the publisher's key nothing could show who made a program.
+bool MainWindow::checkPublisherKey()
+{
+    publisher = PublisherSignature::ofInstallation();
+    if (publisher.isValid())
+        return true;
+    qDebug().noquote() << QStringLiteral("Publisher key: %1; program and updater updates are off, firmware is still checked")
+                                  .arg(publisher.problem());
+    return false;
+}
+
+// What this run knows of the server. A fetch that fails leaves the copy of
+// an earlier one in place (an install may still need its hashes), but it
+// counts for nothing now.
+void MainWindow::fetchServerVersions()
+{
+    serverVersions = ServerVersions();
+    serverVersionsMode = true;
+    if (!downloadFile(serverUrl + QLatin1String(serverVersionsFile)))
+        return;
+    QString problem;
+    if (!serverVersions.load(configFile(serverVersionsIni), &problem)) {
+        qDebug().noquote() << QStringLiteral("The server's versions.ini is not used and deleted: %1").arg(problem);
+        QFile::remove(configFile(serverVersionsIni));
+    }
 }
 
 void MainWindow::readLocalVersions()
@@ -112,7 +139,7 @@ void MainWindow::readLocalVersions()
 
 void MainWindow::readServerVersions()
 {
-    server = UpdateCheck::serverNumbers();
+    server = UpdateCheck::serverNumbers(serverVersions);
 }
 
 void MainWindow::collectTranslationFiles()
@@ -128,7 +155,7 @@ void MainWindow::downloadUpdates()
     QVariantMap flags;
     if (programUpdatesAllowed) {
         if (local.program < server.program) {
-            programFlag = downloadFile(serverUrl + QLatin1String(programDownload));
+            programFlag = fetchSigned(QLatin1String(programDownload));
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
         }
@@ -136,7 +163,7 @@ void MainWindow::downloadUpdates()
             enFlag = downloadFile(serverUrl + enTmp);
         if (local.russian < server.russian)
             ruFlag = downloadFile(serverUrl + ruTmp);
-        if (ownVersion < server.updater && downloadFile(serverUrl + QLatin1String(updaterDownload))) {
+        if (ownVersion < server.updater && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
         }
@@ -170,12 +197,44 @@ bool MainWindow::downloadFile(const QString &address)
     QString target = tempDir + name;
     if (versionsMode) {
         target = configDir + QLatin1String(serverVersionsIni);
-        QFile::remove(target);
     } else if (QFile::exists(target) && isFetchedAlready(target, name)) {
         return true;
     }
     qDebug() << "Downloading file:" << name;
     return startRequest(url, target, versionsMode ? QString() : name);
+}
+
+// A program or updater is kept with its signature beside it, and only while
+// that proves it the publisher's. One left by an earlier start counts while
+// its signature still holds; else both are fetched again.
+bool MainWindow::fetchSigned(const QString &name)
+{
+    const QString path = tempDir + name;
+    const QString signature = PublisherSignature::signaturePath(path);
+    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature)) {
+        qDebug() << name << "already exist. Abort downloading";
+        return true;
+    }
+    removeWithSignature(path);
+    if (!downloadFile(serverUrl + name))
+        return false;
+    if (!downloadFile(serverUrl + name + QLatin1String(PublisherSignature::signatureSuffix))) {
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: the server has no signature for it")
+                                      .arg(path);
+        removeWithSignature(path);
+        return false;
+    }
+    return isPublishers(path);
+}
+
+// Deletes the file and its signature when the one does not prove the other.
+bool MainWindow::isPublishers(const QString &path)
+{
+    if (publisher.verify(path, PublisherSignature::signaturePath(path)))
+        return true;
+    qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(path, publisher.problem());
+    removeWithSignature(path);
+    return false;
 }
 
 // A file left in temp/ by an earlier start counts only while the server's
@@ -195,12 +254,13 @@ bool MainWindow::startRequest(const QUrl &address, const QString &targetPath, co
 {
     if (!downloader) {
         downloader = new Downloader(this);
-        downloader->setStallTimeout(downloadStallMs);
+        downloader->applyLimitsFromEnvironment();
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     aborted = false;
     const QByteArray hash = serverName.isEmpty() ? QByteArray() : listedSha256(serverName);
-    if (!downloader->startDownload(address, targetPath, hash, !serverName.isEmpty() && needsListedHash(serverName)))
+    const Downloader::Kind kind = serverName.isEmpty() ? Downloader::Kind::VersionsFile : Downloader::kindOfFile(serverName);
+    if (!downloader->startDownload(address, targetPath, kind, hash))
         return false;
     return downloader->waitForFinished() && !aborted;
 }

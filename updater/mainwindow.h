@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/publishersignature.h"
+#include "app/serverversions.h"
 #include "app/translationnames.h"
 #include "app/updatecheck.h"
 
@@ -51,11 +53,15 @@ private:
 
     // The check at start.
     void checkAppUpdates();
+    bool checkPublisherKey();
+    void fetchServerVersions();
     void readLocalVersions();
     void readServerVersions();
     void collectTranslationFiles();
     void downloadUpdates();
     bool downloadFile(const QString &address);
+    bool fetchSigned(const QString &name);
+    bool isPublishers(const QString &path);
     bool isFetchedAlready(const QString &path, const QString &name);
     bool startRequest(const QUrl &address, const QString &targetPath, const QString &serverName);
 
@@ -90,6 +96,11 @@ private:
     QString localSoft;
     QString serverSoft;
     QString localModel;
+    // The publisher's key; a program or updater is fetched and installed
+    // only with its signature.
+    PublisherSignature publisher;
+    // The server's versions.ini of this run; empty when it was not fetched.
+    ServerVersions serverVersions;
     UpdateCheck::PartNumbers local;
     UpdateCheck::PartNumbers server;
     int ownVersion = 0;
@@ -107,5 +118,4 @@ private:
     int pollMs = 3000;
     int installWaitMs = 2000;
     int programReleaseWaitMs = 30000;
-    int downloadStallMs = 0;
 };

@@ -17,8 +17,7 @@ void MainWindow::checkSoftwareUpdate()
     // stays for the next poll.
     if (localSoft.isEmpty())
         return;
-    serverVersionsMode = true;
-    downloadFile(serverUrl + QLatin1String(serverVersionsFile));
+    fetchServerVersions();
     readServerSoftwareVersion();
     checkSoftwareVersion();
 }
@@ -31,8 +30,8 @@ void MainWindow::readLocalSoftwareVersion()
 
 void MainWindow::readServerSoftwareVersion()
 {
-    serverSoft = UpdateCheck::serverFirmwareEntry(
-            localModel, readValue(serverVersionsIni, softwareVersionKey).toStringList());
+    serverSoft = UpdateCheck::serverFirmwareEntry(localModel,
+                                                  serverVersions.list(QLatin1String(softwareVersionKey)));
 }
 
 void MainWindow::checkSoftwareVersion()

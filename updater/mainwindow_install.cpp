@@ -87,22 +87,20 @@ bool MainWindow::waitForProgramToEnd()
     return true;
 }
 
-// Only a program whose hash the server lists, and which still has it, is
-// installed; any step that fails leaves the installed one.
+// Only a program that its signature, kept beside it, still proves the
+// publisher's is installed; any step that fails leaves the installed one.
 bool MainWindow::replaceMainProgram(FileReplacement &program)
 {
     qDebug() << "replace_se";
     const QString download = tempDir + QLatin1String(programDownload);
-    if (!matchesListedHash(download, QLatin1String(programDownload))) {
-        QFile::remove(download);
-        qDebug() << "Downloaded program deleted, it is not the server's file:" << download;
+    if (!isPublishers(download))
         return false;
-    }
     makeExecutable(download);
     if (!program.replaceWith(download)) {
         qDebug() << "The program is not replaced, the download stays:" << program.errorText();
         return false;
     }
+    QFile::remove(PublisherSignature::signaturePath(download));
     qDebug() << "Program replaced:" << program.installedPath();
     return true;
 }

@@ -109,8 +109,9 @@ private slots:
         const QString path = environment.home() + QStringLiteral("/temp/updater.tmp");
         environment.writeFile(path, image);
 
-        // The program and the updater need a listed hash; other files do not.
-        QVERIFY(!matchesListedHash(path, QStringLiteral("updater.tmp")));
+        // A file without a listed hash may be used; its signature or its
+        // Content-Length speaks for it.
+        QVERIFY(matchesListedHash(path, QStringLiteral("updater.tmp")));
         QVERIFY(matchesListedHash(path, QStringLiteral("changeList.json")));
         listHash(environment, QStringLiteral("updater.tmp"), sha256(image).toUpper());
         QCOMPARE(listedSha256(QStringLiteral("updater.tmp")), sha256(image));
@@ -131,22 +132,40 @@ private slots:
     {
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<bool>("withHash");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("result");
 
-        QTest::newRow("200") << "" << false << true << int(Downloader::Result::Done);
-        QTest::newRow("200 with its hash") << "" << true << true << int(Downloader::Result::Done);
-        QTest::newRow("404") << "404" << false << false << int(Downloader::Result::HttpError);
-        QTest::newRow("redirect") << "redirect" << false << false << int(Downloader::Result::HttpError);
-        QTest::newRow("cut body") << "cut" << false << false << int(Downloader::Result::HttpError);
-        QTest::newRow("stall") << "stall" << false << false << int(Downloader::Result::Stalled);
-        QTest::newRow("altered bytes") << "alter" << true << false << int(Downloader::Result::HashMismatch);
+        const int program = int(Downloader::Kind::Program);
+        const int versions = int(Downloader::Kind::VersionsFile);
+        QTest::newRow("200") << "" << false << program << true << int(Downloader::Result::Done);
+        QTest::newRow("200 with its hash") << "" << true << program << true << int(Downloader::Result::Done);
+        QTest::newRow("404") << "404" << false << program << false << int(Downloader::Result::HttpError);
+        QTest::newRow("redirect") << "redirect" << false << program << false << int(Downloader::Result::HttpError);
+        QTest::newRow("cut body") << "cut" << false << program << false << int(Downloader::Result::HttpError);
+        QTest::newRow("stall") << "stall" << false << program << false << int(Downloader::Result::Stalled);
+        QTest::newRow("altered bytes") << "alter" << true << program << false << int(Downloader::Result::HashMismatch);
+        // Without a Content-Length only a listed hash shows it is whole.
+        QTest::newRow("no Content-Length, no hash") << "no length" << false << program << false
+                                                    << int(Downloader::Result::NotWhole);
+        QTest::newRow("no Content-Length, its hash") << "no length" << true << program << true
+                                                     << int(Downloader::Result::Done);
+        QTest::newRow("cut without Content-Length") << "cut, no length" << false
+                                                    << int(Downloader::Kind::Firmware) << false
+                                                    << int(Downloader::Result::NotWhole);
+        QTest::newRow("trickle") << "trickle" << false << program << false << int(Downloader::Result::TooLong);
+        QTest::newRow("larger than its kind") << "" << false << int(Downloader::Kind::Signature) << false
+                                              << int(Downloader::Result::TooLarge);
+        QTest::newRow("endless") << "endless" << false << versions << false << int(Downloader::Result::TooLarge);
+        QTest::newRow("100 MB announced") << "100 MB" << false << versions << false
+                                          << int(Downloader::Result::TooLarge);
     }
 
     void downloads()
     {
         QFETCH(QString, behaviour);
         QFETCH(bool, withHash);
+        QFETCH(int, kind);
         QFETCH(bool, taken);
         QFETCH(int, result);
         TestEnvironment environment;
@@ -166,17 +185,33 @@ private slots:
             server.stall(path, 5000);
         else if (behaviour == QLatin1String("alter"))
             server.alterBytes(path);
+        else if (behaviour == QLatin1String("no length"))
+            server.withoutLength(path);
+        else if (behaviour == QLatin1String("cut, no length"))
+            server.withoutLength(path, 40000);
+        else if (behaviour == QLatin1String("trickle"))
+            server.trickle(path, 100);
+        else if (behaviour == QLatin1String("endless"))
+            server.streamEndless(path);
+        else if (behaviour == QLatin1String("100 MB"))
+            server.streamEndless(path, 100 * 1024 * 1024);
 
         const QString target = environment.home() + QStringLiteral("/temp/updater.tmp");
         // An older download stays when a new one fails.
         environment.writeFile(target, "older");
         Downloader downloader;
         downloader.setStallTimeout(500);
+        // A byte every 100 ms is never silent for 500 ms.
+        downloader.setTimeLimit(2000);
         QSignalSpy finished(&downloader, &Downloader::finished);
-        QVERIFY(downloader.startDownload(server.url(QStringLiteral("updater.tmp")), target,
-                                         withHash ? sha256(body) : QByteArray(), withHash));
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(downloader.startDownload(server.url(QStringLiteral("updater.tmp")), target, Downloader::Kind(kind),
+                                         withHash ? sha256(body) : QByteArray()));
         QVERIFY(QFile::exists(target + QStringLiteral(".part")));
         QCOMPARE(downloader.waitForFinished(), taken);
+        // Each ends within its limit, however the server goes on.
+        QVERIFY2(took.elapsed() < 10000, QByteArray::number(took.elapsed()));
         QCOMPARE(finished.count(), 1);
         // A cut body may end as an error of the connection or as too few bytes.
         if (behaviour == QLatin1String("cut"))
@@ -199,13 +234,9 @@ private slots:
         Downloader downloader;
         // A folder that does not exist: nothing is asked of the server.
         QVERIFY(!downloader.startDownload(server.url(QStringLiteral("updater.tmp")),
-                                          environment.home() + QStringLiteral("/missing/updater.tmp")));
+                                          environment.home() + QStringLiteral("/missing/updater.tmp"),
+                                          Downloader::Kind::Program));
         QCOMPARE(downloader.result(), Downloader::Result::CannotCreate);
-        // A file that needs a hash, without one.
-        QVERIFY(!downloader.startDownload(server.url(QStringLiteral("updater.tmp")),
-                                          environment.home() + QStringLiteral("/temp/updater.tmp"), QByteArray(),
-                                          true));
-        QCOMPARE(downloader.result(), Downloader::Result::NoHash);
         QTest::qWait(100);
         QVERIFY(server.requests().isEmpty());
     }

@@ -4,6 +4,7 @@
 // start over the earlier generation with its download, and the internet check.
 #include "localhttpserver.h"
 #include "messagecatcher.h"
+#include "publisherkey.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -31,11 +32,6 @@ namespace {
 // Updaters that only say that they ran, beside themselves.
 const QByteArray oldUpdater = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
 const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
-
-QByteArray sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 void installProgram(const TestEnvironment &environment, const QString &path, const QByteArray &text)
 {
@@ -165,22 +161,26 @@ private slots:
     void newUpdaterIsSwappedIn_data()
     {
         QTest::addColumn<bool>("hashMatches");
-        QTest::newRow("listed hash matches") << true;
-        QTest::newRow("hash differs") << false;
+        QTest::newRow("signed by the publisher") << true;
+        QTest::newRow("signed with another key") << false;
     }
 
     void newUpdaterIsSwappedIn()
     {
         QFETCH(bool, hashMatches);
         TestEnvironment environment;
+        PublisherKey publisher;
+        PublisherKey other;
+        QVERIFY2(publisher.isReady() && other.isReady(), qPrintable(publisher.error() + other.error()));
+        QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
         installProgram(environment, updaterPath(environment), oldUpdater);
         ClosableWindow *window = quietWindow(environment);
         window->updaterSwapDelayMs = 100;
         QTRY_COMPARE(updaterRuns(environment), QStringList{QStringLiteral("old")});
 
         environment.writeFile(downloadedUpdater(environment), newUpdater);
-        setValues(environment, QStringLiteral("server_versions.ini"),
-                  {{QStringLiteral("sha256/updater.tmp"), QString::fromLatin1(sha256(hashMatches ? newUpdater : oldUpdater))}});
+        QVERIFY((hashMatches ? publisher : other)
+                        .sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig")));
         setValues(environment, QStringLiteral("update.ini"),
                   {{QStringLiteral("ready_to_update_updater"), true}, {QStringLiteral("ready_to_update"), true}});
 
@@ -194,6 +194,7 @@ private slots:
         QCOMPARE(window->updateCheckTimer->interval(), 15000);
         QVERIFY(window->updateCheckTimer->isActive());
         QVERIFY(!QFile::exists(downloadedUpdater(environment)));
+        QVERIFY(!QFile::exists(downloadedUpdater(environment) + QStringLiteral(".minisig")));
         QVERIFY(QFileInfo(updaterPath(environment)).isExecutable());
         QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), hashMatches ? newUpdater : oldUpdater);
         QTRY_COMPARE(updaterRuns(environment).size(), 2);
@@ -212,8 +213,10 @@ private slots:
         window->updaterReleaseWaitMs = 200;
         installProgram(environment, updaterPath(environment), oldUpdater);
         environment.writeFile(downloadedUpdater(environment), newUpdater);
-        setValues(environment, QStringLiteral("server_versions.ini"),
-                  {{QStringLiteral("sha256/updater.tmp"), QString::fromLatin1(sha256(newUpdater))}});
+        PublisherKey publisher;
+        QVERIFY2(publisher.isReady(), qPrintable(publisher.error()));
+        QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
+        QVERIFY(publisher.sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig")));
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update_updater"), true}});
         {
             // The old updater has not ended yet: it holds its lock.
@@ -334,26 +337,29 @@ private slots:
 
     // The first start over the earlier generation: its configuration moves to
     // a backup folder (the update server's address stays), and the new updater
-    // comes from the migration address, checked against the hash that the
-    // address's versions.ini lists for it. Anything but a whole, matching
-    // file leaves no file and starts no updater.
+    // comes from the migration address with its signature, which must prove
+    // it the publisher's. A download that is not whole leaves no file and
+    // starts no updater; one the signature does not prove is deleted and the
+    // old updater runs on; without the publisher's key nothing is fetched.
     void firstStartOverTheEarlierGeneration_data()
     {
         QTest::addColumn<QString>("marker");       // versions_new.ini tarvelo; empty: no key
-        QTest::addColumn<QString>("serverFault"); // on updater.tmp, or "no hash"
+        QTest::addColumn<QString>("serverFault"); // on updater.tmp or its signature
         QTest::addColumn<bool>("migrates");
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("runs");         // the updater that runs: new, old, or none
 
-        QTest::newRow("111221, fetched whole") << "111221" << "" << true << true;
-        QTest::newRow("older marker") << "100101" << "" << true << true;
-        QTest::newRow("newer marker") << "111222" << "" << false << false;
-        QTest::newRow("no marker") << "" << "" << false << false;
-        QTest::newRow("404") << "111221" << "404" << true << false;
-        QTest::newRow("redirect") << "111221" << "redirect" << true << false;
-        QTest::newRow("cut body") << "111221" << "cut" << true << false;
-        QTest::newRow("stall") << "111221" << "stall" << true << false;
-        QTest::newRow("altered bytes") << "111221" << "alter" << true << false;
-        QTest::newRow("no hash listed") << "111221" << "no hash" << true << false;
+        QTest::newRow("111221, fetched whole") << "111221" << "" << true << "new";
+        QTest::newRow("older marker") << "100101" << "" << true << "new";
+        QTest::newRow("newer marker") << "111222" << "" << false << "old";
+        QTest::newRow("no marker") << "" << "" << false << "old";
+        QTest::newRow("404") << "111221" << "404" << true << "none";
+        QTest::newRow("redirect") << "111221" << "redirect" << true << "none";
+        QTest::newRow("cut body") << "111221" << "cut" << true << "none";
+        QTest::newRow("stall") << "111221" << "stall" << true << "none";
+        QTest::newRow("no signature") << "111221" << "unsigned" << true << "none";
+        QTest::newRow("altered bytes") << "111221" << "alter" << true << "old";
+        QTest::newRow("signed with another key") << "111221" << "another key" << true << "old";
+        QTest::newRow("no publisher key") << "111221" << "no key" << true << "old";
     }
 
     void firstStartOverTheEarlierGeneration()
@@ -361,18 +367,21 @@ private slots:
         QFETCH(QString, marker);
         QFETCH(QString, serverFault);
         QFETCH(bool, migrates);
-        QFETCH(bool, installed);
+        QFETCH(QString, runs);
         TestEnvironment environment;
         qputenv("TARVELO_DOWNLOAD_STALL_MS", "500");
         const QByteArray served = newUpdater + QByteArray(40000, '#');
+        PublisherKey publisher;
+        PublisherKey other;
+        QVERIFY2(publisher.isReady() && other.isReady(), qPrintable(publisher.error() + other.error()));
+        if (serverFault != QLatin1String("no key"))
+            QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
         LocalHttpServer server;
         const QString folder = QStringLiteral("/upload/tarvelo/2.x/");
         server.setBody(folder + QStringLiteral("updater.tmp"), served);
         server.setBody(folder + QStringLiteral("elsewhere.tmp"), served);
-        server.setBody(folder + QStringLiteral("versions.ini"),
-                       serverFault == QLatin1String("no hash")
-                               ? QByteArray("[General]\nupdater=1308200\n")
-                               : "[General]\nupdater=1308200\n\n[sha256]\nupdater.tmp=" + sha256(served) + "\n");
+        server.setBody(folder + QStringLiteral("updater.tmp.minisig"),
+                       (serverFault == QLatin1String("another key") ? other : publisher).signatureOf(served));
         QVERIFY(server.start());
         const QString updaterFile = folder + QStringLiteral("updater.tmp");
         if (serverFault == QLatin1String("404"))
@@ -385,6 +394,8 @@ private slots:
             server.stall(updaterFile, 1000);
         else if (serverFault == QLatin1String("alter"))
             server.alterBytes(updaterFile);
+        else if (serverFault == QLatin1String("unsigned"))
+            server.answerNotFound(updaterFile + QStringLiteral(".minisig"));
 
         installProgram(environment, updaterPath(environment), oldUpdater);
         if (!marker.isEmpty())
@@ -420,24 +431,33 @@ private slots:
         QCOMPARE(flag(environment, serverUrlKey), QStringLiteral("http://updates.example/tarvelo/"));
         QVERIFY(todaysLog(environment).contains(QStringLiteral("App was updated from old version (1.1.111221).")));
 
-        if (installed) {
+        if (runs == QLatin1String("new")) {
             QTRY_COMPARE_WITH_TIMEOUT(environment.readFile(updaterPath(environment)).toUtf8(), served, 10000);
             QTRY_VERIFY(updaterRuns(environment).contains(QStringLiteral("new")));
             QVERIFY(!updaterRuns(environment).contains(QStringLiteral("old")));
             QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
+        } else if (runs == QLatin1String("old")) {
+            QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 10000);
+            QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
+            const QString refusal = serverFault == QLatin1String("no key")
+                    ? QStringLiteral("Publisher key: no publisher key")
+                    : QStringLiteral("New updater refused and deleted, it is not the publisher's");
+            QVERIFY2(todaysLog(environment).contains(refusal), qPrintable(todaysLog(environment)));
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!downloader(window)->isRunning(), 10000);
+            if (Downloader *running = downloader(window))
+                QTRY_VERIFY_WITH_TIMEOUT(!running->isRunning(), 10000);
             QTest::qWait(300);
             QVERIFY(window->downloading);
             QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
             QVERIFY(updaterRuns(environment).isEmpty());
         }
-        QVERIFY(!QFile::exists(downloadedUpdater(environment)));
-        QVERIFY(!QFile::exists(downloadedUpdater(environment) + QStringLiteral(".part")));
-        // The hashes first, from the migration address.
-        QVERIFY(!server.requests().isEmpty());
-        QCOMPARE(server.requests().first().path, folder + QStringLiteral("versions.ini"));
-        QCOMPARE(server.requestsFor(updaterFile), serverFault == QLatin1String("no hash") ? 0 : 1);
+        for (const QString &name : {QStringLiteral("updater.tmp"), QStringLiteral("updater.tmp.minisig")}) {
+            QVERIFY2(!QFile::exists(environment.home() + QStringLiteral("/temp/") + name), qPrintable(name));
+            QVERIFY(!QFile::exists(environment.home() + QStringLiteral("/temp/") + name + QStringLiteral(".part")));
+        }
+        const bool fetches = serverFault != QLatin1String("no key");
+        QCOMPARE(server.requestsFor(updaterFile), fetches ? 1 : 0);
+        QCOMPARE(server.requestsFor(folder + QStringLiteral("versions.ini")), 0);
         QCOMPARE(server.requestsFor(folder + QStringLiteral("elsewhere.tmp")), 0);
         retireMainWindow(window);
         qunsetenv("TARVELO_DOWNLOAD_STALL_MS");

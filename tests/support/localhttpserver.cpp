@@ -5,7 +5,10 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 LocalHttpServer::LocalHttpServer(const QString &folder, QObject *parent)
     : QObject(parent)
@@ -26,6 +29,11 @@ LocalHttpServer::~LocalHttpServer()
 bool LocalHttpServer::start()
 {
     return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+void LocalHttpServer::stop()
+{
+    m_server->close();
 }
 
 quint16 LocalHttpServer::port() const
@@ -61,6 +69,21 @@ void LocalHttpServer::stall(const QString &path, int bytes)
 void LocalHttpServer::alterBytes(const QString &path)
 {
     m_behaviours.insert(path, {Kind::Alter, 0, QString()});
+}
+
+void LocalHttpServer::withoutLength(const QString &path, int bytes)
+{
+    m_behaviours.insert(path, {Kind::NoLength, bytes, QString()});
+}
+
+void LocalHttpServer::trickle(const QString &path, int intervalMs)
+{
+    m_behaviours.insert(path, {Kind::Trickle, intervalMs, QString()});
+}
+
+void LocalHttpServer::streamEndless(const QString &path, qint64 announcedLength)
+{
+    m_behaviours.insert(path, {Kind::Stream, announcedLength, QString()});
 }
 
 int LocalHttpServer::requestsFor(const QString &path) const
@@ -146,13 +169,25 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
         const QByteArray page = "<html><body>Not found</body></html>";
         reply = statusLine(404) + "Content-Type: text/html\r\nContent-Length: " + QByteArray::number(page.size())
                 + "\r\nConnection: close\r\n\r\n" + page;
+    } else if (is(Kind::Stream)) {
+        startStream(socket, behaviour->number);
+        return;
+    } else if (is(Kind::NoLength)) {
+        if (behaviour->number >= 0)
+            body = body.left(int(behaviour->number));
+        reply = statusLine(200) + "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
+    } else if (is(Kind::Trickle)) {
+        socket->write(statusLine(200) + "Content-Type: application/octet-stream\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+        startTrickle(socket, body, int(behaviour->number));
+        return;
     } else {
         if (is(Kind::Alter) && !body.isEmpty())
             body[body.size() / 2] = char(body.at(body.size() / 2) ^ 0x5A);
         const QByteArray head = statusLine(200) + "Content-Type: application/octet-stream\r\nContent-Length: "
                 + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
         if (is(Kind::Cut) || is(Kind::Stall))
-            body = body.left(behaviour->number);
+            body = body.left(int(behaviour->number));
         reply = head + body;
         if (is(Kind::Stall)) {
             socket->write(reply);
@@ -162,4 +197,46 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
     }
     socket->write(reply);
     socket->disconnectFromHost();
+}
+
+void LocalHttpServer::startTrickle(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    m_stalled << socket;
+    timer->start(intervalMs);
+}
+
+void LocalHttpServer::startStream(QTcpSocket *socket, qint64 announcedLength)
+{
+    QByteArray head = statusLine(200) + "Content-Type: application/octet-stream\r\n";
+    if (announcedLength > 0)
+        head += "Content-Length: " + QByteArray::number(announcedLength) + "\r\n";
+    socket->write(head + "Connection: close\r\n\r\n");
+    static const QByteArray chunk(64 * 1024, 'v');
+    auto left = std::make_shared<qint64>(announcedLength > 0 ? announcedLength : -1);
+    // Kept at a megabyte ahead of the client, so that the server's own
+    // memory stays small however much is sent.
+    const auto fill = [socket, left] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1024 * 1024
+               && *left != 0) {
+            const qint64 size = *left < 0 ? chunk.size() : qMin<qint64>(chunk.size(), *left);
+            socket->write(chunk.constData(), size);
+            if (*left > 0)
+                *left -= size;
+        }
+        if (*left == 0 && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    m_stalled << socket;
+    fill();
 }

@@ -40,6 +40,8 @@ public:
     ~LocalHttpServer() override;
 
     bool start();
+    // Stops listening: every later request meets a closed port.
+    void stop();
     quint16 port() const;
     // http://127.0.0.1:PORT/ + path
     QUrl url(const QString &path = QString()) const;
@@ -60,17 +62,25 @@ public:
     void stall(const QString &path, int bytes = 0);
     // One byte of the body changed, its length kept.
     void alterBytes(const QString &path);
+    // No Content-Length; the connection closes after that many bytes of the
+    // body (-1: all of it).
+    void withoutLength(const QString &path, int bytes = -1);
+    // The body one byte at a time, a byte every intervalMs, with its length.
+    void trickle(const QString &path, int intervalMs);
+    // Bytes without end (or, with announcedLength, that many announced and
+    // sent), as fast as the client takes them.
+    void streamEndless(const QString &path, qint64 announcedLength = 0);
     void clearBehaviour(const QString &path) { m_behaviours.remove(path); }
 
     QList<Request> requests() const { return m_requests; }
     int requestsFor(const QString &path) const;
 
 private:
-    enum class Kind { NotFound, Redirect, Cut, Stall, Alter };
+    enum class Kind { NotFound, Redirect, Cut, Stall, Alter, NoLength, Trickle, Stream };
     struct Behaviour
     {
         Kind kind;
-        int number = 0;
+        qint64 number = 0;
         QString location;
     };
 
@@ -79,6 +89,8 @@ private:
     void answer(QTcpSocket *socket, const Request &request);
     bool bodyFor(const QString &path, QByteArray *body) const;
     static QByteArray statusLine(int status);
+    void startTrickle(QTcpSocket *socket, const QByteArray &body, int intervalMs);
+    void startStream(QTcpSocket *socket, qint64 announcedLength);
 
     QTcpServer *m_server;
     QString m_folder;

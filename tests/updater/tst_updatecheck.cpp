@@ -111,12 +111,10 @@ private slots:
 
     void serverNumbers()
     {
-        TestEnvironment environment;
-        environment.applyToThisProcess();
-        QCOMPARE(UpdateCheck::serverNumbers().program, 0);
-        environment.writeFile(environment.config(QStringLiteral("server_versions.ini")),
-                              "tarvelo=2245400\ntarvelo_en=6\ntarvelo_ru=8\nupdater=1308200\n");
-        const PartNumbers numbers = UpdateCheck::serverNumbers();
+        QCOMPARE(UpdateCheck::serverNumbers(ServerVersions()).program, 0);
+        ServerVersions versions;
+        QVERIFY(versions.parse("tarvelo=2245400\ntarvelo_en=6\ntarvelo_ru=8\nupdater=1308200\n"));
+        const PartNumbers numbers = UpdateCheck::serverNumbers(versions);
         QCOMPARE(numbers.program, 2245400);
         QCOMPARE(numbers.english, 6);
         QCOMPARE(numbers.russian, 8);

@@ -96,13 +96,48 @@ void installOlderProgram(UpdateWorld &world)
     world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
     world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("201017"));
     world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
-    world.offer(QStringLiteral("tarvelo.tmp"), fileBytes(QStringLiteral(TARVELO_BINARY)));
+    world.offerSigned(QStringLiteral("tarvelo.tmp"), fileBytes(QStringLiteral(TARVELO_BINARY)));
     world.offer(QStringLiteral("tarvelo_en_201017.tmp"), englishCatalogue());
     world.offer(QStringLiteral("changeList.json"),
                 "{\"2.2.4530.0\": {\"changeListRu\": \"Быстрее\", \"changeListEn\": \"Faster updates\"},"
                 " \"2.2.4415.0\": {\"changeListRu\": \"Старое\", \"changeListEn\": \"Old news\"}}");
     // The user presses "UPDATE APP" as soon as it shows.
     world.extraVariables.insert(QStringLiteral("TARVELO_UPDATE_APP_AFTER_MS"), QStringLiteral("100"));
+}
+
+// A program that, were it ever run, would leave a mark in the program folder.
+QByteArray markingScript(const char *mark)
+{
+    return QByteArray("#!/bin/sh\ntouch \"$TARVELO_HOME/") + mark + "\"\n";
+}
+
+// How the server spoils a program's signature, or the file in temp/ after
+// its download; "" leaves both as the publisher made them.
+void spoilSignature(UpdateWorld &world, const QString &name, const QByteArray &body, const QString &fault)
+{
+    if (fault == QLatin1String("unsigned")) {
+        world.server.answerNotFound(QLatin1Char('/') + name + QStringLiteral(".minisig"));
+    } else if (fault == QLatin1String("another key")) {
+        PublisherKey other;
+        world.offerSignature(name, other.signatureOf(body));
+    } else if (fault == QLatin1String("damaged signature")) {
+        QList<QByteArray> lines = world.publisher.signatureOf(body).split('\n');
+        QByteArray block = QByteArray::fromBase64(lines.value(1));
+        block[50] = char(block.at(50) ^ 0x01);
+        lines[1] = block.toBase64();
+        world.offerSignature(name, lines.join('\n'));
+    } else if (fault == QLatin1String("another file's signature")) {
+        world.offerSignature(name, world.publisher.signatureOf(body + "# another release\n"));
+    } else if (fault == QLatin1String("cut short")) {
+        world.server.cutBody(QLatin1Char('/') + name, 10);
+    }
+}
+
+// Bytes added where the download waits, so that it still runs.
+bool tamperInTemp(const UpdateWorld &world, const QString &name)
+{
+    QFile file(world.temp(name));
+    return file.open(QIODevice::Append) && file.write("# tampered\n") > 0;
 }
 
 struct Account
@@ -170,31 +205,35 @@ private slots:
         QCOMPARE(world.server.requestsFor(QStringLiteral("/tarvelo.tmp")), 1);
     }
 
-    // A program that is not whole and verified never replaces the installed
-    // one, which is restarted byte for byte; the translation is installed.
+    // A program that its publisher's signature does not prove is deleted and
+    // never run; the installed one is restarted byte for byte and the
+    // translation installed.
     void refusedProgramKeepsTheOld_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("fails its hash") << "hash";
-        QTest::newRow("cut short") << "cut";
-        QTest::newRow("altered in temp/") << "altered";
+        QTest::newRow("unsigned") << "unsigned";
+        QTest::newRow("signed with another key") << "another key";
+        QTest::newRow("damaged signature") << "damaged signature";
+        QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("cut short") << "cut short";
+        QTest::newRow("altered in temp/") << "altered in temp/";
     }
 
     void refusedProgramKeepsTheOld()
     {
         QFETCH(QString, fault);
         UpdateWorld world;
+        QVERIFY(world.isReady());
         installOlderProgram(world);
-        if (fault == QLatin1String("hash"))
-            world.listHash(QStringLiteral("tarvelo.tmp"), UpdateWorld::sha256("another program"));
-        else if (fault == QLatin1String("cut"))
-            world.server.cutBody(QStringLiteral("/tarvelo.tmp"), 100000);
+        const QByteArray rejected = markingScript("rejected-program-ran");
+        world.offerSigned(QStringLiteral("tarvelo.tmp"), rejected);
+        spoilSignature(world, QStringLiteral("tarvelo.tmp"), rejected, fault);
         QProcess program;
         world.start(program, world.home(QStringLiteral("tarvelo")));
-        if (fault == QLatin1String("altered")) {
+        if (fault == QLatin1String("altered in temp/")) {
             QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"),
                                       20000);
-            QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
+            QVERIFY(tamperInTemp(world, QStringLiteral("tarvelo.tmp")));
             // The restarted program's updater is not to fetch it again.
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp"));
         }
@@ -214,53 +253,81 @@ private slots:
         QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo_en_201017.qm"))), englishCatalogue());
         QVERIFY(world.value(updateIni, QStringLiteral("show_change_list")) != QLatin1String("true"));
         QVERIFY(!QFile::exists(world.temp(QStringLiteral("tarvelo.tmp"))));
+        QVERIFY(!QFile::exists(world.temp(QStringLiteral("tarvelo.tmp.minisig"))));
+        QVERIFY(!QFile::exists(world.home(QStringLiteral("rejected-program-ran"))));
+        if (fault != QLatin1String("cut short"))
+            QVERIFY2(world.updaterLog().contains(QStringLiteral("tarvelo.tmp\" deleted, it is not the publisher's: ")),
+                     qPrintable(world.updaterLog()));
         QCOMPARE(world.leftovers(), QStringList{});
     }
 
     // The program swaps in the newer updater the old one fetched, and the new
-    // one runs; one that fails its hash leaves the old one running.
+    // one runs. One its publisher's signature does not prove is deleted and
+    // never run, by the updater when it is fetched, or by the program when
+    // it changed in temp/ since; the old one runs on.
     void newerUpdater_data()
     {
-        QTest::addColumn<bool>("hashMatches");
-        QTest::newRow("hash matches") << true;
-        QTest::newRow("fails its hash") << false;
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("signed") << "";
+        QTest::newRow("unsigned") << "unsigned";
+        QTest::newRow("signed with another key") << "another key";
+        QTest::newRow("damaged signature") << "damaged signature";
+        QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("altered in temp/") << "altered in temp/";
     }
 
     void newerUpdater()
     {
-        QFETCH(bool, hashMatches);
+        QFETCH(QString, fault);
         UpdateWorld world;
+        QVERIFY(world.isReady());
         world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
         world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
         world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
         world.setServerValue(QStringLiteral("updater"), QStringLiteral("1309000"));
-        world.offer(QStringLiteral("updater.tmp"), fileBytes(QStringLiteral(NEWER_UPDATER_BINARY)));
-        if (!hashMatches)
-            world.listHash(QStringLiteral("updater.tmp"), UpdateWorld::sha256("another updater"));
+        const bool accepted = fault.isEmpty();
+        const QByteArray offered = accepted ? fileBytes(QStringLiteral(NEWER_UPDATER_BINARY))
+                                            : markingScript("rejected-updater-ran");
+        world.offerSigned(QStringLiteral("updater.tmp"), offered);
+        spoilSignature(world, QStringLiteral("updater.tmp"), offered, fault);
         QProcess program;
         world.start(program, world.home(QStringLiteral("tarvelo")));
         world.environment.applyToThisProcess();
         const InstanceGuard updaterLock(QString::fromLatin1(UpdateFiles::updaterInstanceName));
-        if (hashMatches) {
+        if (accepted) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Launched version: 1.3.0900.0"), 30000));
             QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"), 10000);
             QVERIFY(updaterLock.isHeldElsewhere());
+        } else if (fault == QLatin1String("altered in temp/")) {
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to update updater"), 30000));
+            QVERIFY(tamperInTemp(world, QStringLiteral("updater.tmp")));
+            // The old updater, started again, is not to fetch it again.
+            world.server.answerNotFound(QStringLiteral("/updater.tmp"));
+            QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("New updater refused and deleted"), 30000));
+            // The old one is started again.
+            QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version: 1.3.0814.3"),
+                                 2, 30000));
+            QTRY_VERIFY_WITH_TIMEOUT(updaterLock.isHeldElsewhere(), 10000);
         } else {
             // Past the program's first update check: the old one still runs.
             QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("Setup app var:"), 30000));
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 20000));
+            QVERIFY(world.updaterLog().contains(QStringLiteral("updater.tmp\" deleted, it is not the publisher's: ")));
             QTest::qWait(6000);
             QVERIFY(updaterLock.isHeldElsewhere());
-            QVERIFY(!world.updaterLog().contains(QStringLiteral("1.3.0900.0")));
             QVERIFY(!world.updaterLog().contains(QStringLiteral("Tarvelo closing request")));
         }
         program.kill();
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
         QVERIFY(waitForBothToEnd(world, 15000));
         QCOMPARE(fileBytes(world.home(QStringLiteral("updater"))),
-                 fileBytes(hashMatches ? QStringLiteral(NEWER_UPDATER_BINARY) : QStringLiteral(UPDATER_BINARY)));
+                 fileBytes(accepted ? QStringLiteral(NEWER_UPDATER_BINARY) : QStringLiteral(UPDATER_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("updater"))).isExecutable());
         QVERIFY(!QFile::exists(world.temp(QStringLiteral("updater.tmp"))));
+        QVERIFY(!QFile::exists(world.temp(QStringLiteral("updater.tmp.minisig"))));
+        QVERIFY(!QFile::exists(world.home(QStringLiteral("rejected-updater-ran"))));
+        if (!accepted)
+            QVERIFY(!world.updaterLog().contains(QStringLiteral("1.3.0900.0")));
         QCOMPARE(world.leftovers(), QStringList{});
     }
 

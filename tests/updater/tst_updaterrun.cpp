@@ -6,6 +6,7 @@
 #include "app/instanceguard.h"
 #include "app/updatefiles.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -39,7 +40,7 @@ void prepareProgramFolder(UpdateWorld &world)
 void offerProgram(UpdateWorld &world, const QByteArray &program = newProgram, bool listHash = true)
 {
     world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
-    world.offer(QStringLiteral("tarvelo.tmp"), program, listHash);
+    world.offerSigned(QStringLiteral("tarvelo.tmp"), program, listHash);
     world.offer(QStringLiteral("changeList.json"), changeList);
 }
 
@@ -52,7 +53,7 @@ void offerEnglish(UpdateWorld &world)
 void offerUpdater(UpdateWorld &world)
 {
     world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308200"));
-    world.offer(QStringLiteral("updater.tmp"), newUpdater);
+    world.offerSigned(QStringLiteral("updater.tmp"), newUpdater);
 }
 
 QStringList programRuns(const UpdateWorld &world)
@@ -96,6 +97,19 @@ bool waitUntilChecked(const UpdateWorld &world, int checks = 1)
     return ended() >= checks;
 }
 
+// The peak of the process's resident memory (VmHWM), in kB; -1 when unknown.
+qint64 peakMemoryKb(const QProcess &process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
 quint16 closedPort()
 {
     QTcpServer probe;
@@ -126,32 +140,39 @@ private slots:
 
         const QString waiting = QStringLiteral("Wait for Tarvelo to allow updating downloaded files");
         const QString nothing = QStringLiteral("Nothing to update");
-        const QStringList program{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/changeList.json")};
+        const QStringList program{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/tarvelo.tmp.minisig"),
+                                  QStringLiteral("/changeList.json")};
+        const QStringList programCut{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/changeList.json")};
+        const QStringList programInTemp{"changeList.json", "tarvelo.tmp", "tarvelo.tmp.minisig"};
         QTest::newRow("equal versions") << QStringList{} << "" << QStringList{} << QStringList{} << "false" << ""
                                         << nothing;
-        QTest::newRow("newer program") << QStringList{"program"} << "" << program
-                                       << QStringList{"changeList.json", "tarvelo.tmp"} << "true" << "" << waiting;
+        QTest::newRow("newer program") << QStringList{"program"} << "" << program << programInTemp << "true" << ""
+                                       << waiting;
         QTest::newRow("newer translation") << QStringList{"english"} << "" << QStringList{"/tarvelo_en_6.tmp"}
                                            << QStringList{"tarvelo_en_6.tmp"} << "true" << "" << waiting;
-        QTest::newRow("newer updater alone") << QStringList{"updater"} << "" << QStringList{"/updater.tmp"}
-                                             << QStringList{"updater.tmp"} << "false" << "true" << nothing;
+        QTest::newRow("newer updater alone") << QStringList{"updater"} << ""
+                                             << QStringList{"/updater.tmp", "/updater.tmp.minisig"}
+                                             << QStringList{"updater.tmp", "updater.tmp.minisig"} << "false" << "true"
+                                             << nothing;
         QTest::newRow("all three") << QStringList{"program", "english", "updater"} << ""
-                                   << (program + QStringList{"/tarvelo_en_6.tmp", "/updater.tmp"})
-                                   << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo_en_6.tmp", "updater.tmp"}
+                                   << (program + QStringList{"/tarvelo_en_6.tmp", "/updater.tmp", "/updater.tmp.minisig"})
+                                   << (programInTemp + QStringList{"tarvelo_en_6.tmp", "updater.tmp", "updater.tmp.minisig"})
                                    << "true" << "true" << waiting;
         QTest::newRow("server down") << QStringList{"program"} << "down" << QStringList{} << QStringList{} << "false"
                                      << "" << nothing;
         QTest::newRow("versions.ini not found") << QStringList{"program"} << "404" << QStringList{} << QStringList{}
                                                 << "false" << "" << nothing;
-        QTest::newRow("program stalls") << QStringList{"program"} << "stall" << program
+        QTest::newRow("program stalls") << QStringList{"program"} << "stall" << programCut
                                         << QStringList{"changeList.json"} << "false" << "" << nothing;
-        QTest::newRow("program cut short") << QStringList{"program"} << "cut" << program
+        QTest::newRow("program cut short") << QStringList{"program"} << "cut" << programCut
                                            << QStringList{"changeList.json"} << "false" << "" << nothing;
-        QTest::newRow("program altered on the way") << QStringList{"program"} << "alter" << program
+        QTest::newRow("program altered on the way") << QStringList{"program"} << "alter" << programCut
                                                     << QStringList{"changeList.json"} << "false" << "" << nothing;
-        QTest::newRow("program without a listed hash") << QStringList{"program"} << "unlisted"
-                                                       << QStringList{"/changeList.json"}
-                                                       << QStringList{"changeList.json"} << "false" << "" << nothing;
+        // Its signature shows who made it; a listed hash is not needed.
+        QTest::newRow("program without a listed hash") << QStringList{"program"} << "unlisted" << program
+                                                       << programInTemp << "true" << "" << waiting;
+        QTest::newRow("program without a signature") << QStringList{"program"} << "unsigned" << program
+                                                     << QStringList{"changeList.json"} << "false" << "" << nothing;
     }
 
     void startupCheck()
@@ -186,6 +207,8 @@ private slots:
             world.server.cutBody(QStringLiteral("/tarvelo.tmp"), 1000);
         else if (fault == QLatin1String("alter"))
             world.server.alterBytes(QStringLiteral("/tarvelo.tmp"));
+        else if (fault == QLatin1String("unsigned"))
+            world.server.answerNotFound(QStringLiteral("/tarvelo.tmp.minisig"));
 
         QProcess updater;
         world.start(updater, QStringLiteral(UPDATER_BINARY));
@@ -198,8 +221,12 @@ private slots:
         QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), ready);
         QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update_updater")), readyUpdater);
         QCOMPARE(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1308143"));
+        // The copy of an earlier start stays when the server is not reached,
+        // but it counted for nothing.
         const bool serverReached = fault != QLatin1String("down") && fault != QLatin1String("404");
-        QCOMPARE(QFile::exists(world.environment.config(QStringLiteral("server_versions.ini"))), serverReached);
+        QCOMPARE(world.bytes(world.environment.config(QStringLiteral("server_versions.ini")))
+                         == QByteArray("[General]\ntarvelo=9999999\n"),
+                 !serverReached);
         if (readyUpdater == QLatin1String("true"))
             QVERIFY(world.updaterLog().contains(QStringLiteral("Wait for Tarvelo to update updater")));
 
@@ -410,7 +437,8 @@ private slots:
         QTest::newRow("nothing fetched") << "nothing" << oldProgram << QStringList{"old"} << false << ""
                                          << QStringList{};
         QTest::newRow("program still runs") << "running" << oldProgram << QStringList{} << false << ""
-                                            << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo_en_6.tmp"};
+                                            << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo.tmp.minisig",
+                                                           "tarvelo_en_6.tmp"};
     }
 
     void installation()
@@ -471,6 +499,146 @@ private slots:
         QCOMPARE(world.leftovers(), QStringList{});
         if (scenario == QLatin1String("broken"))
             QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
+    }
+
+    // Without the publisher's key no program or updater is fetched, and the
+    // log says why, once; the firmware check still runs.
+    void withoutPublisherKey()
+    {
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        QVERIFY(QFile::remove(world.home(QStringLiteral("publisher.pub"))));
+        offerProgram(world);
+        offerUpdater(world);
+        const QString entry = QStringLiteral("orvka_1.3-22.16");
+        world.setServerValue(QStringLiteral("software_version"), entry);
+        world.offer(entry + QStringLiteral(".bin"), QByteArray(5000, 'i'));
+        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        const QString line = QStringLiteral("Publisher key: no publisher key \"%1\"; program and updater updates are off")
+                                     .arg(world.home(QStringLiteral("publisher.pub")));
+        QVERIFY2(occurrences(world.updaterLog(), line) == 1, qPrintable(world.updaterLog()));
+        QCOMPARE(fetchedFiles(world), QStringList{});
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("false"));
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update_updater")), QString());
+
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+        QTRY_COMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"));
+        QCOMPARE(tempFiles(world), QStringList{entry + QStringLiteral(".bin")});
+        QCOMPARE(occurrences(world.updaterLog(), line), 1);
+        QVERIFY(world.letGo(updater));
+    }
+
+    // A server that sends what no versions file or image is, or sends
+    // without end: each fetch ends within its limit, nothing of it is kept
+    // or acted on, and the updater's memory stays small.
+    void boundedServerFiles_data()
+    {
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("@Variant values") << "variant";
+        QTest::newRow("binary versions.ini") << "binary";
+        QTest::newRow("100 MB versions.ini") << "100 MB";
+        QTest::newRow("endless versions.ini") << "endless";
+        QTest::newRow("trickling versions.ini") << "trickle";
+        QTest::newRow("firmware image cut without Content-Length") << "cut image";
+    }
+
+    void boundedServerFiles()
+    {
+        QFETCH(QString, fault);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        const bool image = fault == QLatin1String("cut image");
+        // A program the server would have fetched, were its numbers read.
+        if (!image)
+            offerProgram(world);
+        world.extraVariables.insert(QStringLiteral("TARVELO_DOWNLOAD_TIME_LIMIT_MS"), QStringLiteral("3000"));
+        const QString versionsPath = QStringLiteral("/versions.ini");
+        const QString entry = QStringLiteral("orvka_1.3-22.16");
+        if (fault == QLatin1String("variant")) {
+            // As a settings reader would decode it: an image and a list.
+            world.server.setBody(versionsPath,
+                                 "[General]\ntarvelo=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QImage\\0\\0\\xff\\xff)\n"
+                                 "updater=@Variant(\\0\\0\\0\\x2\\0\\0\\x10\\0)\n"
+                                 "software_version=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x1)\n");
+        } else if (fault == QLatin1String("binary")) {
+            QByteArray binary(30000, '\0');
+            for (int i = 0; i < binary.size(); ++i)
+                binary[i] = char((i * 131) % 256);
+            world.server.setBody(versionsPath, binary);
+        } else if (fault == QLatin1String("100 MB")) {
+            world.server.streamEndless(versionsPath, 100 * 1024 * 1024);
+        } else if (fault == QLatin1String("endless")) {
+            world.server.streamEndless(versionsPath);
+        } else if (fault == QLatin1String("trickle")) {
+            world.server.trickle(versionsPath, 100);
+        } else {
+            world.setServerValue(QStringLiteral("software_version"), entry);
+            world.offer(entry + QStringLiteral(".bin"), QByteArray(102400, 'i'), false);
+            world.server.withoutLength(QLatin1Char('/') + entry + QStringLiteral(".bin"), 40000);
+            world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        }
+        QElapsedTimer took;
+        took.start();
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        if (image) {
+            world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")),
+                                      QStringLiteral("false"), 15000);
+            QCOMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("false"));
+        } else {
+            QVERIFY(world.updaterLog().contains(QStringLiteral("Nothing to update")));
+            QCOMPARE(fetchedFiles(world), QStringList{});
+        }
+        QVERIFY2(took.elapsed() < 20000, QByteArray::number(took.elapsed()));
+        const qint64 peakKb = peakMemoryKb(updater);
+        QVERIFY2(peakKb > 0 && peakKb < 100 * 1024, QByteArray::number(peakKb));
+
+        QCOMPARE(tempFiles(world), QStringList{});
+        QCOMPARE(world.leftovers(), QStringList{});
+        // What is no versions file is not kept as one; @Variant text is
+        // harmless data.
+        const QString serverVersions = world.environment.config(QStringLiteral("server_versions.ini"));
+        QCOMPARE(QFile::exists(serverVersions), image || fault == QLatin1String("variant"));
+        QCOMPARE(QFile::exists(serverVersions + QStringLiteral(".part")), false);
+        QVERIFY(world.letGo(updater));
+    }
+
+    // The server goes away after the downloads, and a firmware check meets
+    // it gone: the confirmation installs all the same, the program on the
+    // strength of the signature kept beside it.
+    void installAfterServerOutage()
+    {
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        offerProgram(world);
+        offerEnglish(world);
+        world.setServerValue(QStringLiteral("software_version"), QStringLiteral("orvka_1.3-22.16"));
+        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
+        world.server.stop();
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"),
+                                  15000);
+        QCOMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("false"));
+
+        world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
+                                    {QStringLiteral("updater_launched"), false}});
+        QVERIFY(UpdateWorld::endsWithZero(updater));
+        QTRY_COMPARE(programRuns(world), QStringList{QStringLiteral("new")});
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newProgram);
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo_en_6.qm"))), QByteArray("six"));
+        QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), QStringLiteral("true"));
+        QCOMPARE(tempFiles(world), QStringList{QStringLiteral("changeList.json")});
+        QCOMPARE(world.leftovers(), QStringList{});
     }
 
     // Asked for by the program once it knows the modem's firmware: the

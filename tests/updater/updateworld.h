@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localhttpserver.h"
+#include "publisherkey.h"
 #include "testenvironment.h"
 
 #include <QCryptographicHash>
@@ -14,10 +15,11 @@
 #include <QTest>
 
 // A program folder for runs of the real updater (and program): temp/ and
-// logs/ beside config/, update.ini pointing at an update server on
-// 127.0.0.1, and the short waits of an unattended run. The server offers
-// files by name; its versions.ini is made from the numbers set and the
-// SHA-256 of every file offered with a listed hash.
+// logs/ beside config/, the publisher's key of the test's own as
+// publisher.pub, update.ini pointing at an update server on 127.0.0.1, and
+// the short waits of an unattended run. The server offers files by name
+// (programs with their signatures); its versions.ini is made from the
+// numbers set and the SHA-256 of every file offered with a listed hash.
 //
 // The server runs in the test's event loop: wait with QTRY_* or
 // waitForFileContaining, never with a blocking wait, while a program runs.
@@ -29,9 +31,13 @@ public:
         QDir().mkpath(temp());
         QDir().mkpath(environment.logs());
         server.start();
+        publisher.installAs(home(QStringLiteral("publisher.pub")));
         setValues(QStringLiteral("update.ini"), {{QStringLiteral("server_url"), server.baseAddress()}});
         publish();
     }
+
+    // The publisher's key pair was made and installed.
+    bool isReady() const { return publisher.isReady() && QFile::exists(home(QStringLiteral("publisher.pub"))); }
 
     QString home(const QString &name) const { return environment.home() + QLatin1Char('/') + name; }
     QString temp(const QString &name = QString()) const { return environment.home() + QStringLiteral("/temp/") + name; }
@@ -56,6 +62,17 @@ public:
             m_hashes.remove(name);
         publish();
     }
+    // With "<name>.minisig" beside it, made with the publisher's key.
+    void offerSigned(const QString &name, const QByteArray &body, bool listHash = true)
+    {
+        offer(name, body, listHash);
+        offerSignature(name, publisher.signatureOf(body));
+    }
+    void offerSignature(const QString &name, const QByteArray &signature)
+    {
+        server.setBody(QLatin1Char('/') + name + QStringLiteral(".minisig"), signature);
+    }
+
     void listHash(const QString &name, const QByteArray &hash)
     {
         m_hashes.insert(name, hash);
@@ -170,6 +187,7 @@ public:
 
     TestEnvironment environment;
     LocalHttpServer server;
+    PublisherKey publisher;
 
 private:
     void publish()

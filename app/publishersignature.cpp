@@ -1,0 +1,170 @@
+#include "publishersignature.h"
+
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sodium.h>
+
+namespace {
+
+const QByteArray prehashedAlgorithm = QByteArrayLiteral("ED");
+const QByteArray legacyAlgorithm = QByteArrayLiteral("Ed");
+constexpr int keyIdBytes = 8;
+constexpr qint64 maxKeyFileBytes = 4096;
+constexpr qint64 maxSignatureFileBytes = 4096;
+const QByteArray trustedCommentPrefix = QByteArrayLiteral("trusted comment: ");
+
+// The lines of a small text file; false when it is missing or too large.
+bool readSmallLines(const QString &path, qint64 maxBytes, QList<QByteArray> *lines, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray text = file.read(maxBytes + 1);
+    if (text.size() > maxBytes) {
+        *problem = QStringLiteral("\"%1\" is larger than %2 bytes").arg(path).arg(maxBytes);
+        return false;
+    }
+    *lines = text.split('\n');
+    for (QByteArray &line : *lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return true;
+}
+
+QByteArray strictBase64(const QByteArray &text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? decoded.decoded : QByteArray();
+}
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+} // namespace
+
+PublisherSignature PublisherSignature::ofInstallation()
+{
+    PublisherSignature signature;
+    signature.loadKey(QDir(programFolder()).filePath(QLatin1String(keyFileName)));
+    return signature;
+}
+
+bool PublisherSignature::fail(const QString &why)
+{
+    m_problem = why;
+    return false;
+}
+
+bool PublisherSignature::loadKey(const QString &publicKeyPath)
+{
+    m_keyPath = publicKeyPath;
+    m_keyLoaded = false;
+    m_problem.clear();
+    if (!sodiumReady())
+        return fail(QStringLiteral("libsodium cannot be initialised"));
+    if (!QFile::exists(publicKeyPath))
+        return fail(QStringLiteral("no publisher key \"%1\"").arg(publicKeyPath));
+    QList<QByteArray> lines;
+    if (!readSmallLines(publicKeyPath, maxKeyFileBytes, &lines, &m_problem))
+        return false;
+    // An untrusted comment, then the key: algorithm, key id and the key.
+    const QByteArray key = strictBase64(lines.value(1));
+    if (!lines.value(0).startsWith("untrusted comment:") || key.size() != 2 + keyIdBytes + crypto_sign_PUBLICKEYBYTES
+        || !key.startsWith(legacyAlgorithm))
+        return fail(QStringLiteral("\"%1\" is no minisign public key").arg(publicKeyPath));
+    m_keyId = key.mid(2, keyIdBytes);
+    m_publicKey = key.mid(2 + keyIdBytes);
+    m_keyLoaded = true;
+    return true;
+}
+
+bool PublisherSignature::verify(const QString &filePath, const QString &signatureFilePath)
+{
+    m_problem.clear();
+    if (!m_keyLoaded)
+        return fail(QStringLiteral("no publisher key"));
+    QList<QByteArray> lines;
+    if (!readSmallLines(signatureFilePath, maxSignatureFileBytes, &lines, &m_problem))
+        return false;
+    // An untrusted comment, the signature, the trusted comment and the
+    // signature over the signature and that comment.
+    const QByteArray signatureBlock = strictBase64(lines.value(1));
+    const QByteArray trustedLine = lines.value(2);
+    const QByteArray globalSignature = strictBase64(lines.value(3));
+    if (!lines.value(0).startsWith("untrusted comment:")
+        || signatureBlock.size() != 2 + keyIdBytes + crypto_sign_BYTES || !trustedLine.startsWith(trustedCommentPrefix)
+        || globalSignature.size() != crypto_sign_BYTES)
+        return fail(QStringLiteral("\"%1\" is no minisign signature").arg(signatureFilePath));
+    const QByteArray algorithm = signatureBlock.left(2);
+    if (algorithm != prehashedAlgorithm && algorithm != legacyAlgorithm)
+        return fail(QStringLiteral("unknown signature algorithm"));
+    if (signatureBlock.mid(2, keyIdBytes) != m_keyId)
+        return fail(QStringLiteral("signed with another key (key id %1, the publisher's is %2)")
+                            .arg(QString::fromLatin1(signatureBlock.mid(2, keyIdBytes).toHex()),
+                                 QString::fromLatin1(m_keyId.toHex())));
+    const QByteArray signature = signatureBlock.mid(2 + keyIdBytes);
+    if (!checkSignatureOfFile(filePath, algorithm, signature))
+        return false;
+    const QByteArray signedComment = signature + trustedLine.mid(trustedCommentPrefix.size());
+    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(globalSignature.constData()),
+                                    reinterpret_cast<const unsigned char *>(signedComment.constData()),
+                                    static_cast<unsigned long long>(signedComment.size()),
+                                    reinterpret_cast<const unsigned char *>(m_publicKey.constData()))
+        != 0)
+        return fail(QStringLiteral("the trusted comment's signature is not valid"));
+    return true;
+}
+
+bool PublisherSignature::checkSignatureOfFile(const QString &filePath, const QByteArray &algorithm,
+                                              const QByteArray &signature)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
+    const auto *signatureBytes = reinterpret_cast<const unsigned char *>(signature.constData());
+    const auto *key = reinterpret_cast<const unsigned char *>(m_publicKey.constData());
+    int result = -1;
+    if (algorithm == prehashedAlgorithm) {
+        // The file is hashed as it is read, never held whole.
+        crypto_generichash_state state;
+        crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+        QByteArray chunk;
+        while (!(chunk = file.read(1 << 16)).isEmpty())
+            crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(chunk.constData()),
+                                      static_cast<unsigned long long>(chunk.size()));
+        if (file.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
+        unsigned char digest[crypto_generichash_BYTES_MAX];
+        crypto_generichash_final(&state, digest, sizeof digest);
+        result = crypto_sign_verify_detached(signatureBytes, digest, sizeof digest, key);
+    } else {
+        // The legacy form signs the file itself; it is mapped, not copied.
+        const qint64 size = file.size();
+        const uchar *data = size > 0 ? file.map(0, size) : nullptr;
+        if (size > 0 && !data)
+            return fail(QStringLiteral("cannot map \"%1\": %2").arg(filePath, file.errorString()));
+        static const unsigned char nothing = 0;
+        result = crypto_sign_verify_detached(signatureBytes, data ? data : &nothing,
+                                             static_cast<unsigned long long>(size), key);
+        if (data)
+            file.unmap(const_cast<uchar *>(data));
+    }
+    if (result != 0)
+        return fail(QStringLiteral("the signature does not match the file"));
+    return true;
+}
+
+void removeWithSignature(const QString &filePath)
+{
+    QFile::remove(filePath);
+    QFile::remove(PublisherSignature::signaturePath(filePath));
+}
