@@ -19,7 +19,7 @@
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <functional>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "dialogs/serveraccesssettings.h"
 #include "link/modemidentity.h"
 #include "writer/settingscommands.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

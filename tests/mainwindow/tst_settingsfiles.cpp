@@ -11,7 +11,7 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

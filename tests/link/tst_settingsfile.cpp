@@ -1,7 +1,7 @@
 // The settings-file format apart from any window: records, the trailer, and the
 // reader that takes a file by its structure and refuses what is no whole,
 // well-formed settings file.
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
