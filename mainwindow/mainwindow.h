@@ -412,7 +412,8 @@ public:
     void checkChangedSet();
     // Whether set_file.ini took the snapshot (a Warning names the file when not).
     bool saveUiToSetFile();
-    void activateCheckChangedSet();
+    // False when the snapshot could not be stored.
+    bool activateCheckChangedSet();
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
     // Change tracking pauses while a language switch translates the window
