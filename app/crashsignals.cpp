@@ -19,6 +19,11 @@ namespace {
 
 int selfPipe[2] = {-1, -1};
 std::function<void(int)> terminationHandler;
+// A termination the event loop has not taken up within this time is carried
+// out by the signal path itself: the loop may not run yet (the start), or the
+// main thread may wait on something that never comes.
+constexpr unsigned int loopAnswerSeconds = 2;
+volatile sig_atomic_t pendingTermination = 0;
 std::atomic<long long> updaterPid{0};
 char executablePath[4096] = {0};
 
@@ -72,9 +77,17 @@ void fatalSignalHandler(int signalNumber)
 
 void terminationSignalHandler(int signalNumber)
 {
+    pendingTermination = signalNumber;
     const unsigned char code = static_cast<unsigned char>(signalNumber);
     ssize_t ignored = ::write(selfPipe[1], &code, 1);
     (void)ignored;
+    ::alarm(loopAnswerSeconds);
+}
+
+// The event loop did not take up the termination in time.
+void unansweredTerminationHandler(int)
+{
+    fatalSignalHandler(pendingTermination ? int(pendingTermination) : SIGTERM);
 }
 
 void install(int signalNumber, void (*handler)(int))
@@ -111,26 +124,40 @@ void setUpdaterPid(long long pid)
     updaterPid = pid;
 }
 
-void install(std::function<void(int)> onTermination)
+void installEarly()
 {
-    terminationHandler = std::move(onTermination);
-    const QByteArray path = QCoreApplication::applicationFilePath().toLocal8Bit();
-    std::strncpy(executablePath, path.constData(), sizeof executablePath - 1);
-
-    if (selfPipe[0] < 0 && ::pipe2(selfPipe, O_CLOEXEC) == 0) {
-        auto *notifier = new QSocketNotifier(selfPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(notifier, &QSocketNotifier::activated, [] {
-            unsigned char code = 0;
-            if (::read(selfPipe[0], &code, 1) == 1 && terminationHandler)
-                terminationHandler(code);
-        });
-    }
+    if (selfPipe[0] >= 0)
+        return;
+    const ssize_t length = ::readlink("/proc/self/exe", executablePath, sizeof executablePath - 1);
+    executablePath[length > 0 ? length : 0] = '\0';
+    if (::pipe2(selfPipe, O_CLOEXEC) != 0)
+        selfPipe[0] = selfPipe[1] = -1;
     install(SIGSEGV, fatalSignalHandler);
     install(SIGABRT, fatalSignalHandler);
     install(SIGFPE, fatalSignalHandler);
     install(SIGILL, fatalSignalHandler);
+    install(SIGALRM, unansweredTerminationHandler);
     install(SIGINT, terminationSignalHandler);
     install(SIGTERM, terminationSignalHandler);
+}
+
+void install(std::function<void(int)> onTermination)
+{
+    installEarly();
+    terminationHandler = std::move(onTermination);
+    static QSocketNotifier *notifier = nullptr;
+    if (!notifier && selfPipe[0] >= 0) {
+        notifier = new QSocketNotifier(selfPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, [] {
+            unsigned char code = 0;
+            if (::read(selfPipe[0], &code, 1) != 1)
+                return;
+            // The loop has it: the ordinary path runs, however long it takes.
+            ::alarm(0);
+            if (terminationHandler)
+                terminationHandler(code);
+        });
+    }
 }
 
 } // namespace CrashSignals

@@ -12,8 +12,14 @@ namespace CrashSignals {
 constexpr int crashExitCode = 3;
 extern const char *const cleanupArgument;   // "--crash-cleanup"
 
-// Installs the handler for SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGINT and SIGTERM, in
-// this order. Needs the application object (for the self-pipe's notifier).
+// Installs the handlers for SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGINT and
+// SIGTERM, in this order, before anything else of the start runs. Until the
+// event loop takes up a SIGINT or SIGTERM (and whenever it does not within
+// two seconds, as when the main thread waits on something) the signal path
+// ends the program itself, as for a fatal signal.
+void installEarly();
+// Carries SIGINT and SIGTERM into the event loop from now on. Needs the
+// application object (for the self-pipe's notifier).
 void install(std::function<void(int)> onTermination);
 
 // A write beyond the file-size limit (ulimit -f) fails with its error instead

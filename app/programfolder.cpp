@@ -1,5 +1,7 @@
 #include "programfolder.h"
 
+#include "configfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -25,5 +27,5 @@ QString tempFolder()
 
 QString configFilePath(const QString &fileName)
 {
-    return configFolder() + fileName;
+    return ConfigFile::usablePath(configFolder() + fileName);
 }

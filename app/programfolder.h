@@ -7,4 +7,6 @@
 QString programFolder();
 QString configFolder();   // program folder + "/config/"
 QString tempFolder();     // program folder + "/temp/"
+// Where a file of config/ is read and written: a path that holds something
+// other than a regular file is not used (ConfigFile::usablePath).
 QString configFilePath(const QString &fileName);

@@ -1,5 +1,6 @@
 #include "setfile.h"
 
+#include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/textfile.h"
@@ -16,12 +17,15 @@ std::unique_ptr<QSettings> openSetFile()
 {
     const QString path = setFilePath();
     QDir().mkpath(configFolder());
-    if (!QFile::exists(path)) {
+    // Only a file made here gets its mode set: an existing one (or a link's
+    // target) keeps the mode its owner gave it.
+    if (fileKind(path) == FileKind::Missing) {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.close();
+            restrictToOwner(path);
+        }
     }
-    restrictToOwner(path);
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     settings->setIniCodec("UTF-8");
     return settings;
@@ -29,8 +33,7 @@ std::unique_ptr<QSettings> openSetFile()
 
 bool syncSettingsFile(QSettings &settings)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (ConfigFile::sync(settings))
         return true;
     qCDebug(logWarning) << "Settings file was not written:" << QDir::toNativeSeparators(settings.fileName());
     return false;

@@ -163,11 +163,7 @@ bool takeEnglishMarker()
 
 void resetUpdaterFlagOnCrash(int waitMs)
 {
-    {
-        QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
-        update.setValue(QStringLiteral("updater_launched"), false);
-        update.sync();
-    }
+    UpdateFiles::writeValues(UpdateFiles::updateIni, {{QLatin1String(UpdateFiles::updaterLaunchedKey), false}});
     QThread::msleep(static_cast<unsigned long>(waitMs));
     if (updaterProcess && updaterProcess->state() != QProcess::NotRunning) {
         updaterProcess->kill();
@@ -194,6 +190,7 @@ int runTarvelo(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], CrashSignals::cleanupArgument) == 0)
         return runCrashCleanup(argc >= 3 ? argv[2] : nullptr);
 
+    CrashSignals::installEarly();
     prepareFormFonts();
     QApplication app(argc, argv);
     initTarveloResources();

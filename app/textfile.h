@@ -1,15 +1,31 @@
 #pragma once
 
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 
 // Text files are UTF-8 whatever the locale.
 bool readTextFile(const QString &path, QString *text);
 bool writeTextFile(const QString &path, const QString &text);
 
-// Where a file is meant to be writable by others, its owner must still be able
-// to read and write it, which the bare "write for others" bit would not allow.
-bool setFilePermissionsKeepingOwner(const QString &path, QFileDevice::Permissions permissions);
-
 // Files that hold secrets are readable by their owner only.
 bool restrictToOwner(const QString &path);
+
+// What a path holds, a symbolic link followed to what it points at.
+enum class FileKind { Missing, Regular, Folder, Pipe, Device, Socket, Other };
+FileKind fileKind(const QString &path);
+
+// Whether a path the user names (a file to open, a file to write) may be used:
+// it holds a regular file, a link to one, or nothing yet. A pipe would block
+// whoever opens it and a device or folder would be read or replaced, so
+// everything else is refused before it is opened.
+bool isRegularFileOrMissing(const QString &path);
+// The user's message for a path that is refused: it names the path (as shown)
+// and what it holds.
+QString notRegularFileMessage(const QString &shownPath, FileKind kind);
+// What the path holds, for the log ("a named pipe").
+QString fileKindName(FileKind kind);
+
+// Opens a file for reading only when it is a regular file: the check and the
+// open are one step, and opening a pipe never waits for a writer. On failure
+// *error says why.
+bool openRegularFile(QFile &file, QString *error = nullptr);

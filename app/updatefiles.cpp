@@ -1,5 +1,6 @@
 #include "updatefiles.h"
 
+#include "configfile.h"
 #include "logfile.h"
 #include "programfolder.h"
 #include "serverversions.h"
@@ -15,7 +16,7 @@ namespace UpdateFiles {
 
 QString configFile(const char *name)
 {
-    return configFolder() + QString::fromLatin1(name);
+    return configFilePath(QString::fromLatin1(name));
 }
 
 QString tempFile(const QString &name)
@@ -34,12 +35,9 @@ bool readFlag(const char *file, const char *key)
     return readValue(file, key).toBool();
 }
 
-void writeValues(const char *file, const QVariantMap &values)
+bool writeValues(const char *file, const QVariantMap &values)
 {
-    QSettings settings(configFile(file), QSettings::IniFormat);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
+    return ConfigFile::writeValues(configFile(file), values);
 }
 
 static int decimalOrZero(const QString &text)

@@ -56,8 +56,9 @@ QString tempFile(const QString &name);  // program folder + "/temp/" + name
 
 QVariant readValue(const char *file, const char *key);
 bool readFlag(const char *file, const char *key);
-// Writes the keys and makes sure they have reached the disk.
-void writeValues(const char *file, const QVariantMap &values);
+// Writes the keys; false (logged) when the file did not take them whole, in
+// which case it holds what it held before.
+bool writeValues(const char *file, const QVariantMap &values);
 
 // A version text with its dots removed, read as a decimal number; 0 when it is
 // none ("2.2.4530.0" gives 2245300).

@@ -213,7 +213,7 @@ void EditSimProfile::appendOperatorToFile(const QString &operatorName, const QSt
                             << operatorName << "APN" << apn << ")";
         return;
     }
-    if (!OperatorProfiles::appendProfile(configDir + QStringLiteral("opr.ini"), profile))
+    if (!OperatorProfiles::appendProfile(configFilePath(QStringLiteral("opr.ini")), profile))
         return;
     operatorsChanged = true;
     addCancelled = false;
@@ -227,7 +227,7 @@ void EditSimProfile::on_toolButton_operator_add_clicked()
     if (!validateFields())
         return;
     const OperatorProfile profile = shownProfile();
-    if (!OperatorProfiles::appendProfile(configDir + QStringLiteral("opr.ini"), profile)) {
+    if (!OperatorProfiles::appendProfile(configFilePath(QStringLiteral("opr.ini")), profile)) {
         showMessage(ErrorMessage, QString(), tr("WARNING:\nError enter data"));
         return;
     }
@@ -269,7 +269,7 @@ void EditSimProfile::on_toolButton_operator_delete_clicked()
 void EditSimProfile::rewriteOperatorsFile()
 {
     const QVector<OperatorProfile> profiles = operators.mid(1, loadedCount - 1);
-    if (!OperatorProfiles::rewriteProfiles(configDir + QStringLiteral("opr.ini"), profiles)) {
+    if (!OperatorProfiles::rewriteProfiles(configFilePath(QStringLiteral("opr.ini")), profiles)) {
         showMessage(ErrorMessage, QString(), tr("WARNING:\nError enter data"));
         return;
     }

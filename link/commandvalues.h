@@ -6,7 +6,7 @@
 #include <QPair>
 #include <QString>
 
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@
 //   the first ":" of the answer line after the command's echo ("at$sim_apn1?\r"
 //   "^SIM_APN1:internet\r\n"); a setting the answers do not give takes its
 //   default;
-// - a settings file, read by its structure (writer/settingsfile.h): the value
+// - a settings file, read by its structure (link/settingsfile.h): the value
 //   of the file's first record of the command.
 //
 // The defaults map holds, per write command, the value a setting has by default:

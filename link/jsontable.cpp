@@ -1,6 +1,8 @@
 #include "jsontable.h"
 
 #include "app/configcopy.h"
+#include "app/configfile.h"
+#include "app/textfile.h"
 #include "app/logfile.h"
 
 #include <QFile>
@@ -10,11 +12,16 @@
 
 bool readJsonObject(const QString &path, QJsonObject *object)
 {
+    // What is no regular file was logged when it was found.
+    if (ConfigFile::usablePath(path) != path)
+        return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logFileOpenError(file);
+    QString openError;
+    if (!openRegularFile(file, &openError)) {
+        qCDebug(logWarning) << "TVL: Can't open file(" << path << "):" << openError;
         return false;
     }
+    ConfigFile::noteWritableByOthers(path);
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -93,7 +93,7 @@ MainWindow::~MainWindow()
 // new start cancels any update hand-shake left from the previous run.
 void MainWindow::writeUpdateFlagsAtStart()
 {
-    QSettings update(configDir + QStringLiteral("update.ini"), QSettings::IniFormat);
+    QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
     update.setValue(QStringLiteral("updater_launched"), true);
     update.setValue(QStringLiteral("main_app_confirm_updating"), false);
     update.setValue(QStringLiteral("ready_to_update"), false);
@@ -140,7 +140,7 @@ void MainWindow::appInit()
     statusTimer->start(5000);
     rtcTimer->start(60000);
 
-    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
     language = prog.value(QStringLiteral("language")).toString() == QLatin1String("en") ? QStringLiteral("en")
                                                                                        : QStringLiteral("ru");
     creat_main_comboboxes();
@@ -418,7 +418,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
 void MainWindow::saveProgramSettings()
 {
     {
-        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.setValue(QStringLiteral("language"), language);
         prog.setValue(QStringLiteral("hints"), ui->pushButton_switch_hint->isChecked());
         prog.setValue(QStringLiteral("readable_log"), !ui->toolButton_switch_logs_mode->isChecked());
@@ -426,7 +426,7 @@ void MainWindow::saveProgramSettings()
     }
     {
         // The updater ends itself when it reads this.
-        QSettings update(configDir + QStringLiteral("update.ini"), QSettings::IniFormat);
+        QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
         update.setValue(QStringLiteral("updater_launched"), false);
         update.sync();
     }
@@ -516,7 +516,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     // forms' own texts show.
     translator->load(language == QLatin1String("en") ? enTranslationPath : ruTranslationPath);
     {
-        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.setValue(QStringLiteral("language"), language);
         prog.sync();
     }

@@ -20,7 +20,7 @@
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
 #include "mainwindow/snapshottable.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <functional>
 #include <memory>
@@ -413,7 +413,8 @@ public:
     void checkChangedSet();
     // Whether set_file.ini took the snapshot (a Warning names the file when not).
     bool saveUiToSetFile();
-    void activateCheckChangedSet();
+    // False when the snapshot could not be stored.
+    bool activateCheckChangedSet();
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
     // Change tracking pauses while a language switch translates the window

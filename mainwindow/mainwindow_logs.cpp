@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/globals.h"
 #include "app/logfile.h"
 #include "dialogs/dialogwindow.h"
@@ -63,13 +64,13 @@ QString proposedLogName(const QString &lastPath)
 
 QString programSetting(const QString &configDir, const QString &key)
 {
-    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    const QSettings prog(ConfigFile::usablePath(configDir + QStringLiteral("prog.ini")), QSettings::IniFormat);
     return prog.value(key).toString();
 }
 
 void storeProgramSetting(const QString &configDir, const QString &key, const QString &value)
 {
-    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    QSettings prog(ConfigFile::usablePath(configDir + QStringLiteral("prog.ini")), QSettings::IniFormat);
     prog.setValue(key, value);
     prog.sync();
 }

@@ -5,13 +5,15 @@
 #include "ui_mainwindow.h"
 
 #include "app/logfile.h"
+#include "app/programfolder.h"
 #include "app/setfile.h"
+#include "app/textfile.h"
 #include "dialogs/clientstash.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/serveraccesssettings.h"
 #include "link/modemidentity.h"
 #include "writer/settingscommands.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -296,14 +298,14 @@ QString MainWindow::settingsFileFilter() const
 // The last path is read afresh, so an edit of prog.ini counts at the next dialog.
 void MainWindow::readSettingsFilePath()
 {
-    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    const QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
     settingsFilePath = prog.value(settingsFilePathKey).toString();
 }
 
 void MainWindow::storeSettingsFilePath(const QString &path)
 {
     settingsFilePath = path;
-    QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
     prog.setValue(settingsFilePathKey, path);
 }
 
@@ -339,10 +341,15 @@ bool MainWindow::openSettingsFile()
         return false;
     storeSettingsFilePath(path);
     QString problem;
-    if (loadSettingsFile(path, false, &problem))
-        return true;
-    showMessage(10, tr("Open settings"), problem);
-    return false;
+    if (!loadSettingsFile(path, false, &problem)) {
+        showMessage(10, tr("Open settings"), problem);
+        return false;
+    }
+    if (settingsFile.readAsEarlierProgram())
+        showMessage(10, tr("Open settings"),
+                    tr("The file\n%1\nwas written by the earlier program\nand was read in its code page")
+                            .arg(shownFileName(path)));
+    return true;
 }
 
 // A file name as a message line can show it: a long one loses its middle.
@@ -365,6 +372,9 @@ QString MainWindow::settingsFileProblem(const QString &path, const SettingsFile 
         return text;
     case SettingsFile::Problem::Unreadable:
         text = tr("The file\n%1\ncannot be read:\n%2").arg(name, file.problemReason());
+        break;
+    case SettingsFile::Problem::NotAFile:
+        text = notRegularFileMessage(name, file.problemFileKind());
         break;
     case SettingsFile::Problem::Oversized:
         text = tr("The file\n%1\nis too large to be\na settings file").arg(name);
@@ -401,6 +411,8 @@ bool MainWindow::loadSettingsFile(const QString &path, bool useDefaults, QString
     const bool wasTracking = checkChangedEnabled;
     checkChangedEnabled = false;
     settingsFile = file;
+    if (file.readAsEarlierProgram())
+        qCDebug(logInfo) << "TVL: Settings file of the earlier program read as Windows-1251:" << path;
     setReadingFromModem(false);
 
     applySimSettings(useDefaults);

@@ -390,7 +390,7 @@ void MainWindow::checkChangedSet()
     settingsChanged = changed;
 }
 
-void MainWindow::activateCheckChangedSet()
+bool MainWindow::activateCheckChangedSet()
 {
     checkChangedEnabled = true;
     // A snapshot the file did not take is no reference: the marker stays as it
@@ -401,10 +401,11 @@ void MainWindow::activateCheckChangedSet()
             ui->pushButton_write_settings->setChecked(true);
             settingsChanged = true;
         }
-        return;
+        return false;
     }
     ui->pushButton_write_settings->setChecked(settingsUnwritten);
     settingsChanged = settingsUnwritten;
+    return true;
 }
 
 MainWindow::TrackingPause MainWindow::pauseTrackingForLanguageSwitch()

@@ -7,6 +7,7 @@
 #include "app/helplinks.h"
 #include "app/logfile.h"
 #include "app/savelocation.h"
+#include "app/textfile.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
@@ -125,6 +126,7 @@ void MainWindow::on_pushButton_read_settings_clicked()
         timer->stop();
 
     const int result = readSettingsFromModem();
+    bool snapshotTaken = true;
     if (result == 0) {
         // The pages now show what the modem holds; the PINs read are shown as
         // the ones to write back.
@@ -135,7 +137,7 @@ void MainWindow::on_pushButton_read_settings_clicked()
             ui->pushButton_not_change_pin2->click();
         resetSimPinStyles();
         resetPhoneNumberStyles();
-        activateCheckChangedSet();
+        snapshotTaken = activateCheckChangedSet();
     } else {
         // A failed read changed no page: the snapshot and the marker stay.
         checkChangedEnabled = wasTracking;
@@ -146,7 +148,12 @@ void MainWindow::on_pushButton_read_settings_clicked()
     abortOperation = !connected;
     if (connected)
         disconnectCheckTimer->start(disconnectCheckMs);
-    if (result == 0 && readErrorCount > 0)
+    // Without its snapshot the read is of no use to the change check and the
+    // writer: it failed, whatever the modem answered.
+    if (result == 0 && !snapshotTaken)
+        dialogWindow->showDialog(5, tr("Reading settings"),
+                                 tr("Error reading settings\nThe settings cannot be stored:\nset_file.ini was not written"));
+    else if (result == 0 && readErrorCount > 0)
         dialogWindow->showDialog(10, tr("Reading settings"),
                                  tr("Settings are read with errors\n(number of errors: %1).\nError information is in "
                                     "the\nLOG section.")
@@ -419,12 +426,18 @@ void MainWindow::on_pushButton_user_guide_2_clicked()
 }
 
 // The save-file dialog asks again when the chosen folder belongs to the system.
+// A path that holds no regular file (a pipe, a device) is refused: nothing is
+// written to it or put in its place.
 QString MainWindow::getSaveFilePath(const QString &caption, const QString &dir, const QString &filter)
 {
     for (;;) {
         fileDialogOpen = true;
         const QString path = QFileDialog::getSaveFileName(this, caption, dir, filter);
         fileDialogOpen = false;
+        if (!path.isEmpty() && !isRegularFileOrMissing(path)) {
+            showMessage(10, caption, notRegularFileMessage(shownFileName(path), fileKind(path)));
+            return QString();
+        }
         if (path.isEmpty() || !isSystemFolder(folderOfPath(path)))
             return path;
         if (!showMessage(11, tr("Warning"), tr("You save the file to\nthe system directory.\nChange file path?")))

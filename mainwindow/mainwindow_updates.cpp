@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -163,7 +164,7 @@ void MainWindow::softwareUpdateFailed(int status)
 void MainWindow::openFirmwareFile()
 {
     {
-        const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        const QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
         softwareFilePath = prog.value(QStringLiteral("software_file_path")).toString();
     }
     fileDialogOpen = true;
@@ -172,9 +173,13 @@ void MainWindow::openFirmwareFile()
     fileDialogOpen = false;
     if (path.isEmpty())
         return;
+    if (!isRegularFileOrMissing(path)) {
+        showMessage(10, tr("Open software file"), notRegularFileMessage(shownFileName(path), fileKind(path)));
+        return;
+    }
     softwareFilePath = path;
     {
-        QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.setValue(QStringLiteral("software_file_path"), softwareFilePath);
         prog.sync();
     }
@@ -185,7 +190,7 @@ void MainWindow::openFirmwareFile()
 // because no value can be built in.
 bool MainWindow::readConversionMask(quint32 *mask)
 {
-    const QSettings prog(configDir + QStringLiteral("prog.ini"), QSettings::IniFormat);
+    const QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
     const QString text = prog.value(QStringLiteral("software_conversion_mask")).toString();
     if (FirmwareImage::parseConversionMask(text, mask))
         return true;
@@ -239,8 +244,9 @@ void MainWindow::updateDeviceSoftware(const QString &fileName)
     emit setProgress(0);
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logFileOpenError(file);
+    QString error;
+    if (!openRegularFile(file, &error)) {
+        qCDebug(logWarning) << "TVL: Can't open file(" << fileName << "):" << error;
         showOperationResult(tr("Software update"), tr("Error writing software"), false);
         return;
     }
@@ -650,16 +656,15 @@ void MainWindow::showProgramVersion(QString version)
 }
 
 // A new version brings its own copies of these; they are made again from the
-// resources when next needed.
+// resources when next needed. Only the program's own copies go: a link (the
+// user keeps the file elsewhere) and what is no regular file are left alone.
 void MainWindow::removeConfigResourceCopies()
 {
     for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"}) {
         const QString path = configDir + QLatin1String(name);
-        if (QFile::exists(path))
-            setFilePermissionsKeepingOwner(path, QFileDevice::WriteOther);
+        if (!QFileInfo(path).isSymLink() && fileKind(path) == FileKind::Regular)
+            QFile::remove(path);
     }
-    for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"})
-        QFile::remove(configDir + QLatin1String(name));
 }
 
 QString MainWindow::clearDirectory(const QString &folder)

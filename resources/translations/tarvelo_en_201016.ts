@@ -788,6 +788,39 @@ changed</translation>
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1
+is a folder, not a file</source>
+        <translation>%1
+is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1
+is a named pipe, not a file</source>
+        <translation>%1
+is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>%1
+is a device, not a file</source>
+        <translation>%1
+is a device, not a file</translation>
+    </message>
+    <message>
+        <source>%1
+is a socket, not a file</source>
+        <translation>%1
+is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>%1
+is not a regular file</source>
+        <translation>%1
+is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tarvelo</source>
@@ -2494,6 +2527,16 @@ LOG section.</translation>
     <message>
         <source>The file
 %1
+was written by the earlier program
+and was read in its code page</source>
+        <translation>The file
+%1
+was written by the earlier program
+and was read in its code page</translation>
+    </message>
+    <message>
+        <source>The file
+%1
 cannot be read:
 %2</source>
         <translation>The file
@@ -2568,6 +2611,14 @@ the settings to modem</translation>
     <message>
         <source>Reading settings</source>
         <translation>Reading setting</translation>
+    </message>
+    <message>
+        <source>Error reading settings
+The settings cannot be stored:
+set_file.ini was not written</source>
+        <translation>Error reading settings
+The settings cannot be stored:
+set_file.ini was not written</translation>
     </message>
     <message>
         <source>Settings are read with errors

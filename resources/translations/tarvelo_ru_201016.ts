@@ -789,6 +789,39 @@ changed</source>
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1
+is a folder, not a file</source>
+        <translation>%1
+это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>%1
+is a named pipe, not a file</source>
+        <translation>%1
+это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>%1
+is a device, not a file</source>
+        <translation>%1
+это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>%1
+is a socket, not a file</source>
+        <translation>%1
+это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>%1
+is not a regular file</source>
+        <translation>%1
+не является обычным файлом</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tarvelo</source>
@@ -2442,6 +2475,16 @@ LOG section.</source>
     <message>
         <source>The file
 %1
+was written by the earlier program
+and was read in its code page</source>
+        <translation>Файл
+%1
+записан прежней программой
+и прочитан в её кодировке</translation>
+    </message>
+    <message>
+        <source>The file
+%1
 cannot be read:
 %2</source>
         <translation>Не удалось прочитать файл
@@ -2516,6 +2559,14 @@ the settings to modem</source>
     <message>
         <source>Reading settings</source>
         <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Error reading settings
+The settings cannot be stored:
+set_file.ini was not written</source>
+        <translation>Ошибка чтения настроек
+Настройки не удалось сохранить:
+файл set_file.ini не записан</translation>
     </message>
     <message>
         <source>Settings are read with errors

@@ -1,3 +1,5 @@
+#include "app/configfile.h"
+#include "app/crashsignals.h"
 #include "app/instanceguard.h"
 #include "app/ports.h"
 #include "app/process.h"
@@ -7,10 +9,29 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QLocalServer>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+namespace {
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
 
 class PlatformTest : public QObject
 {
@@ -144,14 +165,12 @@ private slots:
         QVERIFY(!readTextFile(dir.filePath(QStringLiteral("missing")), &read));
     }
 
-    void permissionsKeepTheOwner()
+    void restrictedToTheOwner()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shared.ini"));
         QVERIFY(writeTextFile(path, QStringLiteral("x")));
-        QVERIFY(setFilePermissionsKeepingOwner(path, QFileDevice::WriteOther));
-        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
         QVERIFY(restrictToOwner(path));
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
@@ -175,11 +194,122 @@ private slots:
             QVERIFY(syncSettingsFile(*settings));
             QVERIFY(ownerOnly());
         }
-        // A file left readable by everyone is closed again when next opened.
-        QVERIFY(QFile::setPermissions(setFilePath(), QFile::permissions(setFilePath()) | QFileDevice::ReadOther));
+        // An existing file's mode is its owner's choice: it is used as it is.
+        QVERIFY(QFile::setPermissions(setFilePath(), QFile::permissions(setFilePath()) | QFileDevice::ReadGroup));
         auto settings = openSetFile();
-        QVERIFY(ownerOnly());
+        QCOMPARE(statusOf(setFilePath()).st_mode & 0777, mode_t(0640));
         QCOMPARE(settings->value(QStringLiteral("srv_pwd1")).toString(), QStringLiteral("other"));
+    }
+
+    // A path of config/ that holds no regular file, or one far past its size,
+    // reads as a missing file and takes no write: the program goes on with its
+    // defaults, waits on no pipe and replaces no device.
+    void unusableConfigFilesAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"pipe", "link to a pipe", "folder", "socket", "link to a device", "oversized"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void unusableConfigFilesAreLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prog.ini"));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+        QLocalServer socket;
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link to a pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("socket")) {
+            QVERIFY(socket.listen(path));
+        } else if (kind == QLatin1String("link to a device")) {
+            // A device of the test's own, like /dev/zero: never one of the machine's.
+            if (::mknod(QFile::encodeName(elsewhere).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                QSKIP("no permission to make a device node here");
+            QVERIFY(QFile::link(elsewhere, path));
+        } else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.write("[General]\nlanguage=en\n") > 0);
+            QVERIFY(big.resize(ConfigFile::sizeBound(path) + 1));
+        }
+        const QString thing = QFileInfo(path).isSymLink() ? elsewhere : path;
+        const QString before = pathStatus(thing);
+
+        {
+            const QSettings settings(ConfigFile::usablePath(path), QSettings::IniFormat);
+            QVERIFY(settings.allKeys().isEmpty());
+        }
+        QVERIFY(!ConfigFile::writeValues(path, {{QStringLiteral("language"), QStringLiteral("ru")}}));
+        QCOMPARE(pathStatus(thing), before);
+        QCOMPARE(QFileInfo(path).isSymLink(), thing != path);
+    }
+
+    // A link in config/ to a regular file elsewhere is that file: read and
+    // written through, its mode left as its owner set it.
+    void linkedConfigFileIsTheFile()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("kept/prog.ini"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("kept"))));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlanguage=en\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6640)));
+        const QString link = dir.filePath(QStringLiteral("prog.ini"));
+        QVERIFY(QFile::link(target, link));
+
+        QCOMPARE(ConfigFile::usablePath(link), link);
+        QVERIFY(ConfigFile::writeValues(link, {{QStringLiteral("reduce_window_size"), true}}));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(statusOf(target).st_mode & 0777, mode_t(0640));
+        const QSettings settings(target, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+        QVERIFY(settings.value(QStringLiteral("reduce_window_size")).toBool());
+        QCOMPARE(filesIn(dir.filePath(QStringLiteral("kept"))), QStringList{QStringLiteral("prog.ini")});
+    }
+
+    // A write the file system cuts short (here the file-size limit; a full
+    // disk alike) is reported, and the earlier file stays whole; where there
+    // was none, no piece of one is left.
+    void cutWritesLeaveTheEarlierFile()
+    {
+        CrashSignals::ignoreFileSizeLimitSignal();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.ini"));
+        QVariantMap earlier;
+        for (int key = 0; key < 40; ++key)
+            earlier.insert(QStringLiteral("key_%1").arg(key), QStringLiteral("value %1").arg(key));
+        QVERIFY(ConfigFile::writeValues(path, earlier));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.size() > 600);
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = rlim_t(before.size() + 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool grown = ConfigFile::writeValues(path, {{QStringLiteral("long"), QString(400, QLatin1Char('x'))}});
+        const bool created = ConfigFile::writeValues(dir.filePath(QStringLiteral("new.ini")),
+                                                     {{QStringLiteral("long"), QString(2000, QLatin1Char('x'))}});
+        const bool fits = ConfigFile::writeValues(dir.filePath(QStringLiteral("small.ini")), {{QStringLiteral("a"), 1}});
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QVERIFY(!grown);
+        QVERIFY(!created);
+        QVERIFY(fits);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("small.ini"), QStringLiteral("update.ini")}));
     }
 
     void simPinMarkersReplaceThePins()

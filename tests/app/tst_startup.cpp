@@ -6,7 +6,12 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <QDirIterator>
+#include <QTemporaryDir>
+
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -25,6 +30,33 @@ QVariant iniValue(const QString &path, const QString &key)
 {
     QSettings settings(path, QSettings::IniFormat);
     return settings.value(key);
+}
+
+// The program's own files in config/.
+const QStringList configFiles = {QStringLiteral("prog.ini"),        QStringLiteral("opr.ini"),
+                                 QStringLiteral("device_log.json"), QStringLiteral("event.json"),
+                                 QStringLiteral("update.ini"),      QStringLiteral("versions.ini"),
+                                 QStringLiteral("set_file.ini"),    QStringLiteral("default_settings.orv2")};
+
+// Everything beneath the folder that users other than its owner may write.
+QStringList writableByOthers(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink() && (it.fileInfo().permissions() & QFileDevice::WriteOther))
+            found << pathStatus(path);
+    }
+    return found;
+}
+
+// Sends SIGTERM; true when the program ended within the time.
+bool terminatedWithin(QProcess &program, int timeoutMs)
+{
+    ::kill(pid_t(program.processId()), SIGTERM);
+    return program.waitForFinished(timeoutMs);
 }
 
 } // namespace
@@ -117,6 +149,124 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 15000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 3);
+    }
+
+    // SIGTERM ends the program at every point of its start, before its event
+    // loop runs too.
+    void terminationDuringTheStart_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("as soon as it runs") << "at once";
+        QTest::newRow("once the log is open") << "log";
+    }
+
+    void terminationDuringTheStart()
+    {
+        QFETCH(QString, moment);
+        TestEnvironment environment;
+        QProcess program;
+        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QVERIFY(program.waitForStarted(20000));
+        if (moment == QLatin1String("log"))
+            QVERIFY(waitForFileContaining(todaysLog(environment), QStringLiteral("Debug:"), 20000));
+        // Taken up by the event loop, the crash path waits five seconds for the
+        // updater before it ends; before the loop runs it ends at once.
+        QVERIFY(terminatedWithin(program, 15000));
+    }
+
+    // What a start finds in config/ in place of its files: the program's first
+    // start leaves nothing others may write; links to a device (the test's
+    // own) or to a file elsewhere, and pipes, are left as they are, and the
+    // start completes.
+    void configFilesThatAreNoFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("first start") << "none";
+        QTest::newRow("links to a device") << "device";
+        QTest::newRow("links to files elsewhere") << "elsewhere";
+        QTest::newRow("pipes") << "pipe";
+    }
+
+    void configFilesThatAreNoFiles()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment environment;
+        QTemporaryDir outside;
+        QStringList kept;
+        for (const QString &name : configFiles) {
+            const QString path = environment.config(name);
+            const QString target = outside.filePath(name);
+            if (kind == QLatin1String("device")) {
+                if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                    QSKIP("no permission to make a device node here");
+                QVERIFY(QFile::link(target, path));
+                kept << target;
+            } else if (kind == QLatin1String("elsewhere")) {
+                environment.writeFile(target, name.endsWith(QLatin1String(".json")) ? "{}" : "[General]\n");
+                QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6640)));
+                QVERIFY(QFile::link(target, path));
+                kept << target;
+            } else if (kind == QLatin1String("pipe")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                kept << path;
+            }
+        }
+        // A target elsewhere is written through, so only its mode must stay.
+        const auto status = [&kind](const QString &path) {
+            return kind == QLatin1String("elsewhere") ? QString::number(QFile::permissions(path), 16) : pathStatus(path);
+        };
+        QStringList before;
+        for (const QString &path : qAsConst(kept))
+            before << status(path);
+
+        QProcess program;
+        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QVERIFY(waitUntilStarted(environment));
+        QVERIFY(terminatedWithin(program, 15000));
+
+        QStringList after;
+        for (const QString &path : qAsConst(kept))
+            after << status(path);
+        QCOMPARE(after, before);
+        for (const QString &name : configFiles) {
+            if (kind == QLatin1String("device") || kind == QLatin1String("elsewhere"))
+                QVERIFY2(QFileInfo(environment.config(name)).isSymLink(), qPrintable(name));
+        }
+        QCOMPARE(writableByOthers(environment.home()), QStringList());
+    }
+
+    // A start that cannot write its files whole (the file-size limit of
+    // ulimit -f; a full disk alike) leaves every configuration file as long as
+    // it was.
+    void startUnderAFileSizeLimit()
+    {
+        TestEnvironment environment;
+        {
+            QProcess first;
+            environment.start(first, QStringLiteral(TARVELO_BINARY));
+            QVERIFY(waitUntilStarted(environment));
+            QVERIFY(terminatedWithin(first, 15000));
+        }
+        {
+            // More than the limit leaves room for: the log's first lines fit.
+            QSettings setFile(environment.config(QStringLiteral("set_file.ini")), QSettings::IniFormat);
+            for (int key = 0; key < 400; ++key)
+                setFile.setValue(QStringLiteral("kept_%1").arg(key), QString(100, QLatin1Char('k')));
+        }
+        const QMap<QString, qint64> sizes = fileSizes(environment.config());
+        QVERIFY(sizes.value(QStringLiteral("set_file.ini")) > 32 * 1024);
+        QFile::remove(todaysLog(environment));
+
+        QProcess program;
+        program.setProcessEnvironment(environment.processEnvironment());
+        program.setWorkingDirectory(environment.home());
+        // The program ignores SIGXFSZ itself, but only once it runs.
+        program.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 16; exec \"$0\""),
+                                                  QStringLiteral(TARVELO_BINARY)});
+        QVERIFY(waitUntilStarted(environment));
+        QVERIFY(terminatedWithin(program, 15000));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            QVERIFY2(QFileInfo(environment.config(it.key())).size() >= it.value(), qPrintable(it.key()));
     }
 
     void englishMarkerSwitchesToEnglishOnce()

@@ -1,7 +1,7 @@
 // Feeds the settings-file reader arbitrary bytes. It must never crash or take
 // anything from a file it refuses; a file it accepts, written again from what
 // it read, must read back the same records, version and verdict on the version.
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -215,7 +215,8 @@ private slots:
             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
         };
 
-        // Without event.json in the folder, the shipped one is written there, writable.
+        // Without event.json in the folder, the shipped one is written there,
+        // readable and writable by its owner alone.
         QVERIFY(writeDownload(raw));
         QCOMPARE(convertEventLogFile(download, eventTable, tableResource), EventLogResult::Converted);
         QCOMPARE(rawCopyPath(download), folder.filePath(QStringLiteral("20161020123045.bin")));
@@ -227,16 +228,21 @@ private slots:
         QVERIFY(converted.open(QIODevice::ReadOnly));
         QVERIFY(converted.readAll().startsWith("[Start log]\n[2017-01-01 00:00:00] (0x00000002)"));
         converted.close();
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                | QFileDevice::ReadOther | QFileDevice::WriteOther;
         const QFileDevice::Permissions permissions = QFile::permissions(eventTable);
         QVERIFY(permissions & QFileDevice::ReadOwner);
         QVERIFY(permissions & QFileDevice::WriteOwner);
-        QVERIFY(permissions & QFileDevice::WriteOther);
-        QVERIFY(!(permissions & QFileDevice::ReadOther));
+        QCOMPARE(permissions & others, QFileDevice::Permissions());
 
-        // A second download into the same name replaces both files.
+        // A second download into the same name replaces both files. A table
+        // others may write is used as it is, and the log says so.
         const QByteArray second = "at$flash_read\r170101000009/0200000F/\r\nOK\r\n";
         QVERIFY(writeDownload(second));
+        QVERIFY(QFile::setPermissions(eventTable, permissions | QFileDevice::WriteOther));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("writable by other users.*event")));
         QCOMPARE(convertEventLogFile(download, eventTable, tableResource), EventLogResult::Converted);
+        QCOMPARE(QFile::permissions(eventTable), permissions | QFileDevice::WriteOther);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), second);
         copy.close();

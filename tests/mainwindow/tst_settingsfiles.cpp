@@ -11,16 +11,18 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextCodec>
 #include <QTimeEdit>
 #include <QRegularExpression>
 #include <QtTest>
@@ -557,6 +559,110 @@ private slots:
         QCOMPARE(window->settingsFile.records(), loadedBefore);
         QVERIFY(!window->loadingSettings);
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+    }
+
+    // A path that holds no regular file is refused at once with a message
+    // naming it; nothing is opened (a pipe without a writer would block the
+    // window for good) and nothing changes.
+    void pathsThatHoldNoFileAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe without a writer") << "pipe";
+        QTest::newRow("a device") << "device";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void pathsThatHoldNoFileAreRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = folder + QStringLiteral("/") + kind + QStringLiteral(".orv2");
+        QLocalServer socket;
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/null");
+        else if (kind == QLatin1String("socket"))
+            QVERIFY(socket.listen(path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        const QVariantMap before = window->pageValues();
+        const QString setFileBefore = environment->readFile(setFilePath());
+
+        QStringList messages;
+        if (kind == QLatin1String("folder")) {
+            // The file dialog opens a folder instead of choosing it; what it
+            // leads to is the load.
+            QString problem;
+            QVERIFY(!window->loadSettingsFile(path, false, &problem));
+            messages << problem;
+        } else {
+            ModalDriver driver(window, {QStringLiteral("file:") + path});
+            window->ui->pushButton_open_settings->click();
+            messages = driver.messages;
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QFileInfo(path).fileName()), qPrintable(messages.first()));
+        QVERIFY2(!messages.first().contains(QCoreApplication::translate("MainWindow", "is not a settings file")),
+                 qPrintable(messages.first()));
+        QCOMPARE(window->pageValues(), before);
+        QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
+
+    // A save, a recording or a log download never writes into a pipe or puts
+    // a file in its place.
+    void savingOverAPipeIsRefused()
+    {
+        const QString path = folder + QStringLiteral("/saved-pipe.orv2");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QStringList messages = saveTo(path);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QFileInfo(path).fileName()), qPrintable(messages.first()));
+        QVERIFY(!messages.first().contains(QCoreApplication::translate("MainWindow", "Settings were successfully saved")));
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+    }
+
+    // A file of the earlier program, its Cyrillic texts in Windows-1251, opens
+    // with a notice and shows its values; a save writes UTF-8 again.
+    void fileOfTheEarlierProgram()
+    {
+        PageState::setAll(window, 0);
+        window->ui->lineEdit_id_protocol->setText(QStringLiteral("Привет, мир"));
+        window->ui->lineEdit_phone_number_2->setText(QStringLiteral("+79001234567"));
+        const QString utf8Path = folder + QStringLiteral("/current.orv2");
+        saveTo(utf8Path);
+        const QVariantMap saved = window->pageValues();
+        const QString text = environment->readFile(utf8Path);
+        QVERIFY(text.contains(QStringLiteral("Привет, мир")));
+        const QString path = folder + QStringLiteral("/earlier.orv2");
+        environment->writeFile(path, QTextCodec::codecForName("Windows-1251")->fromUnicode(text));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(earlier.readAll()).contains(QChar::ReplacementCharacter));
+
+        PageState::setAll(window, 1);
+        QVERIFY(window->pageValues() != saved);
+        ModalDriver driver(window, {QStringLiteral("file:") + path});
+        window->ui->pushButton_open_settings->click();
+        QCOMPARE(driver.messages.size(), 2);
+        const QString notice = QCoreApplication::translate(
+                "MainWindow", "The file\n%1\nwas written by the earlier program\nand was read in its code page");
+        QVERIFY2(driver.messages.first().contains(notice.arg(QStringLiteral("earlier.orv2"))),
+                 qPrintable(driver.messages.first()));
+        QVERIFY(driver.messages.last().contains(
+                QCoreApplication::translate("MainWindow", "The configuration file is successfully\nloaded into the program")));
+        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("Привет, мир"));
+        QCOMPARE(window->pageValues(), saved);
+
+        const QString again = folder + QStringLiteral("/again.orv2");
+        saveTo(again);
+        QCOMPARE(environment->readFile(again), text);
     }
 
     // Another settings version loads with a warning; an older file that names

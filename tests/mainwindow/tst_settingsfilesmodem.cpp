@@ -4,7 +4,7 @@
 #include "settingspagestate.h"
 #include "../writing/writingsession.h"
 
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
 #include <QtTest>
 

@@ -3,6 +3,7 @@
 // reference.
 #include "modemwindow.h"
 
+#include "app/crashsignals.h"
 #include "app/setfile.h"
 #include "dialogs/clientsettings.h"
 #include "link/ucs2hex.h"
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <sys/resource.h>
 
 class SnapshotModemTest : public QObject
 {
@@ -73,6 +76,38 @@ private slots:
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
         smsText->setText(QStringLiteral("after unplugging"));
         QVERIFY(!checkMarks(window));
+    }
+
+    // A read whose snapshot the file system cuts short (the file-size limit
+    // here; a full disk alike) ends as failed, and leaves no configuration
+    // file shorter than it was.
+    void readThatCannotStoreItsSnapshot()
+    {
+        // As the program's start-up does.
+        CrashSignals::ignoreFileSizeLimitSignal();
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        RetiredAtEnd retired{window};
+        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        const QMap<QString, qint64> sizes = fileSizes(environment.config());
+        QVERIFY(sizes.value(QStringLiteral("set_file.ini")) > 1024);
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QString result = readSettings(window);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QCOMPARE(result, QStringLiteral("Reading settings\n")
+                         + QCoreApplication::translate("MainWindow", "Error reading settings\nThe settings cannot be "
+                                                                     "stored:\nset_file.ini was not written"));
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            QVERIFY2(QFileInfo(environment.config(it.key())).size() >= it.value(), qPrintable(it.key()));
     }
 
     // What a read filled in is the reference: the check finds nothing, also

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 TestEnvironment::TestEnvironment()
 {
     QDir().mkpath(home() + QStringLiteral("/config"));
@@ -68,4 +70,20 @@ bool waitForFileContaining(const QString &path, const QString &text, int timeout
         QTest::qWait(50);
     }
     return false;
+}
+
+QString pathStatus(const QString &path)
+{
+    struct stat s {};
+    if (::lstat(QFile::encodeName(path).constData(), &s) != 0)
+        return path + QStringLiteral(": missing");
+    return QStringLiteral("%1: mode %2, size %3, device %4").arg(path).arg(s.st_mode, 0, 8).arg(s.st_size).arg(s.st_rdev);
+}
+
+QMap<QString, qint64> fileSizes(const QString &folder)
+{
+    QMap<QString, qint64> sizes;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        sizes.insert(file.fileName(), file.size());
+    return sizes;
 }

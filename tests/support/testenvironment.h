@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -32,6 +33,12 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// What lstat says of a path (a link itself, not what it points at): its kind
+// and mode, size and device number, to compare before and after.
+QString pathStatus(const QString &path);
+// The size of each file in a folder, by name.
+QMap<QString, qint64> fileSizes(const QString &folder);
 
 // Waits for text to appear in a file, processing events; true when it did.
 bool waitForFileContaining(const QString &path, const QString &text, int timeoutMs);

@@ -78,6 +78,8 @@ tr("The file\n%1\nis not a settings file", "Файл\n%1\nне является 
 tr("The file\n%1\nis too large to be\na settings file", "Файл\n%1\nслишком велик\nдля файла настроек", SAME)
 tr("The settings file\n%1\nbreaks off before its end", "Файл настроек\n%1\nобрывается раньше конца", SAME)
 tr("The settings file\n%1\nis damaged at record %2", "Файл настроек\n%1\nповреждён в записи %2", SAME)
+tr("Error reading settings\nThe settings cannot be stored:\nset_file.ini was not written", "Ошибка чтения настроек\nНастройки не удалось сохранить:\nфайл set_file.ini не записан", SAME)
+tr("The file\n%1\nwas written by the earlier program\nand was read in its code page", "Файл\n%1\nзаписан прежней программой\nи прочитан в её кодировке", SAME)
 tr("The settings were not saved to\n%1:\n%2", "Настройки не сохранены в\n%1:\n%2", SAME)
 tr("The operator profile is not configured.\nGo to operator selection?", "Профиль оператора не настроен.\nПерейти к выбору оператора?", SAME)
 tr("Time, s", "Время, сек", SAME)
@@ -145,6 +147,15 @@ tr("Error reading logs\nThe modem refused the request", "Ошибка чтени
 tr("Error reading logs\nThe file cannot be written", "Ошибка чтения лога\nНе удалось записать файл", SAME)
 # The advice of the recording button's hint, in Russian in both languages.
 absent('<br><br>Не рекомендуется сохранять файлы в корень диска "С" и в системные папки')
+
+# A path the user names that holds no regular file.
+context('FileKind')
+
+tr("%1\nis a folder, not a file", "%1\nэто папка, а не файл", SAME)
+tr("%1\nis a named pipe, not a file", "%1\nэто именованный канал, а не файл", SAME)
+tr("%1\nis a device, not a file", "%1\nэто устройство, а не файл", SAME)
+tr("%1\nis a socket, not a file", "%1\nэто сокет, а не файл", SAME)
+tr("%1\nis not a regular file", "%1\nне является обычным файлом", SAME)
 
 # Translated before any catalogue is in force, so they stay Russian.
 context('QObject')

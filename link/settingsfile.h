@@ -5,12 +5,17 @@
 #include <QString>
 #include <QVector>
 
+#include "app/textfile.h"
+
 // A settings file (.orv2): one line of records, each the length of its command
 // in four digits (UTF-16 code units), the command "at$" + key + "=" + value and
 // the end mark "%%%OK^^^", then the trailer "0011at$boot_end%%%OK" and
 // " | api_ver=" with the settings version. Files of older versions end without
 // the version and carry the modem software in an "at$orv_soft=" record.
-// The file is UTF-8.
+// The file is UTF-8. The earlier program wrote non-ASCII text in the system's
+// 8-bit code page, for the Russian systems it served Windows-1251: a file that
+// is no UTF-8 is read in that code page when every record, its length and its
+// end mark hold in that reading.
 namespace SettingsFileFormat {
 
 // The settings version this program writes and supports.
@@ -40,6 +45,7 @@ public:
     enum class Problem {
         None,
         Unreadable,      // cannot be opened or read
+        NotAFile,        // a folder, pipe, device or socket: not opened at all
         Oversized,       // larger than SettingsFileFormat::maximumSize
         NotSettingsFile, // binary (a NUL byte, no UTF-8), or text that is no record
         Truncated,       // ends inside a record, or before its end record
@@ -53,7 +59,8 @@ public:
         bool operator==(const Record &other) const { return key == other.key && value == other.value; }
     };
 
-    // Reads the file at path; a file larger than the limit is not read.
+    // Reads the file at path; a file larger than the limit is not read, and a
+    // path that holds no regular file is not even opened.
     static SettingsFile read(const QString &path);
     // Reads the bytes of a file.
     static SettingsFile parse(const QByteArray &bytes);
@@ -67,6 +74,12 @@ public:
     // record (counted from 1) where the file goes wrong.
     QString problemReason() const { return m_reason; }
     int problemRecord() const { return m_problemRecord; }
+    // For NotAFile: what the path holds.
+    FileKind problemFileKind() const { return m_fileKind; }
+
+    // The file is no UTF-8 and was read as one of the earlier program
+    // (Windows-1251).
+    bool readAsEarlierProgram() const { return m_earlierProgram; }
 
     // Every record in file order ("Error" stand-ins are skipped).
     const QVector<Record> &records() const { return m_records; }
@@ -93,7 +106,11 @@ private:
     class Parser;
     friend class Parser;
 
+    static SettingsFile parseAs(const QString &text, bool earlierProgram);
+
     Problem m_problem = Problem::None;
+    FileKind m_fileKind = FileKind::Regular;
+    bool m_earlierProgram = false;
     QString m_reason;
     int m_problemRecord = 0;
     QVector<Record> m_records;

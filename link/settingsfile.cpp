@@ -104,7 +104,9 @@ QString trailer()
 class SettingsFile::Parser
 {
 public:
-    Parser(const QString &text, SettingsFile &file) : t(text), f(file) {}
+    // Strict: every record's length must hold, as it does in a file the program
+    // wrote; a reading in another code page is trusted only then.
+    Parser(const QString &text, SettingsFile &file, bool strict) : t(text), f(file), strict(strict) {}
 
     void run()
     {
@@ -197,6 +199,8 @@ private:
         int valueEnd = commandBegin + length;
         const bool lengthHolds = valueEnd >= valueBegin && t.midRef(valueEnd, endMarkText.size()) == endMarkText;
         if (!lengthHolds) {
+            if (strict)
+                return fail(Problem::Malformed);
             valueEnd = t.indexOf(endMarkText, valueBegin);
             const int stop = valueEnd < 0 ? t.size() : valueEnd;
             if (recordHeadIn(t.midRef(valueBegin, stop - valueBegin)) >= 0)
@@ -245,6 +249,7 @@ private:
 
     const QString &t;
     SettingsFile &f;
+    const bool strict;
     int pos = 0;
     int recordNumber = 0;
 };
@@ -259,9 +264,16 @@ SettingsFile SettingsFile::refused(Problem problem, const QString &reason)
 
 SettingsFile SettingsFile::read(const QString &path)
 {
+    const FileKind kind = fileKind(path);
+    if (kind != FileKind::Regular && kind != FileKind::Missing) {
+        SettingsFile file = refused(Problem::NotAFile);
+        file.m_fileKind = kind;
+        return file;
+    }
     QFile device(path);
-    if (!device.open(QIODevice::ReadOnly))
-        return refused(Problem::Unreadable, device.errorString());
+    QString error;
+    if (!openRegularFile(device, &error))
+        return refused(Problem::Unreadable, error);
     if (device.size() > SettingsFileFormat::maximumSize)
         return refused(Problem::Oversized);
     // Not every file knows its size beforehand (a pipe, a device).
@@ -281,12 +293,19 @@ SettingsFile SettingsFile::parse(const QByteArray &bytes)
         return refused(Problem::NotSettingsFile);
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0)
-        return refused(Problem::NotSettingsFile);
-    if (state.remainingChars > 0)
-        return refused(Problem::Truncated);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return parseAs(text, false);
+    const SettingsFile earlier = parseAs(QTextCodec::codecForName("Windows-1251")->toUnicode(bytes), true);
+    if (earlier.isValid())
+        return earlier;
+    return refused(state.invalidChars > 0 ? Problem::NotSettingsFile : Problem::Truncated);
+}
+
+SettingsFile SettingsFile::parseAs(const QString &text, bool earlierProgram)
+{
     SettingsFile file;
-    Parser(text, file).run();
+    file.m_earlierProgram = earlierProgram;
+    Parser(text, file, earlierProgram).run();
     if (!file.isValid()) {
         file.m_records.clear();
         file.m_firstByKey.clear();

@@ -1,11 +1,15 @@
 // The settings-file format apart from any window: records, the trailer, and the
 // reader that takes a file by its structure and refuses what is no whole,
 // well-formed settings file.
-#include "writer/settingsfile.h"
+#include "link/settingsfile.h"
 
+#include <QLocalServer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +26,11 @@ const QString trailer = QStringLiteral("0011at$boot_end%%%OK | api_ver=22");
 QByteArray file(const QString &records, const QString &end = trailer)
 {
     return (records + end).toUtf8();
+}
+
+QByteArray inWindows1251(const QString &text)
+{
+    return QTextCodec::codecForName("Windows-1251")->fromUnicode(text);
 }
 
 } // namespace
@@ -230,7 +239,6 @@ private slots:
         SettingsFile f = SettingsFile::read(path);
         QCOMPARE(f.problem(), Problem::Unreadable);
         QVERIFY(!f.problemReason().isEmpty());
-        QCOMPARE(SettingsFile::read(dir.path()).problem(), Problem::Unreadable);
 
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -252,6 +260,84 @@ private slots:
             QCOMPARE(f.problem(), Problem::Unreadable);
             QVERIFY(!f.problemReason().isEmpty());
         }
+    }
+
+    // What is no regular file is refused before it is opened: a pipe without a
+    // writer would block the reader for good. A link to a file is the file.
+    void pathsThatHoldNoFile()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.orv2"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QLocalServer socket;
+        QVERIFY(socket.listen(dir.filePath(QStringLiteral("socket.orv2"))));
+        const QString regular = dir.filePath(QStringLiteral("a.orv2"));
+        QFile out(regular);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file(rec(QStringLiteral("at$sim_rtn=20"))));
+        out.close();
+        const QString link = dir.filePath(QStringLiteral("link.orv2"));
+        QVERIFY(QFile::link(regular, link));
+        const QString linkToFifo = dir.filePath(QStringLiteral("pipe-link.orv2"));
+        QVERIFY(QFile::link(fifo, linkToFifo));
+
+        const QVector<QPair<QString, FileKind>> refused = {{fifo, FileKind::Pipe},
+                                                           {linkToFifo, FileKind::Pipe},
+                                                           {QStringLiteral("/dev/null"), FileKind::Device},
+                                                           {dir.path(), FileKind::Folder},
+                                                           {socket.fullServerName(), FileKind::Socket}};
+        for (const auto &[path, kind] : refused) {
+            const SettingsFile f = SettingsFile::read(path);
+            QCOMPARE(f.problem(), Problem::NotAFile);
+            QCOMPARE(f.problemFileKind(), kind);
+        }
+        const SettingsFile f = SettingsFile::read(link);
+        QVERIFY(f.isValid());
+        QCOMPARE(f.value(QStringLiteral("sim_rtn")), QStringLiteral("20"));
+    }
+
+    // The earlier program wrote its non-ASCII texts in Windows-1251. Such a
+    // file is read in that code page when every record holds there; anything
+    // else that is no UTF-8 is still refused.
+    void filesOfTheEarlierProgram_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        const QString cyrillic = rec(QStringLiteral("at$id_text1=Привет, мир")) + rec(QStringLiteral("at$sim_rtn=20"))
+                + rec(QStringLiteral("at$tel_txt1=Иван Петров"));
+        QTest::newRow("Cyrillic texts") << inWindows1251(cyrillic + trailer) << true;
+        QTest::newRow("an older file without the version")
+                << inWindows1251(cyrillic + rec(QStringLiteral("at$orv_soft=2.2-0.1")) + QStringLiteral("0011at$boot_end%%%OK"))
+                << true;
+        // A length that does not hold would be taken in UTF-8 as a hand edit;
+        // in another code page it shows the reading is not the file's.
+        QTest::newRow("a length that does not hold")
+                << inWindows1251(QStringLiteral("0020at$id_text1=Привет%%%OK^^^") + trailer) << false;
+        QTest::newRow("cut short") << inWindows1251(cyrillic).left(cyrillic.size() - 3) << false;
+        QByteArray noise(4096, Qt::Uninitialized);
+        QRandomGenerator generator(36);
+        for (char &c : noise)
+            c = char(1 + generator.bounded(255));
+        QTest::newRow("random bytes") << noise << false;
+        QTest::newRow("random bytes after a record") << (inWindows1251(cyrillic) + noise) << false;
+    }
+
+    void filesOfTheEarlierProgram()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        const SettingsFile f = SettingsFile::parse(bytes);
+        QCOMPARE(f.isValid(), valid);
+        if (!valid) {
+            QVERIFY(f.records().isEmpty());
+            return;
+        }
+        QVERIFY(f.readAsEarlierProgram());
+        QCOMPARE(f.value(QStringLiteral("id_text1")), QStringLiteral("Привет, мир"));
+        QCOMPARE(f.value(QStringLiteral("tel_txt1")), QStringLiteral("Иван Петров"));
+        QCOMPARE(f.value(QStringLiteral("sim_rtn")), QStringLiteral("20"));
+        // A file of this program is UTF-8 and read as such.
+        QVERIFY(!SettingsFile::parse(SettingsFile::compose(f.records(), nullptr).toUtf8()).readAsEarlierProgram());
     }
 
     // What a file holds, written again, reads back the same.
