@@ -7,7 +7,9 @@
 // come from the serial library (ttyUSB*, ttyACM* take the part of "COM" names);
 // each symbolic link in the folder named by TARVELO_PORTS_DIR is listed too: its
 // name is the port's name, its target the device to open, and its description is
-// read from "<name>.description" beside it.
+// read from "<name>.description" beside it. The serial library's part is kept
+// between listings until the system's device folder changes (see ports.cpp),
+// so listing every second costs next to nothing; safe from any thread.
 struct SerialPortEntry
 {
     QString name;

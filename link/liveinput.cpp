@@ -202,3 +202,30 @@ QString LiveInputSplitter::breakLongLines(const QString &text)
     }
     return broken;
 }
+
+void LiveLineBatch::addRaw(const QString &line, bool recorded)
+{
+    m_raw.append(line);
+    if (recorded)
+        m_recorded.append(line);
+}
+
+void LiveLineBatch::addReadable(const QString &line)
+{
+    m_readable.append(line);
+}
+
+LiveLineBatch::Delivery LiveLineBatch::take()
+{
+    Delivery delivery{viewText(m_raw), viewText(m_readable), m_recorded};
+    m_raw.clear();
+    m_readable.clear();
+    m_recorded.clear();
+    return delivery;
+}
+
+QString LiveLineBatch::viewText(const QStringList &lines) const
+{
+    const int skipped = m_viewLimit > 0 ? std::max(0, int(lines.size()) - m_viewLimit) : 0;
+    return lines.mid(skipped).join(QLatin1Char('\n'));
+}

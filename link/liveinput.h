@@ -76,3 +76,35 @@ private:
     bool m_lineCut = false;     // pieces of the current line have gone on already
     bool m_secretInLine = false; // one of them held a secret's key
 };
+
+// The live lines on their way to the log views and the recording. A modem
+// that talks fast sends thousands of lines a second; laid out one by one they
+// would keep the window busy, so they are gathered and handed on together a
+// few times a second. The recording takes every line it was given; a view
+// shows at most its limit of lines, so older lines of one delivery are left out
+// of the view's text (they would drop out of it at once).
+class LiveLineBatch
+{
+public:
+    // No limit (0) keeps every line for the views too.
+    void setViewLimit(int lines) { m_viewLimit = lines; }
+    void addRaw(const QString &line, bool recorded);
+    void addReadable(const QString &line);
+    bool isEmpty() const { return m_raw.isEmpty() && m_readable.isEmpty(); }
+
+    struct Delivery
+    {
+        QString raw;      // the raw view's new lines, joined by "\n"; empty for none
+        QString readable; // the readable view's, the same way
+        QStringList recorded;
+    };
+    Delivery take();
+
+private:
+    QString viewText(const QStringList &lines) const;
+
+    int m_viewLimit = 0;
+    QStringList m_raw;
+    QStringList m_readable;
+    QStringList m_recorded;
+};

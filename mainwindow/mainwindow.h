@@ -696,6 +696,9 @@ public:
     void printToLog(QString text);
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
+    const QJsonObject *currentDeviceLogTable();
+    QString translatedLine(const QString &line, const QJsonObject *table);
+    void deliverLiveLines();
     void emitLogLine(const QString &line);
     void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
@@ -703,7 +706,7 @@ public:
     void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long
     // one) arrives here, with the stamp of the chunk that completed it.
-    void takeLiveLine(const QString &stamp, const LiveLine &line);
+    void takeLiveLine(const QString &stamp, const LiveLine &line, const QJsonObject *table);
     EventLogResult convertEventLog();
     void statusDataProcessing(QString text);
     void setupCsqPlot();
@@ -1054,6 +1057,9 @@ private:
     mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.
     LiveInputSplitter liveInput;
+    // Its lines until the next delivery to the views and the recording.
+    LiveLineBatch liveLines;
+    QTimer *liveLinesTimer = nullptr;
     // What the fold preparation found, for the completion to restore: the live
     // reader attached and which polls were running.
     struct FoldPause

@@ -30,6 +30,7 @@ namespace {
 // Lines a full log view drops at a time.
 const int linesDroppedTogether = 100;
 
+const int liveDeliveryMs = 50;
 const int csqPollMs = 5000;
 const int csqSoonMs = 1000;
 const int statusSoonMs = 5000;
@@ -87,6 +88,12 @@ void MainWindow::setupLogs()
                             },
                             [this] { CSDclearOperatorData(); },
                             [this] { rebootOperatorData(); }});
+    // Often enough to read as live, seldom enough that a flood of lines is laid
+    // out in a few large steps.
+    liveLinesTimer = new QTimer(this);
+    liveLinesTimer->setSingleShot(true);
+    liveLinesTimer->setInterval(liveDeliveryMs);
+    connect(liveLinesTimer, &QTimer::timeout, this, &MainWindow::deliverLiveLines);
     modemLogSilenceTimer = new QTimer(this);
     modemLogSilenceTimer->setSingleShot(true);
     connect(modemLogSilenceTimer, &QTimer::timeout, this,
@@ -100,6 +107,8 @@ void MainWindow::writeToRecording(const QString &text)
 {
     if (!logToFile)
         return;
+    // Live lines that arrived earlier go first.
+    deliverLiveLines();
     sessionLogStream << maskSecrets(text) << '\n';
     sessionLogStream.flush();
 }
@@ -108,6 +117,7 @@ void MainWindow::writeToRecording(const QString &text)
 // view and the recording.
 void MainWindow::writeRawLog(const QString &shown)
 {
+    deliverLiveLines();
     ui->plainTextEdit_logs->appendPlainText(shown);
     writeToRecording(shown);
 }
@@ -129,22 +139,34 @@ void MainWindow::emitLogLine(const QString &line)
     translateLogLine(line);
 }
 
+void MainWindow::translateLogLine(const QString &line)
+{
+    const QString readable = translatedLine(line, currentDeviceLogTable());
+    if (readable.isEmpty())
+        return;
+    deliverLiveLines();
+    ui->plainTextEdit_translated_logs->appendPlainText(readable);
+}
+
 // The readable view shows a line only when device_log.json has a message for
 // it. The table is read again only when the file has changed, so the user's
-// edits apply from the next line, and a broken file is reported once.
-void MainWindow::translateLogLine(const QString &line)
+// edits apply from the next line (of the modem's, from the next chunk read),
+// and a broken file is reported once.
+const QJsonObject *MainWindow::currentDeviceLogTable()
 {
     if (!deviceLogTable)
         deviceLogTable = std::make_unique<JsonTableFile>(configDir + QStringLiteral("device_log.json"), deviceLogResource);
-    const QJsonObject *table = deviceLogTable->current();
+    return deviceLogTable->current();
+}
+
+QString MainWindow::translatedLine(const QString &line, const QJsonObject *table)
+{
     if (!table)
-        return;
+        return QString();
     logTranslator.setLanguage(language);
     logTranslator.setModelCode(modelCode);
     logTranslator.setPortName(portName);
-    const QString readable = logTranslator.translateStampedLine(line, *table);
-    if (!readable.isEmpty())
-        ui->plainTextEdit_translated_logs->appendPlainText(readable);
+    return logTranslator.translateStampedLine(line, *table);
 }
 
 void MainWindow::printToLog(QString text)
@@ -176,24 +198,52 @@ void MainWindow::printOwnEvent(QString text)
 }
 
 // Only what is new is split: the unfinished line is kept by the splitter, never
-// scanned again.
+// scanned again. Each line is translated and looked at for reports at once;
+// only its way into the views and the recording waits for the next delivery.
 void MainWindow::appendPortText(const QString &stamp, const QString &text)
 {
     const QList<LiveLine> lines = liveInput.takeLines(text);
     if (lines.isEmpty())
         return;
+    // Looking whether the table has changed costs more than translating a
+    // line: once for the lines of a chunk, which arrived together.
+    const QJsonObject *table = currentDeviceLogTable();
     for (const LiveLine &line : lines)
-        takeLiveLine(stamp, line);
-    processUiEventsIfIdle();
+        takeLiveLine(stamp, line, table);
 }
 
-// The raw view, the recording and the translation show every line and piece;
+// The raw view, the recording and the translation have every line and piece;
 // only a whole line can be a report of the modem's state.
-void MainWindow::takeLiveLine(const QString &stamp, const LiveLine &line)
+void MainWindow::takeLiveLine(const QString &stamp, const LiveLine &line, const QJsonObject *table)
 {
-    emitLogLine(stamp + line.shown());
+    const QString shown = stamp + line.shown();
+    liveLines.addRaw(shown, logToFile);
+    const QString readable = translatedLine(shown, table);
+    if (!readable.isEmpty())
+        liveLines.addReadable(readable);
+    if (!liveLinesTimer->isActive())
+        liveLinesTimer->start();
     if (line.isWhole())
         takeLiveReport(line.text);
+}
+
+// Hands the gathered live lines to the views and the recording; anything else
+// written there calls this first, so every line keeps its place.
+void MainWindow::deliverLiveLines()
+{
+    if (liveLines.isEmpty())
+        return;
+    liveLinesTimer->stop();
+    const LiveLineBatch::Delivery delivery = liveLines.take();
+    if (!delivery.raw.isEmpty())
+        ui->plainTextEdit_logs->appendPlainText(delivery.raw);
+    if (!delivery.readable.isEmpty())
+        ui->plainTextEdit_translated_logs->appendPlainText(delivery.readable);
+    if (logToFile && !delivery.recorded.isEmpty()) {
+        for (const QString &line : delivery.recorded)
+            sessionLogStream << line << '\n';
+        sessionLogStream.flush();
+    }
 }
 
 // Each view keeps the form's limit of lines but drops its oldest ones a hundred
@@ -206,6 +256,7 @@ void MainWindow::boundLogViews()
         if (limit <= 0)
             continue;
         view->setMaximumBlockCount(0);
+        liveLines.setViewLimit(limit);
         QTextDocument *document = view->document();
         connect(document, &QTextDocument::blockCountChanged, view, [document, limit](int count) {
             if (count <= limit)
@@ -416,6 +467,7 @@ void MainWindow::finishModemLogRead(ModemLogEnd end, const QString &stamp)
         break;
     }
     showOperationResult(tr("Reading logs"), text, succeeded);
+    deliverLiveLines();
     ui->plainTextEdit_logs->appendPlainText(stamp + QLatin1Char(' '));
     getCsq();
     ui->toolButton_read_logs_from_modem->setChecked(false);

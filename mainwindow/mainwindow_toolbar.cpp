@@ -352,6 +352,8 @@ void MainWindow::on_pushButton_switch_hint_clicked(bool checked)
 
 void MainWindow::on_toolButton_clear_logs_clicked()
 {
+    // Lines that arrived before the click go with the rest.
+    deliverLiveLines();
     if (ui->stackedWidget_logs->currentIndex() == 0)
         ui->plainTextEdit_translated_logs->clear();
     else

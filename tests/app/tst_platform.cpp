@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QLocalServer>
+#include <QSerialPortInfo>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -134,6 +135,22 @@ private slots:
         qunsetenv("TARVELO_PORTS_DIR");
         for (const SerialPortEntry &port : listSerialPorts())
             QVERIFY(!port.devicePath.isEmpty());
+    }
+
+    // The system's ports are kept between listings until the device folder
+    // changes: a listing kept must still be the serial library's.
+    void systemPortsAreTheSerialLibrarys()
+    {
+        qunsetenv("TARVELO_PORTS_DIR");
+        QStringList library;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            library << info.portName() + QLatin1Char('|') + info.description() + QLatin1Char('|') + info.systemLocation();
+        for (int listing = 0; listing < 3; ++listing) {
+            QStringList listed;
+            for (const SerialPortEntry &port : listSerialPorts())
+                listed << port.name + QLatin1Char('|') + port.description + QLatin1Char('|') + port.devicePath;
+            QCOMPARE(listed, library);
+        }
     }
 
     void detachedStartUsesThePlainName()

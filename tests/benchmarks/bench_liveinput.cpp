@@ -1,6 +1,12 @@
 // What a hostile device on the line costs the program, measured exactly:
+//  - a modem flooding live output at 1 MB/s for 15 s, with random bytes and
+//    with one line that never ends: CPU share of one core of the shown window,
+//    beside the floor of a plain port object reading the same bytes and
+//    throwing them away (goal 25% of a core), and the longest the event loop
+//    was held up meanwhile (limit 200 ms);
 //  - probing a device that never echoes for 15 s: CPU share of one core, beside
-//    the same window idle without any port (limit 5%);
+//    a plain port object probing it the same way, a query every 2 s and a
+//    pause of 1 s between (limit 5%);
 //  - 4 MB and 16 MB of live output without a line end, each in a process of its
 //    own: CPU time, the longest the event loop was held up, peak memory above
 //    the connected window, the view switch afterwards; beside the floor of
@@ -9,8 +15,8 @@
 //    100 MB above, view switch under 200 ms);
 //  - random bytes for 30 s: memory after 10, 20 and 30 s beside the connected
 //    window's, and the longest hold-up of the loop.
-// Run by scripts/run-benchmarks.sh; arguments "probe", "flood" or "noise" run
-// one part only.
+// Run by scripts/run-benchmarks.sh; arguments "rate", "probe", "flood" or
+// "noise" run one part only.
 #include "liveoutputscenes.h"
 #include "loadprobe.h"
 #include "mainwindowharness.h"
@@ -68,35 +74,166 @@ double cpuShareOver(int milliseconds)
     return (LoadProbe::processCpuMs() - before) / double(wall.elapsed());
 }
 
+// The floor of a probe: a plain port object that opens the port, asks for the
+// name, waits the probe's 2 s for an answer and closes it, a second between.
+double plainProbingShare(const SimulatedModem &modem, int milliseconds)
+{
+    QSerialPort port;
+    port.setPortName(findSerialPort(modem.portName()).devicePath);
+    const double before = LoadProbe::processCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < milliseconds) {
+        if (port.open(QIODevice::ReadWrite)) {
+            port.write("at$orv_name?\r");
+            QByteArray answer;
+            QDeadlineTimer probe(2000);
+            while (!probe.hasExpired() && !answer.contains("OK")) {
+                port.waitForReadyRead(int(std::max<qint64>(1, probe.remainingTime())));
+                answer += port.readAll();
+            }
+            port.close();
+        }
+        QTest::qWait(1000);
+    }
+    return (LoadProbe::processCpuMs() - before) / double(wall.elapsed());
+}
+
+bool startDeviceWithoutEcho(SimulatedModem *modem)
+{
+    modem->addMisbehaviour(QStringLiteral("* noecho"));
+    if (modem->start())
+        return true;
+    print("   the simulator did not start\n");
+    withinLimits = false;
+    return false;
+}
+
 void benchProbe()
 {
     const int measureMs = 15000;
     print("== probing a device that never echoes, %d s\n", measureMs / 1000);
-    double idle = 0;
+    double floor = 0;
     {
         TestEnvironment environment;
-        MainWindow *window = startMainWindow(environment);
-        WindowScene scene{window};
-        // Past its start-up, as the probing window is past its first probe.
-        QTest::qWait(5000);
-        idle = cpuShareOver(measureMs);
+        environment.applyToThisProcess();
+        SimulatedModem modem(environment);
+        if (!startDeviceWithoutEcho(&modem))
+            return;
+        floor = plainProbingShare(modem, measureMs);
     }
     TestEnvironment environment;
     SimulatedModem modem(environment);
-    modem.addMisbehaviour(QStringLiteral("* noecho"));
-    if (!modem.start()) {
-        print("   the simulator did not start\n");
-        withinLimits = false;
+    if (!startDeviceWithoutEcho(&modem))
         return;
-    }
     MainWindow *window = startMainWindow(environment);
     WindowScene scene{window};
     modem.waitForCommand("at$orv_name?", 10000);
     const double probing = cpuShareOver(measureMs);
     const int probes = modem.receivedCommands().count("at$orv_name?");
-    print("   CPU: %.2f%% of one core over %d probes (floor, the window idle without a port: %.2f%%); "
-          "limit 5%%: %s\n",
-          probing * 100, probes, idle * 100, judge(probing <= 0.05));
+    print("   CPU: %.2f%% of one core over %d probes (floor, a plain port object probing the same way: %.2f%%, "
+          "ratio %.1f); limit 5%%: %s\n",
+          probing * 100, probes, floor * 100, floor > 0 ? probing / floor : 0.0, judge(probing <= 0.05));
+}
+
+// The floor of live output: a quiet modem and a plain port object that reads
+// what comes and throws it away.
+struct DiscardingScene
+{
+    TestEnvironment environment;
+    SimulatedModem modem{environment};
+    QSerialPort port;
+    qint64 received = 0;
+
+    bool start()
+    {
+        environment.applyToThisProcess();
+        keepQuiet(&modem);
+        if (!modem.start())
+            return false;
+        port.setPortName(findSerialPort(modem.portName()).devicePath);
+        port.setReadBufferSize(4096);
+        QObject::connect(&port, &QSerialPort::readyRead, [this] { takeWaiting(); });
+        return port.open(QIODevice::ReadWrite);
+    }
+    void takeWaiting() { received += port.readAll().size(); }
+};
+
+// Live output at a modem's full pace: "rate noise|line" measures the shown
+// window, "rate-floor noise|line" the plain port object; each prints one line.
+const qint64 liveBytesPerSecond = 1000 * 1000;
+const int liveMeasureMs = 15000;
+const int liveLatencyMs = 5000;
+const double liveGoalShare = 0.25;
+
+// Starts the modem's output: random bytes, or one line without an end, for
+// longer than it is measured.
+bool startLiveOutput(SimulatedModem *modem, const QString &kind, int milliseconds)
+{
+    const QString rate = QStringLiteral(" rate=%1").arg(liveBytesPerSecond);
+    if (kind == QLatin1String("noise"))
+        return modem->control(QStringLiteral("noise for=%1").arg(milliseconds) + rate);
+    return modem->control(QStringLiteral("flood %1").arg(liveBytesPerSecond * milliseconds / 1000) + rate);
+}
+
+// Bytes this process has read so far (/proc/self/io), to tell the pace it kept.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+int runLiveRate(const QString &kind)
+{
+    ConnectedScene scene;
+    if (!scene.start(connectTimeoutMs))
+        return 1;
+    MainWindow *window = scene.window;
+    QTest::qWait(500);
+    if (!startLiveOutput(&scene.modem, kind, liveMeasureMs + liveLatencyMs + 5000))
+        return 1;
+    // A moment to reach the pace, then the cost; then the hold-ups, measured
+    // by a zero-timer (which itself keeps the CPU busy).
+    QTest::qWait(1000);
+    const qint64 readBefore = bytesReadSoFar();
+    const double cpuBefore = LoadProbe::processCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(liveMeasureMs);
+    const double share = (LoadProbe::processCpuMs() - cpuBefore) / double(wall.elapsed());
+    const double pace = double(bytesReadSoFar() - readBefore) / double(wall.elapsed()) * 1000.0;
+    LoopLatency latency;
+    latency.start();
+    QTest::qWait(liveLatencyMs);
+    latency.stop();
+    const int shown = int(viewLines(window, true).size());
+    print("figures %.4f %.0f %.1f %.1f %d\n", share, pace, latency.longestWallMs(), latency.longestCpuMs(), shown);
+    return 0;
+}
+
+int runLiveRateFloor(const QString &kind)
+{
+    DiscardingScene scene;
+    if (!scene.start())
+        return 1;
+    const qint64 &received = scene.received;
+    if (!startLiveOutput(&scene.modem, kind, liveMeasureMs + 5000))
+        return 1;
+    QTest::qWait(1000);
+    const qint64 receivedBefore = received;
+    const double cpuBefore = LoadProbe::processCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(liveMeasureMs);
+    const double share = (LoadProbe::processCpuMs() - cpuBefore) / double(wall.elapsed());
+    print("floor %.4f %.0f\n", share, double(received - receivedBefore) / double(wall.elapsed()) * 1000.0);
+    return 0;
 }
 
 // One flood in this process: "flood BYTES" prints the figures on one line.
@@ -175,29 +312,19 @@ int runFlood(qint64 bytes)
 // The floor: the same flood read from the port by a plain port object and thrown away.
 int runFloodFloor(qint64 bytes)
 {
-    TestEnvironment environment;
-    environment.applyToThisProcess();
-    SimulatedModem modem(environment);
-    keepQuiet(&modem);
-    if (!modem.start())
+    DiscardingScene scene;
+    if (!scene.start())
         return 1;
-    QSerialPort port;
-    port.setPortName(findSerialPort(modem.portName()).devicePath);
-    port.setReadBufferSize(4096);
-    if (!port.open(QIODevice::ReadWrite))
-        return 1;
-    qint64 received = 0;
-    QObject::connect(&port, &QSerialPort::readyRead, [&port, &received] { received += port.readAll().size(); });
+    const qint64 &received = scene.received;
     const double cpuBefore = LoadProbe::processCpuMs();
     QElapsedTimer wall;
     wall.start();
-    if (!modem.flood(bytes))
+    if (!scene.modem.flood(bytes))
         return 1;
     QDeadlineTimer deadline(floodDoneTimeoutMs);
     while (received < bytes && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (port.bytesAvailable() > 0)
-            received += port.readAll().size();
+        scene.takeWaiting();
     }
     print("floor %.1f %.1f\n", LoadProbe::processCpuMs() - cpuBefore, double(wall.elapsed()));
     return received >= bytes ? 0 : 1;
@@ -250,6 +377,29 @@ void benchFlood()
     print("   cost of 16 MB over 4 MB: %.2f (linear: 4); limit 5: %s\n", ratio, judge(ratio <= 5));
 }
 
+void benchRate()
+{
+    for (const char *kind : {"noise", "line"}) {
+        const QString name = QString::fromLatin1(kind);
+        print("== %s at %.0f MB/s, %d s\n", name == QLatin1String("noise") ? "random bytes" : "one line without an end",
+              double(liveBytesPerSecond) / 1e6, liveMeasureMs / 1000);
+        const QList<double> f = figuresFromChild({QStringLiteral("rate"), name}, "figures ");
+        const QList<double> floor = figuresFromChild({QStringLiteral("rate-floor"), name}, "floor ");
+        if (f.size() < 5 || floor.size() < 2) {
+            print("   the run failed\n");
+            withinLimits = false;
+            continue;
+        }
+        print("   CPU: %.1f%% of one core, taking in %.2f MB/s (floor, the bytes read and thrown away: %.2f%%, "
+              "%.2f MB/s; ratio %.0f); goal at most %.0f%%: %s\n",
+              f.at(0) * 100, f.at(1) / 1e6, floor.at(0) * 100, floor.at(1) / 1e6,
+              floor.at(0) > 0 ? f.at(0) / floor.at(0) : 0.0, liveGoalShare * 100, judge(f.at(0) <= liveGoalShare));
+        print("      loop held up at most %.0f ms (%.0f ms of its CPU time); limit 200 ms: %s\n", f.at(2), f.at(3),
+              judge(f.at(2) <= 200));
+        print("      raw view: %d lines\n", int(f.at(4)));
+    }
+}
+
 void benchNoise()
 {
     const int noiseMs = 30000;
@@ -299,7 +449,13 @@ int main(int argc, char **argv)
         result = runFlood(arguments.at(1).toLongLong());
     else if (part == QLatin1String("floor") && arguments.size() == 2)
         result = runFloodFloor(arguments.at(1).toLongLong());
+    else if (part == QLatin1String("rate") && arguments.size() == 2)
+        result = runLiveRate(arguments.at(1));
+    else if (part == QLatin1String("rate-floor") && arguments.size() == 2)
+        result = runLiveRateFloor(arguments.at(1));
     else {
+        if (part.isEmpty() || part == QLatin1String("rate"))
+            benchRate();
         if (part.isEmpty() || part == QLatin1String("probe"))
             benchProbe();
         if (part.isEmpty() || part == QLatin1String("flood"))

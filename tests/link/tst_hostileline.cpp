@@ -127,6 +127,54 @@ private slots:
         QCOMPARE(afterStamp(viewLines(window, true).filter(QStringLiteral("SMS: ")).first()), QStringLiteral("SMS: Привет"));
     }
 
+    // Lines that come faster than a view could show them one by one: each is
+    // recorded, in order, and translated; the views end with the newest.
+    void linesOfAFloodAllArrive()
+    {
+        ConnectedScene scene;
+        QVERIFY(scene.start(connectTimeoutMs));
+        MainWindow *window = scene.window;
+        QTemporaryDir folder;
+        Recording recording(window, folder.filePath(QStringLiteral("traffic.log")));
+        const QString translated = QStringLiteral("GSM-модуль включен");
+        const int translatedBefore = viewLines(window, false).filter(translated).size();
+
+        // More lines than a view keeps, in a few bursts; every 500th is one the
+        // readable view translates.
+        const int lineCount = 12000;
+        const int burst = 2400;
+        QStringList sent;
+        for (int first = 1; first <= lineCount; first += burst) {
+            QString text;
+            for (int n = first; n < first + burst; ++n) {
+                const QString line = n % 500 == 0 ? QStringLiteral("GSM: ON") : QStringLiteral("LINE %1").arg(n, 5, 10, QLatin1Char('0'));
+                sent << line;
+                text += line + QStringLiteral("\\r\\n");
+            }
+            QVERIFY(scene.modem.sendRaw(text));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).constLast().endsWith(sent.constLast()), 60000);
+
+        QStringList recorded;
+        for (const QString &line : recording.lines()) {
+            const QString text = afterStamp(line);
+            if (text.startsWith(QLatin1String("LINE ")) || text == QLatin1String("GSM: ON"))
+                recorded << text;
+        }
+        QCOMPARE(recorded, sent);
+
+        QStringList shown;
+        for (const QString &line : viewLines(window, true))
+            shown << afterStamp(line);
+        QVERIFY2(shown.size() <= 10000, qPrintable(QString::number(shown.size())));
+        const QStringList newest = sent.mid(sent.indexOf(shown.first()));
+        QVERIFY2(newest.size() > 9000, qPrintable(shown.first()));
+        QCOMPARE(shown, newest);
+
+        QTRY_COMPARE_WITH_TIMEOUT(viewLines(window, false).filter(translated).size(),
+                                  translatedBefore + lineCount / 500, 5000);
+    }
+
     // A full view drops its oldest lines a hundred at a time: never more than
     // the form's 10,000, never fewer than 9,900, the newest always there.
     void viewsKeepTheirNewestLines()

@@ -124,7 +124,8 @@ private slots:
         QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_status? count=1 split 7 60")));
         window->getDeviceStatus();
         QVERIFY(runUntil([&] { return window->ui->label_current_operator->text() == unnamed; }, 5000));
-        QVERIFY(rawView(window).contains(QStringLiteral("> ^ORV_STATUS:0100FFFF0004")));
+        // The line reaches the view with the next delivery of live lines.
+        QVERIFY(runUntil([&] { return rawView(window).contains(QStringLiteral("> ^ORV_STATUS:0100FFFF0004")); }, 5000));
     }
 
     void stateCodes()

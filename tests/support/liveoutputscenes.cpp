@@ -50,6 +50,18 @@ void stopPolls(MainWindow *window)
     window->csqTimer->stop();
 }
 
+bool ConnectedScene::start(int timeoutMs)
+{
+    keepQuiet(&modem);
+    if (!modem.start())
+        return false;
+    window = startMainWindow(environment);
+    if (!waitUntilConnected(window, timeoutMs))
+        return false;
+    stopPolls(window);
+    return true;
+}
+
 Recording::Recording(MainWindow *window, const QString &path)
     : m_window(window), m_file(path)
 {

@@ -34,6 +34,18 @@ bool waitUntilConnected(MainWindow *window, int timeoutMs);
 void keepQuiet(SimulatedModem *modem);
 void stopPolls(MainWindow *window);
 
+// A modem that sends nothing of its own and the main window connected to it,
+// its polls stopped; the window is retired when the scene ends.
+struct ConnectedScene
+{
+    TestEnvironment environment;
+    SimulatedModem modem{environment};
+    MainWindow *window = nullptr;
+
+    bool start(int timeoutMs);
+    ~ConnectedScene() { retireMainWindow(window); }
+};
+
 // A port-traffic recording into the file, for as long as it lives.
 class Recording
 {

@@ -9,6 +9,9 @@ namespace LoadProbe {
 
 // User and system time of the whole process, in milliseconds.
 double processCpuMs();
+// User and system time of another process, in milliseconds (/proc/PID/stat);
+// negative when it cannot be read.
+double processCpuMs(qint64 pid);
 // CPU time of the calling thread, in milliseconds.
 double threadCpuMs();
 // Resident memory now and at its peak (VmRSS, VmHWM), in kilobytes.

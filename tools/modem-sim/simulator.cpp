@@ -357,53 +357,83 @@ void Simulator::sendLiveLine()
 
 // Hostile live output: "flood BYTES" (digits without a line end), "noise BYTES"
 // (random bytes) at once, or "noise for=MS" as fast as the line takes them for
-// that time. "seed=N" makes the noise repeatable (default 1).
+// that time. "seed=N" makes the noise repeatable (default 1). "rate=N" sends a
+// flood or timed noise at N bytes a second instead.
 bool Simulator::runStreamCommand(const QString &word, const QStringList &arguments, QString *error)
 {
-    const QString usage = word == QLatin1String("flood") ? QStringLiteral("usage: flood BYTES")
-                                                         : QStringLiteral("usage: noise BYTES|for=MS [seed=N]");
+    const bool isFlood = word == QLatin1String("flood");
+    const QString usage = isFlood ? QStringLiteral("usage: flood BYTES [rate=N]")
+                                  : QStringLiteral("usage: noise BYTES|for=MS [seed=N] [rate=N]");
     if (!m_link.isPluggedIn()) {
         *error = QStringLiteral("unplugged");
         return false;
     }
     bool isNumber = false;
     const QString amount = arguments.value(0);
-    const bool forTime = word == QLatin1String("noise") && amount.startsWith(QLatin1String("for="));
+    const bool forTime = !isFlood && amount.startsWith(QLatin1String("for="));
     const qint64 number = (forTime ? amount.mid(4) : amount).toLongLong(&isNumber);
     quint32 seed = 1;
-    bool seedValid = true;
-    if (word == QLatin1String("noise") && arguments.size() > 1) {
-        seedValid = arguments.at(1).startsWith(QLatin1String("seed="));
-        seed = arguments.at(1).mid(5).toUInt(&seedValid);
+    qint64 rate = 0;
+    bool optionsValid = true;
+    for (const QString &option : arguments.mid(1)) {
+        bool valid = false;
+        if (!isFlood && option.startsWith(QLatin1String("seed=")))
+            seed = option.mid(5).toUInt(&valid);
+        else if ((isFlood || forTime) && option.startsWith(QLatin1String("rate=")))
+            rate = option.mid(5).toLongLong(&valid);
+        optionsValid = optionsValid && valid && rate >= 0;
     }
-    if (!isNumber || number < 0 || number > std::numeric_limits<int>::max() || !seedValid
-            || arguments.size() > (word == QLatin1String("noise") ? 2 : 1)) {
+    if (!isNumber || number < 0 || number > std::numeric_limits<int>::max() || !optionsValid
+            || arguments.size() > (isFlood ? 2 : 3)) {
         *error = usage;
         return false;
     }
-    if (word == QLatin1String("flood")) {
+    if (isFlood && rate == 0) {
         m_link.write(floodBytes(int(number)));
         return true;
     }
     m_random.seed(seed);
-    if (!forTime) {
+    if (!isFlood && !forTime) {
         m_link.write(randomBytes(&m_random, number));
         return true;
     }
-    m_noiseUntil.setRemainingTime(number);
+    m_stream = Stream();
+    m_stream.digits = isFlood;
+    m_stream.bytesLeft = isFlood ? number : -1;
+    m_stream.rate = rate;
+    m_stream.started.start();
+    m_noiseUntil = isFlood ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(number);
     m_noiseTimer.start();
     sendNoise();
     return true;
 }
 
+// Tops the output up to what the rate allows by now (or to a backlog the line
+// takes in a moment, without a rate).
 void Simulator::sendNoise()
 {
-    if (m_noiseUntil.hasExpired() || !m_link.isPluggedIn()) {
+    if (m_noiseUntil.hasExpired() || m_stream.bytesLeft == 0 || !m_link.isPluggedIn()) {
         m_noiseTimer.stop();
         return;
     }
-    while (m_link.pendingOutput() < noiseBacklog)
-        m_link.write(randomBytes(&m_random, noiseBlock));
+    for (;;) {
+        qint64 block = noiseBlock;
+        if (m_stream.rate > 0)
+            block = std::min(block, m_stream.rate * m_stream.started.elapsed() / 1000 - m_stream.sent);
+        if (m_stream.bytesLeft >= 0)
+            block = std::min(block, m_stream.bytesLeft);
+        if (block <= 0 || m_link.pendingOutput() >= noiseBacklog)
+            return;
+        if (m_stream.digits) {
+            static const QByteArray pattern = floodBytes(noiseBlock + 10);
+            m_link.write(pattern.mid(int(m_stream.sent % 10), int(block)));
+        } else {
+            m_link.write(randomBytes(&m_random, block));
+        }
+        m_stream.sent += block;
+        if (m_stream.bytesLeft >= 0)
+            m_stream.bytesLeft -= block;
+    }
 }
 
 // One line per command: time, the command as received (escaped, without the

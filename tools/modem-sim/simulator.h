@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QList>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -99,6 +100,15 @@ private:
     bool m_unplugAfterReply = false;
     QTimer m_noiseTimer;
     QDeadlineTimer m_noiseUntil;
+    // The flood or noise under way.
+    struct Stream
+    {
+        bool digits = false;
+        qint64 bytesLeft = -1; // -1: until m_noiseUntil
+        qint64 rate = 0;       // bytes a second; 0: as fast as the line takes them
+        qint64 sent = 0;
+        QElapsedTimer started;
+    } m_stream;
     QRandomGenerator m_random;
     QFile m_transcript;
     bool m_announcedReady = false;
