@@ -123,6 +123,11 @@ void MainWindow::on_pushButton_read_settings_clicked()
     waitWindow->showWait(tr("Reading settings..."));
     for (QTimer *timer : {searchDeviceTimer, statusTimer, csqTimer, updateCheckTimer})
         timer->stop();
+    // The port's signals are blocked for the read: the watchdog notices a
+    // modem unplugged meanwhile, a question on the screen included, and
+    // closes its port.
+    abortOperation = false;
+    disconnectCheckTimer->start(disconnectCheckMs);
 
     const int result = readSettingsFromModem();
     if (result == 0) {
@@ -142,10 +147,8 @@ void MainWindow::on_pushButton_read_settings_clicked()
     }
     waitWindow->close();
 
-    // While the result is up, a modem unplugged meanwhile is noticed.
+    // The watch goes on while the result is up.
     abortOperation = !connected;
-    if (connected)
-        disconnectCheckTimer->start(disconnectCheckMs);
     if (result == 0 && readErrorCount > 0)
         dialogWindow->showDialog(10, tr("Reading settings"),
                                  tr("Settings are read with errors\n(number of errors: %1).\nError information is in "
