@@ -19,10 +19,15 @@ AtAnswer::AtAnswer(const QByteArray &command, const QByteArray &marker)
 int AtAnswer::feed(const QByteArray &bytes)
 {
     int consumed = 0;
-    while (consumed < bytes.size() && !isAnswered())
+    while (consumed < bytes.size() && !isAnswered()) {
+        if (m_collected.size() >= maxLength) {
+            m_outcome = Outcome::TooLong;
+            break;
+        }
         takeByte(bytes.at(consumed++));
+    }
     // The final line's CR is usually followed by its LF.
-    if (isAnswered() && m_collected.endsWith('\r') && consumed < bytes.size() && bytes.at(consumed) == '\n')
+    if (isAnswered() && m_outcome != Outcome::TooLong && m_collected.endsWith('\r') && consumed < bytes.size() && bytes.at(consumed) == '\n')
         m_collected.append(bytes.at(consumed++));
     return consumed;
 }

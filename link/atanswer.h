@@ -12,10 +12,17 @@
 // before the echo (an "OK" left over from an earlier exchange, stray log lines)
 // never counts. Where a marker is given (the answer line's "^NAME:" of a query),
 // the final line counts only once the marker has arrived.
+//
+// An answer that grows past maxLength without its final line is no answer the
+// modem gives (the largest, the bulk state and the stored event log, are a few
+// hundred kilobytes): the exchange ends there as TooLong, and nothing more is
+// kept, so a device that floods the line costs bounded memory.
 class AtAnswer
 {
 public:
-    enum class Outcome { Pending, Ok, Error, AccessError };
+    enum class Outcome { Pending, Ok, Error, AccessError, TooLong };
+
+    static constexpr int maxLength = 4 * 1024 * 1024;
 
     // An empty command was not written: there is no echo to wait for.
     explicit AtAnswer(const QByteArray &command = QByteArray(), const QByteArray &marker = QByteArray());
@@ -26,6 +33,7 @@ public:
     int feed(const QByteArray &bytes);
 
     Outcome outcome() const { return m_outcome; }
+    // The exchange is over: a final line came, or the answer grew too long.
     bool isAnswered() const { return m_outcome != Outcome::Pending; }
     bool echoSeen() const { return m_echoSeen; }
     bool markerSeen() const { return m_markerSeen; }

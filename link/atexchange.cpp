@@ -94,6 +94,8 @@ AtExchange::QueryResult AtExchange::query(const QByteArray &command, QByteArray 
         });
         if (result == WaitResult::PortGone)
             return QueryResult::PortGone;
+        if (answer.outcome() == AtAnswer::Outcome::TooLong)
+            return QueryResult::TooLong;
         if (result == WaitResult::Answered) {
             collected->append(answer.bytes());
             return QueryResult::Answered;
@@ -115,6 +117,8 @@ int AtExchange::command(const QByteArray &command, const QByteArray &marker, QSt
         remaining -= next;
         return next;
     });
+    if (exchange.outcome() == AtAnswer::Outcome::TooLong)
+        return -1;
     answer->append(exchange.text());
     if (result != WaitResult::Answered)
         return -1;

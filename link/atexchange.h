@@ -25,7 +25,7 @@ public:
         std::function<void()> processEvents;      // keeps the window alive meanwhile
     };
 
-    enum class QueryResult { Answered, NoAnswer, PortGone };
+    enum class QueryResult { Answered, NoAnswer, PortGone, TooLong };
 
     static constexpr int sliceMs = 1000;
     static constexpr int queryAttempts = 2;
@@ -35,12 +35,14 @@ public:
 
     // A settings read query: up to two attempts of five slices. On an answer the
     // exchange's text (echo, answer lines, final line) is appended to collected;
-    // an ERROR answer is stored like an OK one.
+    // an ERROR answer is stored like an OK one. An answer that grows too long
+    // (AtAnswer::maxLength) ends the query at once, and nothing is appended.
     QueryResult query(const QByteArray &command, QByteArray *collected);
 
     // One command with an answer marker and a time-out: 1 for OK, 0 for ERROR
-    // or ACCESS ERROR, -1 when nothing came in time or the port went away.
-    // What arrived is appended to answer in every case.
+    // or ACCESS ERROR, -1 when nothing came in time, the port went away or the
+    // answer grew too long. What arrived is appended to answer, unless it was
+    // too long.
     int command(const QByteArray &command, const QByteArray &marker, QString *answer, int timeoutMs);
 
     // The command as it goes on the line: its bytes up to the first zero byte.

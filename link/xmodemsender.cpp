@@ -209,7 +209,7 @@ bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
     const QByteArray wire = AtExchange::wireForm(command);
     m_port->readAll();
     write(wire);
-    QByteArray collected;
+    QByteArray tail;
     int remaining = timeoutMs;
     while (remaining > 0) {
         const int slice = std::min(AtExchange::sliceMs, remaining);
@@ -217,12 +217,8 @@ bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
         const QDeadlineTimer deadline(slice);
         while (!deadline.hasExpired()) {
             if (m_port->bytesAvailable() > 0) {
-                collected += m_port->readAll();
-                if (collected.contains(wire))
+                if (takeThroughEcho(wire, &tail))
                     return true;
-                // Only a tail shorter than the echo can still begin it: a
-                // chattering modem costs neither memory nor a search again.
-                collected = collected.right(wire.size() - 1);
                 continue;
             }
             m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));
@@ -230,6 +226,24 @@ bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
         if (!m_hooks.portPresent())
             return false;
     }
+    return false;
+}
+
+// Takes what has arrived up to the end of the echo and leaves the rest on the
+// port: the loader's first "C" often comes in the same piece as the echo, and
+// it may be the only one it sends. Only a tail shorter than the echo is kept
+// between pieces, so a chattering modem costs neither memory nor a search again.
+bool XmodemSender::takeThroughEcho(const QByteArray &wire, QByteArray *tail)
+{
+    const QByteArray incoming = m_port->peek(m_port->bytesAvailable());
+    const QByteArray searched = *tail + incoming;
+    const int echo = searched.indexOf(wire);
+    if (echo >= 0) {
+        m_port->read(echo + wire.size() - tail->size());
+        return true;
+    }
+    m_port->read(incoming.size());
+    *tail = searched.right(wire.size() - 1);
     return false;
 }
 

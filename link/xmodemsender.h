@@ -80,7 +80,8 @@ public:
     int waitForByte(int *byte, int timeoutMs);
 
     // Writes a command and waits only for its echo, checking the port at
-    // least every second. Pending input is discarded first.
+    // least every second. Pending input is discarded first; whatever follows
+    // the echo stays on the port for the transfer.
     bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
 
     // What the modem says after the transfer: its final line, collected from
@@ -112,6 +113,7 @@ private:
     int sendBlocks(const QByteArray &image, bool crcMode);
     int sendBlock(const QByteArray &bytes);
     int endTransfer(int sent);
+    bool takeThroughEcho(const QByteArray &wire, QByteArray *tail);
 
     QIODevice *m_port;
     Hooks m_hooks;

@@ -16,6 +16,7 @@
 
 #include "link/commandvalues.h"
 #include "link/eventlog.h"
+#include "link/hangupwatch.h"
 #include "link/jsontable.h"
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
@@ -142,6 +143,7 @@ public slots:
     void contextExtraMenuRequested(const QPoint &position);
     bool checkComPortIsExist();
     void handleSerialPortError(QSerialPort::SerialPortError error);
+    void portHungUp();
     void readPortData();
 
     // Reading and the end of a write (mainwindow_reading.cpp).
@@ -343,6 +345,7 @@ public:
     // Reading (mainwindow_reading.cpp).
     int readSettingsFromModem();
     int readSettingsFailed();
+    bool askWhatTheAnswersRaise();
     int readRtc();
     int checkErrorAnswers(const QString &text);
     void refreshOutputStates();
@@ -371,7 +374,11 @@ public:
     // (mainwindow_parsers.cpp).
     void applySimSettings(bool useDefaults);
     void applySimProfile(int sim, bool useDefaults);
+    void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
+    void offerNewOperatorProfiles();
     void selectSimOperatorProfile(int sim);
+    int knownOperatorProfile() const;
+    bool offerOperatorProfile(int sim);
     void applyClientSettings();
     void applyClientAddress(int client, bool reserve, QSettings &settings);
     void applyClientProtocol(int client, QSettings &settings);
@@ -884,12 +891,15 @@ public:
     QString portName;
     QString portDescription;
     QSerialPort *serialPort = nullptr;
+    // Hears at once when the modem's line hangs up.
+    HangUpWatch portHangUp;
     QByteArray answerBuffer;
     QByteArray servicePassword;
     bool defaultPasswordUsed = true;
     QString simUser;
     QString simPassword;
     QString simApn;
+    int operatorProfilesOffered = 0; // bit n: the read has asked about SIM n's new profile
     QString &operatorName = logTranslator.state().operatorName;
     QString &networkType = logTranslator.state().networkType;
     QByteArray smsPassword;

@@ -100,31 +100,72 @@ void MainWindow::applySimProfile(int sim, bool useDefaults)
     simUser.clear();
     simPassword.clear();
     simApn.clear();
-    if (!useDefaults && (sim == 1 || sim == 2)) {
-        simUser = getCommandValue(command("sim_user", sim));
-        simPassword = getCommandValue(command("sim_pwd", sim));
-        simApn = getCommandValue(command("sim_apn", sim));
-    }
+    if (!useDefaults && (sim == 1 || sim == 2))
+        takeSimProfile(sim, [this](const QString &key) { return getCommandValue(key); });
     selectSimOperatorProfile(sim);
 }
 
+void MainWindow::takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf)
+{
+    simUser = valueOf(command("sim_user", sim));
+    simPassword = valueOf(command("sim_pwd", sim));
+    simApn = valueOf(command("sim_apn", sim));
+}
+
+// A read asks about the new operator profiles among its answers before any
+// page changes: a modem lost while the question is up then leaves the pages
+// as they were. The SIM page's parser does not ask again.
+void MainWindow::offerNewOperatorProfiles()
+{
+    operatorProfilesOffered = 0;
+    if (firmwareUploading)
+        return;
+    CommandValues &values = valueSource();
+    for (int sim = 1; sim <= 2; ++sim) {
+        takeSimProfile(sim, [&values](const QString &key) { return values.value(key); });
+        if (knownOperatorProfile() < 0 && offerOperatorProfile(sim))
+            operatorProfilesOffered |= 1 << sim;
+    }
+}
+
 // The SIM's APN profile in its operator box: a known profile is selected; a
-// new one is offered for adding, or added silently during a firmware update.
+// new one is offered for adding (unless the read offered it already), or added
+// silently during a firmware update.
 void MainWindow::selectSimOperatorProfile(int sim)
 {
     QComboBox *combo = sim == 1 ? ui->comboBox_operator_sim1 : ui->comboBox_operator_sim2;
-    EditSimProfile *profiles = editSimProfile;
-    for (int i = 0; i < profiles->loadedCount && i < profiles->operators.size(); ++i) {
-        const OperatorProfile &known = profiles->operators.at(i);
-        if (known.apn == simApn && known.password == simPassword && known.user == simUser) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-    if (simApn.isEmpty() && simPassword.isEmpty() && simUser.isEmpty()) {
-        combo->setCurrentIndex(0);
+    const int known = knownOperatorProfile();
+    if (known >= 0) {
+        combo->setCurrentIndex(known);
         return;
     }
+    const bool offered = readingFromModem && (operatorProfilesOffered & (1 << sim));
+    if ((offered || offerOperatorProfile(sim)) && editSimProfile->addCancelled)
+        combo->setCurrentIndex(0);
+}
+
+// The index of the operator record that matches simUser, simPassword and
+// simApn (the first one; "Without operator" for an empty profile), or -1 for
+// a new profile.
+int MainWindow::knownOperatorProfile() const
+{
+    const EditSimProfile *profiles = editSimProfile;
+    for (int i = 0; i < profiles->loadedCount && i < profiles->operators.size(); ++i) {
+        const OperatorProfile &known = profiles->operators.at(i);
+        if (known.apn == simApn && known.password == simPassword && known.user == simUser)
+            return i;
+    }
+    if (simApn.isEmpty() && simPassword.isEmpty() && simUser.isEmpty())
+        return 0;
+    return -1;
+}
+
+// The new profile of simUser, simPassword and simApn for the SIM: added at
+// once during a firmware update, else the user is asked. True when the
+// question was asked, and a cancelled add then leaves the SIM without operator.
+bool MainWindow::offerOperatorProfile(int sim)
+{
+    EditSimProfile *profiles = editSimProfile;
     profiles->operatorsChanged = true;
     if (sim == 1)
         profiles->forSim1 = true;
@@ -134,7 +175,7 @@ void MainWindow::selectSimOperatorProfile(int sim)
         profiles->appendOperatorToFile(simUser, simUser, simApn, simPassword);
         updateSimProfileSettings();
         translucentWindow->showOverlay();
-        return;
+        return false;
     }
     if (readingFromModem) {
         waitWindow->close();
@@ -147,8 +188,7 @@ void MainWindow::selectSimOperatorProfile(int sim)
         profiles->offerAddOperator(simPassword, simUser, simApn);
         profiles->hide();
     }
-    if (profiles->addCancelled)
-        combo->setCurrentIndex(0);
+    return true;
 }
 
 // Clients and server. The client settings live in set_file.ini (the main copy,

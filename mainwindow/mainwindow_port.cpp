@@ -79,6 +79,11 @@ void MainWindow::sendQuery(const QByteArray &command)
         qCDebug(logWarning) << AtExchange::wireForm(command).constData()
                             << "No answer from device. Reading settings terminated. ";
         break;
+    case AtExchange::QueryResult::TooLong:
+        communicationError = true;
+        qCDebug(logWarning) << AtExchange::wireForm(command).constData() << "Answer longer than"
+                            << AtAnswer::maxLength << "bytes. Reading settings terminated. ";
+        break;
     }
 }
 
@@ -167,6 +172,8 @@ bool MainWindow::openPort(const QString &name)
     }
     if (serialPort->open(QIODevice::ReadWrite)) {
         blockPortSignals(false);
+        connect(&portHangUp, &HangUpWatch::hungUp, this, &MainWindow::portHungUp, Qt::UniqueConnection);
+        portHangUp.watch(serialPort->handle());
         return true;
     }
     qCDebug(logWarning) << "Error opening port(" << name << "):" << serialPort->errorString();
@@ -186,6 +193,7 @@ void MainWindow::closePort()
     if (serialPort && serialPort->isOpen()) {
         detachPortReader();
         blockPortSignals(true);
+        portHangUp.stop();
         serialPort->close();
     }
 }
@@ -292,6 +300,15 @@ void MainWindow::handleSerialPortError(QSerialPort::SerialPortError error)
     softwareBuild = 0;
     onModemDisconnected();
     abortModemLogRead();
+}
+
+// While a long operation keeps the port's signals blocked (a question on the
+// screen among its steps), its watchdog looks at once rather than at its next
+// round: until the port is closed, reading a line that has hung up spins.
+void MainWindow::portHungUp()
+{
+    if (disconnectCheckTimer->isActive())
+        timeoutCheckDisconnected();
 }
 
 void MainWindow::setModelCode(int code)

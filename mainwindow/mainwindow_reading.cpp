@@ -79,6 +79,8 @@ int MainWindow::readSettingsFromModem()
     enableDebugMode();
     if (communicationError)
         return readSettingsFailed();
+    if (!askWhatTheAnswersRaise())
+        return readSettingsFailed();
 
     // Every answer is in: only now do the pages change.
     showRawAnswer();
@@ -108,6 +110,7 @@ int MainWindow::readSettingsFromModem()
     answerBuffer.clear();
     loadingSettings = false;
     setReadingFromModem(false);
+    operatorProfilesOffered = 0;
     clearCounterResetFlags();
     readRtc();
     serialPort->flush();
@@ -119,6 +122,25 @@ int MainWindow::readSettingsFromModem()
     printOwnEvent(QStringLiteral("Read settings operation is completed"));
     processUiEventsIfIdle();
     return 0;
+}
+
+// The questions come before any page changes (a new operator profile is
+// offered for adding). The modem may leave while one is up: the watchdog
+// closes its port then, and a loss it has not seen yet is looked for here; the
+// read then fails with the pages as they were, the operator boxes included.
+bool MainWindow::askWhatTheAnswersRaise()
+{
+    QComboBox *const operatorBoxes[] = {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2};
+    const int operatorsShown[] = {operatorBoxes[0]->currentIndex(), operatorBoxes[1]->currentIndex()};
+    offerNewOperatorProfiles();
+    if (connected)
+        timeoutCheckDisconnected();
+    if (connected)
+        return true;
+    operatorProfilesOffered = 0;
+    for (int sim = 0; sim < 2; ++sim)
+        operatorBoxes[sim]->setCurrentIndex(operatorsShown[sim]);
+    return false;
 }
 
 // The read's preparation of the server page: every connection starts off, and

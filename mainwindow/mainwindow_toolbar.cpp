@@ -124,6 +124,11 @@ void MainWindow::on_pushButton_read_settings_clicked()
     waitWindow->showWait(tr("Reading settings..."));
     for (QTimer *timer : {searchDeviceTimer, statusTimer, csqTimer, updateCheckTimer})
         timer->stop();
+    // The port's signals are blocked for the read: the watchdog notices a
+    // modem unplugged meanwhile, a question on the screen included, and
+    // closes its port.
+    abortOperation = false;
+    disconnectCheckTimer->start(disconnectCheckMs);
 
     const int result = readSettingsFromModem();
     bool snapshotTaken = true;
@@ -144,10 +149,8 @@ void MainWindow::on_pushButton_read_settings_clicked()
     }
     waitWindow->close();
 
-    // While the result is up, a modem unplugged meanwhile is noticed.
+    // The watch goes on while the result is up.
     abortOperation = !connected;
-    if (connected)
-        disconnectCheckTimer->start(disconnectCheckMs);
     // Without its snapshot the read is of no use to the change check and the
     // writer: it failed, whatever the modem answered.
     if (result == 0 && !snapshotTaken)

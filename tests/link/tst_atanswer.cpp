@@ -80,6 +80,55 @@ private slots:
         }
     }
 
+    // Answers arrive in the pieces a port delivers. The largest real ones are
+    // taken whole; text that never ends its answer is kept only up to the
+    // bound, where the exchange ends as too long.
+    void answerLengthIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<AtAnswer::Outcome>("outcome");
+
+        using O = AtAnswer::Outcome;
+        QByteArray bulk("at$orv_all?\r");
+        for (int line = 0; bulk.size() < 600 * 1024; ++line)
+            bulk += "^GPIO_TEXT" + QByteArray::number(line) + ":" + QByteArray(200, 'A') + "\r\n";
+        QTest::newRow("a bulk answer of 600 KB") << QByteArray("at$orv_all?\r") << bulk + "\r\nOK\r\n" << O::Ok;
+        QTest::newRow("no final line after the echo")
+                << QByteArray("at$orv_all?\r")
+                << "at$orv_all?\r^ORV_ALL:" + QByteArray(AtAnswer::maxLength, '7') << O::TooLong;
+        QTest::newRow("no echo at all")
+                << QByteArray("at$orv_all?\r") << QByteArray(AtAnswer::maxLength + 1, '\n') << O::TooLong;
+        QTest::newRow("no line end and no command")
+                << QByteArray() << QByteArray(AtAnswer::maxLength + 1, '7') << O::TooLong;
+        QTest::newRow("just within the bound")
+                << QByteArray("at$orv_all?\r") << QByteArray(AtAnswer::maxLength, '7') << O::Pending;
+    }
+
+    void answerLengthIsBounded()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, input);
+        QFETCH(AtAnswer::Outcome, outcome);
+        AtAnswer answer(command);
+        const int piece = 4096;
+        int offered = 0;
+        int taken = 0;
+        for (; offered < input.size() && !answer.isAnswered(); offered += piece)
+            taken += answer.feed(input.mid(offered, piece));
+        QCOMPARE(answer.outcome(), outcome);
+        QVERIFY(answer.bytes().size() <= AtAnswer::maxLength);
+        if (outcome == AtAnswer::Outcome::Ok) {
+            QCOMPARE(answer.bytes(), input);
+        } else {
+            // What was not taken is left on the line; not even a final line
+            // is taken once the bound is full.
+            QCOMPARE(taken, answer.bytes().size());
+            QCOMPARE(answer.feed("\r\nOK\r\n"), 0);
+            QCOMPARE(answer.outcome(), AtAnswer::Outcome::TooLong);
+        }
+    }
+
     void nonAsciiValueArrivesWhole()
     {
         const QByteArray command("at$sms_text1?\r");

@@ -117,6 +117,29 @@ private slots:
         QCOMPARE(answer, QString::fromLatin1(reply));
     }
 
+    // A flood without a final line ends the exchange where it outgrows the
+    // bound, long before its time is up: no second attempt, nothing handed on,
+    // the rest left on the line.
+    void floodEndsTheExchange()
+    {
+        const QByteArray flood = "at$orv_all?\r^ORV_ALL:" + QByteArray(AtAnswer::maxLength, '7');
+        ScriptedLine line;
+        line.answers = {{{1, flood}}, {{1, flood}}};
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QByteArray collected("before|");
+        QCOMPARE(exchange.query("at$orv_all?\r", &collected), AtExchange::QueryResult::TooLong);
+        QCOMPARE(collected, QByteArray("before|"));
+        QCOMPARE(line.written.size(), 1);
+        QCOMPARE(slices.slices, QList<int>{1000});
+        QVERIFY(line.bytesAvailable() > 0);
+
+        QString answer;
+        QCOMPARE(exchange.command("at$orv_all?\r", QByteArray(), &answer, 10000), -1);
+        QVERIFY(answer.isEmpty());
+        QCOMPARE(slices.slices, (QList<int>{1000, 1000}));
+    }
+
     void commandSlices_data()
     {
         QTest::addColumn<int>("timeoutMs");

@@ -263,6 +263,39 @@ private slots:
         QCOMPARE(floodDigits(lines), 2000000);
     }
 
+    // A bulk answer of 100 MB that never ends (a device flooding the line
+    // instead of answering): the exchange ends where the answer outgrows its
+    // bound, as a failed one, and the program's memory stays near what it
+    // held connected.
+    void endlessBulkAnswerIsCutShort()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        keepQuiet(&modem);
+        // The first connection is an ordinary one; the next bulk answer floods.
+        modem.addMisbehaviour(QStringLiteral("at$orv_all? skip=1 count=1 flood 100000000"));
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        WindowScene scene{window};
+        QVERIFY(waitUntilConnected(window, connectTimeoutMs));
+        const qint64 connectedPeakKb = LoadProbe::peakResidentKb();
+        QVERIFY(modem.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+        QVERIFY(modem.plug());
+
+        // Once the clock is asked for, the bulk exchange is over; the window
+        // sees the modem go again only between its exchanges.
+        QTRY_VERIFY_WITH_TIMEOUT(modem.receivedCommands().count("at$rtc_set?") == 2, 120000);
+        QVERIFY(modem.receivedCommands().count("at$orv_all?") == 2);
+        QVERIFY(modem.unplug());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 60000);
+        const qint64 growthKb = LoadProbe::peakResidentKb() - connectedPeakKb;
+        std::fprintf(stderr, "bulk answer of 100 MB without its final line: peak memory +%lld kB\n", growthKb);
+        QVERIFY2(growthKb < 100 * 1024, qPrintable(QString::number(growthKb)));
+        // Nothing of the flood was taken as the modem's state.
+        QCOMPARE(floodDigits(viewLines(window, true)), 0);
+    }
+
     void randomBytesForAWhile()
     {
         TestEnvironment environment;

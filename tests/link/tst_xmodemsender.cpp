@@ -57,6 +57,54 @@ public:
     QList<int> acknowledged;
 };
 
+// Opens service mode, which the loader command needs.
+bool login(QSerialPort &port)
+{
+    const QByteArray command("at$orv_pwd=1738\r");
+    port.write(command);
+    AtAnswer answer(command);
+    QByteArray incoming;
+    QDeadlineTimer deadline(10000);
+    while (!answer.isAnswered() && !deadline.hasExpired()) {
+        if (port.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            incoming += port.readAll();
+        incoming.remove(0, answer.feed(incoming));
+    }
+    return answer.outcome() == AtAnswer::Outcome::Ok;
+}
+
+// A transfer right after the echo of the loader command, timed from the echo
+// to the first block's ACK.
+struct UploadAfterEcho
+{
+    explicit UploadAfterEcho(XmodemLine &line)
+        : sender(&line.port, timedHooks(line))
+    {
+    }
+
+    XmodemSender::Hooks timedHooks(XmodemLine &line)
+    {
+        XmodemSender::Hooks hooks = line.hooks();
+        hooks.blockAcknowledged = [this](int) {
+            if (firstAcknowledgedMs < 0)
+                firstAcknowledgedMs = sinceEcho.elapsed();
+        };
+        return hooks;
+    }
+
+    int send(const QByteArray &image)
+    {
+        sinceEcho.start();
+        return sender.send(image);
+    }
+
+    bool startedWithinASecond() const { return firstAcknowledgedMs >= 0 && firstAcknowledgedMs < 1000; }
+
+    QElapsedTimer sinceEcho;
+    qint64 firstAcknowledgedMs = -1;
+    XmodemSender sender;
+};
+
 // A receiver that asks with "C" (or NAK) and acknowledges everything.
 void acknowledgeEverything(ScriptedReceiver &receiver, char start = 'C')
 {
@@ -335,7 +383,8 @@ private slots:
     }
 
     // A modem chattering before its echo, the echo cut anywhere between two
-    // arrivals: it is still found.
+    // arrivals: it is still found, and the loader's "C" that came in the same
+    // piece as the echo's end is left for the start of the transfer.
     void echoAfterChatterInPieces_data()
     {
         QTest::addColumn<int>("chatter");
@@ -361,6 +410,9 @@ private slots:
         };
         XmodemSender sender(&receiver, receiver.hooks());
         QVERIFY(sender.sendAndWaitEcho(command, 2000));
+        int byte = 0;
+        QCOMPARE(sender.waitForByte(&byte, 1000), 1);
+        QCOMPARE(char(byte), 'C');
 
         // The same two halves with a byte between them are no echo.
         if (cut == 0)
@@ -461,6 +513,35 @@ private slots:
         }
     }
 
+    // A loader that asks only once, its "C" in the same write as the echo of
+    // the command that opened it: each upload starts on that "C", within a
+    // second of the echo, and needs no retry.
+    void loaderThatAsksOnceWithItsEcho()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setExtraArguments({QStringLiteral("--loader-glued-start"), QStringLiteral("--loader-start-requests"),
+                                 QStringLiteral("1"), QStringLiteral("--loader-start-ms"), QStringLiteral("120000")});
+        QVERIFY(modem.start());
+        XmodemLine line(modem.linkPath());
+        QVERIFY(line.open());
+        QVERIFY(login(line.port));
+
+        const QByteArray image = randomImage(5000);
+        for (int transfers = 1; transfers <= 10; ++transfers) {
+            UploadAfterEcho upload(line);
+            QVERIFY(upload.sender.sendAndWaitEcho("at$frm_load=u\r", 5000));
+            QCOMPARE(upload.send(image), 5120);
+            QVERIFY2(upload.startedWithinASecond(), qPrintable(QString::number(upload.firstAcknowledgedMs)));
+            QCOMPARE(upload.sender.collectAnswer(2000).outcome(), AtAnswer::Outcome::Ok);
+            QVERIFY(modem.waitForLoaderTransfers(transfers));
+            const LoaderTransfer transfer = modem.loaderTransfers().last();
+            QCOMPARE(transfer.end, QStringLiteral("ok"));
+            QCOMPARE(transfer.received, transfer.blocks);
+            QCOMPARE(transfer.sha256, sha256(image));
+        }
+    }
+
     void simulatorChecksTheImagesHash()
     {
         const QByteArray image = randomImage(3000);
@@ -502,6 +583,35 @@ private slots:
         const QByteArray image = randomImage(20000, 11);
         XmodemSender sender(&line.port, line.hooks());
         QCOMPARE(sender.send(image), 20480);
+        QVERIFY2(rx.finished(10000), qPrintable(rx.errors()));
+        QFile received(folder.filePath(QStringLiteral("received.bin")));
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        QVERIFY(isImageThenFill(received.readAll(), image));
+    }
+
+    // rx as the modem's loader: it asks with "C" once at its start, right
+    // after the echo of the command that opened it, and again only about ten
+    // seconds later. The transfer starts on its first "C".
+    void independentLoaderAfterTheEcho()
+    {
+        QVERIFY2(haveProgram("rx") && haveProgram("socat"), "rx (lrzsz) and socat: scripts/install-deps.sh");
+        QTemporaryDir folder;
+        QFile script(folder.filePath(QStringLiteral("loader.sh")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("IFS= read -r -d $'\\r' command\n"
+                     "printf '%s\\r' \"$command\"\n"
+                     "exec rx -c -q received.bin\n");
+        script.close();
+        LrzszOnLine rx(folder.path(), QStringLiteral("bash loader.sh"));
+        QVERIFY(rx.ready());
+
+        XmodemLine line(rx.line);
+        QVERIFY(line.open());
+        const QByteArray image = randomImage(20000, 13);
+        UploadAfterEcho upload(line);
+        QVERIFY(upload.sender.sendAndWaitEcho("at$frm_load=u\r", 5000));
+        QCOMPARE(upload.send(image), 20480);
+        QVERIFY2(upload.startedWithinASecond(), qPrintable(QString::number(upload.firstAcknowledgedMs)));
         QVERIFY2(rx.finished(10000), qPrintable(rx.errors()));
         QFile received(folder.filePath(QStringLiteral("received.bin")));
         QVERIFY(received.open(QIODevice::ReadOnly));

@@ -6,6 +6,7 @@
 #include "readingbench.h"
 
 #include "dialogs/settingsdialogs.h"
+#include "loadprobe.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -188,6 +189,67 @@ private slots:
         QCOMPARE(commands.last(), QByteArray("at$srv_port?"));
         QVERIFY(!bench.window->connected);
         QVERIFY(bench.window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("Size: ")));
+    }
+
+    // The modem is unplugged while the read asks whether to add the new
+    // operator profile it found: the question waits without using the CPU,
+    // and once it is answered the read fails with the pages, the operator
+    // boxes and the snapshot as they were.
+    void unplugWhileTheReadAsks()
+    {
+        ReadingBench bench;
+        startReadAndEdit(bench);
+        QVERIFY(bench.modem.setSetting(QStringLiteral("sim_apn1"), QStringLiteral("new.apn.example")));
+        QVERIFY(bench.modem.setSetting(QStringLiteral("sim_user1"), QStringLiteral("newcomer")));
+        const QStringList before = fingerprint(bench.window);
+        const QByteArray setFile = bench.setFileBytes();
+
+        DialogWindow *question = bench.window->editSimProfile->messageBox();
+        const int measuredMs = 10000;
+        double cpuMs = -1;
+        QString asked;
+        // Only the question is watched while it is up; the read's result is
+        // recorded from its answer on.
+        std::unique_ptr<MessageRecorder> result;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!question->isVisible())
+                return;
+            watch.stop();
+            asked = question->findChild<QLabel *>(QStringLiteral("label_question_text"))->text();
+            if (bench.modem.unplug()) {
+                const double cpuBefore = LoadProbe::processCpuMs();
+                // The window sleeps as the user would leave it (QTest::qWait
+                // itself would poll every ten milliseconds).
+                QEventLoop untouched;
+                QTimer::singleShot(measuredMs, &untouched, &QEventLoop::quit);
+                untouched.exec();
+                cpuMs = LoadProbe::processCpuMs() - cpuBefore;
+            }
+            result = std::make_unique<MessageRecorder>(bench.window->dialogWindow);
+            question->reject();
+        });
+        watch.start();
+        bench.window->ui->pushButton_read_settings->click();
+        QVERIFY(result);
+        const ShownMessage message = result->messages.value(0);
+
+        QCOMPARE(asked, QStringLiteral("Do you want to add\nnew operator?"));
+        QVERIFY2(cpuMs >= 0, "the modem could not be unplugged");
+        std::fprintf(stderr, "question up, modem unplugged: %.0f ms of CPU time in %d ms\n", cpuMs, measuredMs);
+        QVERIFY2(cpuMs < 100.0 * measuredMs / 10000, qPrintable(QString::number(cpuMs)));
+        QCOMPARE(message.text, noAnswer);
+        QVERIFY(!bench.window->connected);
+        QCOMPARE(bench.setFileBytes(), setFile);
+        const QStringList after = fingerprint(bench.window);
+        const QString converterSwitch = QStringLiteral("pushButton_activate_interface_converter");
+        for (int i = 0; i < before.size(); ++i) {
+            if (!before.at(i).startsWith(converterSwitch + QLatin1Char('=')))
+                QCOMPARE(after.value(i), before.at(i));
+        }
+        QCOMPARE(bench.window->currentOperation, int(MainWindow::NoOperation));
+        QVERIFY(!bench.window->loadingSettings);
     }
 
     void errorAnswersAreCountedAndListed()

@@ -98,11 +98,13 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     const QCommandLineOption softAfterApply(QStringLiteral("soft-after-apply"), QStringLiteral("Software version after a restart into a loaded image."), QStringLiteral("version"));
     const QCommandLineOption applyRestart(QStringLiteral("apply-restart-ms"), QStringLiteral("How long the modem stays away when it restarts (default 2000)."), QStringLiteral("ms"), QStringLiteral("2000"));
     const QCommandLineOption loaderStart(QStringLiteral("loader-start-ms"), QStringLiteral("Milliseconds between the loader's start requests (default 1000)."), QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption loaderStartRequests(QStringLiteral("loader-start-requests"), QStringLiteral("Start requests the loader sends before it gives up, one interval after the last (default 60)."), QStringLiteral("n"), QStringLiteral("60"));
+    const QCommandLineOption loaderGluedStart(QStringLiteral("loader-glued-start"), QStringLiteral("The loader's first start request leaves in one write with the echo of at$frm_load=u."));
     const QCommandLineOption loaderSilence(QStringLiteral("loader-silence-ms"), QStringLiteral("Silence in a transfer that earns a NAK (default 1500)."), QStringLiteral("ms"), QStringLiteral("1500"));
     parser.addOptions({portsDir, port, description, model, name, hardware, software, build, imei, bluetooth, password,
                        settings, dump, transcript, misbehave, control, stdinControl, liveInterval, liveLines, csq,
                        flashLog, flashEvents, status, strict, imageFile, softAfterApply, applyRestart, loaderStart,
-                       loaderSilence});
+                       loaderStartRequests, loaderGluedStart, loaderSilence});
     parser.process(application);
 
     options->portsFolder = parser.isSet(portsDir) ? parser.value(portsDir) : QString::fromLocal8Bit(qgetenv("TARVELO_PORTS_DIR"));
@@ -153,6 +155,10 @@ bool parseOptions(const QCoreApplication &application, SimulatorOptions *options
     options->loaderTiming.startIntervalMs = positive(loaderStart);
     if (!isNumber)
         return fail(QStringLiteral("--loader-start-ms needs a positive number of milliseconds"));
+    options->loaderTiming.startRequests = positive(loaderStartRequests);
+    if (!isNumber)
+        return fail(QStringLiteral("--loader-start-requests needs a positive number"));
+    options->loaderGluedStart = parser.isSet(loaderGluedStart);
     options->loaderTiming.silenceMs = positive(loaderSilence);
     if (!isNumber)
         return fail(QStringLiteral("--loader-silence-ms needs a positive number of milliseconds"));

@@ -212,6 +212,7 @@ void Simulator::unplug(int backAfterMs)
     m_pendingPieces.clear();
     m_replyInPlay = Reply();
     m_input.clear();
+    m_loaderLead.clear();
     m_loader.abort(QStringLiteral("unplugged"));
     if (m_link.isPluggedIn()) {
         m_link.unplug();
@@ -270,6 +271,11 @@ void Simulator::play(const Reply &reply)
 {
     m_replyInPlay = reply;
     m_pendingPieces = reply.pieces;
+    if (reply.openLoader && m_options.loaderGluedStart) {
+        for (const ReplyPiece &piece : qAsConst(m_pendingPieces))
+            m_loaderLead += piece.bytes;
+        m_pendingPieces.clear();
+    }
     m_unplugAfterReply = reply.unplugAfter;
     m_unplugBackMs = reply.unplugBackMs;
     playNextPiece();
@@ -301,20 +307,22 @@ void Simulator::playNextPiece()
 
 void Simulator::afterReply(const Reply &reply)
 {
-    if (reply.openLoader)
-        openLoader(reply.loaderFaults);
+    if (reply.openLoader) {
+        openLoader(reply.loaderFaults, m_loaderLead);
+        m_loaderLead.clear();
+    }
     if (reply.restart) {
         // The reply leaves the line before the modem goes down.
         QTimer::singleShot(100, this, &Simulator::restart);
     }
 }
 
-void Simulator::openLoader(const LoaderFaults &faults)
+void Simulator::openLoader(const LoaderFaults &faults, const QByteArray &lead)
 {
     // Input that came with the command belongs to the transfer.
     const QByteArray early = m_input;
     m_input.clear();
-    m_loader.start(faults);
+    m_loader.start(faults, lead);
     if (!early.isEmpty())
         m_loader.receive(early);
 }

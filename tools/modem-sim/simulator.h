@@ -32,6 +32,7 @@ struct SimulatorOptions
     QString softwareAfterApply;    // the version after a restart into new software
     int applyRestartMs = 2000;     // how long a restarting modem stays away
     XmodemReceiver::Timing loaderTiming;
+    bool loaderGluedStart = false; // the loader's first start request leaves with the echo
     int liveIntervalMs = 2000;
     QList<int> csq{17};
     QString flashLogFile;
@@ -71,7 +72,7 @@ private:
     bool loadFlashLog(const QString &path, QString *error);
     bool plugIn(QString *error);
     void afterReply(const Reply &reply);
-    void openLoader(const LoaderFaults &faults);
+    void openLoader(const LoaderFaults &faults, const QByteArray &lead = QByteArray());
     void loaderFinished(const LoaderReport &report);
     void restart();
     void record(const QByteArray &command, const QByteArray &outcome);
@@ -90,6 +91,7 @@ private:
     QByteArray m_input;
     QList<ReplyPiece> m_pendingPieces;
     Reply m_replyInPlay;
+    QByteArray m_loaderLead;  // the echo held back for the loader's first write
     XmodemReceiver m_loader;
     bool m_newSoftwareLoaded = false;
     QTimer m_pieceTimer;

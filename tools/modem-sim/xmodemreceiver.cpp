@@ -44,11 +44,11 @@ XmodemReceiver::XmodemReceiver(QObject *parent)
     : QObject(parent)
 {
     m_silenceTimer.setSingleShot(true);
-    connect(&m_startTimer, &QTimer::timeout, this, &XmodemReceiver::sendStartRequest);
+    connect(&m_startTimer, &QTimer::timeout, this, [this] { sendStartRequest(); });
     connect(&m_silenceTimer, &QTimer::timeout, this, &XmodemReceiver::silenceElapsed);
 }
 
-void XmodemReceiver::start(const LoaderFaults &faults)
+void XmodemReceiver::start(const LoaderFaults &faults, const QByteArray &lead)
 {
     m_faults = faults;
     m_report = LoaderReport();
@@ -60,10 +60,10 @@ void XmodemReceiver::start(const LoaderFaults &faults)
     std::fill(std::begin(m_faultSpent), std::end(m_faultSpent), false);
     m_state = State::Starting;
     m_startTimer.start(m_timing.startIntervalMs);
-    sendStartRequest();
+    sendStartRequest(lead);
 }
 
-void XmodemReceiver::sendStartRequest()
+void XmodemReceiver::sendStartRequest(const QByteArray &lead)
 {
     if (m_state != State::Starting)
         return;
@@ -71,8 +71,9 @@ void XmodemReceiver::sendStartRequest()
         finish(QStringLiteral("abandoned"));
         return;
     }
-    if (!m_faults.neverStart)
-        emit send(QByteArray(1, m_report.crcMode ? 'C' : nakByte));
+    const QByteArray request = m_faults.neverStart ? QByteArray() : QByteArray(1, m_report.crcMode ? 'C' : nakByte);
+    if (!lead.isEmpty() || !request.isEmpty())
+        emit send(lead + request);
 }
 
 void XmodemReceiver::nak()

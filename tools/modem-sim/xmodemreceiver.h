@@ -55,7 +55,7 @@ public:
     struct Timing
     {
         int startIntervalMs = 1000;   // between start requests
-        int startRequests = 60;       // then the loader gives up
+        int startRequests = 60;       // then, one interval later, the loader gives up
         int silenceMs = 1500;         // silence inside a transfer earns a NAK
         int silentNaks = 10;          // then the loader gives up
     };
@@ -65,8 +65,10 @@ public:
     void setTiming(const Timing &timing) { m_timing = timing; }
     bool isActive() const { return m_state != State::Idle; }
 
-    // Opens the loader; the first start request goes out at once.
-    void start(const LoaderFaults &faults);
+    // Opens the loader; the first start request goes out at once, in one
+    // write with lead (the echo of the command that opened it, as many real
+    // loaders send it).
+    void start(const LoaderFaults &faults, const QByteArray &lead = QByteArray());
     void receive(const QByteArray &bytes);
     // The port went away: the transfer ends without a word.
     void abort(const QString &end);
@@ -79,7 +81,7 @@ signals:
 private:
     enum class State { Idle, Starting, Receiving, Mute };
 
-    void sendStartRequest();
+    void sendStartRequest(const QByteArray &lead = QByteArray());
     void silenceElapsed();
     void processBuffer();
     // A whole block in the buffer: its length, or 0 while it is incomplete.

@@ -799,6 +799,29 @@ private slots:
         QVERIFY(port.exchange("at$orv_soft?\r").endsWith("at$orv_soft?\r^ORV_SOFT:" + softwareAfter.toLatin1() + "\r\n" + ok));
     }
 
+    // A loader as some real ones are: its only start request leaves in the
+    // same write as the echo, and it gives up one interval later.
+    void loaderAsksOnceWithItsEcho()
+    {
+        Bench bench;
+        bench.modem.setExtraArguments({QStringLiteral("--loader-glued-start"), QStringLiteral("--loader-start-requests"),
+                                       QStringLiteral("1"), QStringLiteral("--loader-start-ms"), QStringLiteral("300")});
+        QVERIFY(bench.start());
+        QVERIFY(bench.port.login());
+        const QByteArray load("at$frm_load=u\r");
+        bench.port.port.write(load);
+        int pieces = 0;
+        const QByteArray opened = bench.port.readUntil([&load](const QByteArray &bytes) { return bytes.size() > load.size(); },
+                                                       5000, &pieces);
+        QCOMPARE(opened, load + 'C');
+        QCOMPARE(pieces, 1);
+        QVERIFY(bench.modem.waitForLoaderTransfers(1));
+        QCOMPARE(bench.modem.loaderTransfers().first().end, QStringLiteral("abandoned"));
+        QCOMPARE(bench.port.readFor(0), QByteArray());
+        // The line is the command parser's again.
+        QCOMPARE(bench.port.exchange("at$sim_chg?\r").right(ok.size()), ok);
+    }
+
     void flashReadSendsTheStoredLog()
     {
         Bench bench;
