@@ -1,5 +1,7 @@
 // Every text of the main window and of every dialog fits its widget in one
-// language (WALK_LANGUAGE: this file is built once per language). The window is
+// language (WALK_LANGUAGE: this file is built once per language): every item
+// of a combo box its text area beside the arrow, every item of an opened list
+// its row, tall and deep letters a line edit's text area. The window is
 // started in that language as the program starts it, then each dialog is opened
 // as the user meets it.
 //
