@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -414,6 +415,9 @@ QVector<TextClip> listClipsOf(QComboBox *combo)
     combo->showPopup();
     QAbstractItemView *view = combo->view();
     const QWidget *list = view->window();
+    // A list widened as it is shown lays its view out once the window
+    // system has reported the new size.
+    QCoreApplication::processEvents();
     const QString name = combo->objectName();
     addClip(&clips, name + QStringLiteral("[list]"), QStringLiteral("(its list)"), "wide", combo->width(),
             list->width());

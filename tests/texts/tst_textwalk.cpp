@@ -137,6 +137,9 @@ const Message windowMessages[] = {
         {"MainWindow", 10, "Open settings", "The settings file\n%1\nbreaks off before its end"},
         {"MainWindow", 10, "Default settings", "The settings file\n%1\nis damaged at record %2"},
         {"ClientSettings", 0, "", "The settings could not be saved"},
+        {"ClientSettings", 0, "", "The main host is incomplete:\nit ends in \".\" or \"-\""},
+        {"ClientSettings", 0, "", "The reserve host is incomplete:\nit ends in \".\" or \"-\""},
+        {"ServerAccessSettings", 0, "", "The IP address of connection %1\nis incomplete"},
 };
 
 const Message operatorEditorMessages[] = {
