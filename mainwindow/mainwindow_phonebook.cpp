@@ -46,7 +46,9 @@ void MainWindow::connectPhoneBookPage()
             if (retranslating)
                 return;
             alignPhoneNumber(number);
-            showPhoneNumberStart(number);
+            // A number filled in by the program, not typed.
+            if (!number->isModified())
+                showPhoneNumberStart(number);
             checkChangedSet();
         });
         connect(number, &QLineEdit::cursorPositionChanged, this, [number] { keepCursorAfterPlus(number); });
