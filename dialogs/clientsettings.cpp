@@ -3,7 +3,6 @@
 
 #include "app/setfile.h"
 #include "dialogs/combolist.h"
-#include "dialogs/dialogwindow.h"
 #include "dialogs/placement.h"
 #include "resources/translations/dynamictexts.h"
 
@@ -181,27 +180,17 @@ bool ClientSettings::saveClientToStash()
     return syncSettingsFile(*setFile);
 }
 
-void ClientSettings::tellSaveFailed()
-{
-    if (!dialogWindow) {
-        dialogWindow = new DialogWindow(parentWidget());
-        dialogWindow->hide();
-    }
-    hide();
-    dialogWindow->showDialog(0, QString(), tr("The settings could not be saved"));
-    show();
-}
-
 void ClientSettings::on_pushButton_save_clicked()
 {
     if (QLineEdit *field = incompleteHostField()) {
-        field->setFocus();
-        field->selectAll();
+        refusal.refuse(field, field == ui->lineEdit_client_main_ip
+                                      ? tr("The main host is incomplete:\nit ends in \".\" or \"-\"")
+                                      : tr("The reserve host is incomplete:\nit ends in \".\" or \"-\""));
         return;
     }
     // A failed write keeps the dialog open with the user's values.
     if (!saveClientToStash()) {
-        tellSaveFailed();
+        refusal.tell(tr("The settings could not be saved"));
         return;
     }
     close();
@@ -249,8 +238,7 @@ void ClientSettings::retranslate()
 {
     ui->retranslateUi(this);
     setupComboBoxes();
-    if (dialogWindow)
-        dialogWindow->retranslate();
+    refusal.retranslate();
 }
 
 void ClientSettings::setHintCursor(const QCursor &cursor)

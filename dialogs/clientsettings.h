@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dialogs/clientstash.h"
+#include "dialogs/fieldrefusal.h"
 
 #include <QDialog>
 #include <QString>
 
-class DialogWindow;
 class QCursor;
 class QLabel;
 class QLineEdit;
@@ -51,8 +51,7 @@ private:
     bool saveClientToStash();
     void loadClientFromStash();
     QLineEdit *incompleteHostField() const;
-    void tellSaveFailed();
 
     Ui::ClientSettings *ui;
-    DialogWindow *dialogWindow = nullptr;   // made the first time a save fails
+    FieldRefusal refusal{this};
 };

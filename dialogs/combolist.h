@@ -16,5 +16,10 @@ enum class ListLook {
 };
 
 // The open list of a settings dialog's combo box: a frameless popup without a
-// drop shadow whose rows are 30 pixels high.
+// drop shadow whose rows are 30 pixels high, at least as wide as its widest
+// item (and its scroll bar, when it has one).
 void styleComboList(QComboBox *combo, ListLook look = ListLook::Restyle);
+
+// The width the open list of combo needs to show every item whole: its widest
+// row, the list's frame and, when not every item fits its height, the scroll bar.
+int comboListWidthNeeded(const QComboBox *combo);

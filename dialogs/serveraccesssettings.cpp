@@ -305,14 +305,37 @@ void ServerAccessSettings::on_toolButton_access_settings_cancel_clicked()
 
 void ServerAccessSettings::on_toolButton_access_settings_save_clicked()
 {
+    int connection = 0;
+    if (QLineEdit *field = incompleteAddressField(&connection)) {
+        refusal.refuse(field, tr("The IP address of connection %1\nis incomplete")
+                                      .arg(connection));
+        return;
+    }
     dropEmptyIdentifiers();
     storeWidgets();
     close();
 }
 
-// An identifier switched on without a usable value would put an empty check in
-// force: such a row is switched off, as if the user had done it. An address
-// still being typed counts as no address.
+// The first address the IP check would use that is still being typed, and
+// its connection (1 to 5); rows switched off or not shown are not used.
+QLineEdit *ServerAccessSettings::incompleteAddressField(int *connection) const
+{
+    if (ui->comboBox_server_identifier->currentIndex() != ServerAccess::ByIp)
+        return nullptr;
+    for (int n = 1; n <= ServerAccess::connectionCount; ++n) {
+        const Row &row = rows[n - 1];
+        const QString address = row.ipField->text();
+        if (!row.ipSwitch->isChecked() || row.ipField->isHidden() || address.isEmpty()
+            || ServerAccess::isCompleteIpAddress(address))
+            continue;
+        *connection = n;
+        return row.ipField;
+    }
+    return nullptr;
+}
+
+// An identifier switched on without a value would put an empty check in
+// force: such a row is switched off, as if the user had done it.
 void ServerAccessSettings::dropEmptyIdentifiers()
 {
     const int type = ui->comboBox_server_identifier->currentIndex();
@@ -320,7 +343,7 @@ void ServerAccessSettings::dropEmptyIdentifiers()
         QAbstractButton *identifierSwitch = nullptr;
         if (type == ServerAccess::ByIp) {
             const QString address = row.ipField->text();
-            if (address == QLatin1String("0.0.0.0") || !ServerAccess::isCompleteIpAddress(address))
+            if (address.isEmpty() || address == QLatin1String("0.0.0.0"))
                 identifierSwitch = row.ipSwitch;
         } else if (type == ServerAccess::ByPassword) {
             if (row.passwordField->text().isEmpty())
@@ -460,6 +483,7 @@ void ServerAccessSettings::retranslate()
     styleLineEdits();
     stylePasswordLabels();
     setHintToolTips();
+    refusal.retranslate();
 }
 
 void ServerAccessSettings::setHintCursor(const QCursor &cursor)

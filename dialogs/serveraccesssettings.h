@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/fieldrefusal.h"
 #include "dialogs/serveraccessvalues.h"
 
 #include <QDialog>
@@ -123,6 +124,7 @@ private:
     void setPasswordValidators();
     void storeWidgets();
     void dropEmptyIdentifiers();
+    QLineEdit *incompleteAddressField(int *connection) const;
     void setConnectionRowVisible(int row, bool visible);
     void updateConnectionRows();
     void updateEnabledStates();
@@ -130,4 +132,5 @@ private:
 
     Ui::ServerAccessSettings *ui;
     Row rows[ServerAccess::connectionCount] = {};
+    FieldRefusal refusal{this};
 };

@@ -23,6 +23,9 @@ public:
     // shows it. Callers hide it with hide().
     void showOverlay();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Ui::TranslucentWindow *ui;
 };

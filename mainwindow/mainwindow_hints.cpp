@@ -198,6 +198,12 @@ void MainWindow::setWaitModeToolTips()
 bool MainWindow::event_filtr_hover(QObject *obj, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A group hidden with its page gets no hover leave: its panel would stay
+    // open and show again over the log view when the page comes back.
+    if (type == QEvent::Hide && (obj == ui->groupBox_update_firmware || obj == ui->log_name_groupBox)) {
+        tool_tip_timeout();
+        return false;
+    }
     if ((type != QEvent::HoverEnter && type != QEvent::HoverLeave) || !toolTipTimer)
         return false;
     const bool entered = type == QEvent::HoverEnter;

@@ -23,6 +23,32 @@ enum SearchKeyState {
 
 int searchKeyState = BarHidden;
 
+const char formHeightProperty[] = "formHeight";
+const int gapAboveSearchBar = 2;
+
+// The search bar lies over the lower edge of the log views: while it is shown
+// the views end above it, so that it hides none of their lines, and they get
+// their form's height back when it goes.
+void fitLogViewsAboveSearchBar(Ui_MainWindow *ui, bool barShown)
+{
+    for (QPlainTextEdit *view : {ui->plainTextEdit_translated_logs, ui->plainTextEdit_logs}) {
+        QVariant formHeight = view->property(formHeightProperty);
+        if (!formHeight.isValid()) {
+            formHeight = view->height();
+            view->setProperty(formHeightProperty, formHeight);
+        }
+        int height = formHeight.toInt();
+        if (barShown) {
+            const int barTop = ui->lineEdit_search->parentWidget()
+                                       ->mapTo(ui->groupBox_logs, ui->lineEdit_search->geometry().topLeft())
+                                       .y();
+            const int viewTop = view->parentWidget()->mapTo(ui->groupBox_logs, view->geometry().topLeft()).y();
+            height = qMin(height, barTop - gapAboveSearchBar - viewTop);
+        }
+        view->resize(view->width(), height);
+    }
+}
+
 } // namespace
 
 void MainWindow::setSearchFieldStyle()
@@ -34,6 +60,7 @@ void MainWindow::showSearchBar(bool show)
 {
     ui->pushButton_search->setVisible(show);
     ui->lineEdit_search->setVisible(show);
+    fitLogViewsAboveSearchBar(ui, show);
     if (show)
         ui->lineEdit_search->setFocus(Qt::OtherFocusReason);
     else

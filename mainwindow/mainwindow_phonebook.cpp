@@ -8,11 +8,22 @@
 #include "mainwindow/stylesheets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
 
 const int phoneBookSize = 14;
+
+// A full number is wider than its field: without the focus the field shows
+// the number's start, its country code, and not where the typing ended. A
+// context menu takes the focus only for a moment and keeps the cursor where
+// its paste goes.
+void showPhoneNumberStart(QLineEdit *field)
+{
+    if (!field->hasFocus() && !QApplication::activePopupWidget())
+        field->setCursorPosition(0);
+}
 
 } // namespace
 
@@ -35,6 +46,9 @@ void MainWindow::connectPhoneBookPage()
             if (retranslating)
                 return;
             alignPhoneNumber(number);
+            // A number filled in by the program, not typed.
+            if (!number->isModified())
+                showPhoneNumberStart(number);
             checkChangedSet();
         });
         connect(number, &QLineEdit::cursorPositionChanged, this, [number] { keepCursorAfterPlus(number); });
@@ -77,6 +91,8 @@ void MainWindow::keepCursorAfterPlus(QLineEdit *field)
 
 void MainWindow::setPhoneNumberPrefix(QLineEdit *field, bool focusIn)
 {
+    if (!focusIn)
+        showPhoneNumberStart(field);
     if (field->text().isEmpty()) {
         if (focusIn) {
             field->setAlignment(Qt::AlignLeft);

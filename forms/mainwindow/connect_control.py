@@ -5,11 +5,11 @@ with w('groupBox_monitor_tcp_ip_connections', 'QGroupBox', (17, 12, 355, 341), '
     w('label_ping_ipp1', 'QLabel', (79, 73, 85, 21), 'S039', 'right')
     w('label_server_identifier_2', 'QLabel', (18, 18, 327, 31), 'S023', 'centred')
     w('checkBox_ping_ipp1', 'QPushButton', (180, 71, 34, 24), 'S068', 'toggle switch, checked')
-    w('lineEdit_ping_ip1', 'QLineEdit', (87, 126, 171, 21), 'S069', 'max length 100')
+    w('lineEdit_ping_ip1', 'QLineEdit', (87, 125, 171, 23), 'S069', 'max length 100')
     w('line_47', 'QFrame', (77, 151, 200, 6), None, 'H line')
     w('line_48', 'QFrame', (73, 303, 200, 6), None, 'H line')
     w('checkBox_ping_ipp2', 'QPushButton', (180, 223, 34, 24), 'S070', 'toggle switch, checked')
-    w('lineEdit_ping_ip2', 'QLineEdit', (87, 278, 171, 21), 'S071', 'max length 100')
+    w('lineEdit_ping_ip2', 'QLineEdit', (87, 277, 171, 23), 'S071', 'max length 100')
     w('label_ping_ipp2', 'QLabel', (79, 225, 85, 21), 'S039', 'right')
 
 with w('groupBox_connection_settings', 'QGroupBox', (383, 12, 355, 341), 'S015', 'flat'):

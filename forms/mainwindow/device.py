@@ -3,22 +3,22 @@
 
 with w('groupBox_main_info', 'QGroupBox', (17, 12, 252, 668), 'S007', 'flat'):
     w('label_device_name', 'QLabel', (9, 8, 231, 31), 'S008', 'centred')
-    w('lineEdit_device_name', 'QLineEdit', (28, 55, 193, 21), 'S009', 'focus click, read-only')
+    w('lineEdit_device_name', 'QLineEdit', (28, 54, 193, 23), 'S009', 'focus click, read-only')
     w('line', 'QFrame', (20, 73, 211, 15), None, 'H line')
-    w('lineEdit_imei', 'QLineEdit', (28, 154, 193, 21), 'S010', 'focus click, read-only')
+    w('lineEdit_imei', 'QLineEdit', (28, 153, 193, 23), 'S010', 'focus click, read-only')
     w('label_IMEI', 'QLabel', (90, 110, 71, 31), 'S011', 'centred')
     w('line_2', 'QFrame', (20, 172, 211, 15), None, 'H line')
     w('line_5', 'QFrame', (1, 210, 250, 20), None, 'H line')
     w('line_6', 'QFrame', (19, 393, 211, 15), None, 'H line')
-    w('lineEdit_soft_version', 'QLineEdit', (28, 375, 193, 21), 'S010', 'focus click, read-only')
-    w('lineEdit_hard_version', 'QLineEdit', (28, 275, 193, 21), 'S010', 'focus click, read-only')
+    w('lineEdit_soft_version', 'QLineEdit', (28, 374, 193, 23), 'S010', 'focus click, read-only')
+    w('lineEdit_hard_version', 'QLineEdit', (28, 274, 193, 23), 'S010', 'focus click, read-only')
     w('label_hard_version', 'QLabel', (10, 230, 231, 31), 'S011',
       "what's-this cursor, centred, scaled contents, font Arial, normal weight (50), not italic")
     w('label_soft_version', 'QLabel', (2, 330, 247, 31), 'S011', "what's-this cursor, centred")
     w('line_7', 'QFrame', (19, 292, 211, 15), None, 'H line')
     w('line_8', 'QFrame', (1, 430, 250, 20), None, 'H line')
     w('line_240', 'QFrame', (26, 622, 202, 6), None, 'H line')
-    w('lineEdit_service_mode_password', 'PasswordLineEdit', (32, 601, 191, 20), 'S012',
+    w('lineEdit_service_mode_password', 'PasswordLineEdit', (32, 600, 191, 22), 'S012',
       'focus click, no context menu, max length 6, echo password')
     w('label_change_service_mode_password', 'QLabel', (26, 536, 161, 21), 'S013', 'left')
     w('pushButton_change_service_mode_password', 'QPushButton', (198, 536, 34, 24), 'S014', 'toggle switch, checked')

@@ -139,7 +139,7 @@ def in_out_block(b):
         w('label_sms_' + g, 'QLabel', (26, 308, 87, 21), d['caption'], 'left')
         line(lines['sms'], (26, 352, 249, 6))
         style, _, focus = d['sms'].partition(', ')
-        w('lineEdit_sms_' + g, 'QLineEdit', (34, 330, 229, 21), style, focus + ', max length 20')
+        w('lineEdit_sms_' + g, 'QLineEdit', (34, 329, 229, 23), style, focus + ', max length 20')
         w('label_phone_number_' + g, 'QLabel', (173, 366, 169, 21), d['caption'], 'right')
         w('comboBox_phone_number_' + g, 'QComboBox', (364, 364, 68, 24), d['phone'], 'focus none')
 

@@ -5,8 +5,8 @@
 with w('groupBox_help', 'QGroupBox', (17, 12, 721, 668), 'S007', 'flat'):
     w('label_build_version', 'QLabel', (306, 44, 69, 21), 'S324', 'left')
     w('label_build_date', 'QLabel', (306, 76, 69, 21), 'S325', 'left')
-    w('lineEdit_build_version', 'QLineEdit', (392, 44, 155, 21), 'S326', 'focus none, left, read-only')
-    w('lineEdit_build_date', 'QLineEdit', (392, 76, 155, 21), 'S327', 'focus none, left, read-only')
+    w('lineEdit_build_version', 'QLineEdit', (392, 43, 155, 23), 'S326', 'focus none, left, read-only')
+    w('lineEdit_build_date', 'QLineEdit', (392, 75, 155, 23), 'S327', 'focus none, left, read-only')
     w('label_help_logo', 'QLabel', (146, 38, 124, 64), 'S328', 'custom context menu, left')
     w('pushButton_ask_question', 'QPushButton', (56, 234, 54, 54), 'S329', 'focus click, icon size 35 x 35')
     w('pushButton_download_center', 'QPushButton', (56, 349, 54, 54), 'S330', 'focus click, icon size 35 x 35')

@@ -21,7 +21,7 @@ for n, d in sorted(SIM_DIFFERENCES.items()):
         w('pushButton_roaming_sim%d' % n, 'QPushButton', (299, 150, 34, 24), d['roaming'], 'toggle switch, checked')
         w('label_pin_sim%d' % n, 'QLabel', (20, 266, 81, 21), 'S042', "what's-this cursor, left")
         w('line_sim_pin_%d' % n, 'QFrame', (20, 324, 316, 2), d['pin_line'], 'H line')
-        w('lineEdit_pin_sim%d' % n, 'QLineEdit', (26, 301, d['pin_width'], 20), d['pin'], 'max length 8')
+        w('lineEdit_pin_sim%d' % n, 'QLineEdit', (26, 300, d['pin_width'], 22), d['pin'], 'max length 8')
         w('label_not_change_pin%d' % n, 'QLabel', (20, 210, d['not_change_width'], 21), d['not_change'],
           "what's-this cursor, left")
         w('pushButton_not_change_pin%d' % n, 'QPushButton', (299, 210, 34, 24), 'S045', 'toggle switch, checked')

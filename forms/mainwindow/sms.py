@@ -9,7 +9,7 @@ with w('groupBox_sms', 'QGroupBox', (17, 12, 721, 668), 'S015', 'flat'):
     w('checkBox_add_sms_counter', 'QPushButton', (600, 410, 34, 24), 'S300', 'toggle switch, checked')
     w('label_sms_text', 'QLabel', (52, 274, 223, 21), 'S301', 'right')
     w('line_116', 'QFrame', (295, 290, 335, 6), None, 'H line')
-    w('lineEdit_sms_text', 'QLineEdit', (309, 268, 306, 21), 'S302', 'max length 30')
+    w('lineEdit_sms_text', 'QLineEdit', (309, 267, 306, 23), 'S302', 'max length 30')
     w('label_sms_resending_timeout', 'QLabel', (10, 338, 265, 21), 'S303', 'right')
     w('lineEdit_sms_resending_timeout', 'QSpinBox', (294, 336, 75, 26), 'S304', 'range 0-255, value 20')
     w('label_sms_counter_value', 'QLabel', (52, 574, 221, 21), 'S305', 'right')

@@ -10,7 +10,7 @@ with w('groupBox_wait_mode', 'QGroupBox', (17, 12, 721, 149), 'S015', 'flat'):
     w('lineEdit_wait_interval', 'QSpinBox', (622, 94, 75, 24), 'S310', 'focus click, range 1–255, value 1')
     w('label_wait_word', 'QLabel', (34, 68, 261, 21), 'S042 by name', 'centred')
     w('line_118', 'QFrame', (52, 116, 213, 6), None, 'H line')
-    w('lineEdit_wait_word', 'QLineEdit', (63, 94, 193, 21), 'S312', 'focus click, max length 32')
+    w('lineEdit_wait_word', 'QLineEdit', (63, 93, 193, 23), 'S312', 'focus click, max length 32')
     w('checkBox_wait_interval', 'QPushButton', (632, 64, 34, 24), 'S014', 'toggle switch, checked')
 
 PROFILE_Y = (2, 473, 945, 1417, 1889, 2361)

@@ -99,6 +99,18 @@
         <translation>To work with RS232 or RS485 at the same time, go to the &quot;Interfaces&quot; tab and turn on the &quot;Parallel mode&quot; setting</translation>
     </message>
     <message>
+        <source>The main host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</source>
+        <translation>The main host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>The reserve host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</source>
+        <translation>The reserve host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</translation>
+    </message>
+    <message>
         <source>The settings could not be saved</source>
         <translation>The settings could not be saved</translation>
     </message>
@@ -2951,6 +2963,12 @@ No answer from device</translation>
     <message>
         <source>Access settings</source>
         <translation>Access settings</translation>
+    </message>
+    <message>
+        <source>The IP address of connection %1
+is incomplete</source>
+        <translation>The IP address of connection %1
+is incomplete</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <translation>Для работы с RS232 и RS485 в параллельном режиме включите настройку &quot;Параллельный режим&quot; во вкладке &quot;Интерфейсы&quot;</translation>
     </message>
     <message>
+        <source>The main host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</source>
+        <translation>Хост главного адреса не
+закончен: в конце &quot;.&quot; или &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>The reserve host is incomplete:
+it ends in &quot;.&quot; or &quot;-&quot;</source>
+        <translation>Хост резервного адреса не
+закончен: в конце &quot;.&quot; или &quot;-&quot;</translation>
+    </message>
+    <message>
         <source>The settings could not be saved</source>
         <translation>Не удалось сохранить настройки</translation>
     </message>
@@ -2900,6 +2912,12 @@ No answer from device</source>
     <message>
         <source>Access settings</source>
         <translation>Параметры доступа</translation>
+    </message>
+    <message>
+        <source>The IP address of connection %1
+is incomplete</source>
+        <translation>IP-адрес соединения %1
+введён не полностью</translation>
     </message>
 </context>
 <context>

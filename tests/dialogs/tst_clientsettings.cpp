@@ -287,33 +287,56 @@ private slots:
         QCOMPARE(f.port()->value(), 1234);
     }
 
-    void anIncompleteHostKeepsTheDialogOpen_data()
+    // An incomplete host is refused with a message that names its field, and
+    // the dialog stays open on the field, marked until its text changes.
+    void anIncompleteHostIsRefused_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("host");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("ends in a dot") << "srv." << false;
-        QTest::newRow("ends in a hyphen") << "srv-" << false;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("name") << "srv.example" << true;
-        QTest::newRow("address") << "10.0.0.1" << true;
+        QTest::addColumn<QString>("message");   // "" when saved
+        const QString mainHost = QStringLiteral("The main host is incomplete:\nit ends in \".\" or \"-\"");
+        const QString reserveHost =
+                QStringLiteral("The reserve host is incomplete:\nit ends in \".\" or \"-\"");
+        QTest::newRow("ends in a dot") << "lineEdit_client_main_ip" << "srv." << mainHost;
+        QTest::newRow("ends in a hyphen") << "lineEdit_client_main_ip" << "srv-" << mainHost;
+        QTest::newRow("reserve ends in a dot") << "lineEdit_client_reserve_ip" << "10.0.0." << reserveHost;
+        QTest::newRow("empty") << "lineEdit_client_main_ip" << "" << "";
+        QTest::newRow("name") << "lineEdit_client_main_ip" << "srv.example" << "";
+        QTest::newRow("address") << "lineEdit_client_main_ip" << "10.0.0.1" << "";
     }
 
-    void anIncompleteHostKeepsTheDialogOpen()
+    void anIncompleteHostIsRefused()
     {
+        QFETCH(QString, field);
         QFETCH(QString, host);
-        QFETCH(bool, saved);
+        QFETCH(QString, message);
+        const bool saved = message.isEmpty();
         Fixture f;
+        MessageAnswerer answerer(&f.window);
         f.open(2);
+        if (!f.reserveSwitch()->isChecked())
+            f.reserveSwitch()->click();
         QSignalSpy finished(f.dialog, &QDialog::finished);
-        f.host()->clear();
-        QTest::keyClicks(f.host(), host);
-        QCOMPARE(f.host()->text(), host);
+        QLineEdit *edit = field == QLatin1String("lineEdit_client_main_ip") ? f.host() : f.reserveHost();
+        edit->clear();
+        QTest::keyClicks(edit, host);
+        QCOMPARE(edit->text(), host);
+        const QColor textColour = edit->palette().color(QPalette::Text);
         f.click("pushButton_save");
+        QCOMPARE(answerer.texts, saved ? QStringList() : QStringList{message});
         QCOMPARE(f.dialog->isVisible(), !saved);
         QCOMPARE(finished.count(), saved ? 1 : 0);
         QCOMPARE(stored(QStringLiteral("ClientStashed/clnt_ip2")).isValid(), saved);
-        if (!saved)
-            QCOMPARE(f.dialog->focusWidget(), f.host());
+        if (saved)
+            return;
+        QCOMPARE(f.dialog->focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), host);
+        edit->ensurePolished();
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        edit->ensurePolished();
+        QCOMPARE(edit->palette().color(QPalette::Text), textColour);
     }
 
     void aFailedSaveIsToldAndKeepsTheValues()

@@ -2,6 +2,7 @@
 // working copy against the committed members, and its keys in set_file.ini.
 #include "app/setfile.h"
 #include "dialogfixture.h"
+#include "messageanswerer.h"
 #include "dialogs/serveraccesssettings.h"
 #include "resources/initresources.h"
 #include "testenvironment.h"
@@ -301,7 +302,6 @@ private slots:
         QTest::addColumn<bool>("inForce");
         QTest::newRow("empty address") << 1 << "" << false;
         QTest::newRow("no address") << 1 << "0.0.0.0" << false;
-        QTest::newRow("incomplete address") << 1 << "192.168." << false;
         QTest::newRow("address") << 1 << "192.168.0.7" << true;
         QTest::newRow("empty password") << 2 << "" << false;
         QTest::newRow("password") << 2 << "pw" << true;
@@ -331,6 +331,39 @@ private slots:
         QSettings setFile(setFilePath(), QSettings::IniFormat);
         QCOMPARE(setFile.value(type == 1 ? QStringLiteral("srv_ip_ident_on2") : QStringLiteral("srv_pwd_ident_on2")).toBool(),
                  inForce);
+    }
+
+    // An address still being typed is refused with a message that names its
+    // connection; the dialog stays open on the field, its row switched on and
+    // the members unchanged. Rows not in use are not looked at.
+    void anIncompleteAddressIsRefused()
+    {
+        Fixture f;
+        MessageAnswerer answerer(f.dialog->parentWidget());
+        f.open(false, 3);
+        f.identifier()->setCurrentIndex(ServerAccess::ByIp);
+        QSignalSpy finished(f.dialog, &QDialog::finished);
+        f.ipSwitch(2)->click();
+        f.ipField(2)->setText(QStringLiteral("10.0.0"));
+        f.ipSwitch(4)->click();   // hidden: only three server connections
+        f.ipField(4)->setText(QStringLiteral("10."));
+        f.click("toolButton_access_settings_save");
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("The IP address of connection 2\nis incomplete")});
+        QVERIFY(f.dialog->isVisible());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(f.dialog->focusWidget(), f.ipField(2));
+        QVERIFY(f.ipSwitch(2)->isChecked());
+        QCOMPARE(f.dialog->identifierType, int(ServerAccess::WithoutIdentifier));
+        QVERIFY(!f.dialog->ipCheckEnabled[1]);
+        QCOMPARE(f.ipField(2)->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+        f.ipField(2)->setText(QStringLiteral("10.0.0.2"));
+        QVERIFY(f.ipField(2)->palette().color(QPalette::Text) != QColor(255, 0, 0));
+        f.click("toolButton_access_settings_save");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(!f.dialog->isVisible());
+        QVERIFY(f.dialog->ipCheckEnabled[1]);
+        QCOMPARE(f.dialog->ipAddresses[1], QStringLiteral("10.0.0.2"));
     }
 
     void withoutIdentifierSaveKeepsTheTexts()

@@ -137,6 +137,19 @@ private slots:
         QVERIFY2(clock.closedAfter >= 475, qPrintable(QString::number(clock.closedAfter)));
     }
 
+    // The pointer cannot leave a group whose page goes: the panel closes with
+    // the page and is not there when the page comes back.
+    void leavingThePageClosesThePanel()
+    {
+        hover(ui()->groupBox_update_firmware, QEvent::HoverEnter);
+        QVERIFY(shown(firmwarePanel()));
+        ui()->pushButton_main_settings->click();
+        ui()->pushButton_main_device->click();
+        QVERIFY(ui()->page_device->isVisible());
+        QVERIFY(!shown(firmwarePanel()));
+        QVERIFY(!shown(logPanel()));
+    }
+
     void theLogGroupSwapsPanels()
     {
         hover(ui()->groupBox_update_firmware, QEvent::HoverEnter);

@@ -76,7 +76,7 @@ private slots:
         row("pushButton_extra_work_modes", "QPushButton", "groupBox_extra_buttons", 0, 0, 264, 34);
         // Device page.
         row("groupBox_main_info", "QGroupBox", "page_device", 17, 12, 252, 668);
-        row("lineEdit_service_mode_password", "PasswordLineEdit", "groupBox_main_info", 32, 601, 191, 20);
+        row("lineEdit_service_mode_password", "PasswordLineEdit", "groupBox_main_info", 32, 600, 191, 22);
         row("line_240", "QFrame", "groupBox_main_info", 26, 622, 202, 6);
         row("dateTimeEdit_current_date", "QDateTimeEdit", "groupBox_current_time", 150, 60, 118, 31);
         row("timeEdit_current_time_hh", "QTimeEdit", "groupBox_current_time", 21, 60, 47, 31);

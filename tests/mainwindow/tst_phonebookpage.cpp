@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(name->cursorPosition(), 0);
     }
 
+    // A full number is wider than its field; whenever the field has no focus
+    // it shows the number's start, whether the user typed it or it was read.
+    void aLongNumberShowsItsStartWithoutTheFocus()
+    {
+        QLineEdit *field = number(5);
+        const QString full = QStringLiteral("+7912345678901234567");
+        QVERIFY(field->fontMetrics().horizontalAdvance(full) > field->width());
+        field->setText(full);   // as reading the settings fills it
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->width() / 4);
+
+        focus(field, QEvent::FocusIn);
+        field->setCursorPosition(field->text().size());
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() > field->width() / 2);
+        focus(field, QEvent::FocusOut);
+        QCOMPARE(field->text(), full);
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->width() / 4);
+    }
+
     void duplicates_data()
     {
         QTest::addColumn<QStringList>("numbers"); // from number 1 on

@@ -647,6 +647,41 @@ private slots:
         ui()->stackedWidget_logs->setCurrentIndex(0);
     }
 
+    // While the search bar is shown no line of either log view lies under it,
+    // and a line found near the end is shown above it; hidden, the views get
+    // their height back.
+    void theSearchBarCoversNoLine()
+    {
+        showDevice();
+        const int formHeight = ui()->plainTextEdit_logs->height();
+        auto bottomInLogGroup = [this](QWidget *widget) {
+            return widget->mapTo(ui()->groupBox_logs, QPoint(0, widget->height())).y();
+        };
+        auto barTop = [this] { return ui()->lineEdit_search->mapTo(ui()->groupBox_logs, QPoint(0, 0)).y(); };
+        QVERIFY(bottomInLogGroup(ui()->plainTextEdit_logs) > barTop());   // the form lets the bar overlap
+
+        ui()->stackedWidget_logs->setCurrentIndex(1);
+        QPlainTextEdit *view = ui()->plainTextEdit_logs;
+        view->clear();
+        for (int i = 0; i < 200; ++i)
+            view->appendPlainText(i == 198 ? QStringLiteral("line %1 LAST mark").arg(i) : QStringLiteral("line %1").arg(i));
+        view->moveCursor(QTextCursor::Start);
+        m_window->showSearchBar(true);
+        for (QPlainTextEdit *log : {ui()->plainTextEdit_logs, ui()->plainTextEdit_translated_logs})
+            QVERIFY2(bottomInLogGroup(log) <= barTop(), qPrintable(log->objectName()));
+        ui()->lineEdit_search->setText(QStringLiteral("last"));
+        m_window->findPreviousInLog();
+        QCOMPARE(view->textCursor().selectedText(), QStringLiteral("LAST"));
+        const QRect found = view->cursorRect();
+        QVERIFY(view->viewport()->rect().contains(found));
+        QVERIFY(view->viewport()->mapTo(ui()->groupBox_logs, found.bottomLeft()).y() < barTop());
+
+        m_window->showSearchBar(false);
+        QCOMPARE(ui()->plainTextEdit_logs->height(), formHeight);
+        QCOMPARE(ui()->plainTextEdit_translated_logs->height(), formHeight);
+        ui()->stackedWidget_logs->setCurrentIndex(0);
+    }
+
     void scrollDownButtons()
     {
         QPlainTextEdit *view = ui()->plainTextEdit_translated_logs;

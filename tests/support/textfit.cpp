@@ -1,10 +1,15 @@
 #include "textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -237,8 +242,9 @@ void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
     option.frame = combo->hasFrame();
     option.iconSize = combo->iconSize();
     option.subControls = QStyle::SC_All;
-    const QRect field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The label is drawn a pixel in from each side of the field, clipped to it.
+    field.adjust(1, 0, -1, 0);
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
         if (text.isEmpty())
@@ -249,9 +255,109 @@ void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
     }
 }
 
+// Where a line edit draws its text, as QLineEdit::paintEvent places it: the
+// contents rectangle less the text margins, with the line's box of the font's
+// height centred in it (or at its top or bottom); what falls outside the
+// rectangle is cut off.
+void checkLineEdit(QVector<TextClip> *clips, QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    room.adjust(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+    const QFontMetrics lineMetrics = edit->fontMetrics();
+    const int lineMargin = 1;   // QLineEdit's vertical margin
+    int lineTop = 0;
+    switch (edit->alignment() & Qt::AlignVertical_Mask) {
+    case Qt::AlignBottom:
+        lineTop = room.y() + room.height() - lineMetrics.height() - lineMargin;
+        break;
+    case Qt::AlignTop:
+        lineTop = room.y() + lineMargin;
+        break;
+    default:
+        lineTop = room.y() + (room.height() - lineMetrics.height() + 1) / 2;
+        break;
+    }
+    // Every field may be given letters that reach above the capitals and
+    // below the line; the ink of both must stay inside the room.
+    const QString probe = QStringLiteral("ЙÁbdfhk_gjpqyрдуц");
+    const QFontMetricsF metrics(edit->font(), edit);
+    const QRectF ink = metrics.tightBoundingRect(probe);
+    const qreal baseline = lineTop + lineMetrics.ascent();
+    const qreal inkTop = baseline + ink.top();
+    const qreal inkBottom = baseline + ink.bottom();
+    // The last row of a glyph's ink is only partly covered; a rasteriser
+    // that hints the outline may move it half a pixel down, where it is cut.
+    const qreal hinting = 0.5;
+    const qreal overflow = qMax(room.top() - inkTop, inkBottom + hinting - (room.bottom() + 1));
+    if (overflow > 0) {
+        const QString text = edit->text().isEmpty() ? probe : edit->text();
+        clips->append({edit->objectName(), text, QStringLiteral("tall"), room.height() + qCeil(overflow),
+                       room.height()});
+    }
+}
+
+// A list row as its view's delegate draws it in the given width.
+QImage drawnRow(QAbstractItemView *view, const QModelIndex &index, const QRect &shown, int width)
+{
+    QImage image(width, shown.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.rect = QRect(0, 0, width, shown.height());
+    option.textElideMode = view->textElideMode();
+    option.showDecorationSelected = true;
+    option.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    view->itemDelegate()->paint(&painter, option, index);
+    return image;
+}
+
+// 0 when the row shows its item as it would be drawn with room to spare;
+// otherwise (the text cut off or shortened with "…") the width that would
+// show it: the ink's end in the wide drawing and as much again as the ink
+// starts in from the left. Measured by drawing, so it holds for whatever
+// delegate the list has.
+int rowWidthNeeded(QAbstractItemView *view, const QModelIndex &index, const QRect &shown)
+{
+    const int spare = 600;
+    const QImage narrow = drawnRow(view, index, shown, shown.width());
+    const QImage wide = drawnRow(view, index, shown, shown.width() + spare);
+    const QRgb background = wide.pixel(wide.width() - 1, wide.height() / 2);
+    bool same = true;
+    int inkStart = wide.width();
+    int inkEnd = 0;
+    for (int y = 0; y < wide.height(); ++y) {
+        const auto *wideLine = reinterpret_cast<const QRgb *>(wide.constScanLine(y));
+        const auto *narrowLine = reinterpret_cast<const QRgb *>(narrow.constScanLine(y));
+        for (int x = 0; x < wide.width(); ++x) {
+            if (wideLine[x] != background) {
+                inkStart = qMin(inkStart, x);
+                inkEnd = qMax(inkEnd, x + 1);
+            }
+            // The last column of the narrow drawing is its right edge.
+            if (x < shown.width() - 1 && narrowLine[x] != wideLine[x])
+                same = false;
+        }
+    }
+    return same ? 0 : inkEnd + inkStart;
+}
+
 void collect(QWidget *widget, const QVector<const QWidget *> &skipped, QVector<TextClip> *clips)
 {
     *clips += textClipsOf(widget);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        *clips += listClipsOf(combo);
     for (QObject *child : widget->children()) {
         auto *childWidget = qobject_cast<QWidget *>(child);
         if (childWidget && !skipped.contains(childWidget))
@@ -263,6 +369,11 @@ void collect(QWidget *widget, const QVector<const QWidget *> &skipped, QVector<T
 
 QString TextClip::describe() const
 {
+    if (direction == QLatin1String("row"))
+        return QStringLiteral("%1: \"%2\" is in a row of %3 px where its size hint asks %4")
+                .arg(widget, displayed(text))
+                .arg(available)
+                .arg(needed);
     return QStringLiteral("%1: \"%2\" is %3 px %4 where it has %5")
             .arg(widget, displayed(text))
             .arg(needed)
@@ -283,6 +394,8 @@ QVector<TextClip> textClipsOf(QWidget *widget)
         checkGroupBox(&clips, box);
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
         checkComboBox(&clips, combo);
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        checkLineEdit(&clips, edit);
     return clips;
 }
 
@@ -290,5 +403,36 @@ QVector<TextClip> textClipsBelow(QWidget *root, const QVector<const QWidget *> &
 {
     QVector<TextClip> clips;
     collect(root, skipped, &clips);
+    return clips;
+}
+
+QVector<TextClip> listClipsOf(QComboBox *combo)
+{
+    QVector<TextClip> clips;
+    if (combo->count() == 0)
+        return clips;
+    combo->ensurePolished();
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    const QWidget *list = view->window();
+    // A list widened as it is shown lays its view out once the window
+    // system has reported the new size.
+    QCoreApplication::processEvents();
+    const QString name = combo->objectName();
+    addClip(&clips, name + QStringLiteral("[list]"), QStringLiteral("(its list)"), "wide", combo->width(),
+            list->width());
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        const QString text = combo->itemText(row);
+        const QString rowName = QStringLiteral("%1[list row %2]").arg(name).arg(row);
+        const QRect shown = view->visualRect(index);
+        const int needed = rowWidthNeeded(view, index, shown);
+        if (needed > 0)
+            clips.append({rowName, text, QStringLiteral("wide"), needed, shown.width()});
+        const QSize hint = index.data(Qt::SizeHintRole).toSize();
+        if (hint.height() > 0 && shown.height() != hint.height())
+            clips.append({rowName, text, QStringLiteral("row"), hint.height(), shown.height()});
+    }
+    combo->hidePopup();
     return clips;
 }

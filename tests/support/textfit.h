@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+class QComboBox;
 class QWidget;
 
 // A text that does not fit the room its widget gives it, measured with the
@@ -12,7 +13,7 @@ struct TextClip
 {
     QString widget;      // object name, with "[item N]" for a combo-box item
     QString text;
-    QString direction;   // "wide" or "tall"
+    QString direction;   // "wide", "tall", or "row" for a list row of another height than its size hint
     int needed = 0;      // pixels the text needs
     int available = 0;   // pixels the widget gives it
 
@@ -21,9 +22,16 @@ struct TextClip
 
 // The clips of one widget's own texts: a label's text, a button's, check box's
 // or radio button's text, a group box's title, each item of a combo box
-// against its text field. Other widgets and empty texts have none.
+// against its text field, the ink of tall and deep letters in a line edit.
+// Other widgets and empty texts have none.
 QVector<TextClip> textClipsOf(QWidget *widget);
 
-// The clips of root and of every widget below it, shown or hidden, except the
-// widgets below a skipped one (skipped widgets are checked on their own).
+// The clips of root and of every widget below it, shown or hidden, and of
+// every combo box's open list, except the widgets below a skipped one (skipped
+// widgets are checked on their own).
 QVector<TextClip> textClipsBelow(QWidget *root, const QVector<const QWidget *> &skipped = {});
+
+// The clips of a combo box's open list: the list opened (and closed again)
+// narrower than its box, a row narrower than its item needs (Qt then cuts the
+// text with "…"), or a row of another height than its size hint asks.
+QVector<TextClip> listClipsOf(QComboBox *combo);

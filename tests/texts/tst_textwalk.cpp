@@ -1,5 +1,7 @@
 // Every text of the main window and of every dialog fits its widget in one
-// language (WALK_LANGUAGE: this file is built once per language). The window is
+// language (WALK_LANGUAGE: this file is built once per language): every item
+// of a combo box its text area beside the arrow, every item of an opened list
+// its row, tall and deep letters a line edit's text area. The window is
 // started in that language as the program starts it, then each dialog is opened
 // as the user meets it.
 //
@@ -135,6 +137,9 @@ const Message windowMessages[] = {
         {"MainWindow", 10, "Open settings", "The settings file\n%1\nbreaks off before its end"},
         {"MainWindow", 10, "Default settings", "The settings file\n%1\nis damaged at record %2"},
         {"ClientSettings", 0, "", "The settings could not be saved"},
+        {"ClientSettings", 0, "", "The main host is incomplete:\nit ends in \".\" or \"-\""},
+        {"ClientSettings", 0, "", "The reserve host is incomplete:\nit ends in \".\" or \"-\""},
+        {"ServerAccessSettings", 0, "", "The IP address of connection %1\nis incomplete"},
 };
 
 const Message operatorEditorMessages[] = {

@@ -14,6 +14,8 @@ tr("Client 4", "Клиент 4", SAME)  # `prepareWindow`: header for client 4
 tr("Client 5", "Клиент 5", SAME)  # `prepareWindow`: header for client 5
 held("Dialog")  # window title
 tr("Encapsulation", "Инкапсуляция", SAME)
+tr("The main host is incomplete:\nit ends in \".\" or \"-\"", "Хост главного адреса не\nзакончен: в конце \".\" или \"-\"", SAME)  # Save: the main host is still being typed
+tr("The reserve host is incomplete:\nit ends in \".\" or \"-\"", "Хост резервного адреса не\nзакончен: в конце \".\" или \"-\"", SAME)  # Save: the reserve host is still being typed
 tr("Enter host", "Введите хост", SAME)
 tr("Host:", "Хост:", SAME)
 tr("ID protocol", "Мой протокол", "My protocol")

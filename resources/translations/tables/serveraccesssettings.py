@@ -18,4 +18,5 @@ tr("Password validation", "Проверка по паролю", SAME)
 held("RS232")
 held("RS485")
 tr("SAVE", "СОХРАНИТЬ", SAME)
+tr("The IP address of connection %1\nis incomplete", "IP-адрес соединения %1\nвведён не полностью", SAME)  # Save: an address switched on is still being typed
 tr("Without identifier", "Без проверки", "Without verification")
