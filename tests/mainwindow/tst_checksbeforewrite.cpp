@@ -1,7 +1,7 @@
 // The checks a write and a save run before they act, with a simulated modem:
 // each click stops at the first check still failing, in a fixed order, with
 // its message and page, and nothing reaches the modem until all pass.
-#include "../writing/writingsession.h"
+#include "writingsession.h"
 #include "modaldriver.h"
 #include "toolbarwindow.h"
 

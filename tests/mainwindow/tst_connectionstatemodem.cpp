@@ -1,7 +1,7 @@
 // What the window offers by the connected modem's model, hardware and
 // software, what an unplug leaves, and the SMS counter reset that travels
 // with one write: the real main window with a simulated modem.
-#include "../writing/writingsession.h"
+#include "writingsession.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 // unchanged, a load warns of nothing, the read's progress reaches the wait
 // window, a counter reset goes with one write, and a read or a write that got
 // through leaves the pages unmarked.
-#include "../writing/writingsession.h"
+#include "writingsession.h"
 #include "changemarker.h"
 
 #include "dialogs/eventschedule.h"

@@ -1,7 +1,7 @@
 // The GPIO page with a simulated modem: pulse-counter resets travel with one
 // write, a read fills the page without moving its sections and folds them
 // without feeding polls or a second live reader into the read.
-#include "../writing/writingsession.h"
+#include "writingsession.h"
 
 #include <QComboBox>
 #include <QLineEdit>

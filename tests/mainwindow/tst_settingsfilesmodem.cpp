@@ -2,7 +2,7 @@
 // external-supply and leader-byte records, and a write and a save of the same
 // pages agree on every command they share but the listed differences.
 #include "settingspagestate.h"
-#include "../writing/writingsession.h"
+#include "writingsession.h"
 
 #include "link/settingsfile.h"
 
