@@ -3,12 +3,70 @@
 
 #include "dialogs/placement.h"
 
-#include <QPaintEvent>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
-const qreal dimmingOpacity = 0.65;
+// The overlay's dimming: Qt's opacity effect renders the label whole into a
+// pixmap at every repaint of anything above the overlay (a progress step, a
+// frame of the loading animation). The label is one black layer whose look
+// changes only with its size and style, so its rendering is kept until then
+// and drawn at the effect's opacity, as the effect draws it.
+class LayerDimming : public QGraphicsOpacityEffect
+{
+public:
+    explicit LayerDimming(QWidget *layer)
+        : m_layer(layer)
+    {
+        layer->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+            m_rendered = QPixmap();
+            break;
+        default:
+            break;
+        }
+        return QGraphicsOpacityEffect::eventFilter(watched, event);
+    }
+
+    void draw(QPainter *painter) override
+    {
+        const QTransform transform = painter->worldTransform();
+        if (!m_layer || transform.type() > QTransform::TxTranslate || opacity() <= 0.0 || opacity() >= 1.0) {
+            QGraphicsOpacityEffect::draw(painter);
+            return;
+        }
+        const QPoint origin = transform.map(QPoint());
+        if (m_rendered.isNull() || m_renderedAt != origin) {
+            QPoint offset;
+            m_rendered = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+            m_renderedAt = origin;
+            m_offset = offset - origin;
+        }
+        painter->save();
+        painter->setOpacity(opacity());
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(origin + m_offset, m_rendered);
+        painter->restore();
+    }
+
+private:
+    QPointer<QWidget> m_layer;
+    QPixmap m_rendered;
+    QPoint m_renderedAt;
+    QPoint m_offset;
+};
 
 } // namespace
 
@@ -17,11 +75,9 @@ TranslucentWindow::TranslucentWindow(QWidget *parent)
     , ui(new Ui::TranslucentWindow)
 {
     ui->setupUi(this);
-    // The overlay paints the label's black layer itself, dimmed: a label under
-    // an opacity effect would be rendered whole into a pixmap at every repaint
-    // of anything above the overlay (a progress step, a frame of the loading
-    // animation). The label keeps its place in the form, hidden.
-    ui->label->hide();
+    auto *dimming = new LayerDimming(ui->label);
+    dimming->setOpacity(0.65);
+    ui->label->setGraphicsEffect(dimming);
 }
 
 TranslucentWindow::~TranslucentWindow()
@@ -33,23 +89,4 @@ void TranslucentWindow::showOverlay()
 {
     move(placeForLayout(QPoint(10, 31), QPoint(0, 21)));
     show();
-}
-
-// The pixels of the opacity effect the layer had: the layer rendered opaque
-// into a pixmap, that pixmap drawn at the effect's opacity.
-void TranslucentWindow::paintEvent(QPaintEvent *event)
-{
-    const QRect layer = ui->label->geometry();
-    const qreal ratio = devicePixelRatioF();
-    if (dimmingLayer.size() != layer.size() * ratio || !qFuzzyCompare(dimmingLayer.devicePixelRatioF(), ratio)) {
-        dimmingLayer = QPixmap(layer.size() * ratio);
-        dimmingLayer.setDevicePixelRatio(ratio);
-        dimmingLayer.fill(Qt::transparent);
-        QPainter fill(&dimmingLayer);
-        fill.fillRect(QRect(QPoint(), layer.size()), Qt::black);
-    }
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.setOpacity(dimmingOpacity);
-    painter.drawPixmap(layer.topLeft(), dimmingLayer);
 }

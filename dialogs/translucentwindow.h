@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 namespace Ui {
@@ -24,10 +23,6 @@ public:
     // shows it. Callers hide it with hide().
     void showOverlay();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     Ui::TranslucentWindow *ui;
-    QPixmap dimmingLayer;   // the label's opaque black, made once per size
 };
