@@ -33,7 +33,7 @@ void WaitWindow::showWait(const QString &text)
     ui->label_wait->setMovie(loadingAnimation);
     loadingAnimation->start();
     releaseProgressText();
-    sinceProgressShown.invalidate();
+    sinceRepaint.invalidate();
     ui->label_progress_text->setText(text);
     progressTotal = 0.0f;
     waitText = text;
@@ -53,22 +53,28 @@ void WaitWindow::setProgress(int value)
         return;
     progressBusy = true;
     currentProgress = qMin(value, 100);
-    const bool due = currentProgress >= 100 || !sinceProgressShown.isValid()
-            || sinceProgressShown.elapsed() >= repaintIntervalMs;
+    const bool due = takeRepaintTurn() || currentProgress >= 100;
     QLabel *const line = ui->label_progress_text;
     if (!due) {
         // Held back from the screen until its turn; a later step replaces it.
         line->setUpdatesEnabled(false);
         if (!heldProgressRelease.isActive())
-            heldProgressRelease.start(int(repaintIntervalMs - sinceProgressShown.elapsed()));
+            heldProgressRelease.start(int(qMax<qint64>(0, repaintIntervalMs - sinceRepaint.elapsed())));
     }
     line->setText(waitText + QLatin1Char('(') + QString::number(currentProgress) + QStringLiteral("%)"));
     if (due) {
         releaseProgressText();
-        sinceProgressShown.start();
         QCoreApplication::processEvents();
     }
     progressBusy = false;
+}
+
+bool WaitWindow::takeRepaintTurn()
+{
+    if (sinceRepaint.isValid() && sinceRepaint.elapsed() < repaintIntervalMs)
+        return false;
+    sinceRepaint.start();
+    return true;
 }
 
 void WaitWindow::releaseProgressText()

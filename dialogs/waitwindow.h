@@ -43,6 +43,11 @@ public slots:
 public:
     static constexpr int repaintIntervalMs = 40;
 
+    // The pace of the repaints of the operation the window shows, for the
+    // operation's other views too (its log lines): true, starting the next
+    // interval, when repaintIntervalMs have passed since the last repaint.
+    bool takeRepaintTurn();
+
 protected:
     void hideEvent(QHideEvent *event) override;
 
@@ -58,6 +63,6 @@ private:
     int baseX = 365;
     int baseY = 280;
     QMovie *loadingAnimation;
-    QElapsedTimer sinceProgressShown;   // invalid until the first step of a showing
+    QElapsedTimer sinceRepaint;   // invalid until the first repaint of a showing
     QTimer heldProgressRelease;         // paints a held step once its turn comes
 };
