@@ -12,6 +12,8 @@
 
 #include <functional>
 
+qint64 replayCommands(const QString &portName, const QList<QByteArray> &commands);
+
 // The main window as the user has it, shown on the offscreen platform and
 // connected to a simulated modem, for benchmarks of what the user waits for.
 // Between the program's rounds the port is lent to a bare client, which
@@ -69,6 +71,14 @@ public:
         window->connected = true;
         window->reattachPort();
         return true;
+    }
+
+    // The floor of the same commands: the port lent to a bare client, which
+    // replays them (replayCommands).
+    qint64 floorOf(const QList<QByteArray> &commands)
+    {
+        lendPort();
+        return replayCommands(modem.portName(), commands);
     }
 
     // Milliseconds from now until a line of the raw log view contains text,

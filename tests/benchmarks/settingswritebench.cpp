@@ -72,8 +72,7 @@ int runSettingsWriteBenchmark()
             if (commands.size() < 200)
                 return fail("the write's commands were not found in the transcript");
         }
-        fixture.lendPort();
-        const qint64 floor = replayCommands(fixture.modem.portName(), commands);
+        const qint64 floor = fixture.floorOf(commands);
         if (floor <= 0)
             return fail("the bare client got no answer");
         writes << resultAt;
