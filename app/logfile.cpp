@@ -1,6 +1,7 @@
 #include "logfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 
@@ -36,6 +37,17 @@ QMutex &handlerMutex()
 }
 
 thread_local bool insideHandler = false;
+
+std::atomic<int> flushHolds{0};
+QElapsedTimer sinceLogFlush;   // guarded by handlerMutex
+
+// Called with handlerMutex held.
+void flushLogFileLocked()
+{
+    if (logFile && logFile->isOpen())
+        logFile->flush();
+    sinceLogFlush.start();
+}
 
 // Kept for the signal handler, which may not touch Qt objects.
 std::atomic<int> logFileDescriptor{-1};
@@ -139,10 +151,25 @@ void messageHandler(QtMsgType, const QMessageLogContext &context, const QString 
         rollLogFileByDate();
         if (logFile && logFile->isOpen()) {
             logFile->write(formatLogLine(logNow(), context.category, message).toUtf8());
-            logFile->flush();
+            if (flushHolds.load() == 0 || !sinceLogFlush.isValid()
+                || sinceLogFlush.elapsed() >= LogFlushHold::heldFlushIntervalMs)
+                flushLogFileLocked();
         }
     }
     insideHandler = false;
+}
+
+LogFlushHold::LogFlushHold()
+{
+    ++flushHolds;
+}
+
+LogFlushHold::~LogFlushHold()
+{
+    if (--flushHolds == 0) {
+        QMutexLocker locker(&handlerMutex());
+        flushLogFileLocked();
+    }
 }
 
 void logFileOpenError(const QFile &file)

@@ -25,6 +25,20 @@ void openLogFile();
 void pruneLogFiles();
 void rollLogFileByDate();
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// While one exists, lines are written to the daily log as they come but
+// pushed to the disk at most every heldFlushIntervalMs and when the last one
+// ends, instead of once per line: for bursts of lines such as one per
+// firmware block.
+class LogFlushHold
+{
+public:
+    static constexpr int heldFlushIntervalMs = 500;
+    LogFlushHold();
+    ~LogFlushHold();
+    LogFlushHold(const LogFlushHold &) = delete;
+    LogFlushHold &operator=(const LogFlushHold &) = delete;
+};
 void closeLogFile();
 
 // "TVL: Can't open file( "name" ): "error"" through the Warning category.

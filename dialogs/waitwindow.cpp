@@ -4,6 +4,7 @@
 #include "dialogs/placement.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMovie>
 
 #include <cmath>
@@ -16,6 +17,8 @@ WaitWindow::WaitWindow(QWidget *parent)
     // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
+    heldProgressRelease.setSingleShot(true);
+    connect(&heldProgressRelease, &QTimer::timeout, this, &WaitWindow::releaseProgressText);
 }
 
 WaitWindow::~WaitWindow()
@@ -29,6 +32,8 @@ void WaitWindow::showWait(const QString &text)
     loadingAnimation->stop();
     ui->label_wait->setMovie(loadingAnimation);
     loadingAnimation->start();
+    releaseProgressText();
+    sinceRepaint.invalidate();
     ui->label_progress_text->setText(text);
     progressTotal = 0.0f;
     waitText = text;
@@ -48,9 +53,35 @@ void WaitWindow::setProgress(int value)
         return;
     progressBusy = true;
     currentProgress = qMin(value, 100);
-    ui->label_progress_text->setText(waitText + QLatin1Char('(') + QString::number(currentProgress) + QStringLiteral("%)"));
-    QCoreApplication::processEvents();
+    const bool due = takeRepaintTurn() || currentProgress >= 100;
+    QLabel *const line = ui->label_progress_text;
+    if (!due) {
+        // Held back from the screen until its turn; a later step replaces it.
+        line->setUpdatesEnabled(false);
+        if (!heldProgressRelease.isActive())
+            heldProgressRelease.start(int(qMax<qint64>(0, repaintIntervalMs - sinceRepaint.elapsed())));
+    }
+    line->setText(waitText + QLatin1Char('(') + QString::number(currentProgress) + QStringLiteral("%)"));
+    if (due) {
+        releaseProgressText();
+        QCoreApplication::processEvents();
+    }
     progressBusy = false;
+}
+
+bool WaitWindow::takeRepaintTurn()
+{
+    if (sinceRepaint.isValid() && sinceRepaint.elapsed() < repaintIntervalMs)
+        return false;
+    sinceRepaint.start();
+    return true;
+}
+
+void WaitWindow::releaseProgressText()
+{
+    heldProgressRelease.stop();
+    if (!ui->label_progress_text->updatesEnabled())
+        ui->label_progress_text->setUpdatesEnabled(true);
 }
 
 void WaitWindow::addProgress(float value)
@@ -71,5 +102,6 @@ void WaitWindow::addProgress(float value)
 void WaitWindow::hideEvent(QHideEvent *event)
 {
     loadingAnimation->stop();
+    releaseProgressText();
     QDialog::hideEvent(event);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class QMovie;
 
@@ -12,6 +14,10 @@ class WaitWindow;
 // and the operation's text with its percentage. Not modal: showWait returns at
 // once and the caller carries on on the same thread, reporting progress through
 // the two slots, which keep the window painted by processing pending events.
+//
+// The line of text takes every step at once, but the screen is repainted with
+// it at most every repaintIntervalMs and at the last step: an operation that
+// reports hundreds of steps a second would otherwise spend its time painting.
 class WaitWindow : public QDialog
 {
     Q_OBJECT
@@ -34,10 +40,21 @@ public slots:
     // when it changes, so many small steps cost at most 100 repaints.
     void addProgress(float value);
 
+public:
+    static constexpr int repaintIntervalMs = 40;
+
+    // The pace of the repaints of the operation the window shows, for the
+    // operation's other views too (its log lines): true, starting the next
+    // interval, when repaintIntervalMs have passed since the last repaint.
+    bool takeRepaintTurn();
+
 protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Lets the line of text reach the screen again; whatever it holds is painted.
+    void releaseProgressText();
+
     Ui::WaitWindow *ui;
     int currentProgress = 0;
     bool progressBusy = false;
@@ -46,4 +63,6 @@ private:
     int baseX = 365;
     int baseY = 280;
     QMovie *loadingAnimation;
+    QElapsedTimer sinceRepaint;   // invalid until the first repaint of a showing
+    QTimer heldProgressRelease;         // paints a held step once its turn comes
 };

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/stylesheets.h"
+#include "dialogs/cardshadoweffect.h"
 #include "dialogs/combolist.h"
 #include "resources/translations/dynamictexts.h"
 
@@ -16,7 +17,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -343,7 +343,7 @@ void MainWindow::fillEventGpioActionLists()
 
 void MainWindow::addDropShadow(QWidget *widget)
 {
-    auto *shadow = new QGraphicsDropShadowEffect;
+    auto *shadow = new CardShadowEffect(widget);
     shadow->setBlurRadius(shadowBlurRadius);
     shadow->setXOffset(shadowOffsetX);
     shadow->setYOffset(shadowOffsetY);

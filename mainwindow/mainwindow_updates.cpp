@@ -103,6 +103,8 @@ int MainWindow::xmodemTransmit(const QByteArray &image, int size)
     serialPort->readAll();
     if (!sendAndWaitEcho(loadCommand, xmodemTiming.echoWaitMs))
         return XmodemSender::EndRefused;
+    // A line per block: written as they come, pushed to the disk in bursts.
+    const LogFlushHold blockLines;
     return xmodemSender([this, scale, size](int sent) {
                qCDebug(logDebug) << "Sent bytes: " << sent;
                // An empty image is all fill: it is done with its one block.

@@ -8,6 +8,7 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/editsimprofile.h"
 #include "dialogs/operatorprofiles.h"
+#include "dialogs/waitwindow.h"
 #include "passwordlineedit.h"
 #include "writer/settingscommands.h"
 #include "writer/workerthread.h"
@@ -170,7 +171,9 @@ void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded
             text.chop(2);
         // The raw view and the port-traffic recording alike.
         appendToRawLog(text);
-        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents)
+        // The view takes every line; the screen shows them at the wait
+        // window's pace, not one repaint per command.
+        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents && waitWindow->takeRepaintTurn())
             processUiEvents();
     }
     handlingCommandResult = false;

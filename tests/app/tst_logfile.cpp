@@ -99,6 +99,25 @@ private slots:
                  QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt"));
     }
 
+    // A burst of lines under a hold (one per firmware block) is pushed to the
+    // disk in bursts: when the hold ends every line is there, in order.
+    void linesUnderAHoldAreAllThereWhenItEnds()
+    {
+        initLogFile(m_dir->path() + QStringLiteral("/logs/"));
+        qInstallMessageHandler(messageHandler);
+        qCDebug(logInfo) << "before";
+        {
+            const LogFlushHold blockLines;
+            for (int sent = 1024; sent <= 1025 * 1024; sent += 1024)
+                qCDebug(logDebug) << "Sent bytes: " << sent;
+        }
+        const QStringList lines = readLines(logFile->fileName());
+        QCOMPARE(lines.size(), 1026);
+        QVERIFY(lines.first().endsWith(QStringLiteral("Info: before")));
+        for (int i = 1; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i).endsWith(QStringLiteral("Debug: Sent bytes:  %1").arg(i * 1024)), qPrintable(lines.at(i)));
+    }
+
     void firstMessageAfterMidnightGoesToTheNewDay()
     {
         QDateTime now(QDate(2026, 12, 16), QTime(23, 59, 59, 900));

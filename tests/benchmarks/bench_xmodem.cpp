@@ -1,23 +1,28 @@
-// One MiB into the simulator's firmware loader, from the program's XMODEM
-// sender and from lrzsz's sx -k, in one run. The figure is the data rate from
-// the first block's arrival to the last block's ACK, as the loader measures
-// it, the best of three transfers each, taken in turns; the floor is 0.9 times
-// sx's rate. Whole times are printed too: ours holds the one-second pause
-// before EOT.
-#include "simulatedmodem.h"
+// One MiB of firmware into the simulator's loader through the program, as the
+// user uploads it: the shown main window's firmware flow with its overlay,
+// wait window, progress and log, against lrzsz's sx -k into the same loader,
+// in turns, each run on a simulator of its own. The figure is the data rate
+// from the first block's arrival to the last block's ACK, as the loader
+// measures it, the best of three runs each; the goal is at least 0.9 times
+// sx's rate. Whole times are printed too: the program's runs from the start of
+// its flow to its success message, less the protocol's one-second pause
+// before EOT, and also hold the debug switch, the loader command's echo and
+// the apply command, which sx does not send.
+#include "connectedwindow.h"
+#include "messagecatcher.h"
 #include "xmodemline.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 const int imageSize = 1024 * 1024;
 const int rounds = 3;
+constexpr double goal = 0.9;
 
 struct Run
 {
@@ -41,21 +46,31 @@ Run measured(const SimulatedModem &modem, qint64 wholeMs)
     return run;
 }
 
-Run ours(const QByteArray &image)
+Run program(const QByteArray &image)
 {
-    TestEnvironment environment;
-    SimulatedModem modem(environment);
-    if (!modem.start())
+    ConnectedWindow fixture(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")),
+                            {QStringLiteral("--apply-restart-ms"), QStringLiteral("500")});
+    if (!fixture.start())
         return Run();
-    XmodemLine line(modem.linkPath());
-    if (!line.open() || !modem.openLoader())
-        return Run();
-    XmodemSender sender(&line.port, line.hooks());
+    MainWindow *window = fixture.window;
+    const QString path = fixture.environment.home() + QStringLiteral("/image.bin");
+    fixture.environment.writeFile(path, image);
+
     QElapsedTimer whole;
+    qint64 reportedAt = -1;
+    MessageCatcher messages(window);
+    messages.whileShown = [&](const MessageCatcher::Message &) {
+        if (reportedAt < 0)
+            reportedAt = whole.elapsed();
+    };
+    // What the firmware button does around the flow.
+    window->connectionStateChanged = false;
+    window->detachPort();
     whole.start();
-    if (sender.send(image) <= 0)
+    window->updateDeviceSoftware(path);
+    if (messages.messages.isEmpty() || messages.messages.first().text != QLatin1String("Software were successfully written"))
         return Run();
-    return measured(modem, whole.elapsed());
+    return measured(fixture.modem, reportedAt - window->xmodemTiming.eotPauseMs);
 }
 
 Run sx(const QByteArray &image)
@@ -80,11 +95,8 @@ void keepBest(Run *best, const Run &run)
         *best = run;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int runBenchmark()
 {
-    QCoreApplication application(argc, argv);
     if (!haveProgram("sx") || !haveProgram("socat")) {
         std::printf("bench_xmodem: sx (lrzsz) and socat are needed: scripts/install-deps.sh\n");
         return 1;
@@ -94,20 +106,33 @@ int main(int argc, char **argv)
     Run candidate;
     for (int round = 0; round < rounds; ++round) {
         keepBest(&reference, sx(image));
-        keepBest(&candidate, ours(image));
+        keepBest(&candidate, program(image));
     }
     if (!reference.ok || !candidate.ok) {
-        std::printf("bench_xmodem: a transfer failed (sx %s, ours %s)\n", reference.ok ? "ok" : "failed",
+        std::printf("bench_xmodem: a transfer failed (sx %s, the program %s)\n", reference.ok ? "ok" : "failed",
                     candidate.ok ? "ok" : "failed");
         return 1;
     }
-    const double floor = 0.9 * reference.rate();
-    std::printf("XMODEM-1K, 1 MiB into the simulator's loader (first block to last data ACK, best of %d):\n", rounds);
-    std::printf("  ours   %8.1f KiB/s  (%.1f ms; whole transfer %lld ms, with the 1 s pause before EOT)\n",
+    const double ratio = candidate.rate() / reference.rate();
+    std::printf("firmware upload, 1 MiB, XMODEM-1K into the simulator's loader (first block to last ACK, best of %d):\n",
+                rounds);
+    std::printf("  the program  %8.1f KiB/s  (%.1f ms; whole flow to its message %lld ms, less the 1 s pause before EOT)\n",
                 candidate.rate(), double(candidate.dataUs) / 1000.0, static_cast<long long>(candidate.wholeMs));
-    std::printf("  sx -k  %8.1f KiB/s  (%.1f ms; whole transfer %lld ms)\n", reference.rate(),
+    std::printf("  floor: sx -k %8.1f KiB/s  (%.1f ms; whole transfer %lld ms)\n", reference.rate(),
                 double(reference.dataUs) / 1000.0, static_cast<long long>(reference.wholeMs));
-    std::printf("  floor  %8.1f KiB/s  (0.9 x sx)  ratio ours/sx %.2f  %s\n", floor, candidate.rate() / reference.rate(),
-                candidate.rate() >= floor ? "PASS" : "BELOW FLOOR");
-    return candidate.rate() >= floor ? 0 : 1;
+    std::printf("  ratio: %.2f (goal: at least %.2f) %s\n", ratio, goal, ratio >= goal ? "ok" : "BELOW");
+    return ratio >= goal ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const int result = runBenchmark();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The program's windows are retired, never destroyed: their destruction
+    // would end the process on its own terms.
+    std::_Exit(result);
 }

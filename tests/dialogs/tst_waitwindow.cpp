@@ -1,7 +1,9 @@
 #include "mainwindowstandin.h"
 #include "resources/initresources.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QScreen>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
@@ -12,6 +14,25 @@ QString progressText(WaitWindow *wait)
 {
     return child<QLabel>(wait, "label_progress_text")->text();
 }
+
+// What the progress line showed each time it was painted.
+class PaintedTexts : public QObject
+{
+public:
+    explicit PaintedTexts(QLabel *label) : m_label(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint)
+            texts << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+};
 
 } // namespace
 
@@ -89,6 +110,31 @@ private slots:
         main.wait->setProgress(10);
         QCoreApplication::processEvents();
         QCOMPARE(progressText(main.wait), QStringLiteral("Writing settings...(10%)"));
+    }
+
+    // An operation reporting far faster than the eye: every step is taken at
+    // once, the screen gets the newest one at most every repaint interval,
+    // and the last step at once.
+    void stepsReachTheScreenAtABoundedRate()
+    {
+        MainWindowStandIn main;
+        main.wait->showWait(QStringLiteral("Writing settings..."));
+        QTRY_VERIFY(main.wait->isVisible());
+        QCoreApplication::processEvents();
+        PaintedTexts painted(child<QLabel>(main.wait, "label_progress_text"));
+        QElapsedTimer clock;
+        clock.start();
+        for (int value = 0; value < 100; ++value) {
+            main.wait->setProgress(value);
+            QCOMPARE(progressText(main.wait), QStringLiteral("Writing settings...(%1%)").arg(value));
+        }
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(painted.texts.size() <= elapsed / WaitWindow::repaintIntervalMs + 2,
+                 qPrintable(QStringLiteral("%1 paints in %2 ms").arg(painted.texts.size()).arg(elapsed)));
+        QTRY_COMPARE_WITH_TIMEOUT(painted.texts.value(painted.texts.size() - 1),
+                                  QStringLiteral("Writing settings...(99%)"), 5000);
+        main.wait->setProgress(100);
+        QCOMPARE(painted.texts.last(), QStringLiteral("Writing settings...(100%)"));
     }
 
     void animationRunsOnlyWhileShown()
@@ -194,6 +240,32 @@ private slots:
         QCOMPARE(before, QColor(Qt::white));
         // 65 % black over white leaves about 35 % of the white.
         QVERIFY2(qAbs(dimmed.red() - 89) <= 3 && dimmed.red() == dimmed.blue(), qPrintable(dimmed.name()));
+    }
+
+    // The overlay paints its layer itself; the screen is what a black label
+    // under a 65 % opacity effect gave, pixel for pixel.
+    void overlayDimsAsAnOpacityEffectDid()
+    {
+        MainWindowStandIn main;
+        main.pages->setStyleSheet(QStringLiteral("background-color: rgb(210, 120, 40);"));
+        main.pages->setAutoFillBackground(true);
+        main.pageEdit->setText(QStringLiteral("internet.example"));
+        main.overlay->showOverlay();
+        main.window.repaint();
+        const QImage shown = main.window.screen()->grabWindow(main.window.winId()).toImage();
+        main.overlay->hide();
+
+        QWidget reference(&main.window);
+        reference.setGeometry(main.overlay->geometry());
+        auto *layer = new QLabel(&reference);
+        layer->setGeometry(0, 0, 1021, 782);
+        layer->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
+        auto *dimming = new QGraphicsOpacityEffect;
+        dimming->setOpacity(0.65);
+        layer->setGraphicsEffect(dimming);
+        reference.show();
+        main.window.repaint();
+        QCOMPARE(main.window.screen()->grabWindow(main.window.winId()).toImage(), shown);
     }
 };
 
