@@ -2,6 +2,7 @@
 // some two thousand widgets is slow to optimise and runs once.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "slotsbyname.h"
 
 void MainWindow::setupForm()
 {
@@ -10,4 +11,7 @@ void MainWindow::setupForm()
     // now, and are polished once, with the rest, as the pages are placed.
     setPageSheets();
     ui->placeWidgets(this);
+    // The form's header leaves the on_ slots to this table-driven equivalent
+    // of connectSlotsByName.
+    SlotsByName::connect(this);
 }

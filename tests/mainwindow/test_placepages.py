@@ -109,6 +109,15 @@ class PlacePagesTest(unittest.TestCase):
                          ['for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(scrollArea)}) {']
                          + restyle)
 
+    def test_the_slots_can_be_left_to_the_forms_owner(self):
+        header = UIC_HEADER.replace('spare = new QWidget();\n', 'box = new QComboBox(page_two);\n')
+        kept = setup_steps(placepages.place_pages(header))['placeWidgets']
+        left = setup_steps(placepages.place_pages(header, slots_by_name=False))['placeWidgets']
+        # Only the call goes; the restyling it marked the end for stays in place.
+        self.assertEqual(left, [line for line in kept if line != 'QMetaObject::connectSlotsByName(Form);'])
+        self.assertIn('list->setStyleSheet(QString());', left)
+        self.assertNotIn('connectSlotsByName', placepages.place_pages(header, slots_by_name=False))
+
     def test_a_header_it_does_not_know_stops_the_build(self):
         cases = {
             'handed over but never created': '    stack->addWidget(page);\n',

@@ -17,7 +17,12 @@ scroll area's contents are created in its viewport, where setWidget puts them.
 The widgets end in the same tree, the same order, the same focus chain and
 with the same geometry as uic's own header gives them.
 
-Usage: placepages.py UIC_HEADER -o OUT_HEADER
+With --without-slots-by-name the header leaves out uic's closing
+connectSlotsByName: the form's owner connects its on_ slots itself (the main
+window, through its table of names, where Qt compares each slot with the name
+of each of its thousands of children).
+
+Usage: placepages.py UIC_HEADER [--without-slots-by-name] -o OUT_HEADER
 """
 
 import argparse
@@ -41,10 +46,11 @@ HANDED_OVER = re.compile(r'^[ \t]*\w+->(?:addWidget|setWidget)\(\w+\);\n'
                          r'(?:[ \t]*for \(QAbstractScrollArea \*area : .*?\n[ \t]*\}\n)?', re.M | re.S)
 
 
-def place_pages(header):
+def place_pages(header, slots_by_name=True):
     """The header with every page and scroll-area contents created inside its
-    container. A page handed over without a parentless creation, or created
-    twice, stops the build: the header is not what this step knows."""
+    container, and without the call that connects the slots by name unless
+    slots_by_name. A page handed over without a parentless creation, or
+    created twice, stops the build: the header is not what this step knows."""
     containers = {}
     for match in HANDOVER.finditer(header):
         name = match.group('name')
@@ -78,7 +84,15 @@ def place_pages(header):
     missing = sorted(set(containers) - placed)
     if missing:
         raise PlacementError('not created without a parent: %s' % ', '.join(missing))
-    return _split_setup(_restyle_scroll_bars(result, containers))
+    result = _split_setup(_restyle_scroll_bars(result, containers))
+    return result if slots_by_name else _without_slots_by_name(result)
+
+
+def _without_slots_by_name(header):
+    found = SLOTS_BY_NAME_LINE.subn('', header)
+    if found[1] != 1:
+        raise PlacementError('expected one connectSlotsByName, found %d' % found[1])
+    return found[0]
 
 
 # Classes whose scroll bars are polished in their own constructor, before uic
@@ -154,6 +168,7 @@ def _restyle_lines(names, indent):
 
 
 SLOTS_BY_NAME = re.compile(r'^[ \t]*QMetaObject::connectSlotsByName\(\w+\);$', re.M)
+SLOTS_BY_NAME_LINE = re.compile(r'^[ \t]*QMetaObject::connectSlotsByName\(\w+\);\n', re.M)
 
 
 def _restyle_at_end(header, names):
@@ -241,12 +256,14 @@ def _restyle_early_lists(form, indent, rest):
 def main(argv):
     parser = argparse.ArgumentParser(description='Creates the form pages inside their containers.')
     parser.add_argument('header')
+    parser.add_argument('--without-slots-by-name', action='store_true',
+                        help='leave connecting the on_ slots to the form\'s owner')
     parser.add_argument('-o', '--output', required=True)
     args = parser.parse_args(argv)
     with open(args.header, encoding='utf-8') as f:
         text = f.read()
     try:
-        text = place_pages(text)
+        text = place_pages(text, slots_by_name=not args.without_slots_by_name)
     except PlacementError as error:
         sys.stderr.write('placepages: %s\n' % error)
         return 1
