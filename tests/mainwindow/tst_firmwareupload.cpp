@@ -179,11 +179,14 @@ private slots:
         // A busy machine may hold either side for a few hundred milliseconds:
         // the loader asks to start no faster than a real one, so that no late
         // request meets the first block, and waits a second before it asks for
-        // a block again, so that only the faults cause repeats.
+        // a block again, so that only the faults cause repeats. The sender
+        // waits for an answer longer than that silence, or a lost ACK would
+        // use up its tries before the loader asks again.
         modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("1000")});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         window->xmodemTiming = XmodemLine::fastTiming();
+        window->xmodemTiming.answerWaitMs = 300;
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
 
         int transfers = 0;
