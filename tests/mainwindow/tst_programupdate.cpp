@@ -28,9 +28,11 @@ using namespace UpdateFiles;
 
 namespace {
 
-// Updaters that only say that they ran, beside themselves.
+// Updaters that only say that they ran, beside themselves; the new one also
+// leaves the mark that it runs, as the updater does after its start-up.
 const QByteArray oldUpdater = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
-const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
+const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n"
+                              "echo $$ > \"$(dirname \"$0\")/temp/updater.started\"\n";
 
 QByteArray sha256(const QByteArray &bytes)
 {
@@ -217,7 +219,7 @@ private slots:
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update_updater"), true}});
         {
             // The old updater has not ended yet: it holds its lock.
-            InstanceGuard running(QString::fromLatin1(updaterInstanceName));
+            InstanceGuard running(updaterInstanceIdentifier());
             QVERIFY(running.tryAcquire());
             QVERIFY(window->isUpdaterRunning());
             window->checkForUpdates();
@@ -422,8 +424,10 @@ private slots:
 
         if (installed) {
             QTRY_COMPARE_WITH_TIMEOUT(environment.readFile(updaterPath(environment)).toUtf8(), served, 10000);
-            QTRY_VERIFY(updaterRuns(environment).contains(QStringLiteral("new")));
-            QVERIFY(!updaterRuns(environment).contains(QStringLiteral("old")));
+            // Started once, when it has arrived, and kept once it ran.
+            QTRY_VERIFY(!QFile::exists(updaterPath(environment) + QStringLiteral(".old")));
+            QCOMPARE(updaterRuns(environment), QStringList{QStringLiteral("new")});
+            QVERIFY(todaysLog(environment).contains(QStringLiteral("The new updater runs")));
             QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!downloader(window)->isRunning(), 10000);

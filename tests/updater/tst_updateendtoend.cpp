@@ -56,7 +56,7 @@ bool waitForBothToEnd(const UpdateWorld &world, int timeoutMs)
 {
     world.environment.applyToThisProcess();
     const InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
-    const InstanceGuard updater(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+    const InstanceGuard updater(updaterInstanceIdentifier());
     QDeadlineTimer deadline(timeoutMs);
     while ((program.isHeldElsewhere() || updater.isHeldElsewhere()) && !deadline.hasExpired())
         QTest::qWait(50);
@@ -240,7 +240,7 @@ private slots:
         QProcess program;
         world.start(program, world.home(QStringLiteral("tarvelo")));
         world.environment.applyToThisProcess();
-        const InstanceGuard updaterLock(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        const InstanceGuard updaterLock(updaterInstanceIdentifier());
         if (hashMatches) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Launched version: 1.3.0900.0"), 30000));
             QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"), 10000);

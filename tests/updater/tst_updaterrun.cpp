@@ -11,9 +11,11 @@
 
 namespace {
 
-// Programs that only say that they ran, beside themselves.
+// Programs that only say that they ran, beside themselves; the new one also
+// leaves the mark that it runs, as the program does once its window shows.
 const QByteArray oldProgram = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/program-runs.txt\"\n";
-const QByteArray newProgram = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n";
+const QByteArray newProgram = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n"
+                              "echo $$ > \"$(dirname \"$0\")/temp/tarvelo.started\"\n";
 const QByteArray newUpdater = "#!/bin/sh\nexit 0\n";
 const QByteArray changeList = "{\"2.2.4540.0\": {\"changeListRu\": \"ru\", \"changeListEn\": \"en\"}}";
 
@@ -378,7 +380,7 @@ private slots:
         UpdateWorld world;
         prepareProgramFolder(world);
         world.environment.applyToThisProcess();
-        InstanceGuard running(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        InstanceGuard running(updaterInstanceIdentifier());
         QVERIFY(running.tryAcquire());
         QProcess second;
         world.start(second, QStringLiteral(UPDATER_BINARY));
