@@ -219,6 +219,8 @@ ProgramTrial::Verdict ProgramTrial::waitForVerdict()
 
 QString ProgramTrial::failureText(Verdict verdict) const
 {
+    if (m_pid <= 0)
+        return QStringLiteral("the new %1 does not start").arg(m_name);
     if (verdict == Ended)
         return QStringLiteral("the new %1 ended before it showed that it runs").arg(m_name);
     return QStringLiteral("the new %1 did not show within %2 ms that it runs").arg(m_name).arg(m_limitMs);

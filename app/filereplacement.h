@@ -78,6 +78,7 @@ public:
     ProgramTrial(const QString &plainName, int limitMs);
     // Before the start: no earlier mark may count.
     void prepare();
+    // pid 0: the start failed.
     void started(qint64 pid);
     Verdict look();
     // Blocks until the verdict is in.

@@ -79,26 +79,22 @@ void MainWindow::tryNewProgram(FileReplacement &program)
     trial.prepare();
     reachReplacementStep();
     qint64 pid = 0;
-    QString failure = QStringLiteral("the new tarvelo does not start");
-    if (startProgram(&pid)) {
-        trial.started(pid);
-        reachReplacementStep();
-        const ProgramTrial::Verdict verdict = trial.waitForVerdict();
-        trial.clear();
-        if (verdict == ProgramTrial::Runs) {
-            // Released before the backup goes: the waiting updater looks for
-            // the backup only while the lock is held.
-            instanceLock->release();
-            program.commit();
-            qDebug() << "The new program runs, the previous one is removed";
-            return;
-        }
-        if (verdict == ProgramTrial::Silent)
-            trial.endSilentProgram();
-        failure = trial.failureText(verdict);
+    trial.started(startProgram(&pid) ? pid : 0);
+    reachReplacementStep();
+    const ProgramTrial::Verdict verdict = trial.waitForVerdict();
+    trial.clear();
+    if (verdict == ProgramTrial::Runs) {
+        // Released before the backup goes: the waiting updater looks for the
+        // backup only while the lock is held.
+        instanceLock->release();
+        program.commit();
+        qDebug() << "The new program runs, the previous one is removed";
+        return;
     }
+    if (verdict == ProgramTrial::Silent)
+        trial.endSilentProgram();
     qCDebug(logCritical).noquote() << QStringLiteral("The new program is not kept: %1; the previous one is put back "
-                                                     "and started").arg(failure);
+                                                     "and started").arg(trial.failureText(verdict));
     if (!program.restore())
         qCDebug(logCritical) << "The previous program cannot be put back:" << program.errorText();
     unmarkProgramReplaced();

@@ -6,14 +6,8 @@
 // comes back at the next start; and each installation runs one updater.
 #include "updateworld.h"
 
-#include "app/instanceguard.h"
-#include "app/updatefiles.h"
-
-#include <QLockFile>
 #include <QtTest>
 
-#include <csignal>
-#include <functional>
 
 #ifndef OLDER_TARVELO_BINARY
 #error "OLDER_TARVELO_BINARY must name the copy of the program with an older version"
@@ -34,46 +28,6 @@ const QByteArray staysSilent = "#!/bin/sh\nexec sleep 120\n";
 const QByteArray oldScript = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/program-runs.txt\"\n";
 const QByteArray newScript = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n"
                              "echo $$ > \"$(dirname \"$0\")/temp/tarvelo.started\"\n";
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool waitForCount(const std::function<QString()> &text, const QString &part, int count, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (text().count(part) < count && !deadline.hasExpired())
-        QTest::qWait(50);
-    return text().count(part) >= count;
-}
-
-bool waitForBothToEnd(const UpdateWorld &world, int timeoutMs)
-{
-    world.environment.applyToThisProcess();
-    const InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
-    const InstanceGuard updater(updaterInstanceIdentifier());
-    QDeadlineTimer deadline(timeoutMs);
-    while ((program.isHeldElsewhere() || updater.isHeldElsewhere()) && !deadline.hasExpired())
-        QTest::qWait(50);
-    return !program.isHeldElsewhere() && !updater.isHeldElsewhere();
-}
-
-// The program started by the updater is not the test's child: it ends as a
-// crash would, and its updater is let go.
-bool endStartedPrograms(const UpdateWorld &world)
-{
-    world.environment.applyToThisProcess();
-    QLockFile lock(InstanceGuard(QString::fromLatin1(UpdateFiles::programInstanceName)).lockFilePath());
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.getLockInfo(&pid, &host, &application) && pid > 0)
-        ::kill(pid_t(pid), SIGKILL);
-    world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
-    return waitForBothToEnd(world, 15000);
-}
 
 QStringList programRuns(const UpdateWorld &world)
 {
@@ -124,9 +78,9 @@ private slots:
         QVERIFY(waitForCount(programLog, QLatin1String(olderLaunch), 2, 30000));
         QVERIFY(waitForCount(programLog, QStringLiteral("Setup app var:"), 2, 30000));
         QVERIFY(UpdateWorld::endsWithZero(program));
-        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo"))), fileBytes(QStringLiteral(OLDER_TARVELO_BINARY)));
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), world.bytes(QStringLiteral(OLDER_TARVELO_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("tarvelo"))).isExecutable());
-        QVERIFY(endStartedPrograms(world));
+        QVERIFY(endRestartedProgram(world));
         QVERIFY(world.value(updateIni, QStringLiteral("show_change_list")) != QLatin1String("true"));
         QCOMPARE(world.leftovers(), QStringList{});
         QVERIFY(!QFile::exists(world.temp(QStringLiteral("tarvelo.started"))));
@@ -158,7 +112,7 @@ private slots:
                                       60000));
         QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version: 1.3.0814.3"), 2,
                              30000));
-        QCOMPARE(fileBytes(world.home(QStringLiteral("updater"))), fileBytes(QStringLiteral(UPDATER_BINARY)));
+        QCOMPARE(world.bytes(world.home(QStringLiteral("updater"))), world.bytes(QStringLiteral(UPDATER_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("updater"))).isExecutable());
         world.environment.applyToThisProcess();
         QTRY_VERIFY_WITH_TIMEOUT(InstanceGuard(updaterInstanceIdentifier()).isHeldElsewhere(), 15000);
@@ -238,7 +192,7 @@ private slots:
         UpdateWorld world;
         world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
         world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
-        const QByteArray original = fileBytes(world.home(missing));
+        const QByteArray original = world.bytes(world.home(missing));
         QVERIFY(QFile::rename(world.home(missing), world.home(missing + QStringLiteral(".old"))));
         QProcess started;
         if (missing == QLatin1String("tarvelo")) {
@@ -260,7 +214,7 @@ private slots:
             QVERIFY(UpdateWorld::endsWithZero(started, 30000));
         }
         QVERIFY(waitForBothToEnd(world, 15000));
-        QCOMPARE(fileBytes(world.home(missing)), original);
+        QCOMPARE(world.bytes(world.home(missing)), original);
         QCOMPARE(world.leftovers(), QStringList{});
     }
 

@@ -471,8 +471,10 @@ private slots:
         }
         QCOMPARE(tempFiles(world), tempAfter);
         QCOMPARE(world.leftovers(), QStringList{});
-        if (scenario == QLatin1String("broken"))
+        if (scenario == QLatin1String("broken")) {
             QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
+            QVERIFY(log.contains(QStringLiteral("The new program is not kept: the new tarvelo does not start")));
+        }
     }
 
     // Asked for by the program once it knows the modem's firmware: the
