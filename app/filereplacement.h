@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 // Renames a file over another in one step (rename(2), within one file
@@ -7,11 +8,12 @@
 // a part of either. False, with the reason in errorText, when it could not.
 bool moveFileOver(const QString &from, const QString &to, QString *errorText = nullptr);
 
-// Puts a new file in place of an installed one so that no step can leave the
-// installation without a whole file: the installed file moves aside to a
-// backup (installed + ".old"), the new one is renamed in, and the backup is
-// put back when that fails, or later when the caller finds the new file
-// unusable (restore). commit() drops the backup.
+// Puts a new file in place of an installed one so that the installation has
+// a whole program after every single step, whatever ends the process between
+// two of them: the installed file keeps a second name, its backup
+// (installed + ".old", a hard link), and then the new one is renamed over it.
+// restore() renames the backup back over the new file when the new one turns
+// out unusable; commit() drops the backup once it has shown that it runs.
 class FileReplacement
 {
 public:
@@ -36,7 +38,61 @@ private:
     QString m_error;
 };
 
+// A program that went missing (deleted by hand, or by an installer of
+// another kind cut short) comes back from its backup. True when it was put
+// back; false when nothing was missing or no backup was there.
+bool restoreFromBackup(const QString &installedPath, QString *errorText = nullptr);
+// Both programs of the installation, as each of them does at its start.
+void restoreMissingPrograms();
+
+// Test runs stop the process (SIGKILL) at the step named in the environment
+// variable TARVELO_KILL_AT_REPLACEMENT_STEP, counted over the file steps of
+// this process's replacements; nothing happens when it is not set.
+void reachReplacementStep();
+
 // A catalogue that supersedes another: the new one goes in first, and only
 // then is the one it supersedes deleted, so a language never lacks its file.
 bool installTranslation(const QString &downloadPath, const QString &installedPath, const QString &supersededPath,
                         QString *errorText = nullptr);
+
+// A program just put in place is on trial until it has shown that it runs:
+// once its start-up is through it leaves a mark (temp/<name>.started, holding
+// its process id), which the installer waits for with a time limit. A program
+// that ends first, or stays silent past the limit, has failed.
+class ProgramTrial
+{
+public:
+    enum Verdict { Pending, Runs, Ended, Silent };
+
+    // Set to shorten the limit in unattended runs.
+    static constexpr const char *limitVariable = "TARVELO_UPDATER_RUN_WAIT_MS";
+    static constexpr int defaultLimitMs = 60000;
+    static int limitFromEnvironment();
+
+    // plainName: "tarvelo" or "updater".
+    static QString markPath(const QString &plainName);
+    // Called by the program itself: leaves the mark while an installer waits
+    // for it, that is while its backup lies beside it.
+    static void leaveMark(const QString &plainName);
+
+    ProgramTrial(const QString &plainName, int limitMs);
+    // Before the start: no earlier mark may count.
+    void prepare();
+    // pid 0: the start failed.
+    void started(qint64 pid);
+    Verdict look();
+    // Blocks until the verdict is in.
+    Verdict waitForVerdict();
+    // The reason for the log when it failed.
+    QString failureText(Verdict verdict) const;
+    // A silent program still runs; it is ended before the old one comes back.
+    void endSilentProgram();
+    // The mark goes once it has been read.
+    void clear();
+
+private:
+    QString m_name;
+    int m_limitMs;
+    qint64 m_pid = 0;
+    QElapsedTimer m_clock;
+};

@@ -1,6 +1,11 @@
 #include "instanceguard.h"
 
+#include "programfolder.h"
+#include "updatefiles.h"
+
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 static QString runtimeFolder()
@@ -39,4 +44,17 @@ bool InstanceGuard::isHeldElsewhere() const
         return true;
     probe.unlock();
     return false;
+}
+
+QString installationInstanceName(const QString &name, const QString &programFolder)
+{
+    const QFileInfo folder(programFolder);
+    const QString path = folder.canonicalFilePath().isEmpty() ? folder.absoluteFilePath() : folder.canonicalFilePath();
+    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return name + QLatin1Char('-') + QString::fromLatin1(digest);
+}
+
+QString updaterInstanceIdentifier()
+{
+    return installationInstanceName(QString::fromLatin1(UpdateFiles::updaterInstanceName), programFolder());
 }

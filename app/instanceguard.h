@@ -22,3 +22,11 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };
+
+// The identifier of a lock held once per installation rather than once per
+// user: the name followed by a digest of the program folder's real path, so
+// that installations side by side do not hold each other up.
+QString installationInstanceName(const QString &name, const QString &programFolder);
+// The updater's lock: one running updater per installation (the program
+// folder of this process).
+QString updaterInstanceIdentifier();

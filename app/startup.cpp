@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "crashsignals.h"
+#include "filereplacement.h"
 #include "formfonts.h"
 #include "instanceguard.h"
 #include "logfile.h"
@@ -206,6 +207,8 @@ int runTarvelo(int argc, char **argv)
     CrashSignals::ignoreFileSizeLimitSignal();
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
+    // The updater this program starts, and the program the updater starts.
+    restoreMissingPrograms();
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));
     splash->show();
@@ -231,6 +234,9 @@ int runTarvelo(int argc, char **argv)
     window.show();
     splash->finish(&window);
     qCDebug(logDebug) << "Setup app var:" << setupTime.elapsed() << "ms";
+    // Once the shown window has had its first turn of the event loop, an
+    // updater that has just installed this program may let the previous go.
+    QTimer::singleShot(0, [] { ProgramTrial::leaveMark(QStringLiteral("tarvelo")); });
 
     app.exec();
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filereplacement.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
 
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -1063,6 +1065,16 @@ private:
     bool swapInUpdater();
     bool isPublishersUpdater(const QString &path);
     void fetchMigrationFile(const QString &name);
+    // Starts the updater file as it is; a new one goes on trial.
+    void launchUpdater();
+    void judgeUpdaterTrial();
+    // A swapped-in updater keeps its place once it has shown that it runs.
+    std::optional<FileReplacement> updaterOnTrial;
+    std::optional<ProgramTrial> updaterTrial;
+    QTimer *updaterTrialTimer = nullptr;
+    // The start of this run has come (appInit): a swap starts the updater
+    // only after it, so that a run starts it once.
+    bool updaterStartReached = false;
 
     mutable QHash<QString, QObject *> formObjects;
     // The modem's live output: its decoder and the line not yet ended.

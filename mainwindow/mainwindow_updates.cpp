@@ -528,7 +528,7 @@ void MainWindow::checkForUpdates()
 
 bool MainWindow::isUpdaterRunning() const
 {
-    return InstanceGuard(QString::fromLatin1(updaterInstanceName)).isHeldElsewhere();
+    return InstanceGuard(updaterInstanceIdentifier()).isHeldElsewhere();
 }
 
 // On Linux the file of a running program can be renamed over, but the old
@@ -558,9 +558,11 @@ bool MainWindow::swapInUpdater()
         qCDebug(logWarning) << "Can't install the new updater:" << updater.errorText();
         return true;
     }
-    updater.commit();
+    // The signature has done its work; the previous updater stays as the
+    // backup until the new one shows that it runs.
     QFile::remove(PublisherSignature::signaturePath(downloaded));
     qCDebug(logInfo) << "Updater replaced with" << downloaded;
+    updaterOnTrial = updater;
     return true;
 }
 
@@ -586,7 +588,10 @@ void MainWindow::replaceUpdaterFile()
     }
     writeValues(updateIni, {{QLatin1String(readyToUpdateUpdaterKey), false},
                             {QLatin1String(updaterLaunchedKey), true}});
-    startUpdater();
+    // The migration's updater may arrive before this run's start, which
+    // then starts it.
+    if (updaterStartReached)
+        launchUpdater();
     updateCheckTimer->start(updateCheckAfterSwapMs);
 }
 
@@ -610,25 +615,76 @@ void MainWindow::on_pushButton_update_app_clicked()
     currentOperation = NoOperation;
 }
 
-// The updater runs beside the program; the crash path ends it by its id.
+// Once per run; while the migration fetches the new updater, its arrival
+// starts it instead.
 void MainWindow::startUpdater()
 {
+    updaterStartReached = true;
     if (downloading)
         return;
+    launchUpdater();
+}
+
+// The updater runs beside the program; the crash path ends it by its id.
+void MainWindow::launchUpdater()
+{
     const QString path = programPath(QStringLiteral("updater"));
     if (!QFile::exists(path)) {
         qCDebug(logWarning) << "Error runnig updater.exe: " << QStringLiteral("No such file: %1").arg(path);
         return;
     }
+    if (updaterOnTrial) {
+        updaterTrial.emplace(QStringLiteral("updater"), ProgramTrial::limitFromEnvironment());
+        updaterTrial->prepare();
+    }
     QProcess updater;
     updater.setProgram(path);
     updater.setWorkingDirectory(programFolder());
     qint64 pid = 0;
-    if (!updater.startDetached(&pid)) {
+    const bool started = updater.startDetached(&pid);
+    if (!started)
         qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
+    else
+        CrashSignals::setUpdaterPid(pid);
+    if (!updaterTrial)
+        return;
+    updaterTrial->started(started ? pid : 0);
+    if (!updaterTrialTimer) {
+        updaterTrialTimer = new QTimer(this);
+        updaterTrialTimer->setInterval(100);
+        connect(updaterTrialTimer, &QTimer::timeout, this, &MainWindow::judgeUpdaterTrial);
+    }
+    updaterTrialTimer->start();
+    judgeUpdaterTrial();
+}
+
+// A new updater that ends or stays silent before it has shown that it runs
+// gives its place back to the previous one, which is started again.
+void MainWindow::judgeUpdaterTrial()
+{
+    const ProgramTrial::Verdict verdict = updaterTrial->look();
+    if (verdict == ProgramTrial::Pending)
+        return;
+    updaterTrialTimer->stop();
+    updaterTrial->clear();
+    FileReplacement updater = *updaterOnTrial;
+    updaterOnTrial.reset();
+    if (verdict == ProgramTrial::Runs) {
+        updater.commit();
+        qCDebug(logInfo) << "The new updater runs, the previous one is removed";
+        updaterTrial.reset();
         return;
     }
-    CrashSignals::setUpdaterPid(pid);
+    if (verdict == ProgramTrial::Silent)
+        updaterTrial->endSilentProgram();
+    qCDebug(logWarning).noquote() << QStringLiteral("The new updater is not kept: %1; the previous one is put back "
+                                                    "and started").arg(updaterTrial->failureText(verdict));
+    updaterTrial.reset();
+    if (!updater.restore()) {
+        qCDebug(logCritical) << "The previous updater cannot be put back:" << updater.errorText();
+        return;
+    }
+    launchUpdater();
 }
 
 void MainWindow::showProgramVersion(QString version)

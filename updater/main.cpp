@@ -1,16 +1,40 @@
 #include "mainwindow.h"
 
+#include "app/filereplacement.h"
 #include "app/formfonts.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
+#include "app/process.h"
 #include "app/programfolder.h"
 #include "app/updatefiles.h"
 
 #include <QDebug>
 #include <QApplication>
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
 
 #include <vector>
+
+namespace {
+
+// The updater that installed a new program holds its lock until the program
+// has shown that it runs (its backup lies beside it meanwhile); the one that
+// program starts waits for it. Any other holder is an updater at work.
+bool acquireOnceHandedOver(InstanceGuard &guard)
+{
+    const QString programBackup = programPath(QStringLiteral("tarvelo")) + QStringLiteral(".old");
+    const QDeadlineTimer deadline(ProgramTrial::limitFromEnvironment() + 5000);
+    while (!guard.tryAcquire()) {
+        if (!QFileInfo::exists(programBackup) || deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,10 +54,12 @@ int main(int argc, char **argv)
     initLogFile(programFolder() + QStringLiteral("/logs/logs_u/"));
     qInstallMessageHandler(messageHandler);
 
-    // One updater at a time writes the exchange files; the program swaps in a
-    // new updater only once this lock is free.
-    InstanceGuard guard(QString::fromLatin1(UpdateFiles::updaterInstanceName));
-    if (!guard.tryAcquire()) {
+    restoreMissingPrograms();
+
+    // One updater at a time writes the exchange files of this installation;
+    // the program swaps in a new updater only once this lock is free.
+    InstanceGuard guard(updaterInstanceIdentifier());
+    if (!acquireOnceHandedOver(guard)) {
         qDebug() << "Another updater is running, this one ends";
         closeLogFile();
         return 0;

@@ -6,6 +6,7 @@
 #include "updaterversion.h"
 
 #include "app/downloader.h"
+#include "app/filereplacement.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/updatefiles.h"
@@ -46,6 +47,8 @@ MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
     readTimings();
     initPaths();
     connect(checkConfirmTimer, &QTimer::timeout, this, &MainWindow::check_confirm);
+    // Started in place of another updater: this one runs.
+    ProgramTrial::leaveMark(QStringLiteral("updater"));
     checkAppUpdates();
 }
 

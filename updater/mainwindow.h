@@ -75,7 +75,8 @@ private:
                             int number);
     void markProgramReplaced();
     void unmarkProgramReplaced();
-    bool startProgram();
+    void tryNewProgram(FileReplacement &program);
+    bool startProgram(qint64 *pid = nullptr);
 
     // The firmware check.
     void checkSoftwareUpdate();

@@ -58,21 +58,48 @@ void MainWindow::installAndRestart()
         replaceTranslationEn();
     if (ruFlag)
         replaceTranslationRu();
-    if (replaced)
+    if (replaced) {
         markProgramReplaced();
-    // Everything this updater writes is written: the restarted program's
-    // updater is not to meet this one's lock and end.
-    instanceLock->release();
-    if (startProgram()) {
-        program.commit();
-    } else if (replaced) {
-        qDebug() << "The new program does not start, the previous one is put back";
-        if (!program.restore())
-            qCDebug(logCritical) << "The previous program cannot be put back:" << program.errorText();
-        unmarkProgramReplaced();
+        tryNewProgram(program);
+    } else {
+        // Everything this updater writes is written: the restarted program's
+        // updater is not to meet this one's lock and end.
+        instanceLock->release();
         startProgram();
     }
     close();
+}
+
+// The new program keeps its place once it has shown that it runs; else the
+// previous one comes back and is started. This updater's lock is held until
+// then, and the updater the new program starts waits for it.
+void MainWindow::tryNewProgram(FileReplacement &program)
+{
+    ProgramTrial trial(QStringLiteral("tarvelo"), ProgramTrial::limitFromEnvironment());
+    trial.prepare();
+    reachReplacementStep();
+    qint64 pid = 0;
+    trial.started(startProgram(&pid) ? pid : 0);
+    reachReplacementStep();
+    const ProgramTrial::Verdict verdict = trial.waitForVerdict();
+    trial.clear();
+    if (verdict == ProgramTrial::Runs) {
+        // Released before the backup goes: the waiting updater looks for the
+        // backup only while the lock is held.
+        instanceLock->release();
+        program.commit();
+        qDebug() << "The new program runs, the previous one is removed";
+        return;
+    }
+    if (verdict == ProgramTrial::Silent)
+        trial.endSilentProgram();
+    qCDebug(logCritical).noquote() << QStringLiteral("The new program is not kept: %1; the previous one is put back "
+                                                     "and started").arg(trial.failureText(verdict));
+    if (!program.restore())
+        qCDebug(logCritical) << "The previous program cannot be put back:" << program.errorText();
+    unmarkProgramReplaced();
+    instanceLock->release();
+    startProgram();
 }
 
 bool MainWindow::waitForProgramToEnd()
@@ -155,14 +182,14 @@ void MainWindow::unmarkProgramReplaced()
     writeValues(updateIni, {{QLatin1String(showChangeListKey), false}});
 }
 
-bool MainWindow::startProgram()
+bool MainWindow::startProgram(qint64 *pid)
 {
     const QString path = programPath(QStringLiteral("tarvelo"));
     makeExecutable(path);
     QProcess program;
     program.setProgram(path);
     program.setWorkingDirectory(programFolder());
-    if (program.startDetached())
+    if (program.startDetached(pid))
         return true;
     qCDebug(logCritical) << "Error runnig tarvelo.exe:" << program.errorString();
     return false;

@@ -29,9 +29,11 @@ using namespace UpdateFiles;
 
 namespace {
 
-// Updaters that only say that they ran, beside themselves.
+// Updaters that only say that they ran, beside themselves; the new one also
+// leaves the mark that it runs, as the updater does after its start-up.
 const QByteArray oldUpdater = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
-const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n";
+const QByteArray newUpdater = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/updater-runs.txt\"\n"
+                              "echo $$ > \"$(dirname \"$0\")/temp/updater.started\"\n";
 
 void installProgram(const TestEnvironment &environment, const QString &path, const QByteArray &text)
 {
@@ -220,7 +222,7 @@ private slots:
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update_updater"), true}});
         {
             // The old updater has not ended yet: it holds its lock.
-            InstanceGuard running(QString::fromLatin1(updaterInstanceName));
+            InstanceGuard running(updaterInstanceIdentifier());
             QVERIFY(running.tryAcquire());
             QVERIFY(window->isUpdaterRunning());
             window->checkForUpdates();
@@ -433,8 +435,10 @@ private slots:
 
         if (runs == QLatin1String("new")) {
             QTRY_COMPARE_WITH_TIMEOUT(environment.readFile(updaterPath(environment)).toUtf8(), served, 10000);
-            QTRY_VERIFY(updaterRuns(environment).contains(QStringLiteral("new")));
-            QVERIFY(!updaterRuns(environment).contains(QStringLiteral("old")));
+            // Started once, when it has arrived, and kept once it ran.
+            QTRY_VERIFY(!QFile::exists(updaterPath(environment) + QStringLiteral(".old")));
+            QCOMPARE(updaterRuns(environment), QStringList{QStringLiteral("new")});
+            QVERIFY(todaysLog(environment).contains(QStringLiteral("The new updater runs")));
             QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("true"));
         } else if (runs == QLatin1String("old")) {
             QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 10000);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -198,6 +199,16 @@ private slots:
         committed.commit();
         QVERIFY(!QFile::exists(committed.backupPath()));
 
+        // A backup left by a replacement cut short gives way to the file
+        // installed now.
+        writeFile(installed + QStringLiteral(".old"), "stale");
+        writeFile(download, "newest");
+        FileReplacement overStale(installed);
+        QVERIFY(overStale.replaceWith(download));
+        QCOMPARE(readFile(overStale.backupPath()), QByteArray("new"));
+        QVERIFY(overStale.restore());
+        QCOMPARE(readFile(installed), QByteArray("new"));
+
         writeFile(download, "newer");
         FileReplacement restored(installed);
         QVERIFY(restored.replaceWith(download));
@@ -213,6 +224,90 @@ private slots:
         QCOMPARE(readFile(fresh), QByteArray("first"));
         QVERIFY(first.restore());
         QVERIFY(!QFile::exists(fresh));
+    }
+
+    // At start, a program that is missing beside its backup comes back;
+    // an installed one is never touched.
+    void missingFileComesBackFromBackup_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("missing, backup beside it") << false << true << true << QByteArray("backup");
+        QTest::newRow("installed and backup") << true << true << false << QByteArray("installed");
+        QTest::newRow("missing, no backup") << false << false << false << QByteArray("<missing>");
+    }
+
+    void missingFileComesBackFromBackup()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, backup);
+        QFETCH(bool, putBack);
+        QFETCH(QByteArray, after);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("updater"));
+        if (installed)
+            writeFile(path, "installed");
+        if (backup)
+            writeFile(path + QStringLiteral(".old"), "backup");
+        QString error;
+        QCOMPARE(restoreFromBackup(path, &error), putBack);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(readFile(path), after);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".old")), backup && !putBack);
+    }
+
+    // A started program has shown that it runs only by its own mark; one
+    // that ends first, or stays silent past the limit, has failed.
+    void programTrial_data()
+    {
+        QTest::addColumn<QString>("mark");   // own, other, none, earlier (left before the start)
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("its own mark") << "own" << false << int(ProgramTrial::Runs);
+        QTest::newRow("its own mark, then it ends") << "own" << true << int(ProgramTrial::Runs);
+        QTest::newRow("another process's mark, then it ends") << "other" << true << int(ProgramTrial::Ended);
+        QTest::newRow("a mark from before the start") << "earlier" << true << int(ProgramTrial::Ended);
+        QTest::newRow("ends without a mark") << "none" << true << int(ProgramTrial::Ended);
+        QTest::newRow("silent past the limit") << "none" << false << int(ProgramTrial::Silent);
+    }
+
+    void programTrial()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, ends);
+        QFETCH(int, verdict);
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        QDir().mkpath(environment.home() + QStringLiteral("/temp"));
+        QProcess program;
+        program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(program.waitForStarted());
+        const QString markPath = ProgramTrial::markPath(QStringLiteral("tarvelo"));
+        ProgramTrial trial(QStringLiteral("tarvelo"), 300);
+        if (mark == QLatin1String("earlier"))
+            writeFile(markPath, QByteArray::number(program.processId()));
+        trial.prepare();
+        trial.started(program.processId());
+        QCOMPARE(trial.look(), ProgramTrial::Pending);
+        if (mark == QLatin1String("own"))
+            writeFile(markPath, QByteArray::number(program.processId()) + '\n');
+        else if (mark == QLatin1String("other"))
+            writeFile(markPath, QByteArray::number(program.processId() + 1));
+        if (ends) {
+            program.kill();
+            QVERIFY(program.waitForFinished());
+        }
+        QCOMPARE(int(trial.waitForVerdict()), verdict);
+        if (verdict == ProgramTrial::Silent) {
+            trial.endSilentProgram();
+            QVERIFY(program.waitForFinished(5000));
+        }
+        trial.clear();
+        QVERIFY(!QFile::exists(markPath));
+        program.kill();
+        program.waitForFinished();
     }
 
     // A step that fails leaves the installed file as it was.

@@ -51,41 +51,6 @@ QByteArray englishCatalogue()
     return fileBytes(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
 }
 
-// Both locks free: the programs of the run have ended.
-bool waitForBothToEnd(const UpdateWorld &world, int timeoutMs)
-{
-    world.environment.applyToThisProcess();
-    const InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
-    const InstanceGuard updater(QString::fromLatin1(UpdateFiles::updaterInstanceName));
-    QDeadlineTimer deadline(timeoutMs);
-    while ((program.isHeldElsewhere() || updater.isHeldElsewhere()) && !deadline.hasExpired())
-        QTest::qWait(50);
-    return !program.isHeldElsewhere() && !updater.isHeldElsewhere();
-}
-
-// The program the updater started cannot be closed from here: it ends as a
-// crash would, and its updater is let go.
-bool endRestartedProgram(const UpdateWorld &world)
-{
-    world.environment.applyToThisProcess();
-    QLockFile lock(InstanceGuard(QString::fromLatin1(UpdateFiles::programInstanceName)).lockFilePath());
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.getLockInfo(&pid, &host, &application) && pid > 0)
-        ::kill(pid_t(pid), SIGKILL);
-    world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
-    return waitForBothToEnd(world, 15000);
-}
-
-bool waitForCount(const std::function<QString()> &text, const QString &part, int count, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (text().count(part) < count && !deadline.hasExpired())
-        QTest::qWait(50);
-    return text().count(part) >= count;
-}
-
 // An installed older program with the current updater; the server offers
 // the current program, a newer English catalogue and the change list.
 void installOlderProgram(UpdateWorld &world)
@@ -293,11 +258,13 @@ private slots:
         QProcess program;
         world.start(program, world.home(QStringLiteral("tarvelo")));
         world.environment.applyToThisProcess();
-        const InstanceGuard updaterLock(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        const InstanceGuard updaterLock(updaterInstanceIdentifier());
         if (accepted) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Launched version: 1.3.0900.0"), 30000));
             QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"), 10000);
             QVERIFY(updaterLock.isHeldElsewhere());
+            // The program has seen it run and let the previous one go.
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(world.home(QStringLiteral("updater.old"))), 10000);
         } else if (fault == QLatin1String("altered in temp/")) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to update updater"), 30000));
             QVERIFY(tamperInTemp(world, QStringLiteral("updater.tmp")));

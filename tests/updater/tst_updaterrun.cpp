@@ -12,9 +12,11 @@
 
 namespace {
 
-// Programs that only say that they ran, beside themselves.
+// Programs that only say that they ran, beside themselves; the new one also
+// leaves the mark that it runs, as the program does once its window shows.
 const QByteArray oldProgram = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/program-runs.txt\"\n";
-const QByteArray newProgram = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n";
+const QByteArray newProgram = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n"
+                              "echo $$ > \"$(dirname \"$0\")/temp/tarvelo.started\"\n";
 const QByteArray newUpdater = "#!/bin/sh\nexit 0\n";
 const QByteArray changeList = "{\"2.2.4540.0\": {\"changeListRu\": \"ru\", \"changeListEn\": \"en\"}}";
 
@@ -405,7 +407,7 @@ private slots:
         UpdateWorld world;
         prepareProgramFolder(world);
         world.environment.applyToThisProcess();
-        InstanceGuard running(QString::fromLatin1(UpdateFiles::updaterInstanceName));
+        InstanceGuard running(updaterInstanceIdentifier());
         QVERIFY(running.tryAcquire());
         QProcess second;
         world.start(second, QStringLiteral(UPDATER_BINARY));
@@ -497,8 +499,10 @@ private slots:
         }
         QCOMPARE(tempFiles(world), tempAfter);
         QCOMPARE(world.leftovers(), QStringList{});
-        if (scenario == QLatin1String("broken"))
+        if (scenario == QLatin1String("broken")) {
             QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
+            QVERIFY(log.contains(QStringLiteral("The new program is not kept: the new tarvelo does not start")));
+        }
     }
 
     // Without the publisher's key no program or updater is fetched, and the

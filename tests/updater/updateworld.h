@@ -4,15 +4,22 @@
 #include "publisherkey.h"
 #include "testenvironment.h"
 
+#include "app/instanceguard.h"
+#include "app/updatefiles.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+
+#include <csignal>
+#include <functional>
 
 // A program folder for runs of the real updater (and program): temp/ and
 // logs/ beside config/, the publisher's key of the test's own as
@@ -204,3 +211,38 @@ private:
     QMap<QString, QString> m_values;
     QMap<QString, QByteArray> m_hashes;
 };
+
+// Both locks of the installation free: the programs of the run have ended.
+inline bool waitForBothToEnd(const UpdateWorld &world, int timeoutMs)
+{
+    world.environment.applyToThisProcess();
+    const InstanceGuard program(QString::fromLatin1(UpdateFiles::programInstanceName));
+    const InstanceGuard updater(updaterInstanceIdentifier());
+    QDeadlineTimer deadline(timeoutMs);
+    while ((program.isHeldElsewhere() || updater.isHeldElsewhere()) && !deadline.hasExpired())
+        QTest::qWait(50);
+    return !program.isHeldElsewhere() && !updater.isHeldElsewhere();
+}
+
+// The program the updater started cannot be closed from here: it ends as a
+// crash would, and its updater is let go.
+inline bool endRestartedProgram(const UpdateWorld &world)
+{
+    world.environment.applyToThisProcess();
+    QLockFile lock(InstanceGuard(QString::fromLatin1(UpdateFiles::programInstanceName)).lockFilePath());
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application) && pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    world.setValues(QStringLiteral("update.ini"), {{QStringLiteral("updater_launched"), false}});
+    return waitForBothToEnd(world, 15000);
+}
+
+inline bool waitForCount(const std::function<QString()> &text, const QString &part, int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (text().count(part) < count && !deadline.hasExpired())
+        QTest::qWait(50);
+    return text().count(part) >= count;
+}
