@@ -168,13 +168,17 @@ bool readProfiles(const QString &path, QVector<OperatorProfile> *profiles)
 bool appendProfile(const QString &path, const OperatorProfile &profile, QString *errorText)
 {
     QFile file(path);
+    // A file already there keeps its mode (it may be a link's target kept
+    // elsewhere); only a list made here is narrowed to its owner.
+    const bool existed = fileKind(path) != FileKind::Missing;
     // Unbuffered, so that a failed write is seen here and can be taken back.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         setError(errorText, file.errorString());
         logFileOpenError(file);
         return false;
     }
-    restrictToOwner(path);
+    if (!existed)
+        restrictToOwner(path);
     QByteArray bytes;
     if (file.size() > 0) {
         file.seek(file.size() - 1);

@@ -734,7 +734,7 @@ public:
     bool checkInternetConnection();
     bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
     // The user's confirmation for the updater, then the close.
-    void confirmProgramUpdate();
+    bool confirmProgramUpdate();
     bool isUpdaterRunning() const;
 
     // Updates: the modem's software checks and offers.

@@ -595,12 +595,18 @@ void MainWindow::replaceUpdaterFile()
     updateCheckTimer->start(updateCheckAfterSwapMs);
 }
 
-void MainWindow::confirmProgramUpdate()
+bool MainWindow::confirmProgramUpdate()
 {
-    writeValues(updateIni, {{QLatin1String(confirmUpdatingKey), true}});
+    // The updater replaces this program only once it finds the confirmation:
+    // without it, ending now would leave the user with no program running.
+    if (!writeValues(updateIni, {{QLatin1String(confirmUpdatingKey), true}})) {
+        showMessage(5, tr("Warning"), tr("The update cannot be started:\nupdate.ini was not written"));
+        return false;
+    }
     programUpdateConfirmed = true;
     processUiEvents();
     close();
+    return true;
 }
 
 void MainWindow::on_pushButton_update_app_clicked()
@@ -608,10 +614,9 @@ void MainWindow::on_pushButton_update_app_clicked()
     if (currentOperation != NoOperation)
         return;
     currentOperation = UpdateProgramOperation;
-    if (readFlag(updateIni, readyToUpdateKey)) {
-        confirmProgramUpdate();
+    // Once confirmed, the window closes with its operation still set.
+    if (readFlag(updateIni, readyToUpdateKey) && confirmProgramUpdate())
         return;
-    }
     currentOperation = NoOperation;
 }
 

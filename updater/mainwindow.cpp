@@ -173,8 +173,14 @@ void MainWindow::downloadUpdates()
     }
     const bool waiting = programFlag || enFlag || ruFlag;
     flags.insert(QLatin1String(readyToUpdateKey), waiting);
-    // Written before it is logged, so that the log never runs ahead.
-    writeValues(updateIni, flags);
+    // Written before it is logged, so that the log never runs ahead. Flags
+    // the program cannot read announce nothing: the downloads stay in temp/
+    // for the next check.
+    if (!writeValues(updateIni, flags)) {
+        qDebug() << "The update flags were not written; nothing is announced to Tarvelo";
+        checkConfirmTimer->start(pollMs);
+        return;
+    }
     if (updaterFlag)
         qDebug() << "Wait for Tarvelo to update updater";
     if (waiting)

@@ -2765,6 +2765,12 @@ was found. Do you want to update?</source>
 was found. Do you want to update?</translation>
     </message>
     <message>
+        <source>The update cannot be started:
+update.ini was not written</source>
+        <translation>The update cannot be started:
+update.ini was not written</translation>
+    </message>
+    <message>
         <source>Error switching mode</source>
         <translation>Error switching mode</translation>
     </message>

@@ -2713,6 +2713,12 @@ was found. Do you want to update?</source>
 модема. Выполнить обновление?</translation>
     </message>
     <message>
+        <source>The update cannot be started:
+update.ini was not written</source>
+        <translation>Обновление не удалось начать:
+файл update.ini не записан</translation>
+    </message>
+    <message>
         <source>Error switching mode</source>
         <translation>Ошибка переключения
 режима работы</translation>

@@ -168,11 +168,16 @@ private slots:
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
-        if (!before.isNull())
+        // A list already there keeps its mode (it may be a link's target
+        // the user keeps elsewhere); one made here is its owner's only.
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (!before.isNull()) {
             writeBytes(path, before);
+            QVERIFY(QFile::setPermissions(path, shared));
+        }
         QVERIFY(OperatorProfiles::appendProfile(path, {"New", "u", "p", "new"}));
         QCOMPARE(bytesOf(path), after);
-        QCOMPARE(modeOf(path), ownerOnly);
+        QCOMPARE(modeOf(path), before.isNull() ? ownerOnly : shared);
         QVector<OperatorProfile> profiles;
         QVERIFY(OperatorProfiles::readProfiles(path, &profiles));
         QCOMPARE(profiles.last().operatorName, QStringLiteral("New"));

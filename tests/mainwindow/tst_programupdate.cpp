@@ -259,6 +259,24 @@ private slots:
         QCOMPARE(window->endings, 0);
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        // A new program waits, but update.ini cannot be written (a folder
+        // stands where its check copy goes, which even root cannot replace):
+        // the user is told, the window stays, the file is as it was.
+        setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
+        const QString blocker = environment.config(QStringLiteral("update.ini.check"));
+        QVERIFY(QDir().mkpath(blocker));
+        {
+            MessageCatcher messages(window);
+            window->ui->pushButton_update_app->click();
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.messages.first().text,
+                     QStringLiteral("The update cannot be started:\nupdate.ini was not written"));
+        }
+        QCOMPARE(window->endings, 0);
+        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        QCOMPARE(flag(environment, readyToUpdateKey), QStringLiteral("true"));
+        QVERIFY(QDir(blocker).removeRecursively());
         // A new program waits: confirmed, and the window closes at once,
         // although its own update operation is still set.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});

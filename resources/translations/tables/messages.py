@@ -79,6 +79,7 @@ tr("The file\n%1\nis too large to be\na settings file", "Файл\n%1\nслиш�
 tr("The settings file\n%1\nbreaks off before its end", "Файл настроек\n%1\nобрывается раньше конца", SAME)
 tr("The settings file\n%1\nis damaged at record %2", "Файл настроек\n%1\nповреждён в записи %2", SAME)
 tr("Error reading settings\nThe settings cannot be stored:\nset_file.ini was not written", "Ошибка чтения настроек\nНастройки не удалось сохранить:\nфайл set_file.ini не записан", SAME)
+tr("The update cannot be started:\nupdate.ini was not written", "Обновление не удалось начать:\nфайл update.ini не записан", SAME)
 tr("The file\n%1\nwas written by the earlier program\nand was read in its code page", "Файл\n%1\nзаписан прежней программой\nи прочитан в её кодировке", SAME)
 tr("The settings were not saved to\n%1:\n%2", "Настройки не сохранены в\n%1:\n%2", SAME)
 tr("The operator profile is not configured.\nGo to operator selection?", "Профиль оператора не настроен.\nПерейти к выбору оператора?", SAME)
