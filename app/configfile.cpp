@@ -55,7 +55,9 @@ bool holdsValues(const QString &path, const QSettings &writer, const QVariantMap
     {
         QSettings written(alias, writer.format());
         written.setIniCodec(writer.iniCodec());
-        whole = written.status() == QSettings::NoError && written.allKeys().size() == expected.size();
+        // Every key is looked up: listing the file's keys as well would cost
+        // as much as reading it, and a key missing reads as no value.
+        whole = written.status() == QSettings::NoError;
         for (auto it = expected.cbegin(); whole && it != expected.cend(); ++it)
             whole = sameValue(written.value(it.key()), it.value());
     }

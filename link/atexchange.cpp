@@ -23,10 +23,15 @@ void AtExchange::discardPendingInput()
     m_port->readAll();
 }
 
+// A buffered port would write the command only on the event loop's next pass;
+// it goes on the line now, without waiting for the line to take it.
 void AtExchange::write(const QByteArray &command)
 {
-    if (!command.isEmpty())
-        m_port->write(command);
+    if (command.isEmpty())
+        return;
+    m_port->write(command);
+    if (m_port->bytesToWrite() > 0)
+        m_port->waitForBytesWritten(0);
 }
 
 bool AtExchange::takeAvailableInput(AtAnswer *answer)
@@ -42,13 +47,16 @@ bool AtExchange::takeAvailableInput(AtAnswer *answer)
     return true;
 }
 
-// Sleeps in the event loop until something happens: bytes arrive, a timer
-// fires (the slice's among them), the user acts. Nothing spins meanwhile.
-void AtExchange::sleepUntilWoken()
+// One pass of the event loop, which sleeps until something happens when
+// nothing is waiting: bytes arrive, a timer fires (the slice's among them),
+// the user acts. Nothing spins meanwhile. With bytes already waiting the pass
+// does not sleep, so a chattering modem still lets the slice's timer fire.
+void AtExchange::passEventLoop()
 {
     if (m_port->bytesAvailable() > 0)
-        return;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        m_hooks.processEvents();
+    else
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 AtExchange::WaitResult AtExchange::waitForAnswer(AtAnswer *answer, int firstSliceMs,
@@ -66,10 +74,10 @@ AtExchange::WaitResult AtExchange::waitForAnswer(AtAnswer *answer, int firstSlic
         if (takeAvailableInput(answer) && answer->isAnswered())
             return WaitResult::Answered;
         // Checked even while input keeps coming, so a chattering modem cannot
-        // hold the wait open past its time.
-        m_hooks.processEvents();
+        // hold the wait open past its time. One pass a wake-up: the answer of
+        // a modem that answers at once is taken after the pass that brought it.
         if (!m_hooks.sliceExpired()) {
-            sleepUntilWoken();
+            passEventLoop();
             continue;
         }
         if (!m_hooks.portPresent())

@@ -54,7 +54,7 @@ private:
     void discardPendingInput();
     void write(const QByteArray &command);
     bool takeAvailableInput(AtAnswer *answer);
-    void sleepUntilWoken();
+    void passEventLoop();
     // Waits through the given slices; nextSlice returns the length of the next
     // slice, or 0 when the time is up.
     WaitResult waitForAnswer(AtAnswer *answer, int firstSliceMs, const std::function<int()> &nextSlice);

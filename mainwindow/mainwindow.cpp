@@ -159,6 +159,7 @@ void MainWindow::appInit()
     setupCsqPlot();
     setupLogs();
     boundLogViews();
+    keepMarkerButtonsCheap();
     ui->toolButton_read_logs_from_modem->hide();
 
     readPreferences(prog);

@@ -420,10 +420,11 @@ public:
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
     void checkChangedSet();
-    // Whether set_file.ini took the snapshot (a Warning names the file when not).
-    bool saveUiToSetFile();
-    // False when the snapshot could not be stored.
-    bool activateCheckChangedSet();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not),
+    // with whatever alsoStore puts beside it in the same write of the file.
+    bool saveUiToSetFile(const std::function<void(QSettings &)> &alsoStore = {});
+    // False when the snapshot could not be stored; alsoStore as for saveUiToSetFile.
+    bool activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore = {});
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
     // Change tracking pauses while a language switch translates the window
@@ -438,7 +439,7 @@ public:
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
-    bool storeWriteHandOver();
+    void storeWriteHandOver(QSettings &setFile);
     void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
@@ -711,6 +712,9 @@ public:
     void emitLogLine(const QString &line);
     void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
+    void gatherRawLogLine(const QString &shown);
+    void keepMarkerButtonsCheap();
+    void processUiEventsAtWaitPace();
     void appendPortText(const QString &stamp, const QString &text);
     void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long

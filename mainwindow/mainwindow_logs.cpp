@@ -132,6 +132,15 @@ QString MainWindow::appendToRawLog(const QString &text)
     return shown;
 }
 
+// Text ready to be shown into the raw view and the recording with the next
+// delivery of the live lines.
+void MainWindow::gatherRawLogLine(const QString &shown)
+{
+    liveLines.addRaw(shown, logToFile);
+    if (!liveLinesTimer->isActive())
+        liveLinesTimer->start();
+}
+
 // One line, ready to be shown, into the raw view, the recording and the readable view.
 void MainWindow::emitLogLine(const QString &line)
 {
@@ -186,7 +195,7 @@ void MainWindow::printToLog(QString text)
             ++end;
         for (const QString &piece : LiveInputSplitter::cutIntoPieces(text.mid(at, end - at))) {
             emitLogLine(stamp + piece);
-            processUiEventsIfIdle();
+            processUiEventsAtWaitPace();
         }
         at = end + 1;
     }

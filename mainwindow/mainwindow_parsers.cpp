@@ -220,18 +220,33 @@ bool stashEqualsMainCopy(const QSettings &settings)
 
 } // namespace
 
+// A read that finds the clients as they were leaves the file alone: each
+// write of it is a whole new copy, made safe on the disk and read back.
 void MainWindow::applyClientSettings()
 {
     const std::unique_ptr<QSettings> settings = openSetFile();
+    const QStringList names = ClientKeys::allNames();
+    QVariantList before;
+    for (const QString &name : names)
+        before << settings->value(name);
     for (int client = 1; client <= ClientKeys::clientCount; ++client) {
         applyClientAddress(client, false, *settings);
         applyClientAddress(client, true, *settings);
         applyClientProtocol(client, *settings);
         applyClientOptions(client, *settings);
     }
-    if (!stashEqualsMainCopy(*settings))
+    bool changed = false;
+    for (int at = 0; at < names.size() && !changed; ++at) {
+        // As setChanged compares.
+        const QVariant now = settings->value(names.at(at));
+        changed = now.isValid() != before.at(at).isValid() || now.toString() != before.at(at).toString();
+    }
+    if (!stashEqualsMainCopy(*settings)) {
         stashClients(*settings);
-    syncSettingsFile(*settings);
+        changed = true;
+    }
+    if (changed)
+        syncSettingsFile(*settings);
 }
 
 void MainWindow::applyClientAddress(int client, bool reserve, QSettings &settings)

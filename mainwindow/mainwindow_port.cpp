@@ -145,6 +145,18 @@ void MainWindow::processUiEventsIfIdle()
         processUiEvents();
 }
 
+// While the wait window is up, the window behind its overlay is repainted at
+// the wait window's pace: each repaint costs more than an exchange with the
+// modem, and a line or step that waits for its turn shows with the next one.
+void MainWindow::processUiEventsAtWaitPace()
+{
+    if (processingEvents)
+        return;
+    if (waitWindow && waitWindow->isVisible() && !waitWindow->takeRepaintTurn())
+        return;
+    processUiEvents();
+}
+
 void MainWindow::setReadingFromModem(bool reading)
 {
     readingFromModem = reading;

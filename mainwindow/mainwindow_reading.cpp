@@ -84,7 +84,7 @@ int MainWindow::readSettingsFromModem()
 
     // Every answer is in: only now do the pages change.
     showRawAnswer();
-    processUiEventsIfIdle();
+    processUiEventsAtWaitPace();
     switchConnectionsOff();
     applyEvents();
     applySimSettings(false);
@@ -462,7 +462,8 @@ void MainWindow::endWritingSettingsToModem(int code)
     // What the writer reported changes the window before its snapshot.
     takeWriteReport(code);
     waitWindow->close();
-    activateCheckChangedSet();
+    // The PINs the write took leave set_file.ini with the snapshot.
+    activateCheckChangedSet([](QSettings &setFile) { restoreSimPinMarkers(setFile); });
     if (ui->pushButton_sync_time_with_pc->isChecked()) {
         const QDateTime now = QDateTime::currentDateTime();
         ui->timeEdit_current_time_hh->setTime(now.time());

@@ -370,11 +370,15 @@ void MainWindow::holdSetFile()
         m_setFileHold = openSetFile();
 }
 
-bool MainWindow::saveUiToSetFile()
+// Each write of the file is a whole new copy, made safe on the disk and read
+// back: what goes in together is written together.
+bool MainWindow::saveUiToSetFile(const std::function<void(QSettings &)> &alsoStore)
 {
     holdSetFile();
     const auto settings = openSetFile();
     settingsTable().write(*settings);
+    if (alsoStore)
+        alsoStore(*settings);
     return syncSettingsFile(*settings);
 }
 
@@ -390,13 +394,18 @@ void MainWindow::checkChangedSet()
     settingsChanged = changed;
 }
 
-bool MainWindow::activateCheckChangedSet()
+bool MainWindow::activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore)
 {
     checkChangedEnabled = true;
-    // A snapshot the file did not take is no reference: the marker stays as it
-    // is, and pages a write did not get through to are marked.
-    const bool written = saveUiToSetFile();
-    if (!stashClients() || !written) {
+    // The client dialog's working copy starts from the snapshot, in the same
+    // write of the file. A snapshot the file did not take is no reference: the
+    // marker stays as it is, and pages a write did not get through to are marked.
+    const bool written = saveUiToSetFile([&alsoStore](QSettings &setFile) {
+        stashClients(setFile);
+        if (alsoStore)
+            alsoStore(setFile);
+    });
+    if (!written) {
         if (settingsUnwritten) {
             ui->pushButton_write_settings->setChecked(true);
             settingsChanged = true;

@@ -14,6 +14,7 @@
 #include "dialogs/waitwindow.h"
 #include "mainwindow/passwordlineedit.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -195,6 +196,21 @@ bool MainWindow::passesChecksBeforeWrite()
 {
     return isModemSoftwareSupported(ui->lineEdit_soft_version->text()) && pwd_format_check() && check_w_up()
             && isOperatorProfileSet() && !hasDuplicatePhoneNumbers() && isSimPinValid();
+}
+
+// The read and write buttons are checked and unchecked with every read, write
+// and change check. Qt unchecks a button outside any group only after looking
+// through every button beneath its parent for an exclusive sibling, and their
+// parent holds the whole window: a group of their own (not exclusive, so it
+// changes nothing else) answers that question at once.
+void MainWindow::keepMarkerButtonsCheap()
+{
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->pushButton_write_settings),
+                                    static_cast<QAbstractButton *>(ui->pushButton_read_settings)}) {
+        auto *group = new QButtonGroup(this);
+        group->setExclusive(false);
+        group->addButton(button);
+    }
 }
 
 void MainWindow::on_pushButton_write_settings_clicked()

@@ -9,6 +9,8 @@
 #include "dialogs/editsimprofile.h"
 #include "dialogs/operatorprofiles.h"
 #include "dialogs/waitwindow.h"
+#include "link/liveinput.h"
+#include "link/secrets.h"
 #include "passwordlineedit.h"
 #include "writer/settingscommands.h"
 #include "writer/workerthread.h"
@@ -45,10 +47,9 @@ void MainWindow::startWritingSettingsToModem()
         emit setProgress(0);
     answerBuffer.clear();
     printToLog(QStringLiteral("TVL: ") + tr("Start writing settings\n"));
-    if (!processingEvents)
-        processUiEvents();
+    processUiEventsAtWaitPace();
 
-    if (!saveUiToSetFile() || !storeWriteHandOver()) {
+    if (!saveUiToSetFile([this](QSettings &setFile) { storeWriteHandOver(setFile); })) {
         // Stale values must not go out as if they were the pages.
         writeFailure = WriteFailure::SnapshotNotStored;
         endWritingSettingsToModem(1);
@@ -71,18 +72,16 @@ void MainWindow::startWritingSettingsToModem()
 // What the writer sends besides the snapshot: the client dialog's working
 // copy, the SMS-command password (in memory), the PINs or what to do with
 // them, and the access data of each SIM's operator profile.
-bool MainWindow::storeWriteHandOver()
+void MainWindow::storeWriteHandOver(QSettings &setFile)
 {
-    const std::unique_ptr<QSettings> settings = openSetFile();
-    unstashClients(*settings);
+    unstashClients(setFile);
     smsPassword = ui->checkBox_sms_password_change->isChecked() ? ui->lineEdit_sms_password->text().toUtf8()
                                                                  : QByteArray();
-    settings->setValue(QStringLiteral("sim_pin1"), simPinValue(ui->pushButton_not_change_pin1->isChecked(),
-                                                               ui->lineEdit_pin_sim1->text()));
-    settings->setValue(QStringLiteral("sim_pin2"), simPinValue(ui->pushButton_not_change_pin2->isChecked(),
-                                                               ui->lineEdit_pin_sim2->text()));
-    storeOperatorProfiles([&settings](const QString &key, const QVariant &value) { settings->setValue(key, value); });
-    return syncSettingsFile(*settings);
+    setFile.setValue(QStringLiteral("sim_pin1"),
+                     simPinValue(ui->pushButton_not_change_pin1->isChecked(), ui->lineEdit_pin_sim1->text()));
+    setFile.setValue(QStringLiteral("sim_pin2"),
+                     simPinValue(ui->pushButton_not_change_pin2->isChecked(), ui->lineEdit_pin_sim2->text()));
+    storeOperatorProfiles([&setFile](const QString &key, const QVariant &value) { setFile.setValue(key, value); });
 }
 
 // The access data of each SIM's operator profile. An index outside the
@@ -100,9 +99,9 @@ void MainWindow::storeOperatorProfiles(const std::function<void(const QString &,
     }
 }
 
-// Run by the end of every write before its snapshot: a new service password
-// the modem took becomes the window's, the PINs leave set_file.ini, and a
-// counter reset the modem did not accept stays requested.
+// Run by the end of every write before its snapshot (which takes the PINs out
+// of set_file.ini): a new service password the modem took becomes the
+// window's, and a counter reset the modem did not accept stays requested.
 void MainWindow::takeWriteReport(int code)
 {
     const WriteReport report = worker ? worker->lastReport() : WriteReport();
@@ -119,8 +118,6 @@ void MainWindow::takeWriteReport(int code)
             ui->pushButton_change_service_mode_password->click();
     }
     pendingNewServicePassword.clear();
-
-    restoreSimPinMarkers();
 
     if (report.accepted(QStringLiteral("sms_count")))
         resetSmsCounter = false;
@@ -169,12 +166,17 @@ void MainWindow::wrThreadCommandResult(const QByteArray &command, bool succeeded
         text.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
         if (text.size() > 1 && text.endsWith(QLatin1String("\r\n")))
             text.chop(2);
-        // The raw view and the port-traffic recording alike.
-        appendToRawLog(text);
-        // The view takes every line; the screen shows them at the wait
-        // window's pace, not one repaint per command.
-        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents && waitWindow->takeRepaintTurn())
+        // The raw view and the port-traffic recording alike, gathered with
+        // the live lines: laid out one by one, the answers of a write would
+        // cost more than their exchanges. Whatever else is written to the view
+        // or the recording hands them on first, so every line keeps its place.
+        gatherRawLogLine(LiveInputSplitter::breakLongLines(maskSecrets(text)));
+        // The screen shows them at the wait window's pace, not one repaint per
+        // command.
+        if (ui->stackedWidget_main->currentIndex() == 0 && !processingEvents && waitWindow->takeRepaintTurn()) {
+            deliverLiveLines();
             processUiEvents();
+        }
     }
     handlingCommandResult = false;
 }

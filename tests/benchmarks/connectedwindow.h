@@ -14,6 +14,21 @@
 
 qint64 replayCommands(const QString &portName, const QList<QByteArray> &commands);
 
+// The simulator answers at once; a real modem takes some milliseconds for each
+// command. BENCH_ANSWER_DELAY_MS makes the simulator wait that long after each
+// echo, for the window and the floor alike.
+inline int answerDelayMs()
+{
+    return qMax(0, qEnvironmentVariableIntValue("BENCH_ANSWER_DELAY_MS"));
+}
+
+inline QStringList answerDelayArguments()
+{
+    if (answerDelayMs() <= 0)
+        return {};
+    return {QStringLiteral("--misbehave"), QStringLiteral("* delay %1").arg(answerDelayMs())};
+}
+
 // The main window as the user has it, shown on the offscreen platform and
 // connected to a simulated modem, for benchmarks of what the user waits for.
 // Between the program's rounds the port is lent to a bare client, which

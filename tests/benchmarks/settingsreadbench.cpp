@@ -48,7 +48,7 @@ int runSettingsReadBenchmark()
     SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"));
     identity.hardware = QStringLiteral("8.0");
     identity.software = QStringLiteral("2.2-0.098000");
-    ConnectedWindow fixture(identity);
+    ConnectedWindow fixture(identity, answerDelayArguments());
     if (!fixture.start())
         return fail("the window did not connect to the simulator");
     MainWindow *window = fixture.window;
@@ -89,7 +89,8 @@ int runSettingsReadBenchmark()
     const double read = median(readTimes);
     const double floor = median(floorTimes);
     const double ratio = read / floor;
-    std::printf("settings read through the window, %d queries, %d rounds\n", int(commands.size()) - 3, rounds);
+    std::printf("settings read through the window, %d queries, %d rounds, answers after %d ms\n",
+                int(commands.size()) - 3, rounds, answerDelayMs());
     std::printf("  click to \"completed\": median %.0f ms\n", read);
     std::printf("  floor (bare client):  median %.0f ms\n", floor);
     std::printf("  ratio: %.2f (goal: at most %.2f) %s\n", ratio, goal, ratio <= goal ? "ok" : "OVER");

@@ -1,11 +1,21 @@
 // The settings write as the user starts it, against its floor. On a simulated
 // OrvMi the write button of the shown main window is clicked, with its
-// overlay, wait window, progress and log, and timed from the click to the
-// writer's result; in alternating rounds a bare client on the same simulator
-// (the window's port closed meanwhile) sends the write's commands (its login
-// to the debug output switched on again), taken from the simulator's
-// transcript, in order and waits for each answer. Goal: the median write at
-// most 1.5 times the median floor.
+// overlay, wait window, progress and log, and timed from the click to the line
+// "Write settings operation is completed" in the log view (the wait window has
+// closed; the result message follows); in alternating rounds a bare client on
+// the same simulator (the window's port closed meanwhile) sends the write's
+// commands (its login to the debug output switched on again), taken from the
+// simulator's transcript, in order and waits for each answer. Goal: the median
+// write at most 1.5 times the median floor.
+//
+// An operator profile is chosen before the first round, so no question stands
+// between the click and the write: the time a question waits for its answer
+// is the user's, not the program's. What the window does after the line (the
+// result message, the port taken back with a login and the output states) is
+// outside the figure, and its commands outside the floor.
+//
+// The writer sends each command once the previous one is answered, with no
+// pause of its own between them: the floor's client does the same.
 #include "settingswritebench.h"
 
 #include "connectedwindow.h"
@@ -19,6 +29,7 @@ namespace {
 
 constexpr int rounds = 7;
 constexpr double goal = 1.5;
+const QString completedLine = QStringLiteral("Write settings operation is completed");
 
 int fail(const char *what)
 {
@@ -38,7 +49,7 @@ QList<QByteArray> writersCommands(const QList<QByteArray> &received)
 
 int runSettingsWriteBenchmark()
 {
-    ConnectedWindow fixture(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")));
+    ConnectedWindow fixture(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")), answerDelayArguments());
     if (!fixture.start())
         return fail("the window did not connect to the simulator");
     MainWindow *window = fixture.window;
@@ -46,13 +57,10 @@ int runSettingsWriteBenchmark()
         return fail("the window has no writer");
     MessageCatcher messages(window);
 
-    QElapsedTimer clock;
-    qint64 resultAt = -1;
     int result = -1;
-    QObject::connect(window->worker, &WorkerThread::request, window, [&](int code) {
-        resultAt = clock.elapsed();
-        result = code;
-    }, Qt::DirectConnection);
+    QObject::connect(window->worker, &WorkerThread::request, window, [&](int code) { result = code; },
+                     Qt::DirectConnection);
+    window->ui->comboBox_operator_sim1->setCurrentIndex(1);
 
     QList<qint64> writes;
     QList<qint64> floors;
@@ -61,10 +69,12 @@ int runSettingsWriteBenchmark()
         if (round > 0 && !fixture.takePortBack())
             return fail("the window could not open its port again");
         const int before = fixture.modem.receivedCommands().size();
-        resultAt = -1;
-        clock.start();
-        window->ui->pushButton_write_settings->click();
-        if (result != 0 || resultAt < 0 || messages.messages.isEmpty()
+        result = -1;
+        const int shown = messages.messages.size();
+        const qint64 write = fixture.timeUntilLogLine(completedLine, [window] {
+            window->ui->pushButton_write_settings->click();
+        });
+        if (result != 0 || write < 0 || messages.messages.size() != shown + 1
             || messages.messages.last().text != QLatin1String("Settings were successfully written"))
             return fail("the write failed");
         if (commands.isEmpty()) {
@@ -75,15 +85,16 @@ int runSettingsWriteBenchmark()
         const qint64 floor = fixture.floorOf(commands);
         if (floor <= 0)
             return fail("the bare client got no answer");
-        writes << resultAt;
+        writes << write;
         floors << floor;
     }
     const double write = median(writes);
     const double floor = median(floors);
     const double ratio = write / floor;
-    std::printf("settings write through the window, %d commands, %d rounds\n", int(commands.size()), rounds);
-    std::printf("  click to the writer's result: median %.0f ms\n", write);
-    std::printf("  floor (bare client):          median %.0f ms\n", floor);
+    std::printf("settings write through the window, %d commands, %d rounds, answers after %d ms\n",
+                int(commands.size()), rounds, answerDelayMs());
+    std::printf("  click to \"completed\": median %.0f ms\n", write);
+    std::printf("  floor (bare client):  median %.0f ms\n", floor);
     std::printf("  ratio: %.2f (goal: at most %.2f) %s\n", ratio, goal, ratio <= goal ? "ok" : "OVER");
     return ratio <= goal ? 0 : 1;
 }

@@ -218,6 +218,27 @@ private slots:
         QVERIFY2(pumps <= 20, qPrintable(QString::number(pumps)));
     }
 
+    // A modem that keeps sending without ever ending its answer cannot hold
+    // the wait open: both attempts run out their slices while the bytes come.
+    void chatterDoesNotHoldTheWaitOpen()
+    {
+        QList<ScriptedLine::Piece> chatter;
+        for (int ms = 1; ms <= 5000; ms += 5)
+            chatter.append({ms, "x"});
+        ScriptedLine line;
+        line.answers = {chatter, chatter};
+        FastSlices slices;
+        AtExchange exchange(&line, slices.hooks());
+        QByteArray collected;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(exchange.query("at$gsm_band?\r", &collected), AtExchange::QueryResult::NoAnswer);
+        QCOMPARE(slices.slices.size(), 10);
+        QCOMPARE(line.written.size(), 2);
+        // Two attempts of 50 ms; the chatter would last ten seconds.
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void wireFormStopsAtAZeroByte()
     {
         QCOMPARE(AtExchange::wireForm(QByteArray("at$x=1\r\0junk", 12)), QByteArray("at$x=1\r"));
