@@ -235,6 +235,62 @@ void checkGroupBox(QVector<TextClip> *clips, QGroupBox *box)
     addClip(clips, box->objectName(), title, "wide", label.width(), box->width() - qMax(label.left(), 0));
 }
 
+// The first and one past the last column of the image that hold ink, or an
+// empty pair when none does.
+QPair<int, int> inkColumns(const QImage &image)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return last < 0 ? qMakePair(0, 0) : qMakePair(first, last + 1);
+}
+
+// How many pixels of item `index` the combo box's label cuts off: its label
+// drawn as the box's paint event draws it (the style and its sheet may clip
+// it short of the field) against the same text drawn with room to spare.
+int labelWidthCut(QComboBox *combo, int index)
+{
+    const QString text = combo->itemText(index);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    option.currentText = text;
+    option.currentIcon = combo->itemIcon(index);
+    QImage label(combo->size(), QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    {
+        // As the box's own painter starts: with its font.
+        QPainter painter(&label);
+        painter.setFont(combo->font());
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, combo);
+    }
+    const QFontMetrics metrics(combo->font(), combo);
+    const int spare = 20;
+    QImage free(metrics.horizontalAdvance(text) + 2 * spare, combo->height(), QImage::Format_ARGB32_Premultiplied);
+    free.fill(Qt::transparent);
+    {
+        QPainter painter(&free);
+        painter.setFont(combo->font());
+        painter.drawText(QRect(spare, 0, free.width() - spare, free.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    const QPair<int, int> drawn = inkColumns(label);
+    const QPair<int, int> whole = inkColumns(free);
+    // A text placed at another fraction of a pixel may gain or lose a column.
+    const int cut = (whole.second - whole.first) - (drawn.second - drawn.first);
+    return cut > 1 ? cut : 0;
+}
+
 void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
 {
     QStyleOptionComboBox option;
@@ -251,8 +307,15 @@ void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
         if (text.isEmpty())
             continue;
         const QString name = QStringLiteral("%1[item %2]").arg(combo->objectName()).arg(i);
+        const int before = clips->size();
         checkPlainText(clips, combo, name, text, field, Qt::AlignLeft | Qt::AlignVCenter, false, false,
                        iconRoom(combo->itemIcon(i), combo->iconSize()));
+        if (clips->size() > before)
+            continue;
+        // A style sheet's box may draw the label in less than the field.
+        const int cut = labelWidthCut(combo, i);
+        if (cut > 0)
+            clips->append({name, text, QStringLiteral("wide"), combo->width() + cut, combo->width(), QString()});
     }
 }
 
