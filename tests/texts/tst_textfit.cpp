@@ -111,6 +111,16 @@ private slots:
                                                          << direction << QSize(115, 24) << "wide";
         QTest::newRow("combo box with room") << "combo box" << arial17 + QStringLiteral("border: none;") << direction
                                              << QSize(160, 24) << "";
+        // A rounded box draws its label four pixels in and stops it six short
+        // of the arrow: "GPIO1" (52 px of ink) needs 78 px, not the 70 the
+        // field alone would ask.
+        const QString rounded = QStringLiteral(
+                "QComboBox { border-radius: 2px; font: 17px \"Arial\"; background-color: rgb(226, 226, 226); }"
+                "QComboBox:drop-down { border: none; } QComboBox:off { border: none; }");
+        QTest::newRow("rounded box cuts its label short of the field") << "combo box" << rounded << "GPIO1"
+                                                                       << QSize(74, 24) << "wide";
+        QTest::newRow("rounded box with room for its label") << "combo box" << rounded << "GPIO1" << QSize(78, 24)
+                                                             << "";
     }
 
     void clips()
