@@ -3,6 +3,7 @@
 
 #include "dialogs/placement.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -34,9 +35,16 @@ void TranslucentWindow::showOverlay()
     show();
 }
 
-void TranslucentWindow::paintEvent(QPaintEvent *)
+void TranslucentWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setOpacity(dimming);
     painter.fillRect(ui->label->geometry() & rect(), Qt::black);
+    // A widget under it with a graphics effect (a card's shadow) repaints the
+    // bounding rectangle of what needs painting in it, where the overlay is
+    // repainted only in the region itself: with several pieces, what lies
+    // between them shows undimmed. Repainting the whole rectangle at once,
+    // as one piece, dims it again.
+    if (event->region().rectCount() > 1)
+        update(event->region().boundingRect());
 }

@@ -121,7 +121,9 @@ void MainWindow::creat_main_comboboxes()
 }
 
 // The list is laid out wider than the form draws it: the parameter column
-// takes the room the schedule column gives up.
+// takes the room the schedule column gives up. Its boxes fill the column but
+// for two pixels beside each separator: "Выход из спящего режима" needs
+// 211 px.
 void MainWindow::size_main_comboboxes()
 {
     ui->label_events->setGeometry(261, 12, 215, 22);
@@ -132,7 +134,7 @@ void MainWindow::size_main_comboboxes()
     for (int i = 0; i < 32; ++i) {
         eventParamStacks[i]->setGeometry(261, 1, 215, 32);
         for (int type = 0; type < rowTypeCount; ++type)
-            parameterCombo(this, i, type)->setGeometry(4, 5, 205, 24);
+            parameterCombo(this, i, type)->setGeometry(2, 5, 211, 24);
         eventSeparators2[i]->setGeometry(474, -1, 6, 35);
         eventSeparators3[i]->setGeometry(653, -1, 6, 35);
         eventScheduleEdits[i]->setGeometry(482, 7, 141, 23);

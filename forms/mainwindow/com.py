@@ -5,10 +5,11 @@
 
 ROW = {'baud_rate': 63, 'data_bits': 132, 'stop_bits': 200, 'parity': 270, 'flow': 338,
        'cap_time': 408, 'com_packet_size': 476}
-# Wide enough for the Russian odd parity ("нечетный") in 17 px Arial beside
-# the arrow, as wide as the spin boxes below.
-COMBO = (93, 26)
-SPIN = (93, 26)
+# Wide enough for the Russian odd parity ("нечетный") in 17 px Arial where
+# the boxes' sheet draws the label, short of the arrow; the spin boxes below
+# are as wide, so the column keeps its right edge.
+COMBO = (102, 26)
+SPIN = (102, 26)
 # The Russian caption in 17 px Arial needs 210 px: it starts two pixels left
 # of the other captions and ends where its spin box begins.
 PACKET_SIZE_CAPTION_X = 30

@@ -1,13 +1,16 @@
 # The device page: identity, clock, signal plot, live log, firmware update and
 # the two hint panels.
 
+# The lines under the name, IMEI and hardware fields are stacked above them
+# and paint the box's white: each starts below its field's deep letters,
+# with its line on the same row as a 15 px frame from 5 px higher.
 with w('groupBox_main_info', 'QGroupBox', (17, 12, 252, 668), 'S007', 'flat'):
     w('label_device_name', 'QLabel', (9, 8, 231, 31), 'S008', 'centred')
     w('lineEdit_device_name', 'QLineEdit', (28, 54, 193, 23), 'S009', 'focus click, read-only')
-    w('line', 'QFrame', (20, 73, 211, 15), None, 'H line')
+    w('line', 'QFrame', (20, 78, 211, 5), None, 'H line')
     w('lineEdit_imei', 'QLineEdit', (28, 153, 193, 23), 'S010', 'focus click, read-only')
     w('label_IMEI', 'QLabel', (90, 110, 71, 31), 'S011', 'centred')
-    w('line_2', 'QFrame', (20, 172, 211, 15), None, 'H line')
+    w('line_2', 'QFrame', (20, 177, 211, 5), None, 'H line')
     w('line_5', 'QFrame', (1, 210, 250, 20), None, 'H line')
     w('line_6', 'QFrame', (19, 393, 211, 15), None, 'H line')
     w('lineEdit_soft_version', 'QLineEdit', (28, 374, 193, 23), 'S010', 'focus click, read-only')
@@ -15,7 +18,7 @@ with w('groupBox_main_info', 'QGroupBox', (17, 12, 252, 668), 'S007', 'flat'):
     w('label_hard_version', 'QLabel', (10, 230, 231, 31), 'S011',
       "what's-this cursor, centred, scaled contents, font Arial, normal weight (50), not italic")
     w('label_soft_version', 'QLabel', (2, 330, 247, 31), 'S011', "what's-this cursor, centred")
-    w('line_7', 'QFrame', (19, 292, 211, 15), None, 'H line')
+    w('line_7', 'QFrame', (19, 297, 211, 5), None, 'H line')
     w('line_8', 'QFrame', (1, 430, 250, 20), None, 'H line')
     w('line_240', 'QFrame', (26, 622, 202, 6), None, 'H line')
     w('lineEdit_service_mode_password', 'PasswordLineEdit', (32, 600, 191, 22), 'S012',

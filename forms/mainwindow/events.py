@@ -48,7 +48,8 @@ def event_row(n):
         w('label_group_events_%d' % n, 'QLabel', (4, 6, 31, 22), 'S106', 'centred')
         for name, x in zip(separator_lines(n), (37, 258, 460, 639)):
             w(name, 'QFrame', (x, -1, 6, 35), None, 'V line')
-        w('comboBox_schedule_event_type_%d' % n, 'QComboBox', (43, 5, 211, 24), 'EVENTCOMBO15')
+        # Up to the separator: "Выход из ждущего режима" needs 214 px.
+        w('comboBox_schedule_event_type_%d' % n, 'QComboBox', (43, 5, 215, 24), 'EVENTCOMBO15')
         if n != 16:
             parameter_stack(n)
         w('lineEdit_schedule_event_%d' % n, 'QLineEdit', (468, 7, 141, 23), 'S186', 'focus click')

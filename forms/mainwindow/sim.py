@@ -38,7 +38,10 @@ with w('groupBox_sim_work_mode', 'QGroupBox', (17, 381, 721, 299), 'S015', 'flat
     w('spinBox_main_sim_return_interval', 'QSpinBox', (650, 132, 51, 22), 'S054', 'range 0-255, value 20')
     w('spinBox_sim_change_interval', 'QSpinBox', (650, 74, 51, 22), 'S054', 'range 0-255, value 30')
     w('label_change_sim_on_gpio', 'QLabel', (380, 189, 233, 21), 'S042', "what's-this cursor")
-    w('comboBox_change_sim_on_gpio', 'QComboBox', (625, 186, 74, 24), 'S055', 'focus none')
+    # Four pixels wider than the form draws it, as far as the spin boxes above
+    # reach: the box's sheet draws its label short of the arrow, and "GPIO1"
+    # needs 78 px.
+    w('comboBox_change_sim_on_gpio', 'QComboBox', (623, 186, 78, 24), 'S055', 'focus none')
     w('label_main_sim', 'QLabel', (86, 70, 179, 21), 'S056', "what's-this cursor, centred")
     w('label_main_sim1', 'QLabel', (20, 134, 61, 21), 'S057', "what's-this cursor, left")
     w('label_main_sim2', 'QLabel', (20, 189, 61, 21), 'S057', "what's-this cursor, left")

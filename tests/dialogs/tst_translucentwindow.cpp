@@ -2,6 +2,7 @@
 // repaint while it is up.
 #include "dialogs/translucentwindow.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
@@ -64,6 +65,49 @@ private slots:
             const QImage after = shown(&window);
             QCOMPARE(after.pixel(150, 140), still.pixel(150, 140));
             QVERIFY(after == still);
+        }
+    }
+
+    // A widget with a graphics effect repaints the bounding rectangle of what
+    // needs painting in it: two fields of a card repainted together take the
+    // card's background between them along, and that must end up dimmed too.
+    void cardsWithEffectsUnderItStayDimmed()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        window.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+        auto *page = new QWidget(&window);
+        page->setGeometry(0, 0, 400, 300);
+        auto *card = new QWidget(page);
+        card->setGeometry(40, 40, 300, 120);
+        card->setAutoFillBackground(true);
+        auto *shadow = new QGraphicsDropShadowEffect(card);
+        shadow->setBlurRadius(10);
+        shadow->setOffset(2, 2);
+        card->setGraphicsEffect(shadow);
+        auto *first = new QLabel(QStringLiteral("14"), card);
+        first->setGeometry(10, 40, 40, 30);
+        auto *second = new QLabel(QStringLiteral("32"), card);
+        second->setGeometry(200, 40, 40, 30);
+        auto *overlay = new TranslucentWindow(&window);
+        overlay->move(0, 0);
+        overlay->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(&window).isNull(), 5000);
+        const QImage still = shown(&window);
+        const QPoint between(40 + 120, 40 + 55);
+        QVERIFY2(qAbs(qRed(still.pixel(between)) - 89) <= 1, qPrintable(QString::number(qRed(still.pixel(between)))));
+
+        PaintCounter counter;
+        second->installEventFilter(&counter);
+        for (int repaint = 1; repaint <= 3; ++repaint) {
+            first->update();
+            second->update();
+            QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= repaint, 5000);
+            // Once the window has painted what it was asked to.
+            QTRY_COMPARE_WITH_TIMEOUT(qRed(shown(&window).pixel(between)), qRed(still.pixel(between)), 5000);
+            QVERIFY(shown(&window) == still);
         }
     }
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -31,7 +32,7 @@ void addClip(QVector<TextClip> *clips, const QString &widget, const QString &tex
              int available)
 {
     if (needed > available)
-        clips->append({widget, text, QString::fromLatin1(direction), needed, available});
+        clips->append({widget, text, QString::fromLatin1(direction), needed, available, QString()});
 }
 
 // Removes the mnemonic marks a widget does not draw: "&" before a letter, and
@@ -93,7 +94,7 @@ void addInkClip(QVector<TextClip> *clips, const QString &name, const QString &te
         overflow = (needed - room) / 2;
     }
     if (overflow > 0.5)
-        clips->append({name, text, QString::fromLatin1(direction), qCeil(needed), room});
+        clips->append({name, text, QString::fromLatin1(direction), qCeil(needed), room, QString()});
 }
 
 // A plain text in the room a widget draws it in: its ink wider than the room,
@@ -234,6 +235,62 @@ void checkGroupBox(QVector<TextClip> *clips, QGroupBox *box)
     addClip(clips, box->objectName(), title, "wide", label.width(), box->width() - qMax(label.left(), 0));
 }
 
+// The first and one past the last column of the image that hold ink, or an
+// empty pair when none does.
+QPair<int, int> inkColumns(const QImage &image)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return last < 0 ? qMakePair(0, 0) : qMakePair(first, last + 1);
+}
+
+// How many pixels of item `index` the combo box's label cuts off: its label
+// drawn as the box's paint event draws it (the style and its sheet may clip
+// it short of the field) against the same text drawn with room to spare.
+int labelWidthCut(QComboBox *combo, int index)
+{
+    const QString text = combo->itemText(index);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    option.currentText = text;
+    option.currentIcon = combo->itemIcon(index);
+    QImage label(combo->size(), QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    {
+        // As the box's own painter starts: with its font.
+        QPainter painter(&label);
+        painter.setFont(combo->font());
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, combo);
+    }
+    const QFontMetrics metrics(combo->font(), combo);
+    const int spare = 20;
+    QImage free(metrics.horizontalAdvance(text) + 2 * spare, combo->height(), QImage::Format_ARGB32_Premultiplied);
+    free.fill(Qt::transparent);
+    {
+        QPainter painter(&free);
+        painter.setFont(combo->font());
+        painter.drawText(QRect(spare, 0, free.width() - spare, free.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    const QPair<int, int> drawn = inkColumns(label);
+    const QPair<int, int> whole = inkColumns(free);
+    // A text placed at another fraction of a pixel may gain or lose a column.
+    const int cut = (whole.second - whole.first) - (drawn.second - drawn.first);
+    return cut > 1 ? cut : 0;
+}
+
 void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
 {
     QStyleOptionComboBox option;
@@ -250,9 +307,71 @@ void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
         if (text.isEmpty())
             continue;
         const QString name = QStringLiteral("%1[item %2]").arg(combo->objectName()).arg(i);
+        const int before = clips->size();
         checkPlainText(clips, combo, name, text, field, Qt::AlignLeft | Qt::AlignVCenter, false, false,
                        iconRoom(combo->itemIcon(i), combo->iconSize()));
+        if (clips->size() > before)
+            continue;
+        // A style sheet's box may draw the label in less than the field.
+        const int cut = labelWidthCut(combo, i);
+        if (cut > 0)
+            clips->append({name, text, QStringLiteral("wide"), combo->width() + cut, combo->width(), QString()});
     }
+}
+
+QString widgetName(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className()) : widget->objectName();
+}
+
+// Whether the widget, drawn as it draws itself, puts a pixel into the area
+// (in its own coordinates): a background its style sheet gives it counts as
+// much as a line or a text.
+bool paintsInto(QWidget *widget, const QRect &area)
+{
+    const QRect shown = area & widget->rect();
+    if (shown.isEmpty())
+        return false;
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The first widget stacked above `widget` (a later sibling of it or of one of
+// its parents up to its window, not hidden) that paints into the area, given
+// in the widget's coordinates; nullptr when none does.
+const QWidget *widgetPaintingOver(QWidget *widget, const QRect &area)
+{
+    if (area.isEmpty())
+        return nullptr;
+    QRect inParent = area;
+    for (QWidget *level = widget; level && !level->isWindow(); level = level->parentWidget()) {
+        inParent.translate(level->pos());
+        QWidget *parent = level->parentWidget();
+        // A stack shows one of its pages at a time.
+        const bool alone = qobject_cast<QStackedWidget *>(parent);
+        const QObjectList &siblings = parent->children();
+        for (int i = alone ? siblings.size() : siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+            auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+            if (!sibling || sibling->isHidden() || sibling->isWindow())
+                continue;
+            if (sibling->geometry().intersects(inParent)
+                && paintsInto(sibling, inParent.translated(-sibling->pos())))
+                return sibling;
+        }
+        inParent &= parent->rect();
+        if (inParent.isEmpty())
+            return nullptr;
+    }
+    return nullptr;
 }
 
 // Where a line edit draws its text, as QLineEdit::paintEvent places it: the
@@ -298,11 +417,16 @@ void checkLineEdit(QVector<TextClip> *clips, QLineEdit *edit)
     // that hints the outline may move it half a pixel down, where it is cut.
     const qreal hinting = 0.5;
     const qreal overflow = qMax(room.top() - inkTop, inkBottom + hinting - (room.bottom() + 1));
+    const QString text = edit->text().isEmpty() ? probe : edit->text();
     if (overflow > 0) {
-        const QString text = edit->text().isEmpty() ? probe : edit->text();
         clips->append({edit->objectName(), text, QStringLiteral("tall"), room.height() + qCeil(overflow),
-                       room.height()});
+                       room.height(), QString()});
     }
+    // The room is only the edit's own: a widget stacked above it may still
+    // paint over its letters.
+    const QRect inkRows(room.left(), qFloor(inkTop), room.width(), qCeil(inkBottom + hinting) - qFloor(inkTop));
+    if (const QWidget *cover = widgetPaintingOver(edit, inkRows & room))
+        clips->append({edit->objectName(), text, QStringLiteral("covered"), inkRows.height(), 0, widgetName(cover)});
 }
 
 // A list row as its view's delegate draws it in the given width.
@@ -374,6 +498,11 @@ QString TextClip::describe() const
                 .arg(widget, displayed(text))
                 .arg(available)
                 .arg(needed);
+    if (direction == QLatin1String("covered"))
+        return QStringLiteral("%1: \"%2\" has its tall and deep letters (%3 px rows) under %4")
+                .arg(widget, displayed(text))
+                .arg(needed)
+                .arg(coveredBy);
     return QStringLiteral("%1: \"%2\" is %3 px %4 where it has %5")
             .arg(widget, displayed(text))
             .arg(needed)
@@ -428,10 +557,10 @@ QVector<TextClip> listClipsOf(QComboBox *combo)
         const QRect shown = view->visualRect(index);
         const int needed = rowWidthNeeded(view, index, shown);
         if (needed > 0)
-            clips.append({rowName, text, QStringLiteral("wide"), needed, shown.width()});
+            clips.append({rowName, text, QStringLiteral("wide"), needed, shown.width(), QString()});
         const QSize hint = index.data(Qt::SizeHintRole).toSize();
         if (hint.height() > 0 && shown.height() != hint.height())
-            clips.append({rowName, text, QStringLiteral("row"), hint.height(), shown.height()});
+            clips.append({rowName, text, QStringLiteral("row"), hint.height(), shown.height(), QString()});
     }
     combo->hidePopup();
     return clips;

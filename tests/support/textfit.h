@@ -13,16 +13,20 @@ struct TextClip
 {
     QString widget;      // object name, with "[item N]" for a combo-box item
     QString text;
-    QString direction;   // "wide", "tall", or "row" for a list row of another height than its size hint
+    // "wide", "tall", "row" for a list row of another height than its size
+    // hint, or "covered" for a line edit's letters under a widget above it
+    QString direction;
     int needed = 0;      // pixels the text needs
     int available = 0;   // pixels the widget gives it
+    QString coveredBy;   // the widget painting over the text, when covered
 
     QString describe() const;
 };
 
 // The clips of one widget's own texts: a label's text, a button's, check box's
 // or radio button's text, a group box's title, each item of a combo box
-// against its text field, the ink of tall and deep letters in a line edit.
+// against its text field, the ink of tall and deep letters in a line edit
+// and the widgets stacked above the edit that paint over that ink.
 // Other widgets and empty texts have none.
 QVector<TextClip> textClipsOf(QWidget *widget);
 

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +111,16 @@ private slots:
                                                          << direction << QSize(115, 24) << "wide";
         QTest::newRow("combo box with room") << "combo box" << arial17 + QStringLiteral("border: none;") << direction
                                              << QSize(160, 24) << "";
+        // A rounded box draws its label four pixels in and stops it six short
+        // of the arrow: "GPIO1" (52 px of ink) needs 78 px, not the 70 the
+        // field alone would ask.
+        const QString rounded = QStringLiteral(
+                "QComboBox { border-radius: 2px; font: 17px \"Arial\"; background-color: rgb(226, 226, 226); }"
+                "QComboBox:drop-down { border: none; } QComboBox:off { border: none; }");
+        QTest::newRow("rounded box cuts its label short of the field") << "combo box" << rounded << "GPIO1"
+                                                                       << QSize(74, 24) << "wide";
+        QTest::newRow("rounded box with room for its label") << "combo box" << rounded << "GPIO1" << QSize(78, 24)
+                                                             << "";
     }
 
     void clips()
@@ -154,6 +166,60 @@ private slots:
         picture.fill(Qt::red);
         button.setIcon(QIcon(picture));
         QVERIFY(textClipsOf(&button).isEmpty());
+    }
+
+    // A line edit with room for its deep letters, and a separator line that
+    // starts over its last rows, as the forms put one under each field.
+    void lettersUnderAWidgetAbove_data()
+    {
+        QTest::addColumn<QString>("sheet");      // the parent's sheet, which the line takes too
+        QTest::addColumn<QRect>("line");          // in the parent, beside the edit at (10, 10, 190, 23)
+        QTest::addColumn<bool>("lineAbove");     // created after the edit, so stacked above it
+        QTest::addColumn<QString>("expected");   // "" or the covering widget's name
+
+        const QString white = QStringLiteral("background-color: rgb(255, 255, 255);");
+        // The frame from row 29: its white covers the edit's rows 29 to 32,
+        // where "_gjpqy" reach; its line is drawn at row 36.
+        QTest::newRow("white frame over the deep letters") << white << QRect(5, 29, 200, 15) << true
+                                                           << QStringLiteral("line");
+        QTest::newRow("the same frame stacked below the edit") << white << QRect(5, 29, 200, 15) << false << QString();
+        QTest::newRow("the frame below the edit's letters") << white << QRect(5, 34, 200, 5) << true << QString();
+        QTest::newRow("a frame that paints nothing there") << QString() << QRect(5, 29, 200, 15) << true << QString();
+    }
+
+    void lettersUnderAWidgetAbove()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QRect, line);
+        QFETCH(bool, lineAbove);
+        QFETCH(QString, expected);
+
+        QWidget root;
+        root.setStyleSheet(sheet);
+        root.resize(220, 60);
+        auto makeLine = [&] {
+            auto *frame = new QFrame(&root);
+            frame->setObjectName(QStringLiteral("line"));
+            frame->setFrameShape(QFrame::HLine);
+            frame->setFrameShadow(QFrame::Sunken);
+            frame->setGeometry(line);
+        };
+        if (!lineAbove)
+            makeLine();
+        auto *edit = new QLineEdit(QStringLiteral("OrvMi.A_B"), &root);
+        edit->setObjectName(QStringLiteral("lineEdit_probe"));
+        edit->setFrame(false);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { font: 17px \"Arial\"; }"));
+        edit->setGeometry(10, 10, 190, 23);
+        if (lineAbove)
+            makeLine();
+
+        QString found;
+        for (const TextClip &clip : textClipsOf(edit)) {
+            QVERIFY2(clip.direction == QLatin1String("covered"), qPrintable(clip.describe()));
+            found = clip.coveredBy;
+        }
+        QCOMPARE(found, expected);
     }
 
     void walkSkipsWhatItIsTold()
