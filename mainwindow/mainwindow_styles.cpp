@@ -7,6 +7,7 @@
 #include "mainwindow/stylesheets.h"
 #include "dialogs/cardshadoweffect.h"
 #include "dialogs/combolist.h"
+#include "dialogs/latelistcombobox.h"
 #include "resources/translations/dynamictexts.h"
 
 #include "dialogs/dialogwindow.h"
@@ -320,8 +321,11 @@ void MainWindow::setPageStyles()
                                 numberedName("comboBox_phone_number_gpio%1", 1),
                                 numberedName("comboBox_phone_number_gpio%1", 2),
                                 numberedName("comboBox_phone_number_gpio%1", 3),
-                                QStringLiteral("comboBox_phone_number_ups")})
-        applySheet(formChild<QComboBox>(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
+                                QStringLiteral("comboBox_phone_number_ups")}) {
+        LateListComboBox::whenListBuilt(formChild<QComboBox>(name), [](QComboBox *box) {
+            applySheet(box->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
+        });
+    }
 }
 
 void MainWindow::setOperatorComboStyle()

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/addeventbutton.h"
+#include "dialogs/latelistcombobox.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/eventschedule.h"
 #include "mainwindow/stylesheets.h"
@@ -66,6 +67,9 @@ private:
         int styled = 0;
     };
     Restyled m_atStart;
+    // The combo boxes of the form, and those whose lists were built at start.
+    int m_combos = 0;
+    QStringList m_listsAtStart;
 
     Restyled restyledIn(QWidget *root, const StyleChangeCounter &counter) const
     {
@@ -109,6 +113,13 @@ private slots:
         qApp->removeEventFilter(&counter);
         m_window->searchDeviceTimer->stop();
         m_atStart = restyledIn(m_window, counter);
+        for (QComboBox *box : ui()->centralWidget->findChildren<QComboBox *>()) {
+            ++m_combos;
+            for (QObject *child : box->children()) {
+                if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+                    m_listsAtStart << box->objectName();
+            }
+        }
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -142,6 +153,18 @@ private slots:
         dialog->hide();
         qApp->removeEventFilter(&counter);
         verifyStyledOnce(restyledIn(dialog, counter), 60, 20);
+    }
+
+    // No pixel of the first window needs a combo box's open list: each is
+    // built when first opened, with the look the pages give it.
+    void comboBoxListsWaitForFirstUse()
+    {
+        QVERIFY2(m_combos > 300, qPrintable(QString::number(m_combos)));
+        QVERIFY2(m_listsAtStart.isEmpty(), qPrintable(m_listsAtStart.join(QLatin1Char(' '))));
+        QComboBox *box = combo(QStringLiteral("comboBox_phone_number_ups"));
+        QAbstractItemView *view = LateListComboBox::listOf(box);
+        QCOMPARE(view->verticalScrollBar()->styleSheet(), QString::fromLatin1(StyleSheets::thinScrollBar));
+        QCOMPARE(view->window()->font(), box->font());
     }
 
     void comboBoxSheets_data()
@@ -178,7 +201,8 @@ private slots:
         QComboBox *box = combo(name);
         QVERIFY(box);
         QCOMPARE(box->styleSheet(), StyleSheets::combo(Combo(sheet)));
-        const Qt::WindowFlags flags = box->view()->window()->windowFlags();
+        // The list gets its look when it is built, as it is first opened.
+        const Qt::WindowFlags flags = LateListComboBox::listOf(box)->window()->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QVERIFY(flags.testFlag(Qt::NoDropShadowWindowHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Popup);
