@@ -21,6 +21,7 @@
 #include "link/jsontable.h"
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
+#include "mainwindow/builtonfirstuse.h"
 #include "mainwindow/snapshottable.h"
 #include "link/settingsfile.h"
 
@@ -838,12 +839,14 @@ public:
     TranslucentWindow *translucentWindow = nullptr;
     EditSimProfile *editSimProfile = nullptr;
     ServerAccessSettings *serverAccessSettings = nullptr;
-    ServiceModeAccess *serviceModeAccess = nullptr;
+    // No pixel of the first window needs the message, password, program
+    // settings, change-list and wait windows: each is built when first used.
+    BuiltOnFirstUse<ServiceModeAccess> serviceModeAccess;
     AddEventButton *addEventButton = nullptr;
-    DialogWindow *dialogWindow = nullptr;
-    TarveloSettings *tarveloSettings = nullptr;
-    UpdateInfoWindow *updateInfoWindow = nullptr;
-    WaitWindow *waitWindow = nullptr;
+    BuiltOnFirstUse<DialogWindow> dialogWindow;
+    BuiltOnFirstUse<TarveloSettings> tarveloSettings;
+    BuiltOnFirstUse<UpdateInfoWindow> updateInfoWindow;
+    BuiltOnFirstUse<WaitWindow> waitWindow;
     ClientSettings *clientSettings = nullptr;
     QString language;
     // Each event row's record, rows 1 to 32.

@@ -374,11 +374,9 @@ void MainWindow::addDropShadows()
     };
     for (QWidget *card : cards)
         addDropShadow(card);
-    // The update-information window gets its shadow where it is created.
-    const QList<QWidget *> dialogs = {
-        editSimProfile, serverAccessSettings, serviceModeAccess, dialogWindow,
-        tarveloSettings, clientSettings, waitWindow,
-    };
+    // The update-information window gets no shadow; the windows built on
+    // first use get theirs as they are built.
+    const QList<QWidget *> dialogs = {editSimProfile, serverAccessSettings, clientSettings};
     for (QWidget *dialog : dialogs) {
         if (dialog)
             addDropShadow(dialog);
