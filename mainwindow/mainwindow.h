@@ -568,6 +568,10 @@ public:
         QString sheet;
     };
     QVector<PageSheet> pageSheets() const;
+    // The looks the window's code gives other widgets as it starts (the side
+    // menu with the device section chosen, the fold buttons, the window's
+    // shadow, the search field, the operator lists).
+    QVector<PageSheet> startSheets() const;
     void setPageSheets();
     void setPageStyles();
     void setOperatorComboStyle();

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 using StyleSheets::Combo;
 
@@ -267,9 +268,44 @@ QVector<MainWindow::PageSheet> MainWindow::pageSheets() const
     return sheets;
 }
 
+// What setupStyles and initUi's device page give these widgets, given
+// before the form is first polished so that each is polished once, in its
+// look at start; the code that sets them later finds them in place.
+QVector<MainWindow::PageSheet> MainWindow::startSheets() const
+{
+    QVector<PageSheet> sheets;
+    const auto add = [&sheets](QWidget *widget, const QString &sheet) { sheets.append({widget, sheet}); };
+
+    add(ui->pushButton_main_device, QLatin1String(StyleSheets::mainSelected));
+    for (QPushButton *button : {ui->pushButton_main_settings, ui->pushButton_main_extra, ui->pushButton_main_help})
+        add(button, QLatin1String(StyleSheets::mainNormal));
+    for (QPushButton *entry : {ui->pushButton_settings_sim, ui->pushButton_settings_server_settings,
+                               ui->pushButton_settings_connect_control, ui->pushButton_settings_id_settings,
+                               ui->pushButton_settings_gpio, ui->pushButton_settings_events, ui->pushButton_settings_com,
+                               ui->pushButton_settings_phone_no, ui->pushButton_settings_csd, ui->pushButton_settings_sms,
+                               ui->pushButton_settings_wait_mode, ui->pushButton_settings_wdt,
+                               ui->pushButton_extra_work_modes})
+        add(entry, QLatin1String(StyleSheets::entryNormal));
+    for (const FoldButtonPadding &fold : foldButtonPaddings)
+        add(formChild<QPushButton>(QLatin1String(fold.button)),
+            QLatin1String(StyleSheets::foldButton) + QLatin1String(fold.extra));
+    for (const ShadowLabel &shadow : shadowLabels)
+        add(ui->*shadow.label, shadow.corner ? StyleSheets::windowShadowCorner(shadow.coordinates)
+                                             : StyleSheets::windowShadowSide(shadow.coordinates));
+    add(ui->lineEdit_search, QLatin1String(StyleSheets::searchField));
+    for (int row = 1; row <= 32; ++row)
+        add(formChild<QToolButton>(numberedName("pushButton_delete_event_%1", row)),
+            QLatin1String(StyleSheets::deleteEventButton));
+    for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2})
+        add(box, StyleSheets::combo(Combo::Operator));
+    return sheets;
+}
+
 void MainWindow::setPageSheets()
 {
     for (const PageSheet &entry : pageSheets())
+        applySheet(entry.widget, entry.sheet);
+    for (const PageSheet &entry : startSheets())
         applySheet(entry.widget, entry.sheet);
 }
 

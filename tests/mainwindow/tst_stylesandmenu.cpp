@@ -133,9 +133,14 @@ private slots:
     // chosen menu entry, folded groups, greyed labels, the row buttons).
     void eachWidgetIsStyledOnceAtStart()
     {
-        // About 120 of 2,000 today; a page restyled as it is placed, or the
-        // window's flags taken after the form, restyle hundreds more.
-        verifyStyledOnce(m_atStart, 1500, 10);
+        // About 45 of 2,000 today: the labels, PIN fields and connection
+        // boxes that the pages' own logic greys or marks as initUi clicks
+        // them into their first state. A page restyled as it is placed, the
+        // window's flags taken after the form, or a look the code gives at
+        // start no longer given before the first polish (the side menu, the
+        // fold buttons, the window's shadow, the search field, the operator
+        // lists, the rows' delete buttons) restyle dozens to hundreds more.
+        verifyStyledOnce(m_atStart, 1500, 20);
     }
 
     // The schedule dialog, built when a row first opens it, takes its look
