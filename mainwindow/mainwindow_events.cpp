@@ -357,8 +357,7 @@ void MainWindow::eventGpioActionChanged(int row, int index)
 void MainWindow::style_sheet_garbridg()
 {
     for (QToolButton *button : eventDeleteButtons) {
-        // The form's set-up gives them this sheet; set again, even the same,
-        // it would polish each button again.
+        // Set again, even the same, a sheet polishes the button again.
         if (button->styleSheet() != QLatin1String(StyleSheets::deleteEventButton))
             button->setStyleSheet(QLatin1String(StyleSheets::deleteEventButton));
         button->setIcon(trashIcon());

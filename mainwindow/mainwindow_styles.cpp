@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QToolButton>
 
 using StyleSheets::Combo;
 
@@ -293,9 +292,8 @@ QVector<MainWindow::PageSheet> MainWindow::startSheets() const
         add(ui->*shadow.label, shadow.corner ? StyleSheets::windowShadowCorner(shadow.coordinates)
                                              : StyleSheets::windowShadowSide(shadow.coordinates));
     add(ui->lineEdit_search, QLatin1String(StyleSheets::searchField));
-    for (int row = 1; row <= 32; ++row)
-        add(formChild<QToolButton>(numberedName("pushButton_delete_event_%1", row)),
-            QLatin1String(StyleSheets::deleteEventButton));
+    // Not the rows' delete buttons: polished first with the form's sheet,
+    // whose hover rule gives them mouse tracking, they keep it under theirs.
     for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2})
         add(box, StyleSheets::combo(Combo::Operator));
     return sheets;

@@ -133,13 +133,15 @@ private slots:
     // chosen menu entry, folded groups, greyed labels, the row buttons).
     void eachWidgetIsStyledOnceAtStart()
     {
-        // About 45 of 2,000 today: the labels, PIN fields and connection
+        // About 75 of 2,000 today: the labels, PIN fields and connection
         // boxes that the pages' own logic greys or marks as initUi clicks
-        // them into their first state. A page restyled as it is placed, the
-        // window's flags taken after the form, or a look the code gives at
-        // start no longer given before the first polish (the side menu, the
-        // fold buttons, the window's shadow, the search field, the operator
-        // lists, the rows' delete buttons) restyle dozens to hundreds more.
+        // them into their first state, and the rows' delete buttons (the
+        // mouse tracking the form's hover rule gives them at their first
+        // polish stays under the window's sheet). A page restyled as it is
+        // placed, the window's flags taken after the form, or a look the
+        // code gives at start no longer given before the first polish (the
+        // side menu, the fold buttons, the window's shadow, the search
+        // field, the operator lists) restyle dozens to hundreds more.
         verifyStyledOnce(m_atStart, 1500, 20);
     }
 
