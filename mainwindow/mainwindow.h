@@ -569,7 +569,7 @@ public:
     };
     QVector<PageSheet> pageSheets() const;
     // The looks the window's code gives other widgets as it starts (the side
-    // menu with the device section chosen, the fold buttons, the window's
+    // menu's buttons but the chosen one, the fold buttons, the window's
     // shadow, the search field, the operator lists).
     QVector<PageSheet> startSheets() const;
     void setPageSheets();

@@ -275,7 +275,9 @@ QVector<MainWindow::PageSheet> MainWindow::startSheets() const
     QVector<PageSheet> sheets;
     const auto add = [&sheets](QWidget *widget, const QString &sheet) { sheets.append({widget, sheet}); };
 
-    add(ui->pushButton_main_device, QLatin1String(StyleSheets::mainSelected));
+    // Not the device button, chosen at start: polished first with the form's
+    // sheet, whose hover rule gives it mouse tracking, it keeps that under
+    // the chosen look, which has none.
     for (QPushButton *button : {ui->pushButton_main_settings, ui->pushButton_main_extra, ui->pushButton_main_help})
         add(button, QLatin1String(StyleSheets::mainNormal));
     for (QPushButton *entry : {ui->pushButton_settings_sim, ui->pushButton_settings_server_settings,

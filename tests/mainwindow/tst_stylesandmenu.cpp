@@ -135,9 +135,9 @@ private slots:
     {
         // About 75 of 2,000 today: the labels, PIN fields and connection
         // boxes that the pages' own logic greys or marks as initUi clicks
-        // them into their first state, and the rows' delete buttons (the
-        // mouse tracking the form's hover rule gives them at their first
-        // polish stays under the window's sheet). A page restyled as it is
+        // them into their first state, and the rows' delete buttons and the
+        // chosen menu button (the mouse tracking the form's hover rules give
+        // them at their first polish stays under the window's sheets). A page restyled as it is
         // placed, the window's flags taken after the form, or a look the
         // code gives at start no longer given before the first polish (the
         // side menu, the fold buttons, the window's shadow, the search
