@@ -1,4 +1,5 @@
 #include "combolist.h"
+#include "latelistcombobox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,13 +89,18 @@ private:
     QComboBox *m_combo;
 };
 
+// The rows the box holds now; items added later keep Qt's height.
 void sizeRows(QComboBox *combo)
+{
+    for (int item = 0; item < combo->count(); ++item)
+        combo->setItemData(item, QSize(rowHeight, rowHeight), Qt::SizeHintRole);
+}
+
+void drawRows(QComboBox *combo)
 {
     QAbstractItemView *view = combo->view();
     if (!dynamic_cast<ListRowDelegate *>(view->itemDelegate()))
         view->setItemDelegate(new ListRowDelegate(view));
-    for (int item = 0; item < combo->count(); ++item)
-        combo->setItemData(item, QSize(rowHeight, rowHeight), Qt::SizeHintRole);
 }
 
 void widenList(QComboBox *combo, QWidget *list)
@@ -111,16 +117,20 @@ void widenList(QComboBox *combo, QWidget *list)
 
 void styleComboList(QComboBox *combo, ListLook look)
 {
-    QWidget *list = combo->view()->window();
-    const Qt::WindowFlags flags = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
-    // A list never shown has no window of its own yet: its flags are only read
-    // when it gets one.
-    if (look == ListLook::Keep && !list->testAttribute(Qt::WA_WState_Created))
-        list->overrideWindowFlags(flags);
-    else
-        list->setWindowFlags(flags);
     sizeRows(combo);
-    widenList(combo, list);
+    // A box that builds its list when it is first opened gets the rest then.
+    LateListComboBox::whenListBuilt(combo, [look](QComboBox *box) {
+        QWidget *list = box->view()->window();
+        const Qt::WindowFlags flags = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+        // A list never shown has no window of its own yet: its flags are only
+        // read when it gets one.
+        if (look == ListLook::Keep && !list->testAttribute(Qt::WA_WState_Created))
+            list->overrideWindowFlags(flags);
+        else
+            list->setWindowFlags(flags);
+        drawRows(box);
+        widenList(box, list);
+    });
 }
 
 int comboListWidthNeeded(const QComboBox *combo)

@@ -17,7 +17,8 @@ enum class ListLook {
 
 // The open list of a settings dialog's combo box: a frameless popup without a
 // drop shadow whose rows are 30 pixels high, at least as wide as its widest
-// item (and its scroll bar, when it has one).
+// item (and its scroll bar, when it has one). The rows the box holds are
+// sized at once; a LateListComboBox's list gets the rest when it is built.
 void styleComboList(QComboBox *combo, ListLook look = ListLook::Restyle);
 
 // The width the open list of combo needs to show every item whole: its widest

@@ -37,12 +37,10 @@ bool isPrintableAscii(const QString &value)
 EditSimProfile::EditSimProfile(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::EditSimProfile)
-    , dialogWindow(new DialogWindow(parent))
 {
     // The flags before the form: taken later, they restyle every widget of it.
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
-    dialogWindow->hide();
     operatorCount = 0;
     mode.clear();
     closeRequested = false;
@@ -84,10 +82,20 @@ void EditSimProfile::freeOperatorRecords()
     operators.clear();
 }
 
+DialogWindow *EditSimProfile::messageBox() const
+{
+    if (!dialogWindow) {
+        // A sibling of the dialog, in the language then in use.
+        dialogWindow = new DialogWindow(parentWidget());
+        dialogWindow->hide();
+    }
+    return dialogWindow;
+}
+
 bool EditSimProfile::showMessage(int kind, const QString &title, const QString &text)
 {
     hide();
-    const bool answer = dialogWindow->showDialog(kind, title, text);
+    const bool answer = messageBox()->showDialog(kind, title, text);
     show();
     return answer;
 }
@@ -332,7 +340,8 @@ void EditSimProfile::setPosition()
 void EditSimProfile::retranslate()
 {
     ui->retranslateUi(this);
-    dialogWindow->retranslate();
+    if (dialogWindow)
+        dialogWindow->retranslate();
 }
 
 void EditSimProfile::setHintCursor(const QCursor &cursor)

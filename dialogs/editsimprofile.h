@@ -60,7 +60,8 @@ public:
     void retranslate();
     void setHintCursor(const QCursor &cursor);
 
-    DialogWindow *messageBox() const { return dialogWindow; }
+    // Its message box, built the first time a message is shown.
+    DialogWindow *messageBox() const;
 
     int operatorCount = 0;                // capacity of operators: lines of opr.ini + 1
     QVector<OperatorProfile> operators;   // index = item index of both SIM operator boxes
@@ -99,6 +100,6 @@ private:
     QLineEdit *apnField() const;
 
     Ui::EditSimProfile *ui;
-    DialogWindow *dialogWindow;
+    mutable DialogWindow *dialogWindow = nullptr;
     QString configDir;
 };

@@ -113,21 +113,16 @@ void MainWindow::deleteDialogs()
     delete translucentWindow;
     delete editSimProfile;
     delete serverAccessSettings;
-    delete serviceModeAccess;
+    serviceModeAccess.destroy();
     delete addEventButton;
-    delete dialogWindow;
-    delete tarveloSettings;
-    delete updateInfoWindow;
-    delete waitWindow;
+    dialogWindow.destroy();
+    tarveloSettings.destroy();
+    updateInfoWindow.destroy();
+    waitWindow.destroy();
     translucentWindow = nullptr;
     editSimProfile = nullptr;
     serverAccessSettings = nullptr;
-    serviceModeAccess = nullptr;
     addEventButton = nullptr;
-    dialogWindow = nullptr;
-    tarveloSettings = nullptr;
-    updateInfoWindow = nullptr;
-    waitWindow = nullptr;
 }
 
 void MainWindow::appInit()
@@ -248,16 +243,45 @@ void MainWindow::variablesInit()
     translucentWindow = new TranslucentWindow(this);
     editSimProfile = new EditSimProfile(this);
     serverAccessSettings = new ServerAccessSettings(this);
-    serviceModeAccess = new ServiceModeAccess(this);
     addEventButton = new AddEventButton(ui->groupBox_events);
-    dialogWindow = new DialogWindow(this);
-    tarveloSettings = new TarveloSettings(this);
-    updateInfoWindow = new UpdateInfoWindow(this);
-    waitWindow = new WaitWindow(this);
     for (QWidget *window : std::initializer_list<QWidget *>{translucentWindow, editSimProfile, serverAccessSettings,
-                                                             serviceModeAccess, addEventButton, dialogWindow,
-                                                             tarveloSettings, updateInfoWindow, waitWindow})
+                                                             addEventButton})
         window->hide();
+
+    // The windows no pixel of the first one needs come when first used, each
+    // with its connections and its shadow, in the language then in use. Built
+    // after the overlay, they stack above it.
+    serviceModeAccess.setBuilder([this] {
+        auto *dialog = new ServiceModeAccess(this);
+        dialog->hide();
+        addDropShadow(dialog);
+        connect(dialog, &QDialog::finished, this, &MainWindow::closeServicePasswordWindow);
+        return dialog;
+    });
+    dialogWindow.setBuilder([this] {
+        auto *dialog = new DialogWindow(this);
+        dialog->hide();
+        addDropShadow(dialog);
+        return dialog;
+    });
+    tarveloSettings.setBuilder([this] {
+        auto *dialog = new TarveloSettings(this);
+        dialog->hide();
+        addDropShadow(dialog);
+        connect(dialog, &QDialog::finished, this, &MainWindow::updateTarveloSettings);
+        return dialog;
+    });
+    updateInfoWindow.setBuilder([this] {
+        auto *dialog = new UpdateInfoWindow(this);
+        dialog->hide();
+        return dialog;
+    });
+    waitWindow.setBuilder([this] {
+        auto *dialog = new WaitWindow(this);
+        dialog->hide();
+        addDropShadow(dialog);
+        return dialog;
+    });
 }
 
 void MainWindow::connectTimersAndWindows()
@@ -274,11 +298,9 @@ void MainWindow::connectTimersAndWindows()
     connect(disconnectCheckTimer, &QTimer::timeout, this, &MainWindow::timeoutCheckDisconnected);
     connect(closeWaitTimer, &QTimer::timeout, this, &MainWindow::closeWhenIdle);
     connect(editSimProfile, &QDialog::finished, this, &MainWindow::updateSimProfileSettings);
-    connect(serviceModeAccess, &QDialog::finished, this, &MainWindow::closeServicePasswordWindow);
     connect(addEventButton, &AddEventButton::pressed, this, &MainWindow::addEvent);
     connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handleSerialPortError);
     connect(serverAccessSettings, &QDialog::finished, this, &MainWindow::closeAccessSettingsWindow);
-    connect(tarveloSettings, &QDialog::finished, this, &MainWindow::updateTarveloSettings);
     connect(ui->scrollArea_main_contents->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::addHeaderShadow);
     connect(ui->plainTextEdit_logs->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -286,14 +308,15 @@ void MainWindow::connectTimersAndWindows()
     connect(ui->plainTextEdit_translated_logs->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::showHideScrollDownTrLogsButton);
     connect(ui->label_help_logo, &QWidget::customContextMenuRequested, this, &MainWindow::contextExtraMenuRequested);
-    connect(this, &MainWindow::addProgress, waitWindow, &WaitWindow::addProgress);
-    connect(this, &MainWindow::setProgress, waitWindow, &WaitWindow::setProgress);
+    // The wait window takes every progress step, built by the first one.
+    connect(this, &MainWindow::addProgress, this, [this](float value) { waitWindow->addProgress(value); });
+    connect(this, &MainWindow::setProgress, this, [this](int value) { waitWindow->setProgress(value); });
 }
 
 void MainWindow::connectWorker()
 {
     connect(worker, &WorkerThread::request, this, &MainWindow::endWritingSettingsToModem);
-    connect(worker, &WorkerThread::changeProgress, waitWindow, &WaitWindow::setProgress);
+    connect(worker, &WorkerThread::changeProgress, this, [this](int value) { waitWindow->setProgress(value); });
     connect(worker, &WorkerThread::sendCommandResult, this, &MainWindow::wrThreadCommandResult);
     connect(worker, &WorkerThread::finished, runThread, &QThread::quit);
     connect(worker, &WorkerThread::finished, worker, &QObject::deleteLater);

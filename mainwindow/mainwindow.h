@@ -21,6 +21,7 @@
 #include "link/jsontable.h"
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
+#include "mainwindow/builtonfirstuse.h"
 #include "mainwindow/snapshottable.h"
 #include "link/settingsfile.h"
 
@@ -568,6 +569,10 @@ public:
         QString sheet;
     };
     QVector<PageSheet> pageSheets() const;
+    // The looks the window's code gives other widgets as it starts (the side
+    // menu's buttons but the chosen one, the fold buttons, the window's
+    // shadow, the search field, the operator lists).
+    QVector<PageSheet> startSheets() const;
     void setPageSheets();
     void setPageStyles();
     void setOperatorComboStyle();
@@ -842,12 +847,14 @@ public:
     TranslucentWindow *translucentWindow = nullptr;
     EditSimProfile *editSimProfile = nullptr;
     ServerAccessSettings *serverAccessSettings = nullptr;
-    ServiceModeAccess *serviceModeAccess = nullptr;
+    // No pixel of the first window needs the message, password, program
+    // settings, change-list and wait windows: each is built when first used.
+    BuiltOnFirstUse<ServiceModeAccess> serviceModeAccess;
     AddEventButton *addEventButton = nullptr;
-    DialogWindow *dialogWindow = nullptr;
-    TarveloSettings *tarveloSettings = nullptr;
-    UpdateInfoWindow *updateInfoWindow = nullptr;
-    WaitWindow *waitWindow = nullptr;
+    BuiltOnFirstUse<DialogWindow> dialogWindow;
+    BuiltOnFirstUse<TarveloSettings> tarveloSettings;
+    BuiltOnFirstUse<UpdateInfoWindow> updateInfoWindow;
+    BuiltOnFirstUse<WaitWindow> waitWindow;
     ClientSettings *clientSettings = nullptr;
     QString language;
     // Each event row's record, rows 1 to 32.

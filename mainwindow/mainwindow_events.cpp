@@ -7,6 +7,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mainwindow/stylesheets.h"
+
 #include "dialogs/eventschedule.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
@@ -357,7 +359,9 @@ void MainWindow::eventGpioActionChanged(int row, int index)
 void MainWindow::style_sheet_garbridg()
 {
     for (QToolButton *button : eventDeleteButtons) {
-        button->setStyleSheet(QStringLiteral("* { background: none; border: none; background-repeat: none; }"));
+        // Set again, even the same, a sheet polishes the button again.
+        if (button->styleSheet() != QLatin1String(StyleSheets::deleteEventButton))
+            button->setStyleSheet(QLatin1String(StyleSheets::deleteEventButton));
         button->setIcon(trashIcon());
     }
 }

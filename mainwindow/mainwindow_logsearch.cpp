@@ -53,7 +53,10 @@ void fitLogViewsAboveSearchBar(Ui_MainWindow *ui, bool barShown)
 
 void MainWindow::setSearchFieldStyle()
 {
-    ui->lineEdit_search->setStyleSheet(QLatin1String(StyleSheets::searchField));
+    // A sheet set again, even the same, polishes the field again.
+    const QString sheet = QLatin1String(StyleSheets::searchField);
+    if (ui->lineEdit_search->styleSheet() != sheet)
+        ui->lineEdit_search->setStyleSheet(sheet);
 }
 
 void MainWindow::showSearchBar(bool show)

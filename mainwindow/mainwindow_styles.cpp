@@ -7,6 +7,7 @@
 #include "mainwindow/stylesheets.h"
 #include "dialogs/cardshadoweffect.h"
 #include "dialogs/combolist.h"
+#include "dialogs/latelistcombobox.h"
 #include "resources/translations/dynamictexts.h"
 
 #include "dialogs/dialogwindow.h"
@@ -266,9 +267,45 @@ QVector<MainWindow::PageSheet> MainWindow::pageSheets() const
     return sheets;
 }
 
+// What setupStyles and initUi's device page give these widgets, given
+// before the form is first polished so that each is polished once, in its
+// look at start; the code that sets them later finds them in place.
+QVector<MainWindow::PageSheet> MainWindow::startSheets() const
+{
+    QVector<PageSheet> sheets;
+    const auto add = [&sheets](QWidget *widget, const QString &sheet) { sheets.append({widget, sheet}); };
+
+    // Not the device button, chosen at start: polished first with the form's
+    // sheet, whose hover rule gives it mouse tracking, it keeps that under
+    // the chosen look, which has none.
+    for (QPushButton *button : {ui->pushButton_main_settings, ui->pushButton_main_extra, ui->pushButton_main_help})
+        add(button, QLatin1String(StyleSheets::mainNormal));
+    for (QPushButton *entry : {ui->pushButton_settings_sim, ui->pushButton_settings_server_settings,
+                               ui->pushButton_settings_connect_control, ui->pushButton_settings_id_settings,
+                               ui->pushButton_settings_gpio, ui->pushButton_settings_events, ui->pushButton_settings_com,
+                               ui->pushButton_settings_phone_no, ui->pushButton_settings_csd, ui->pushButton_settings_sms,
+                               ui->pushButton_settings_wait_mode, ui->pushButton_settings_wdt,
+                               ui->pushButton_extra_work_modes})
+        add(entry, QLatin1String(StyleSheets::entryNormal));
+    for (const FoldButtonPadding &fold : foldButtonPaddings)
+        add(formChild<QPushButton>(QLatin1String(fold.button)),
+            QLatin1String(StyleSheets::foldButton) + QLatin1String(fold.extra));
+    for (const ShadowLabel &shadow : shadowLabels)
+        add(ui->*shadow.label, shadow.corner ? StyleSheets::windowShadowCorner(shadow.coordinates)
+                                             : StyleSheets::windowShadowSide(shadow.coordinates));
+    add(ui->lineEdit_search, QLatin1String(StyleSheets::searchField));
+    // Not the rows' delete buttons: polished first with the form's sheet,
+    // whose hover rule gives them mouse tracking, they keep it under theirs.
+    for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2})
+        add(box, StyleSheets::combo(Combo::Operator));
+    return sheets;
+}
+
 void MainWindow::setPageSheets()
 {
     for (const PageSheet &entry : pageSheets())
+        applySheet(entry.widget, entry.sheet);
+    for (const PageSheet &entry : startSheets())
         applySheet(entry.widget, entry.sheet);
 }
 
@@ -320,8 +357,11 @@ void MainWindow::setPageStyles()
                                 numberedName("comboBox_phone_number_gpio%1", 1),
                                 numberedName("comboBox_phone_number_gpio%1", 2),
                                 numberedName("comboBox_phone_number_gpio%1", 3),
-                                QStringLiteral("comboBox_phone_number_ups")})
-        applySheet(formChild<QComboBox>(name)->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
+                                QStringLiteral("comboBox_phone_number_ups")}) {
+        LateListComboBox::whenListBuilt(formChild<QComboBox>(name), [](QComboBox *box) {
+            applySheet(box->view()->verticalScrollBar(), StyleSheets::thinScrollBar);
+        });
+    }
 }
 
 void MainWindow::setOperatorComboStyle()
@@ -370,11 +410,9 @@ void MainWindow::addDropShadows()
     };
     for (QWidget *card : cards)
         addDropShadow(card);
-    // The update-information window gets its shadow where it is created.
-    const QList<QWidget *> dialogs = {
-        editSimProfile, serverAccessSettings, serviceModeAccess, dialogWindow,
-        tarveloSettings, clientSettings, waitWindow,
-    };
+    // The update-information window gets no shadow; the windows built on
+    // first use get theirs as they are built.
+    const QList<QWidget *> dialogs = {editSimProfile, serverAccessSettings, clientSettings};
     for (QWidget *dialog : dialogs) {
         if (dialog)
             addDropShadow(dialog);

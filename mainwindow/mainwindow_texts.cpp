@@ -380,15 +380,20 @@ void MainWindow::setTextsOfConnectionState()
 
 void MainWindow::retranslateDialogs()
 {
-    dialogWindow->retranslate();
+    // A window not built yet is built in the language then in use.
+    if (DialogWindow *dialog = dialogWindow.built())
+        dialog->retranslate();
     editSimProfile->retranslate();
-    serviceModeAccess->retranslate();
+    if (ServiceModeAccess *dialog = serviceModeAccess.built())
+        dialog->retranslate();
     serverAccessSettings->retranslate();
-    tarveloSettings->retranslate();
+    if (TarveloSettings *dialog = tarveloSettings.built())
+        dialog->retranslate();
     clientSettings->retranslate();
-    waitWindow->retranslate();
-    if (updateInfoWindow)
-        updateInfoWindow->retranslate();
+    if (WaitWindow *dialog = waitWindow.built())
+        dialog->retranslate();
+    if (UpdateInfoWindow *dialog = updateInfoWindow.built())
+        dialog->retranslate();
     if (eventScheduleDialog)
         eventScheduleDialog->retranslate();
 }

@@ -163,6 +163,7 @@ const char switchEn[] =
         "QPushButton {background-color: transparent;border-image: url(:/resources/images/off_connection.png);"
         "background: none; border: none; background-repeat: none;}"
         "QPushButton:checked {border-image: url(:/resources/images/on_connection.png);}";
+const char deleteEventButton[] = "* { background: none; border: none; background-repeat: none; }";
 const char searchField[] =
         "QLineEdit {font: 12px \"Arial\"; color: rgb(0, 0, 0);}"
         "QMenu{border: 1px solid;border-color: rgb(160, 160, 160);background-color: rgba(242, 242, 242, 0);}"

@@ -62,6 +62,8 @@ extern const char passwordMenu[];
 extern const char switchRu[];
 extern const char switchEn[];
 extern const char searchField[];
+// The event rows' delete buttons: their trash icon alone.
+extern const char deleteEventButton[];
 
 // Captions that apply, and captions of settings that do not.
 extern const char labelEnabled[];

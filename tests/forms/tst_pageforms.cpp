@@ -4,6 +4,7 @@
 #include "formcheck.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/latelistcombobox.h"
 #include "resources/initresources.h"
 
 #include <QtTest>
@@ -659,8 +660,10 @@ private slots:
 
     void otherPropertyExceptions()
     {
-        // The operator and status lists show small icons and fifteen rows.
+        // The operator and status lists show small icons and fifteen rows; a
+        // box and its list take the icon size as the list is built.
         for (QComboBox *combo : {ui.comboBox_operator_sim1, ui.comboBox_operator_sim2, ui.comboBox_auto_send_status_ups}) {
+            QCOMPARE(LateListComboBox::listOf(combo)->iconSize(), QSize(10, 10));
             QCOMPARE(combo->iconSize(), QSize(10, 10));
             QCOMPARE(combo->maxVisibleItems(), 15);
         }

@@ -118,6 +118,23 @@ class PlacePagesTest(unittest.TestCase):
         self.assertIn('list->setStyleSheet(QString());', left)
         self.assertNotIn('connectSlotsByName', placepages.place_pages(header, slots_by_name=False))
 
+    def test_combo_boxes_can_build_their_lists_late(self):
+        header = ('#include <QtWidgets/QComboBox>\n\nQT_BEGIN_NAMESPACE\n\n'
+                  + UIC_HEADER.replace('spare = new QWidget();\n',
+                                       'box = new QComboBox(page_two);\nbox->setIconSize(QSize(10, 10));\n'
+                                       'button = new QToolButton(page_two);\nbutton->setIconSize(QSize(8, 8));\n'))
+        text = placepages.with_late_lists(placepages.place_pages(header))
+        created = setup_steps(text)['createWidgets']
+        self.assertIn('box = new LateListComboBox(page_two);', created)
+        self.assertNotIn('new QComboBox', text)
+        # The box's icon size waits for its list; other widgets keep theirs.
+        self.assertIn('static_cast<LateListComboBox *>(box)->setIconSizeWhenBuilt(QSize(10, 10));', created)
+        self.assertIn('button->setIconSize(QSize(8, 8));', created)
+        self.assertLess(text.index('#include "dialogs/latelistcombobox.h"'), text.index('QT_BEGIN_NAMESPACE'))
+        # A form without combo boxes is left as it is.
+        self.assertEqual(placepages.with_late_lists(placepages.place_pages(UIC_HEADER)),
+                         placepages.place_pages(UIC_HEADER))
+
     def test_a_header_it_does_not_know_stops_the_build(self):
         cases = {
             'handed over but never created': '    stack->addWidget(page);\n',

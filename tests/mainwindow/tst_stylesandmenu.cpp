@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "dialogs/addeventbutton.h"
+#include "dialogs/latelistcombobox.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/eventschedule.h"
 #include "mainwindow/stylesheets.h"
@@ -66,6 +67,9 @@ private:
         int styled = 0;
     };
     Restyled m_atStart;
+    // The combo boxes of the form, and those whose lists were built at start.
+    int m_combos = 0;
+    QStringList m_listsAtStart;
 
     Restyled restyledIn(QWidget *root, const StyleChangeCounter &counter) const
     {
@@ -109,6 +113,13 @@ private slots:
         qApp->removeEventFilter(&counter);
         m_window->searchDeviceTimer->stop();
         m_atStart = restyledIn(m_window, counter);
+        for (QComboBox *box : ui()->centralWidget->findChildren<QComboBox *>()) {
+            ++m_combos;
+            for (QObject *child : box->children()) {
+                if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+                    m_listsAtStart << box->objectName();
+            }
+        }
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -122,9 +133,16 @@ private slots:
     // chosen menu entry, folded groups, greyed labels, the row buttons).
     void eachWidgetIsStyledOnceAtStart()
     {
-        // About 120 of 2,000 today; a page restyled as it is placed, or the
-        // window's flags taken after the form, restyle hundreds more.
-        verifyStyledOnce(m_atStart, 1500, 10);
+        // About 75 of 2,000 today: the labels, PIN fields and connection
+        // boxes that the pages' own logic greys or marks as initUi clicks
+        // them into their first state, and the rows' delete buttons and the
+        // chosen menu button (the mouse tracking the form's hover rules give
+        // them at their first polish stays under the window's sheets). A page restyled as it is
+        // placed, the window's flags taken after the form, or a look the
+        // code gives at start no longer given before the first polish (the
+        // side menu, the fold buttons, the window's shadow, the search
+        // field, the operator lists) restyle dozens to hundreds more.
+        verifyStyledOnce(m_atStart, 1500, 20);
     }
 
     // The schedule dialog, built when a row first opens it, takes its look
@@ -142,6 +160,18 @@ private slots:
         dialog->hide();
         qApp->removeEventFilter(&counter);
         verifyStyledOnce(restyledIn(dialog, counter), 60, 20);
+    }
+
+    // No pixel of the first window needs a combo box's open list: each is
+    // built when first opened, with the look the pages give it.
+    void comboBoxListsWaitForFirstUse()
+    {
+        QVERIFY2(m_combos > 300, qPrintable(QString::number(m_combos)));
+        QVERIFY2(m_listsAtStart.isEmpty(), qPrintable(m_listsAtStart.join(QLatin1Char(' '))));
+        QComboBox *box = combo(QStringLiteral("comboBox_phone_number_ups"));
+        QAbstractItemView *view = LateListComboBox::listOf(box);
+        QCOMPARE(view->verticalScrollBar()->styleSheet(), QString::fromLatin1(StyleSheets::thinScrollBar));
+        QCOMPARE(view->window()->font(), box->font());
     }
 
     void comboBoxSheets_data()
@@ -178,7 +208,8 @@ private slots:
         QComboBox *box = combo(name);
         QVERIFY(box);
         QCOMPARE(box->styleSheet(), StyleSheets::combo(Combo(sheet)));
-        const Qt::WindowFlags flags = box->view()->window()->windowFlags();
+        // The list gets its look when it is built, as it is first opened.
+        const Qt::WindowFlags flags = LateListComboBox::listOf(box)->window()->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QVERIFY(flags.testFlag(Qt::NoDropShadowWindowHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Popup);

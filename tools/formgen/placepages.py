@@ -22,7 +22,11 @@ connectSlotsByName: the form's owner connects its on_ slots itself (the main
 window, through its table of names, where Qt compares each slot with the name
 of each of its thousands of children).
 
-Usage: placepages.py UIC_HEADER [--without-slots-by-name] -o OUT_HEADER
+With --late-lists the form's combo boxes are LateListComboBox, which build
+their open lists when first opened rather than as they are polished (see
+dialogs/latelistcombobox.h); the members keep their type, QComboBox.
+
+Usage: placepages.py UIC_HEADER [--without-slots-by-name] [--late-lists] -o OUT_HEADER
 """
 
 import argparse
@@ -253,17 +257,50 @@ def _restyle_early_lists(form, indent, rest):
     return ''.join(indent + line + '\n' for line in lines), rest
 
 
+LATE_LIST_INCLUDE = '#include "dialogs/latelistcombobox.h"\n'
+INCLUDES_END = re.compile(r'^QT_BEGIN_NAMESPACE$', re.M)
+
+
+COMBO_NAME = re.compile(r'^[ \t]*(\w+) = new QComboBox\(', re.M)
+ICON_SIZE = re.compile(r'^(?P<indent>[ \t]*)(?P<name>\w+)->setIconSize\(', re.M)
+
+
+def with_late_lists(header):
+    """The header with every combo box created as a LateListComboBox, its
+    icon size kept for its list."""
+    combos = set(COMBO_NAME.findall(header))
+
+    def icon_size(match):
+        if match.group('name') not in combos:
+            return match.group(0)
+        return '%sstatic_cast<LateListComboBox *>(%s)->setIconSizeWhenBuilt(' % (
+            match.group('indent'), match.group('name'))
+
+    result, count = COMBO_CREATION.subn('= new LateListComboBox(', header)
+    if not count:
+        return header
+    result = ICON_SIZE.sub(icon_size, result)
+    end = INCLUDES_END.search(result)
+    if not end:
+        raise PlacementError('no end of the includes found for the combo boxes')
+    return result[:end.start()] + LATE_LIST_INCLUDE + '\n' + result[end.start():]
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description='Creates the form pages inside their containers.')
     parser.add_argument('header')
     parser.add_argument('--without-slots-by-name', action='store_true',
                         help='leave connecting the on_ slots to the form\'s owner')
+    parser.add_argument('--late-lists', action='store_true',
+                        help='create the combo boxes as LateListComboBox')
     parser.add_argument('-o', '--output', required=True)
     args = parser.parse_args(argv)
     with open(args.header, encoding='utf-8') as f:
         text = f.read()
     try:
         text = place_pages(text, slots_by_name=not args.without_slots_by_name)
+        if args.late_lists:
+            text = with_late_lists(text)
     except PlacementError as error:
         sys.stderr.write('placepages: %s\n' % error)
         return 1
