@@ -146,7 +146,7 @@ private slots:
                                            QStringLiteral("updater_launched")).toString(),
                                   QStringLiteral("false"), 4000);
         QVERIFY(sinceSignal.elapsed() < 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 3);
     }

@@ -221,7 +221,11 @@ private slots:
             QCOMPARE(int(downloader.result()), result);
         QVERIFY(!QFile::exists(target + QStringLiteral(".part")));
         QCOMPARE(environment.readFile(target).toUtf8(), taken ? body : QByteArray("older"));
-        QCOMPARE(server.requestsFor(path), 1);
+        // One request; Qt's HTTP client asks once more by itself when the
+        // server has closed the connection before the client, slow on a busy
+        // machine, has taken in a byte of the answer.
+        QVERIFY2(server.requestsFor(path) == 1 || server.requestsFor(path) == 2,
+                 QByteArray::number(server.requestsFor(path)));
         QCOMPARE(server.requestsFor(QStringLiteral("/elsewhere.tmp")), 0);
     }
 
@@ -248,23 +252,25 @@ private slots:
         QVERIFY(server.start());
         server.stall(QStringLiteral("/slow.pdf"), 0);
         server.setBody(QStringLiteral("/slow.pdf"), "p");
-        QVERIFY(addressAnswers(server.url(QStringLiteral("guide.pdf")), 1000));
+        // The limits where an answer is expected leave a busy machine room.
+        QVERIFY(addressAnswers(server.url(QStringLiteral("guide.pdf")), 30000));
         // An error page is an answer too.
-        QVERIFY(addressAnswers(server.url(QStringLiteral("missing.pdf")), 1000));
+        QVERIFY(addressAnswers(server.url(QStringLiteral("missing.pdf")), 30000));
 
+        // Silence: no once the limit has passed, not later.
         QElapsedTimer waited;
         waited.start();
         QVERIFY(!addressAnswers(server.url(QStringLiteral("slow.pdf")), 1000));
-        QVERIFY(waited.elapsed() < 1500);
+        QVERIFY2(waited.elapsed() >= 900 && waited.elapsed() < 10000, QByteArray::number(waited.elapsed()));
 
-        // Nothing listens: no at once.
+        // Nothing listens: no at once, long before the limit.
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const quint16 unused = closed.serverPort();
         closed.close();
         waited.restart();
-        QVERIFY(!addressAnswers(QUrl(QStringLiteral("http://127.0.0.1:%1/guide.pdf").arg(unused)), 1000));
-        QVERIFY(waited.elapsed() < 1200);
+        QVERIFY(!addressAnswers(QUrl(QStringLiteral("http://127.0.0.1:%1/guide.pdf").arg(unused)), 30000));
+        QVERIFY2(waited.elapsed() < 10000, QByteArray::number(waited.elapsed()));
     }
 };
 

@@ -71,7 +71,7 @@ private slots:
     {
         QComboBox *combo = styledCombo({QStringLiteral("нет"), QStringLiteral("четный"), QStringLiteral("нечетный")}, 91);
         combo->showPopup();
-        QTRY_VERIFY_WITH_TIMEOUT(list(combo)->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(list(combo)->isVisible(), 30000);
         for (int row = 0; row < combo->count(); ++row)
             QCOMPARE(combo->view()->visualRect(combo->model()->index(row, 0)).height(), 30);
         combo->hidePopup();
@@ -103,12 +103,12 @@ private slots:
         QFETCH(int, boxWidth);
         QComboBox *combo = styledCombo(items, boxWidth);
         combo->showPopup();
-        QTRY_VERIFY_WITH_TIMEOUT(list(combo)->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(list(combo)->isVisible(), 30000);
         QVERIFY(list(combo)->width() >= boxWidth);
         // The item view's own text margins on both sides of the widest text.
         // The list window takes its new width at once; its view as the
         // window system reports the change.
-        QTRY_VERIFY_WITH_TIMEOUT(rowRoom(combo) >= widestText(combo) + 6, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowRoom(combo) >= widestText(combo) + 6, 30000);
         if (items.size() > combo->maxVisibleItems()) {
             QScrollBar *bar = combo->view()->verticalScrollBar();
             if (bar->isVisible())

@@ -50,7 +50,7 @@ private slots:
         overlay->show();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(&window).isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(&window).isNull(), 30000);
         const QImage still = shown(&window);
         // White under black at 65 %.
         QVERIFY2(qAbs(qRed(still.pixel(20, 20)) - 89) <= 1, qPrintable(QString::number(qRed(still.pixel(20, 20)))));
@@ -60,7 +60,7 @@ private slots:
         page->installEventFilter(&counter);
         for (int repaint = 1; repaint <= 3; ++repaint) {
             page->update();
-            QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= repaint, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= repaint, 30000);
             QCoreApplication::processEvents();
             const QImage after = shown(&window);
             QCOMPARE(after.pixel(150, 140), still.pixel(150, 140));

@@ -119,7 +119,7 @@ private slots:
     {
         MainWindowStandIn main;
         main.wait->showWait(QStringLiteral("Writing settings..."));
-        QTRY_VERIFY(main.wait->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(main.wait->isVisible(), 30000);
         QCoreApplication::processEvents();
         PaintedTexts painted(child<QLabel>(main.wait, "label_progress_text"));
         QElapsedTimer clock;
@@ -132,7 +132,7 @@ private slots:
         QVERIFY2(painted.texts.size() <= elapsed / WaitWindow::repaintIntervalMs + 2,
                  qPrintable(QStringLiteral("%1 paints in %2 ms").arg(painted.texts.size()).arg(elapsed)));
         QTRY_COMPARE_WITH_TIMEOUT(painted.texts.value(painted.texts.size() - 1),
-                                  QStringLiteral("Writing settings...(99%)"), 5000);
+                                  QStringLiteral("Writing settings...(99%)"), 30000);
         main.wait->setProgress(100);
         QCOMPARE(painted.texts.last(), QStringLiteral("Writing settings...(100%)"));
     }

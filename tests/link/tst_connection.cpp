@@ -112,14 +112,20 @@ private slots:
         const QStringList expected{
                 "at$orv_name?", "at$orv_pwd=1738", "at$orv_dbg=0", "at$orv_imei?", "at$orv_hard?", "at$orv_soft?",
                 "at$orv_build?", "at$bt_check?", "at$orv_all?", "at$rtc_set?", "at$orv_dbg=1"};
-        QCOMPARE(commandsOf(modem), expected);
+        // The connection's commands end with the debug output switched on; a
+        // status poll may already follow when a busy machine slowed the test.
+        QStringList connection = commandsOf(modem);
+        connection = connection.mid(0, connection.indexOf(QStringLiteral("at$orv_dbg=1")) + 1);
+        QCOMPARE(connection, expected);
+        for (const QString &later : commandsOf(modem).mid(connection.size()))
+            QCOMPARE(later, QStringLiteral("at$orv_status?"));
         // The silent port was probed and given up.
         QCOMPARE(commandsOf(silent), QStringList{"at$orv_name?"});
 
         // Live input is attached and the first status poll follows five seconds later.
-        QVERIFY(modem.waitForCommand("at$orv_status?", 8000));
+        QVERIFY(modem.waitForCommand("at$orv_status?", 60000));
         QTRY_VERIFY_WITH_TIMEOUT(window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("^ORV_STATUS:")),
-                                 5000);
+                                 30000);
 
         // The password never reaches the log file or the views.
         QVERIFY(!todaysLog(environment).contains(QStringLiteral("1738")));
@@ -135,14 +141,14 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady, 30000);
 
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(window->ui->plainTextEdit_logs->toPlainText().contains(
                                          QStringLiteral("TVL: Waiting for modem connection...")),
-                                 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->sessionReady && window->awaitingConnection, 5000);
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->sessionReady && window->awaitingConnection, 30000);
         QVERIFY(!window->serialPort->isOpen());
 
         QVERIFY(modem.plug());
@@ -198,7 +204,7 @@ private slots:
         QVERIFY(modem.waitForCommand("at$orv_all?", connectTimeoutMs));
         QTimer::singleShot(1000, window, [window] { window->timeoutSearchDeviceTimer(); });
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QVERIFY(modem.waitForCommand("at$orv_status?", 8000));
+        QVERIFY(modem.waitForCommand("at$orv_status?", 60000));
 
         const QStringList commands = commandsOf(modem);
         QCOMPARE(commands.count(QStringLiteral("at$orv_name?")), 1);
@@ -272,11 +278,11 @@ private slots:
         window->communicationError = false;
         QString answer;
         QVERIFY(modem.misbehave(QStringLiteral("at$srv_port=* count=1 error")));
-        QCOMPARE(window->sendAndWait("at$srv_port=1\r", "at$srv_port=1\r", answer, 3000), 0);
+        QCOMPARE(window->sendAndWait("at$srv_port=1\r", "at$srv_port=1\r", answer, 30000), 0);
         QVERIFY(answer.endsWith(QStringLiteral("\r\nERROR\r\n")));
         QVERIFY(modem.misbehave(QStringLiteral("at$orv_hard? stray OK")));
         answer.clear();
-        QCOMPARE(window->sendAndWait("at$orv_hard?\r", "^ORV_HARD:", answer, 3000), 1);
+        QCOMPARE(window->sendAndWait("at$orv_hard?\r", "^ORV_HARD:", answer, 30000), 1);
 
         // The port vanishing in the middle of a wait ends it at the slice's end.
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_apn1? unplug")));

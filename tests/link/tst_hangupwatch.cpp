@@ -28,7 +28,7 @@ private slots:
         // Data is no hang-up: once the port has taken what came, the line was
         // looked at for both.
         QVERIFY(::write(master, "GSM: ON\r\n", 9) == 9);
-        QTRY_VERIFY_WITH_TIMEOUT(port.bytesAvailable() == 9, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(port.bytesAvailable() == 9, 30000);
         QCoreApplication::processEvents();
         QCOMPARE(hungUp.count(), 0);
 

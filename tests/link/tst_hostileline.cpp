@@ -111,7 +111,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(viewLines(window, true).filter(QStringLiteral("GSM: O")).isEmpty());
         QVERIFY(modem.sendRaw(QStringLiteral("N\\r\\n")));
-        QTRY_VERIFY_WITH_TIMEOUT(window->modemOnline, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->modemOnline, 30000);
         // Back on-line, the window asks for the status at once: let it answer.
         stopPolls(window);
         QTest::qWait(500);
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(modem.sendRaw(escaped(word.left(6))));
         QTest::qWait(300);
         QVERIFY(modem.sendRaw(escaped(word.mid(6) + "\r\n")));
-        QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).filter(QStringLiteral("SMS: ")).size() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).filter(QStringLiteral("SMS: ")).size() == 1, 30000);
         QCOMPARE(afterStamp(viewLines(window, true).filter(QStringLiteral("SMS: ")).first()), QStringLiteral("SMS: Привет"));
     }
 
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(shown, newest);
 
         QTRY_COMPARE_WITH_TIMEOUT(viewLines(window, false).filter(translated).size(),
-                                  translatedBefore + lineCount / 500, 5000);
+                                  translatedBefore + lineCount / 500, 30000);
     }
 
     // A full view drops its oldest lines a hundred at a time: never more than
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(waitUntilConnected(window, connectTimeoutMs));
         const qint64 connectedPeakKb = LoadProbe::peakResidentKb();
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         QVERIFY(modem.plug());
 
         // Once the clock is asked for, the bulk exchange is over; the window
@@ -330,7 +330,7 @@ private slots:
 
         // Still listening: a line after the noise arrives whole.
         QVERIFY(modem.sendRaw(QStringLiteral("\\r\\nstill here\\r\\n")));
-        QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).last().endsWith(QLatin1String("> still here")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).last().endsWith(QLatin1String("> still here")), 30000);
         QVERIFY(window->connected);
     }
 };

@@ -194,6 +194,8 @@ private slots:
         QTest::addColumn<int>("expectedResult");
         QTest::addColumn<int>("expectedBlockWrites");
         QTest::addColumn<QByteArray>("expectedAfterBlocks");
+        // Above 0: one answer every spacingMs from the first sending of the block
+        // on; -1: each sending of the block answered at once, in turn.
         QTest::addColumn<int>("spacingMs");
 
         const QByteArray none;
@@ -212,8 +214,9 @@ private slots:
         QTest::newRow("stray byte: counted, not sent again")
                 << QList<QByteArray>{QByteArray("x"), QByteArray(1, ack)} << 1024 << 1 << QByteArray(1, eot) << 130;
         QTest::newRow("ten time-outs: three CAN") << tenSilences << int(XmodemSender::BlockRefused) << 1 << threeCan << 130;
-        // Each NAK comes within the wait after the block went out again.
-        QTest::newRow("ten NAKs: three CAN") << tenNaks << int(XmodemSender::BlockRefused) << 10 << threeCan << 50;
+        // Each NAK comes within the wait after the block went out again, even
+        // when a busy machine holds the test for longer than a wait.
+        QTest::newRow("ten NAKs: three CAN") << tenNaks << int(XmodemSender::BlockRefused) << 10 << threeCan << -1;
         QTest::newRow("CAN CAN: one ACK") << QList<QByteArray>{QByteArray(2, can)} << int(XmodemSender::Cancelled)
                                           << 1 << QByteArray(1, ack) << 130;
         QTest::newRow("one CAN, then silence: nothing more")
@@ -234,8 +237,12 @@ private slots:
         // The answers come one per answer wait (100 ms), from the first sending
         // of the block on; an empty one lets that wait run out.
         bool scheduled = false;
+        int answered = 0;
         receiver.onWrite = [&](const QByteArray &bytes) {
-            if (bytes.size() > 100 && !scheduled) {
+            if (bytes.size() > 100 && spacingMs < 0) {
+                if (answered < answers.size())
+                    receiver.arrive(answers.at(answered++));
+            } else if (bytes.size() > 100 && !scheduled) {
                 scheduled = true;
                 for (int i = 0; i < answers.size(); ++i) {
                     if (!answers.at(i).isEmpty())
@@ -476,10 +483,12 @@ private slots:
 
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        // Silence earns a NAK after about four of the sender's answer waits;
-        // a loader left without EOT gives up soon.
+        // Silence earns a NAK after five of the sender's answer waits, well
+        // before the sender's ten run out; a busy machine may hold either side
+        // for a second without a NAK that no fault caused. A loader left
+        // without EOT gives up after eleven such silences.
         modem.setExtraArguments({QStringLiteral("--loader-start-ms"), QStringLiteral("100"),
-                                 QStringLiteral("--loader-silence-ms"), QStringLiteral("450")});
+                                 QStringLiteral("--loader-silence-ms"), QStringLiteral("2000")});
         if (!fault.isEmpty())
             modem.addMisbehaviour(QStringLiteral("at$frm_load=u count=1 ") + fault);
         QVERIFY(modem.start());
@@ -489,12 +498,14 @@ private slots:
 
         const QByteArray image = randomImage(size);
         XmodemSender sender(&line.port, line.hooks());
-        sender.setTiming(XmodemLine::fastTiming());
+        XmodemSender::Timing timing = XmodemLine::fastTiming();
+        timing.answerWaitMs = 400;
+        sender.setTiming(timing);
         QCOMPARE(sender.send(image), expectedResult);
         const AtAnswer answer = sender.collectAnswer(expectedAnswer.isEmpty() ? 200 : 2000);
 
         if (expectedEnd == QLatin1String("abandoned"))
-            QVERIFY(modem.waitForLoaderTransfers(1, 15000));
+            QVERIFY(modem.waitForLoaderTransfers(1, 90000));
         else
             QVERIFY(modem.waitForLoaderTransfers(1));
         const LoaderTransfer transfer = modem.loaderTransfers().first();

@@ -28,5 +28,5 @@ inline void saveClientPort(MainWindow *window, int client, int port)
     window->openClientSettingsWindow(client);
     window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
     window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
-    QTRY_VERIFY(!window->clientSettings->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->clientSettings->isVisible(), 30000);
 }

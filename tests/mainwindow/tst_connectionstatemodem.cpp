@@ -68,7 +68,7 @@ private slots:
 
         // Unplugged, the window offers everything again and shows no modem.
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && window->awaitingConnection, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && window->awaitingConnection, 30000);
         Ui_MainWindow *ui = window->ui;
         for (QLineEdit *identityField : {ui->lineEdit_device_name, ui->lineEdit_hard_version, ui->lineEdit_soft_version,
                                          ui->lineEdit_imei})
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         {
             MessageDriver notice(window);
             window->ui->pushButton_reset_sms_counter_value->click();

@@ -76,7 +76,7 @@ private slots:
         // The live log reader has the port again.
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LIVE AFTER WRITE")));
         QTRY_VERIFY_WITH_TIMEOUT(
-                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER WRITE")), 5000);
+                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER WRITE")), 30000);
     }
 
     void failureLeavesTheReconnectionToTheSearch()

@@ -228,14 +228,14 @@ private slots:
         AddEventButton *button = m_window->addEventButton;
         QVERIFY(button->isVisible());
         QVERIFY(button->hiddenY > button->shownY);
-        QTRY_COMPARE(button->y(), button->shownY);
+        QTRY_COMPARE_WITH_TIMEOUT(button->y(), button->shownY, 30000);
         for (int n = 1; n <= 32; ++n)
             clickAdd();
-        QTRY_COMPARE(button->y(), button->hiddenY);
+        QTRY_COMPARE_WITH_TIMEOUT(button->y(), button->hiddenY, 30000);
         clickTrash(10);
         QCOMPARE(rowsInUse(), 31);
         QVERIFY(button->isVisible());
-        QTRY_COMPARE(button->y(), button->shownY);
+        QTRY_COMPARE_WITH_TIMEOUT(button->y(), button->shownY, 30000);
         // Only the events page shows it.
         showDevicePage();
         QVERIFY(!button->isVisible());

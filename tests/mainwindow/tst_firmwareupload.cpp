@@ -176,17 +176,17 @@ private slots:
 
         TestEnvironment environment;
         SimulatedModem modem(environment);
-        // A busy machine may hold either side for a few hundred milliseconds:
-        // the loader asks to start no faster than a real one, so that no late
-        // request meets the first block, and waits a second before it asks for
-        // a block again, so that only the faults cause repeats. The sender
-        // waits for an answer longer than that silence, or a lost ACK would
-        // use up its tries before the loader asks again.
-        modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("1000")});
+        // A busy machine may hold either side for a second or more: the loader
+        // asks to start no faster than a real one, so that no late request
+        // meets the first block, and waits two seconds before it asks for a
+        // block again, so that only the faults cause repeats. The sender's
+        // ten answer waits together last longer than that silence, or a lost
+        // ACK would use up its tries before the loader asks again.
+        modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("2000")});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         window->xmodemTiming = XmodemLine::fastTiming();
-        window->xmodemTiming.answerWaitMs = 300;
+        window->xmodemTiming.answerWaitMs = 400;
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
 
         int transfers = 0;
@@ -213,7 +213,7 @@ private slots:
             QVERIFY(!window->waitWindow->isVisible());
             if (row.status != -5 || row.rules.first().endsWith(QLatin1String("no-eot-ack"))) {
                 // The loader ran; a loader left without EOT gives up by itself first.
-                QVERIFY2(modem.waitForLoaderTransfers(++transfers, 60000), name);
+                QVERIFY2(modem.waitForLoaderTransfers(++transfers, 90000), name);
                 const LoaderTransfer transfer = modem.loaderTransfers().last();
                 if (row.status > 0) {
                     QCOMPARE(transfer.end, QStringLiteral("ok"));
@@ -273,7 +273,7 @@ private slots:
             // The modem's software is older than this program: the notice comes at connect.
             MessageCatcher notices(window);
             QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
-            QTRY_COMPARE(notices.messages.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(notices.messages.size(), 1, 30000);
             QCOMPARE(notices.messages.first().page, QStringLiteral("notice"));
         }
 
@@ -328,7 +328,7 @@ private slots:
         window->modemRestartWaitMs = 1000;
         MessageCatcher messages(window);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
-        QTRY_COMPARE(messages.messages.size(), 1);   // the notice of the old software
+        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software
         messages.messages.clear();
 
         QByteArray image = randomImage(4000, 9);
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(!window->firmwareUploading, connectTimeoutMs);
-        QTRY_COMPARE(messages.messages.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);
         QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
         QVERIFY(!window->update1xTo2x);
         QVERIFY(!window->waitWindow->isVisible());

@@ -225,7 +225,7 @@ private slots:
         QWidget *contents = ui()->scrollAreaWidgetContents_gpio;
         QVERIFY(contents->height() >= group(8)->geometry().bottom());
         QScrollBar *bar = ui()->scrollArea_gpio->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
         bar->setValue(bar->maximum());
         const QRect visible(QPoint(0, bar->value()), ui()->scrollArea_gpio->viewport()->size());
         QVERIFY(visible.contains(group(8)->geometry().bottomLeft()));

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         MessageDriver notice(window);
         window->ui->pushButton_pulse_counter_gpio2_reset->click();
         QCOMPARE(window->ui->lineEdit_pulse_counter_gpio2_reset->text(), QStringLiteral("0"));

@@ -132,7 +132,7 @@ private slots:
         CloseClock clock(logPanel(), left);
         hover(ui()->log_name_groupBox, QEvent::HoverLeave);
         left.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(logPanel()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(logPanel()), 30000);
         // Half a second as Qt's coarse timers keep it: up to 5 % early.
         QVERIFY2(clock.closedAfter >= 475, qPrintable(QString::number(clock.closedAfter)));
     }

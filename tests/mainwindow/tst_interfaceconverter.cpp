@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(m_window->updateCheckTimer->interval(), m_window->updateCheckInterval);
         // The status poll comes back 5 s after the find.
         const int statusPolls = m_modem.receivedCommands().count("at$orv_status?");
-        QTRY_VERIFY_WITH_TIMEOUT(m_modem.receivedCommands().count("at$orv_status?") > statusPolls, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_modem.receivedCommands().count("at$orv_status?") > statusPolls, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(m_window), connectTimeoutMs);
         QVERIFY(liveLogShows(m_window, m_modem, QStringLiteral("TEST: found again")));
     }

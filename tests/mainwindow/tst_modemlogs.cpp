@@ -124,7 +124,7 @@ private slots:
         MainWindow *window = bench.window;
 
         // The modem's own live output, in the model's module lines.
-        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(followed), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(followed), 30000);
         QVERIFY(readableView(window).contains(QStringLiteral("GSM-модуль включен")));
         QVERIFY(readableView(window).contains(QStringLiteral("Модем подключен (COM7)")));
         QVERIFY(rawView(window).contains(QStringLiteral("> GSM: ON")));
@@ -132,20 +132,20 @@ private slots:
         // A line through the control channel, stamped in the raw view.
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 79 16 12 34 56 7F")));
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(
-                                         QStringLiteral("Принят входящий вызов с номера: +79161234567")), 5000);
+                                         QStringLiteral("Принят входящий вызов с номера: +79161234567")), 30000);
         const QRegularExpression stamped(QStringLiteral("(^|\\n)\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d> LOG: 0x01260002: 79 16 12 34 56 7F(\\n|$)"));
         QVERIFY(stamped.match(rawView(window)).hasMatch());
 
         window->ui->pushButton_change_language->click();
-        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("en"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("en"), 30000);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 79 16 12 34 56 7F")));
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(
-                                         QStringLiteral("Received an incoming call from the number: +79161234567")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("The GSM module is on")), 15000);
+                                         QStringLiteral("Received an incoming call from the number: +79161234567")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("The GSM module is on")), 30000);
 
         // Back in Russian, the operator and the plot's axis are renamed at once.
         window->ui->pushButton_change_language->click();
-        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("ru"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("ru"), 30000);
         QCOMPARE(window->ui->customPlot->xAxis->label(), QStringLiteral("Время, сек"));
         const QHash<int, QString> russianNames = {{25001, "МТС"}, {25002, "Мегафон"}};
         QVERIFY(russianNames.contains(window->operatorCode));
@@ -171,7 +171,7 @@ private slots:
         bench.environment.writeFile(tablePath, "{ \"GSM: ON\": ");
         for (const char *line : {"LOG: 0x01260002: 11 F1", "SMS: ERR", "LOG: 0x01260002: 22 F2"})
             QVERIFY(bench.modem.sendLiveLine(QString::fromLatin1(line)));
-        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("LOG: 0x01260002: 22 F2")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("LOG: 0x01260002: 22 F2")), 30000);
         QTest::qWait(300);
         QVERIFY(!readableView(window).contains(QStringLiteral("+11")));
         QVERIFY(!readableView(window).contains(QStringLiteral("+22")));
@@ -180,17 +180,18 @@ private slots:
         // Mended while the program runs: the next line is translated.
         bench.environment.writeFile(tablePath, shipped);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 33 F3")));
-        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("+33")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("+33")), 30000);
 
         // An edit applies from the next line; a removed table comes back.
         QByteArray edited = shipped;
         edited.replace("Принят входящий вызов с номера: %1", "Звонок от %1");
         bench.environment.writeFile(tablePath, edited);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 44 F4")));
-        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Звонок от +44")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Звонок от +44")), 30000);
         QVERIFY(QFile::remove(tablePath));
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 55 F5")));
-        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Принят входящий вызов с номера: +55")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Принят входящий вызов с номера: +55")),
+                                 30000);
         QCOMPARE(readAll(tablePath), shipped);
         QCOMPARE(countOf(todaysLog(bench.environment), QStringLiteral("Can't parse json document(")), 1);
     }
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("at$orv_pwd=1738")));
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("^SIM_PIN1:4321")));
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("GSM: ON")));
-        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("> GSM: ON")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("> GSM: ON")), 30000);
         window->printToLog(QStringLiteral("TVL: at$sim_pin2=9999\n"));
         window->ui->toolButton_start_logging_to_file->click();
         QVERIFY(!window->logToFile);
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(window->statusTimer->isActive());
         QVERIFY(window->csqTimer->isActive());
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("AFTER THE READ")));
-        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("AFTER THE READ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("AFTER THE READ")), 30000);
         QVERIFY(!rawView(window).contains(QStringLiteral("161020123045/")));
     }
 
@@ -336,7 +337,7 @@ private slots:
             QCOMPARE(bench.modem.receivedCommands().last(), QByteArray("at$orv_dbg=1"));
             QVERIFY(window->statusTimer->isActive());
             QVERIFY(bench.modem.sendLiveLine(QStringLiteral("STILL HERE")));
-            QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("STILL HERE")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("STILL HERE")), 30000);
         }
     }
 

@@ -145,7 +145,7 @@ private slots:
         ui()->lineEdit_sms_counter_value->setText(QStringLiteral("17"));
         MessageDriver driver(m_window);
         ui()->pushButton_reset_sms_counter_value->click();
-        QTRY_COMPARE(ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"), 30000);
         QVERIFY(!m_window->resetSmsCounter);
         QVERIFY(driver.messages.isEmpty());
     }
@@ -246,16 +246,16 @@ private slots:
         clickStep(QStringLiteral("c3"));
         QWidget *settings = m_window->numbered<QWidget>("pushButton_settings_client_", 3);
         clickStep(QStringLiteral("s3"));
-        QTRY_COMPARE(settings->pos(), QPoint(132, 35));
-        QTRY_COMPARE(client(3)->pos(), QPoint(21, 28));
+        QTRY_COMPARE_WITH_TIMEOUT(settings->pos(), QPoint(132, 35), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(client(3)->pos(), QPoint(21, 28), 30000);
         clickStep(QStringLiteral("k3"));
-        QTRY_COMPARE(settings->pos(), QPoint(96, 35));
-        QTRY_COMPARE(client(3)->pos(), QPoint(8, 28));
+        QTRY_COMPARE_WITH_TIMEOUT(settings->pos(), QPoint(96, 35), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(client(3)->pos(), QPoint(8, 28), 30000);
         // Back and forth faster than the slide: the last choice wins.
         clickStep(QStringLiteral("s3"));
         clickStep(QStringLiteral("k3"));
-        QTRY_COMPARE(settings->pos(), QPoint(96, 35));
-        QTRY_COMPARE(client(3)->pos(), QPoint(8, 28));
+        QTRY_COMPARE_WITH_TIMEOUT(settings->pos(), QPoint(96, 35), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(client(3)->pos(), QPoint(8, 28), 30000);
         // And stays there once every slide has had its time.
         QTest::qWait(400);
         QCOMPARE(settings->pos(), QPoint(96, 35));

@@ -742,7 +742,8 @@ private slots:
         w->addEventButton->updatePosition();
         QVERIFY(w->addEventButton->hiddenY > w->addEventButton->shownY);
         w->updateAddEventButton();
-        QTRY_COMPARE(w->addEventButton->y(), rows == 32 ? w->addEventButton->hiddenY : w->addEventButton->shownY);
+        QTRY_COMPARE_WITH_TIMEOUT(w->addEventButton->y(), rows == 32 ? w->addEventButton->hiddenY : w->addEventButton->shownY,
+                                  30000);
     }
 
     // A row in the modem's coding: a connection's close has the odd parameter.

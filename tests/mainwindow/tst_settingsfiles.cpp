@@ -100,6 +100,9 @@ private slots:
         environment = std::make_unique<TestEnvironment>();
         window = startMainWindow(*environment);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The clock shown on the pages steps every minute; stopped, so that no
+        // comparison of the pages before and after straddles a step.
+        window->rtcTimer->stop();
         folder = environment->home() + QStringLiteral("/saved");
         QVERIFY(QDir().mkpath(folder));
     }

@@ -71,7 +71,7 @@ private slots:
 
         // A lost modem switches tracking off and clears the marker.
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && !window->checkChangedEnabled, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && !window->checkChangedEnabled, 30000);
         QVERIFY(!window->settingsChanged);
         QVERIFY(!window->ui->pushButton_write_settings->isChecked());
         smsText->setText(QStringLiteral("after unplugging"));

@@ -345,7 +345,8 @@ private slots:
         messages.answers = QStringList{QStringLiteral("update")};
         if (!hashMatches) {
             QTRY_VERIFY_WITH_TIMEOUT(!messages.messages.isEmpty(), connectTimeoutMs);
-            QTRY_VERIFY(!QFile::exists(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin")));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin")),
+                                     30000);
             QTest::qWait(500);
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));

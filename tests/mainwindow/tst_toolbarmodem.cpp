@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!window->serialPort->signalsBlocked());
         QVERIFY(modem.sendLiveLine(QStringLiteral("LIVE AFTER READ")));
         QTRY_VERIFY_WITH_TIMEOUT(
-                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER READ")), 5000);
+                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER READ")), 30000);
         retireMainWindow(window);
     }
 
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(stillOpenLater);
 
         // Once the read has ended the close goes through.
-        QTRY_COMPARE_WITH_TIMEOUT(window->endings, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->endings, 1, 30000);
         QVERIFY(!window->serialPort->isOpen());
         QCOMPARE(iniValue(environment, QStringLiteral("update.ini"), QStringLiteral("updater_launched")).toString(),
                  QStringLiteral("false"));

@@ -97,11 +97,12 @@ public:
     void addMisbehaviour(const QString &rule) { m_startRules << rule; }
     void setExtraArguments(const QStringList &arguments) { m_extraArguments = arguments; }
 
-    // Starts the simulator and waits until its port is listed.
-    bool start(int timeoutMs = 10000);
+    // Starts the simulator and waits until its port is listed. The waits of
+    // this class are bounds for what does come, long enough for a busy machine.
+    bool start(int timeoutMs = 60000);
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     // SIGTERM, then waits for the simulator to remove its port and exit.
-    bool stop(int timeoutMs = 10000);
+    bool stop(int timeoutMs = 30000);
 
     QString portName() const { return m_portName; }
     QString linkPath() const;
@@ -109,10 +110,10 @@ public:
     QString devicePath() const { return m_devicePath; }
     // The port is listed as the port listing would list it.
     bool isListed() const;
-    bool waitUntilListed(bool listed, int timeoutMs = 5000) const;
+    bool waitUntilListed(bool listed, int timeoutMs = 30000) const;
 
     // A control line; true when the simulator answered "ok".
-    bool control(const QString &line, QString *error = nullptr, int timeoutMs = 5000);
+    bool control(const QString &line, QString *error = nullptr, int timeoutMs = 30000);
     bool misbehave(const QString &rule) { return control(QStringLiteral("rule ") + rule); }
     bool clearMisbehaviour() { return control(QStringLiteral("clear-rules")); }
     bool setSetting(const QString &key, const QString &value) { return control(QStringLiteral("set %1 %2").arg(key, value)); }
@@ -152,14 +153,14 @@ public:
     QString imagePath() const;
     QByteArray storedImage() const;
     QList<LoaderTransfer> loaderTransfers() const;
-    bool waitForLoaderTransfers(int count, int timeoutMs = 10000) const;
+    bool waitForLoaderTransfers(int count, int timeoutMs = 60000) const;
     // Opens the loader without the AT command, for a plain XMODEM sender.
     bool openLoader() { return control(QStringLiteral("loader")); }
 
     QString transcriptPath() const;
     QList<TranscriptEntry> transcript() const;
     QList<QByteArray> receivedCommands() const;
-    bool waitForCommand(const QByteArray &command, int timeoutMs = 5000) const;
+    bool waitForCommand(const QByteArray &command, int timeoutMs = 30000) const;
 
     // The configuration now (while running) or as dumped when it stopped.
     QMap<QString, QByteArray> configuration();

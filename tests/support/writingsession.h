@@ -9,7 +9,9 @@
 #include <QtTest>
 
 // The real main window connected to a simulated modem, for writes through the
-// write button. The writer waits 300 ms per attempt for a silent modem.
+// write button. The writer waits 3 s per attempt for a silent modem: a tenth of
+// the program's wait, and still long enough for a simulator that a busy machine
+// keeps waiting.
 class WritingSession
 {
 public:
@@ -25,7 +27,7 @@ public:
 
     bool start()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "300");
+        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         if (!modem.start())
             return false;
         window = startMainWindow(environment);

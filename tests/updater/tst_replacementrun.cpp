@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(world.bytes(world.home(QStringLiteral("updater"))), world.bytes(QStringLiteral(UPDATER_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("updater"))).isExecutable());
         world.environment.applyToThisProcess();
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceGuard(updaterInstanceIdentifier()).isHeldElsewhere(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceGuard(updaterInstanceIdentifier()).isHeldElsewhere(), 60000);
         program.kill();
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
-        QVERIFY(waitForBothToEnd(world, 15000));
+        QVERIFY(waitForBothToEnd(world, 60000));
         QCOMPARE(world.leftovers(), QStringList{});
     }
 
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to allow updating downloaded files")));
         world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
                                     {QStringLiteral("updater_launched"), false}});
-        QTRY_VERIFY_WITH_TIMEOUT(updater.state() == QProcess::NotRunning, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(updater.state() == QProcess::NotRunning, 60000);
         QCOMPARE(updater.exitStatus(), QProcess::CrashExit);
 
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), installed);
@@ -167,7 +167,7 @@ private slots:
                                     {QStringLiteral("updater_launched"), true}});
         QProcess next;
         world.start(next, QStringLiteral(UPDATER_BINARY));
-        QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version:"), 2, 15000));
+        QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version:"), 2, 60000));
         QVERIFY(world.letGo(next));
         const int runsBefore = programRuns(world).size();
         QProcess restarted;
@@ -213,7 +213,7 @@ private slots:
             QVERIFY(world.programLog().contains(QStringLiteral("\"updater\" was missing, it is put back from")));
             QVERIFY(UpdateWorld::endsWithZero(started, 30000));
         }
-        QVERIFY(waitForBothToEnd(world, 15000));
+        QVERIFY(waitForBothToEnd(world, 60000));
         QCOMPARE(world.bytes(world.home(missing)), original);
         QCOMPARE(world.leftovers(), QStringList{});
     }
@@ -241,7 +241,7 @@ private slots:
 
         QProcess again;
         first.start(again, QStringLiteral(UPDATER_BINARY));
-        QVERIFY(UpdateWorld::endsWithZero(again, 10000));
+        QVERIFY(UpdateWorld::endsWithZero(again, 60000));
         QVERIFY(first.updaterLog().contains(QStringLiteral("Another updater is running, this one ends")));
         QCOMPARE(first.updaterLog().count(QStringLiteral("Launched version:")), 1);
         QCOMPARE(first.server.requestsFor(QStringLiteral("/versions.ini")), 1);

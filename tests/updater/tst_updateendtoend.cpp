@@ -197,7 +197,7 @@ private slots:
         world.start(program, world.home(QStringLiteral("tarvelo")));
         if (fault == QLatin1String("altered in temp/")) {
             QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"),
-                                      20000);
+                                      60000);
             QVERIFY(tamperInTemp(world, QStringLiteral("tarvelo.tmp")));
             // The restarted program's updater is not to fetch it again.
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp"));
@@ -261,10 +261,11 @@ private slots:
         const InstanceGuard updaterLock(updaterInstanceIdentifier());
         if (accepted) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Launched version: 1.3.0900.0"), 30000));
-            QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"),
+                                      60000);
             QVERIFY(updaterLock.isHeldElsewhere());
             // The program has seen it run and let the previous one go.
-            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(world.home(QStringLiteral("updater.old"))), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(world.home(QStringLiteral("updater.old"))), 60000);
         } else if (fault == QLatin1String("altered in temp/")) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to update updater"), 30000));
             QVERIFY(tamperInTemp(world, QStringLiteral("updater.tmp")));
@@ -274,11 +275,11 @@ private slots:
             // The old one is started again.
             QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version: 1.3.0814.3"),
                                  2, 30000));
-            QTRY_VERIFY_WITH_TIMEOUT(updaterLock.isHeldElsewhere(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(updaterLock.isHeldElsewhere(), 60000);
         } else {
             // Past the program's first update check: the old one still runs.
             QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("Setup app var:"), 30000));
-            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 20000));
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 60000));
             QVERIFY(world.updaterLog().contains(QStringLiteral("updater.tmp\" deleted, it is not the publisher's: ")));
             QTest::qWait(6000);
             QVERIFY(updaterLock.isHeldElsewhere());
@@ -286,7 +287,7 @@ private slots:
         }
         program.kill();
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
-        QVERIFY(waitForBothToEnd(world, 15000));
+        QVERIFY(waitForBothToEnd(world, 60000));
         QCOMPARE(fileBytes(world.home(QStringLiteral("updater"))),
                  fileBytes(accepted ? QStringLiteral(NEWER_UPDATER_BINARY) : QStringLiteral(UPDATER_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("updater"))).isExecutable());
@@ -336,7 +337,7 @@ private slots:
         // The program closes: its updater goes.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
         retireMainWindow(window);
-        QVERIFY(waitForBothToEnd(world, 10000));
+        QVERIFY(waitForBothToEnd(world, 60000));
         for (const char *name : {"TARVELO_UPDATER_POLL_MS", "TARVELO_DOWNLOAD_STALL_MS"})
             qunsetenv(name);
     }
@@ -356,7 +357,9 @@ private slots:
         world.setServerValue(QStringLiteral("software_version"), entry);
         world.offer(entry + QStringLiteral(".bin"), QByteArray(4000, 'f'));
         QDir().mkpath(world.environment.logs() + QStringLiteral("/logs_u"));
-        world.extraVariables.insert(QStringLiteral("TARVELO_CLOSE_AFTER_MS"), QStringLiteral("15000"));
+        // Closed by itself once the checks below are through, even on a busy
+        // machine where both programs start slowly.
+        world.extraVariables.insert(QStringLiteral("TARVELO_CLOSE_AFTER_MS"), QStringLiteral("40000"));
 
         const QString home = world.environment.home();
         const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -409,14 +412,15 @@ private slots:
         world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvmi_2.2-0.100512_H4.2")}}});
         world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
         handOverFiles();
-        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"),
+                                  60000);
         QCOMPARE(fileBytes(world.temp(entry + QStringLiteral(".bin"))), QByteArray(4000, 'f'));
 
         // Both work on until the program closes, and then the updater.
-        QVERIFY(UpdateWorld::endsWithZero(program, 30000));
+        QVERIFY(UpdateWorld::endsWithZero(program, 120000));
         QVERIFY(world.programLog().contains(QStringLiteral("Launched version: 2.2.4530.0")));
         QVERIFY(world.programLog().contains(QStringLiteral("Close program:")));
-        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Tarvelo closing request"), 10000));
+        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Tarvelo closing request"), 60000));
         QFile::setPermissions(home, readOnly | QFileDevice::WriteOwner);
     }
 };

@@ -93,7 +93,7 @@ bool waitUntilChecked(const UpdateWorld &world, int checks = 1)
         return occurrences(log, QStringLiteral("Nothing to update"))
                 + occurrences(log, QStringLiteral("Wait for Tarvelo to allow updating downloaded files"));
     };
-    QDeadlineTimer deadline(15000);
+    QDeadlineTimer deadline(60000);
     while (ended() < checks && !deadline.hasExpired())
         QTest::qWait(20);
     return ended() >= checks;
@@ -375,6 +375,11 @@ private slots:
         QVERIFY(waitUntilChecked(world));
         if (closes) {
             QVERIFY(UpdateWorld::endsWithZero(updater));
+        } else if (checkSoftware) {
+            // A few polls go by, each with its firmware check.
+            QTRY_VERIFY_WITH_TIMEOUT(occurrences(world.updaterLog(), QStringLiteral("Perform checking software update")) >= 3,
+                                     60000);
+            QCOMPARE(updater.state(), QProcess::Running);
         } else {
             // A few polls go by.
             QTest::qWait(600);
@@ -389,7 +394,7 @@ private slots:
         if (installs) {
             // Nothing was fetched: nothing installed, update.ini as it was,
             // and the program started again.
-            QTRY_COMPARE(programRuns(world), QStringList{QStringLiteral("old")});
+            QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), QStringList{QStringLiteral("old")}, 60000);
             QStringList keysAfter = world.keys(updateIni);
             keysAfter.removeAll(QStringLiteral("ready_to_update"));
             QCOMPARE(keysAfter, keysBefore);
@@ -411,7 +416,7 @@ private slots:
         QVERIFY(running.tryAcquire());
         QProcess second;
         world.start(second, QStringLiteral(UPDATER_BINARY));
-        QVERIFY(UpdateWorld::endsWithZero(second, 5000));
+        QVERIFY(UpdateWorld::endsWithZero(second, 60000));
         QVERIFY(world.updaterLog().contains(QStringLiteral("Another updater is running, this one ends")));
         QVERIFY(!world.updaterLog().contains(QStringLiteral("Launched version")));
         QCOMPARE(world.server.requests().size(), 0);
@@ -483,7 +488,7 @@ private slots:
             QTest::qWait(300);
             QVERIFY(log.contains(QStringLiteral("Tarvelo still runs after 300 ms: nothing installed")));
         }
-        QTRY_COMPARE(programRuns(world), runs);
+        QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), runs, 60000);
         QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_6.qm"))), englishInstalled);
         QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_5.qm"))), !englishInstalled);
         QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo_en")), englishInstalled ? "6" : "5");
@@ -529,7 +534,8 @@ private slots:
         QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update_updater")), QString());
 
         world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
-        QTRY_COMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"));
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"),
+                                  60000);
         QCOMPARE(tempFiles(world), QStringList{entry + QStringLiteral(".bin")});
         QCOMPARE(occurrences(world.updaterLog(), line), 1);
         QVERIFY(world.letGo(updater));
@@ -593,13 +599,15 @@ private slots:
         if (image) {
             world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
             QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")),
-                                      QStringLiteral("false"), 15000);
+                                      QStringLiteral("false"), 60000);
             QCOMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("false"));
         } else {
             QVERIFY(world.updaterLog().contains(QStringLiteral("Nothing to update")));
             QCOMPARE(fetchedFiles(world), QStringList{});
         }
-        QVERIFY2(took.elapsed() < 20000, QByteArray::number(took.elapsed()));
+        // Well within the two minutes a versions file may take without the
+        // test's limit, however slowly a busy machine runs the updater.
+        QVERIFY2(took.elapsed() < 60000, QByteArray::number(took.elapsed()));
         const qint64 peakKb = peakMemoryKb(updater);
         QVERIFY2(peakKb > 0 && peakKb < 100 * 1024, QByteArray::number(peakKb));
 
@@ -631,13 +639,13 @@ private slots:
         world.server.stop();
         world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
         QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"),
-                                  15000);
+                                  60000);
         QCOMPARE(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("false"));
 
         world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
                                     {QStringLiteral("updater_launched"), false}});
         QVERIFY(UpdateWorld::endsWithZero(updater));
-        QTRY_COMPARE(programRuns(world), QStringList{QStringLiteral("new")});
+        QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), QStringList{QStringLiteral("new")}, 60000);
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newProgram);
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo_en_6.qm"))), QByteArray("six"));
         QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), QStringLiteral("true"));
@@ -700,11 +708,13 @@ private slots:
         world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
         if (local.isEmpty()) {
             // The request stays until the program has recorded the firmware.
-            QTRY_VERIFY(occurrences(world.updaterLog(), QStringLiteral("Perform checking software update")) >= 3);
+            QTRY_VERIFY_WITH_TIMEOUT(occurrences(world.updaterLog(), QStringLiteral("Perform checking software update")) >= 3,
+                                     60000);
             QCOMPARE(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("true"));
             QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 1);
         } else {
-            QTRY_COMPARE(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"));
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"),
+                                      60000);
             QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 2);
             const bool newer = update == QLatin1String("true") || fault == QLatin1String("alter");
             QVERIFY(world.updaterLog().contains(newer

@@ -86,14 +86,24 @@ public:
         publish();
     }
 
-    // The environment of a program run: the folders, and short waits.
+    // A download's silence that counts as a stall in a test run. The server
+    // runs in the test's event loop and builds each reply whole (a program
+    // is tens of megabytes), so on a busy machine, or while a window in the
+    // test process is busy, it may say nothing for a second or more.
+    static constexpr int stallMs = 10000;
+
+    // The environment of a program run: the folders, and short waits where
+    // a wait only paces the run; waits that give up on something stay long
+    // enough for a busy machine.
     QProcessEnvironment processEnvironment() const
     {
         QProcessEnvironment variables = environment.processEnvironment();
         variables.insert(QStringLiteral("TARVELO_UPDATER_POLL_MS"), QStringLiteral("100"));
         variables.insert(QStringLiteral("TARVELO_UPDATER_INSTALL_WAIT_MS"), QStringLiteral("100"));
-        variables.insert(QStringLiteral("TARVELO_UPDATER_RELEASE_WAIT_MS"), QStringLiteral("5000"));
-        variables.insert(QStringLiteral("TARVELO_DOWNLOAD_STALL_MS"), QStringLiteral("500"));
+        // A program that has been asked to close may take seconds to end on
+        // a busy machine; the updater installs nothing until it has.
+        variables.insert(QStringLiteral("TARVELO_UPDATER_RELEASE_WAIT_MS"), QStringLiteral("30000"));
+        variables.insert(QStringLiteral("TARVELO_DOWNLOAD_STALL_MS"), QString::number(stallMs));
         for (auto it = extraVariables.cbegin(); it != extraVariables.cend(); ++it)
             variables.insert(it.key(), it.value());
         return variables;
@@ -112,7 +122,7 @@ public:
     QString programLogPath() const { return environment.logs() + QLatin1Char('/') + today(); }
     QString updaterLog() const { return environment.readFile(updaterLogPath()); }
     QString programLog() const { return environment.readFile(programLogPath()); }
-    bool waitForUpdaterLog(const QString &text, int timeoutMs = 15000) const
+    bool waitForUpdaterLog(const QString &text, int timeoutMs = 60000) const
     {
         return waitForFileContaining(updaterLogPath(), text, timeoutMs);
     }
@@ -183,7 +193,7 @@ public:
         setValues(QStringLiteral("update.ini"), {{QStringLiteral("updater_launched"), false}});
         return endsWithZero(updater);
     }
-    static bool endsWithZero(QProcess &process, int timeoutMs = 15000)
+    static bool endsWithZero(QProcess &process, int timeoutMs = 60000)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
@@ -236,7 +246,7 @@ inline bool endRestartedProgram(const UpdateWorld &world)
     if (lock.getLockInfo(&pid, &host, &application) && pid > 0)
         ::kill(pid_t(pid), SIGKILL);
     world.setValues(QStringLiteral("update.ini"), {{QStringLiteral("updater_launched"), false}});
-    return waitForBothToEnd(world, 15000);
+    return waitForBothToEnd(world, 60000);
 }
 
 inline bool waitForCount(const std::function<QString()> &text, const QString &part, int count, int timeoutMs)

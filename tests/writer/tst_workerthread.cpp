@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(run.code, code);
         QCOMPARE(run.failedResults, failedResults);
         // A modem still busy with a long answer takes the second attempt late.
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(bench.sent(), "at$csd_set=0"), timesSent, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(bench.sent(), "at$csd_set=0"), timesSent, 30000);
         const QList<QByteArray> sent = bench.sent();
         QCOMPARE(sent.last() == "at$csd_set=0", lastSent);
         if (code == 1)

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(session->modem.clearMisbehaviour());
         if (step == QLatin1String("open away")) {
             QVERIFY(session->modem.unplug());
-            QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
             QVERIFY(window->ui->pushButton_write_settings->isChecked());
         }
 

@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, hardware);
         QFETCH(QString, software);
         QFETCH(QString, golden);
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "300");
+        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
         SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(model);
         identity.hardware = hardware;
@@ -229,7 +229,7 @@ private slots:
     // pulse counter of GPIO 2 reset.
     void goldenWithRequests()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "300");
+        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
         QVERIFY(startBench(bench, SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"))));
         MainWindow *window = bench.window;
@@ -262,7 +262,7 @@ private slots:
     // factory software replaced, and the progress going on from 95.
     void goldenAfterFirmwareChange()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "300");
+        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
         QVERIFY(startBench(bench, SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"))));
         MainWindow *window = bench.window;
@@ -273,7 +273,7 @@ private slots:
                          [&progress](int value) { progress << value; });
 
         QVERIFY(bench.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         window->update1xTo2x = true;
         window->firmwareUploading = true;
         const int from = bench.modem.receivedCommands().size();

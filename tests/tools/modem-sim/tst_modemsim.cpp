@@ -709,13 +709,14 @@ private slots:
     void unplugAfterCommandsAndComeBackByItself()
     {
         Bench bench;
-        bench.modem.addMisbehaviour(QStringLiteral("* skip=2 count=1 unplug back=300"));
+        // Away long enough that a test held up by a busy machine still sees it gone.
+        bench.modem.addMisbehaviour(QStringLiteral("* skip=2 count=1 unplug back=3000"));
         QVERIFY(bench.start());
         QVERIFY(bench.port.login());
         QVERIFY(bench.port.exchange("at$sim_rtn?\r").endsWith(ok));
         QCOMPARE(bench.port.exchange("at$sim_chg?\r", 100), QByteArray());
-        QVERIFY(bench.modem.waitUntilListed(false, 1000));
-        QVERIFY(bench.modem.waitUntilListed(true, 3000));
+        QVERIFY(bench.modem.waitUntilListed(false, 30000));
+        QVERIFY(bench.modem.waitUntilListed(true, 30000));
         QCOMPARE(bench.modem.transcript().last().outcome, QStringLiteral("unplug"));
 
         ModemPort again;
@@ -752,7 +753,7 @@ private slots:
         QFETCH(QString, softwareAfter);
         Bench bench;
         bench.modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
-                                       QStringLiteral("--apply-restart-ms"), QStringLiteral("500"),
+                                       QStringLiteral("--apply-restart-ms"), QStringLiteral("3000"),
                                        QStringLiteral("--loader-start-ms"), QStringLiteral("200")});
         if (!applyRule.isEmpty())
             bench.modem.addMisbehaviour(QStringLiteral("at$frm_apply=u ") + applyRule);
@@ -790,8 +791,10 @@ private slots:
         // may come before the modem goes.
         const bool silent = !applyReply.endsWith(ok) && !applyReply.endsWith(error);
         QCOMPARE(bench.port.exchange("at$frm_apply=u\r", silent ? 300 : 3000).left(applyReply.size()), applyReply);
-        QCOMPARE(bench.modem.waitUntilListed(false, 1000), restarts);
-        QVERIFY(bench.modem.waitUntilListed(true, 3000));
+        // A restart takes the port away for three seconds, long enough to be
+        // seen on a busy machine; a modem that stays keeps it for a second.
+        QCOMPARE(bench.modem.waitUntilListed(false, restarts ? 30000 : 1000), restarts);
+        QVERIFY(bench.modem.waitUntilListed(true, 30000));
         ModemPort again;
         ModemPort &port = restarts ? again : bench.port;
         QVERIFY(!restarts || again.open(QStringLiteral("COM7")));
