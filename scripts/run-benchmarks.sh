@@ -18,7 +18,17 @@ if [ ${#benchmarks[@]} -eq 0 ]; then
     exit 0
 fi
 status=0
+# The settings transfer is judged with the modem answering after 10 ms, the
+# pace of a real modem's floor (260 queries in about 2.8 s); the same
+# benchmark against the simulator answering at once is shown as well.
 for name in "${benchmarks[@]}"; do
+    if [ "$name" = bench_settingstransfer ]; then
+        echo "== $name (modem answering after ${BENCH_ANSWER_DELAY_MS:-10} ms)"
+        BENCH_ANSWER_DELAY_MS="${BENCH_ANSWER_DELAY_MS:-10}" "build/tests/benchmarks/$name" || status=1
+        echo "== $name (modem answering at once; shown, not judged)"
+        BENCH_ANSWER_DELAY_MS=0 "build/tests/benchmarks/$name" || true
+        continue
+    fi
     echo "== $name"
     "build/tests/benchmarks/$name" || status=1
 done
