@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 TestEnvironment::TestEnvironment()
 {
@@ -13,6 +16,37 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(ports());
     QDir().mkpath(runtime());
     QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+namespace {
+
+// The processes started with this home, found by their environment: they may
+// be grandchildren (a program restarted by an updater) no handle reaches.
+QList<pid_t> processesWithHome(const QString &home)
+{
+    const QByteArray mark = "TARVELO_HOME=" + QFile::encodeName(home);
+    QList<pid_t> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number || pid == ::getpid())
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        if (environ.readAll().split('\0').contains(mark))
+            found.append(pid);
+    }
+    return found;
+}
+
+} // namespace
+
+TestEnvironment::~TestEnvironment()
+{
+    for (const pid_t pid : processesWithHome(home()))
+        ::kill(pid, SIGKILL);
 }
 
 QString TestEnvironment::config(const QString &fileName) const

@@ -13,6 +13,11 @@ class TestEnvironment
 {
 public:
     TestEnvironment();
+    // Ends whatever still runs in these folders: a program an updater
+    // restarted, or one a failed test left behind, must not outlive the test.
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
 
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
     QString ports() const { return m_root.path() + QStringLiteral("/ports"); }
