@@ -122,11 +122,37 @@ class XmodemSenderTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Known values of CRC-16/XMODEM (its catalogue's check value, and values
+    // from an implementation of others, Python's binascii.crc_hqx with 0).
+    void crcIsXmodemCrc_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("expected");
+        QByteArray allValues;
+        for (int value = 0; value < 256; ++value)
+            allValues += char(value);
+        QTest::newRow("check value") << QByteArrayLiteral("123456789") << 0x31C3;
+        QTest::newRow("nothing") << QByteArray() << 0x0000;
+        QTest::newRow("A") << QByteArrayLiteral("A") << 0x58E5;
+        QTest::newRow("a zero byte") << QByteArray(1, '\0') << 0x0000;
+        QTest::newRow("0xFF") << QByteArray(1, char(0xFF)) << 0x1EF0;
+        QTest::newRow("a short block of fill") << QByteArray(128, XmodemSender::fill) << 0xF8B0;
+        QTest::newRow("a block of fill") << QByteArray(1024, XmodemSender::fill) << 0xFC96;
+        QTest::newRow("every byte value in turn") << allValues << 0x7E55;
+    }
+
     void crcIsXmodemCrc()
     {
-        QCOMPARE(XmodemSender::crc16(QByteArrayLiteral("123456789")), quint16(0x31C3));
-        QCOMPARE(XmodemSender::crc16(QByteArray()), quint16(0));
+        QFETCH(QByteArray, data);
+        QFETCH(int, expected);
+        QCOMPARE(XmodemSender::crc16(data), quint16(expected));
+    }
+
+    void checksumIsAnEightBitSum()
+    {
         QCOMPARE(XmodemSender::checksum(QByteArray("\xff\x02", 2)), quint8(0x01));
+        QCOMPARE(XmodemSender::checksum(QByteArray(1024, XmodemSender::fill)), quint8(0x00));
+        QCOMPARE(XmodemSender::checksum(QByteArrayLiteral("123456789")), quint8(0xDD));
     }
 
     void blocksFollowTheImage_data()
