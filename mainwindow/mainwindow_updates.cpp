@@ -22,7 +22,9 @@
 #include "dialogs/waitwindow.h"
 #include "link/firmwareimage.h"
 #include "link/modemidentity.h"
+#include "link/portinputwait.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -75,11 +77,15 @@ quint16 MainWindow::crc16(const char *data, int length)
     return XmodemSender::crc16(data, length);
 }
 
+// The sender waits on the port itself and lets the window's events through
+// between its waits at a bounded rate, so the window stays painted while the
+// blocks go at the line's pace.
 XmodemSender MainWindow::xmodemSender(std::function<void(int sent)> acknowledged)
 {
     XmodemSender sender(serialPort,
-                        {&XmodemSender::waitForEvents, [this] { return isConnectedPortPresent(); },
-                         [](int ms) { delay(ms); }, [this] { serialPort->flush(); }, std::move(acknowledged)});
+                        {PortInputWait(serialPort, [] { QCoreApplication::processEvents(); }),
+                         [this] { return isConnectedPortPresent(); }, [](int ms) { delay(ms); },
+                         [this] { serialPort->flush(); }, std::move(acknowledged)});
     sender.setTiming(xmodemTiming);
     return sender;
 }
