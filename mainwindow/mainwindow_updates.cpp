@@ -111,10 +111,17 @@ int MainWindow::xmodemTransmit(const QByteArray &image, int size)
         return XmodemSender::EndRefused;
     // A line per block: written as they come, pushed to the disk in bursts.
     const LogFlushHold blockLines;
-    return xmodemSender([this, scale, size](int sent) {
+    // The wait window hears of each new percentage once; the blocks in
+    // between would only set the same text again.
+    int shownProgress = -1;
+    return xmodemSender([this, scale, size, &shownProgress](int sent) {
                qCDebug(logDebug) << "Sent bytes: " << sent;
                // An empty image is all fill: it is done with its one block.
-               emit setProgress(size > 0 ? int(qint64(sent) * scale / size) : scale);
+               const int progress = size > 0 ? int(qint64(sent) * scale / size) : scale;
+               if (progress != shownProgress) {
+                   shownProgress = progress;
+                   emit setProgress(progress);
+               }
            }).send(image.left(size));
 }
 
