@@ -186,6 +186,10 @@ char *putDigits(char *out, int value, int width)
 // locale consulted, for every line.
 QString formatLogLine(const QDateTime &when, const char *category, const QString &message)
 {
+    if (!when.isValid())
+        return when.toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzz] "))
+                + QString::fromLatin1(category ? category : "default") + QStringLiteral(": ") + message
+                + QLatin1Char('\n');
     const QDate date = when.date();
     const QTime time = when.time();
     char stamp[] = "[yyyy-MM-dd hh:mm:ss.zzz] ";
