@@ -6,7 +6,9 @@
 #include <QMutex>
 
 #include <atomic>
+#include <cstring>
 #include <ctime>
+#include <limits>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(logDebug, "Debug")
@@ -25,7 +27,7 @@ const int keptLogDays = 7;
 
 std::function<QDateTime()> &clockFunction()
 {
-    static std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    static std::function<QDateTime()> clock = [] { return logLocalTime(QDateTime::currentMSecsSinceEpoch()); };
     return clock;
 }
 
@@ -53,9 +55,27 @@ void flushLogFileLocked()
 std::atomic<int> logFileDescriptor{-1};
 std::atomic<long> utcOffsetSeconds{0};
 
-QString todayStamp()
+QString dayStamp(const QDate &day)
 {
-    return logNow().date().toString(QStringLiteral("dd-MM-yyyy"));
+    return day.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// The day of the open log file, beside its name, so that a line's date is
+// compared with it without being formatted.
+QDate logFileDay;
+
+// Switches to the file of day when it is another day than the open file's.
+void rollLogFileTo(const QDate &day)
+{
+    if (day == logFileDay && !logFileDate.isEmpty())
+        return;
+    logFileDay = day;
+    const QString stamp = dayStamp(day);
+    if (stamp == logFileDate)
+        return;
+    logFileDate = stamp;
+    openLogFile();
+    pruneLogFiles();
 }
 
 QFileInfoList logFilesOldestFirst()
@@ -76,6 +96,27 @@ QDateTime logNow()
     return clockFunction()();
 }
 
+// Zones change their offsets from UTC on whole minutes: within one minute of
+// UTC the offset stays, and the zone is asked again when a line falls in
+// another minute than the last question.
+QDateTime logLocalTime(qint64 msecs)
+{
+    static QBasicMutex mutex;
+    static qint64 offsetMinute = std::numeric_limits<qint64>::min();
+    static int offsetSeconds = 0;
+    const qint64 minute = msecs >= 0 ? msecs / 60000 : (msecs - 59999) / 60000;
+    int offset = 0;
+    {
+        QMutexLocker locker(&mutex);
+        if (minute != offsetMinute) {
+            offsetSeconds = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime).offsetFromUtc();
+            offsetMinute = minute;
+        }
+        offset = offsetSeconds;
+    }
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, offset);
+}
+
 void initLogFile(const QString &logFolder)
 {
     logDirPath = logFolder;
@@ -84,7 +125,8 @@ void initLogFile(const QString &logFolder)
     QDir dir(logDirPath);
     if (!dir.exists())
         QDir().mkpath(logDirPath);
-    logFileDate = todayStamp();
+    logFileDay = logNow().date();
+    logFileDate = dayStamp(logFileDay);
     openLogFile();
     pruneLogFiles();
 }
@@ -124,19 +166,50 @@ void pruneLogFiles()
 
 void rollLogFileByDate()
 {
-    const QString today = todayStamp();
-    if (today == logFileDate)
-        return;
-    logFileDate = today;
-    openLogFile();
-    pruneLogFiles();
+    rollLogFileTo(logNow().date());
 }
 
+namespace {
+
+char *putDigits(char *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+} // namespace
+
+// Put together by hand: a format string would be parsed, and the system's
+// locale consulted, for every line.
 QString formatLogLine(const QDateTime &when, const char *category, const QString &message)
 {
-    return when.toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzz] "))
-            + QString::fromLatin1(category ? category : "default") + QStringLiteral(": ")
-            + message + QLatin1Char('\n');
+    if (!when.isValid())
+        return when.toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzz] "))
+                + QString::fromLatin1(category ? category : "default") + QStringLiteral(": ") + message
+                + QLatin1Char('\n');
+    const QDate date = when.date();
+    const QTime time = when.time();
+    char stamp[] = "[yyyy-MM-dd hh:mm:ss.zzz] ";
+    char *out = stamp + 1;
+    out = putDigits(out, qBound(0, date.year(), 9999), 4);
+    out = putDigits(out + 1, date.month(), 2);
+    out = putDigits(out + 1, date.day(), 2);
+    out = putDigits(out + 1, time.hour(), 2);
+    out = putDigits(out + 1, time.minute(), 2);
+    out = putDigits(out + 1, time.second(), 2);
+    putDigits(out + 1, time.msec(), 3);
+    const char *const name = category ? category : "default";
+    QString line;
+    line.reserve(int(sizeof stamp) + int(std::strlen(name)) + 3 + message.size());
+    line += QLatin1String(stamp, int(sizeof stamp) - 1);
+    line += QLatin1String(name);
+    line += QLatin1String(": ");
+    line += message;
+    line += QLatin1Char('\n');
+    return line;
 }
 
 void messageHandler(QtMsgType, const QMessageLogContext &context, const QString &message)
@@ -148,9 +221,10 @@ void messageHandler(QtMsgType, const QMessageLogContext &context, const QString 
     insideHandler = true;
     {
         QMutexLocker locker(&handlerMutex());
-        rollLogFileByDate();
+        const QDateTime now = logNow();
+        rollLogFileTo(now.date());
         if (logFile && logFile->isOpen()) {
-            logFile->write(formatLogLine(logNow(), context.category, message).toUtf8());
+            logFile->write(formatLogLine(now, context.category, message).toUtf8());
             if (flushHolds.load() == 0 || !sinceLogFlush.isValid()
                 || sinceLogFlush.elapsed() >= LogFlushHold::heldFlushIntervalMs)
                 flushLogFileLocked();

@@ -50,5 +50,10 @@ QString formatLogLine(const QDateTime &when, const char *category, const QString
 void setLogClock(std::function<QDateTime()> clock);
 QDateTime logNow();
 
+// The local time of a moment as the log writes it, without a question to the
+// time zone for every line: the zone's offset is looked up once for each
+// minute, so a change of the system's zone shows from the next minute on.
+QDateTime logLocalTime(qint64 msecsSinceEpoch);
+
 // For the crash path: writes one line with async-signal-safe calls only.
 void writeLogLineFromSignalHandler(const char *category, const char *message);

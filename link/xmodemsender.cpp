@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 
 XmodemSender::XmodemSender(QIODevice *port, Hooks hooks)
     : m_port(port)
@@ -23,41 +24,65 @@ void XmodemSender::waitForEvents(int ms)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+namespace {
+
+// The CRC of every byte value on its own: a block's CRC then costs a look-up
+// and two shifts a byte instead of eight steps of the polynomial.
+struct CrcTable
+{
+    quint16 entries[256];
+
+    constexpr CrcTable()
+        : entries()
+    {
+        for (int value = 0; value < 256; ++value) {
+            quint16 crc = quint16(value << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+            entries[value] = crc;
+        }
+    }
+};
+
+constexpr CrcTable crcTable;
+
+} // namespace
+
 quint16 XmodemSender::crc16(const char *data, int length)
 {
     quint16 crc = 0;
-    for (int i = 0; i < length; ++i) {
-        crc ^= quint16(quint8(data[i])) << 8;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
+    for (int i = 0; i < length; ++i)
+        crc = quint16((crc << 8) ^ crcTable.entries[quint8((crc >> 8) ^ quint8(data[i]))]);
     return crc;
 }
 
-quint8 XmodemSender::checksum(const QByteArray &data)
+quint8 XmodemSender::checksum(const char *data, int length)
 {
     quint8 sum = 0;
-    for (const char byte : data)
-        sum = quint8(sum + quint8(byte));
+    for (int i = 0; i < length; ++i)
+        sum = quint8(sum + quint8(data[i]));
     return sum;
 }
 
-QByteArray XmodemSender::block(int number, const QByteArray &data, int size, bool crcMode)
+// Built in place: the data is copied once, straight from the image.
+QByteArray XmodemSender::block(int number, const char *data, int length, int size, bool crcMode)
 {
-    QByteArray payload = data.left(size);
-    payload.append(QByteArray(size - payload.size(), fill));
-    QByteArray bytes;
-    bytes.reserve(size + 5);
-    bytes.append(size == blockSize ? stx : soh);
-    bytes.append(char(quint8(number)));
-    bytes.append(char(quint8(255 - quint8(number))));
-    bytes.append(payload);
+    const int taken = std::max(0, std::min(length, size));
+    QByteArray bytes(3 + size + (crcMode ? 2 : 1), Qt::Uninitialized);
+    char *out = bytes.data();
+    out[0] = size == blockSize ? stx : soh;
+    out[1] = char(quint8(number));
+    out[2] = char(quint8(255 - quint8(number)));
+    char *payload = out + 3;
+    if (taken > 0)
+        std::memcpy(payload, data, size_t(taken));
+    std::memset(payload + taken, fill, size_t(size - taken));
     if (crcMode) {
-        const quint16 crc = crc16(payload);
-        bytes.append(char(crc >> 8));
-        bytes.append(char(crc & 0xFF));
+        const quint16 crc = crc16(payload, size);
+        payload[size] = char(crc >> 8);
+        payload[size + 1] = char(crc & 0xFF);
     } else {
-        bytes.append(char(checksum(payload)));
+        payload[size] = char(checksum(payload, size));
     }
     return bytes;
 }
@@ -167,7 +192,7 @@ int XmodemSender::sendBlocks(const QByteArray &image, bool crcMode)
         // An image that ends on a block boundary (or is empty) ends with one
         // short block of fill.
         const int size = remaining == 0 ? shortBlockSize : blockSize;
-        const int status = sendBlock(block(number, image.mid(sent, size), size, crcMode));
+        const int status = sendBlock(block(number, image.constData() + sent, remaining, size, crcMode));
         if (status < 0)
             return status;
         number = (number + 1) % 256;

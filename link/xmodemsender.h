@@ -97,11 +97,17 @@ public:
     // CRC-16/XMODEM: polynomial 0x1021, initial value 0, no reflection, no final XOR.
     static quint16 crc16(const char *data, int length);
     static quint16 crc16(const QByteArray &data) { return crc16(data.constData(), data.size()); }
-    static quint8 checksum(const QByteArray &data);
+    static quint8 checksum(const char *data, int length);
+    static quint8 checksum(const QByteArray &data) { return checksum(data.constData(), data.size()); }
 
     // One block as it goes on the line: header, number, complement, data
-    // (filled up to the block's size), CRC high byte first or the sum.
-    static QByteArray block(int number, const QByteArray &data, int size, bool crcMode);
+    // (the first length bytes at data, at most size of them, filled up to
+    // size), CRC high byte first or the sum.
+    static QByteArray block(int number, const char *data, int length, int size, bool crcMode);
+    static QByteArray block(int number, const QByteArray &data, int size, bool crcMode)
+    {
+        return block(number, data.constData(), data.size(), size, crcMode);
+    }
 
 private:
     void write(const QByteArray &bytes);

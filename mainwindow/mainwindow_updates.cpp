@@ -22,7 +22,9 @@
 #include "dialogs/waitwindow.h"
 #include "link/firmwareimage.h"
 #include "link/modemidentity.h"
+#include "link/portinputwait.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -75,11 +77,15 @@ quint16 MainWindow::crc16(const char *data, int length)
     return XmodemSender::crc16(data, length);
 }
 
+// The sender waits on the port itself and lets the window's events through
+// between its waits at a bounded rate, so the window stays painted while the
+// blocks go at the line's pace.
 XmodemSender MainWindow::xmodemSender(std::function<void(int sent)> acknowledged)
 {
     XmodemSender sender(serialPort,
-                        {&XmodemSender::waitForEvents, [this] { return isConnectedPortPresent(); },
-                         [](int ms) { delay(ms); }, [this] { serialPort->flush(); }, std::move(acknowledged)});
+                        {PortInputWait(serialPort, [] { QCoreApplication::processEvents(); }),
+                         [this] { return isConnectedPortPresent(); }, [](int ms) { delay(ms); },
+                         [this] { serialPort->flush(); }, std::move(acknowledged)});
     sender.setTiming(xmodemTiming);
     return sender;
 }
@@ -105,10 +111,17 @@ int MainWindow::xmodemTransmit(const QByteArray &image, int size)
         return XmodemSender::EndRefused;
     // A line per block: written as they come, pushed to the disk in bursts.
     const LogFlushHold blockLines;
-    return xmodemSender([this, scale, size](int sent) {
+    // The wait window hears of each new percentage once; the blocks in
+    // between would only set the same text again.
+    int shownProgress = -1;
+    return xmodemSender([this, scale, size, &shownProgress](int sent) {
                qCDebug(logDebug) << "Sent bytes: " << sent;
                // An empty image is all fill: it is done with its one block.
-               emit setProgress(size > 0 ? int(qint64(sent) * scale / size) : scale);
+               const int progress = size > 0 ? int(qint64(sent) * scale / size) : scale;
+               if (progress != shownProgress) {
+                   shownProgress = progress;
+                   emit setProgress(progress);
+               }
            }).send(image.left(size));
 }
 

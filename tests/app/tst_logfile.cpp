@@ -6,6 +6,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <QTimeZone>
+
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -32,6 +35,33 @@ void touch(const QString &path, const QDateTime &modified)
     file.flush();   // a later write would stamp the file with the current time
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
+
+
+// The process's local zone for a while (the log's local time follows TZ).
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
 
 } // namespace
 
@@ -116,6 +146,65 @@ private slots:
         QVERIFY(lines.first().endsWith(QStringLiteral("Info: before")));
         for (int i = 1; i < lines.size(); ++i)
             QVERIFY2(lines.at(i).endsWith(QStringLiteral("Debug: Sent bytes:  %1").arg(i * 1024)), qPrintable(lines.at(i)));
+    }
+
+    // The log asks the zone for its offset once a minute; around a change of
+    // offset (a whole hour in Berlin, half an hour on Lord Howe Island, in
+    // both directions) every moment still gets the zone's own local time,
+    // whatever moment came before it.
+    void localTimeAcrossChangesOfOffset_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("from");
+        QTest::newRow("Berlin, spring") << QByteArray("Europe/Berlin") << QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("Berlin, autumn") << QByteArray("Europe/Berlin") << QDateTime(QDate(2026, 8, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("Lord Howe, spring") << QByteArray("Australia/Lord_Howe")
+                                           << QDateTime(QDate(2026, 8, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("Lord Howe, autumn") << QByteArray("Australia/Lord_Howe")
+                                           << QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC);
+    }
+
+    void localTimeAcrossChangesOfOffset()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, from);
+        const QTimeZone timeZone(zone);
+        QVERIFY2(timeZone.isValid(), zone.constData());
+        const QTimeZone::OffsetData change = timeZone.nextTransition(from);
+        QVERIFY(change.atUtc.isValid());
+        const qint64 at = change.atUtc.toMSecsSinceEpoch();
+        const ZoneScope scope(zone);
+
+        const QList<qint64> steps{-61000, -60000, -30000, -1, 0, 1, 59999, 60000, 3600000, -1, 0, 59999, -60001, 1};
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+        for (const qint64 step : steps) {
+            const qint64 moment = at + step;
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment, Qt::LocalTime);
+            const QDateTime logged = logLocalTime(moment);
+            QVERIFY2(logged.toString(format) == local.toString(format) && logged.offsetFromUtc() == local.offsetFromUtc(),
+                     qPrintable(QStringLiteral("%1 ms from the change: %2 (%3 s), not %4 (%5 s)")
+                                        .arg(step).arg(logged.toString(format)).arg(logged.offsetFromUtc())
+                                        .arg(local.toString(format)).arg(local.offsetFromUtc())));
+            QCOMPARE(logged.toMSecsSinceEpoch(), moment);
+        }
+    }
+
+    // A line's stamp is the local time, not UTC: in a zone half an hour off
+    // any whole hour it lies between the local times before and after it.
+    void lineCarriesTheLocalTime()
+    {
+        const ZoneScope scope("Asia/Kolkata");
+        setLogClock([] { return logLocalTime(QDateTime::currentMSecsSinceEpoch()); });
+        initLogFile(m_dir->path() + QStringLiteral("/local/"));
+        qInstallMessageHandler(messageHandler);
+        const QDateTime before = QDateTime::currentDateTime();
+        qCDebug(logInfo) << "now";
+        const QDateTime after = QDateTime::currentDateTime();
+        const QStringList lines = readLines(logFile->fileName());
+        QCOMPARE(lines.size(), 1);
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+        const QString stamp = lines.first().mid(1, 23);
+        QVERIFY2(stamp >= before.toString(format) && stamp <= after.toString(format), qPrintable(lines.first()));
     }
 
     void firstMessageAfterMidnightGoesToTheNewDay()

@@ -13,7 +13,16 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +124,100 @@ void acknowledgeEverything(ScriptedReceiver &receiver, char start = 'C')
     };
 }
 
+
+// A receiver played by the test on the master side of a pseudo-terminal, in
+// a thread of its own, for the sender on a real port: it takes each block
+// whole and answers the n-th transmission of a block with the n-th script
+// entry (later ones and EOT with ACK), the entry's pieces written apart, so
+// that the sender meets them in separate reads. What the sender writes
+// besides blocks and EOT is kept.
+class ThreadReceiver
+{
+public:
+    explicit ThreadReceiver(const QList<QList<QByteArray>> &script)
+        : m_script(script)
+    {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
+            device = QString::fromLocal8Bit(ptsname(m_master));
+    }
+
+    ~ThreadReceiver()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+
+    // After the port is open: the receiver asks for CRC mode and starts.
+    void start()
+    {
+        send("C");
+        m_thread = std::thread([this] { run(); });
+    }
+
+    int transmissions() const { return m_transmissions; }
+    QByteArray other() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_other;
+    }
+
+    QString device;
+
+private:
+    void send(const QByteArray &bytes) { (void)!::write(m_master, bytes.constData(), size_t(bytes.size())); }
+
+    void run()
+    {
+        QByteArray buffer;
+        const int blockLength = 3 + XmodemSender::blockSize + 2;
+        while (!m_stop) {
+            pollfd line{m_master, POLLIN, 0};
+            if (::poll(&line, 1, 20) <= 0 || !(line.revents & POLLIN))
+                continue;
+            char chunk[4096];
+            const ssize_t got = ::read(m_master, chunk, sizeof chunk);
+            if (got <= 0)
+                continue;
+            buffer.append(chunk, int(got));
+            while (!buffer.isEmpty()) {
+                if (buffer.at(0) == stx) {
+                    if (buffer.size() < blockLength)
+                        break;
+                    buffer.remove(0, blockLength);
+                    const int index = m_transmissions++;
+                    const QList<QByteArray> pieces = index < m_script.size() ? m_script.at(index)
+                                                                             : QList<QByteArray>{QByteArray(1, ack)};
+                    for (int i = 0; i < pieces.size(); ++i) {
+                        if (i > 0)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                        send(pieces.at(i));
+                    }
+                } else {
+                    if (buffer.at(0) == eot)
+                        send(QByteArray(1, ack));
+                    else {
+                        const std::lock_guard<std::mutex> lock(m_mutex);
+                        m_other += buffer.at(0);
+                    }
+                    buffer.remove(0, 1);
+                }
+            }
+        }
+    }
+
+    const QList<QList<QByteArray>> m_script;
+    int m_master = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_transmissions{0};
+    mutable std::mutex m_mutex;
+    QByteArray m_other;
+};
+
 } // namespace
 
 class XmodemSenderTest : public QObject
@@ -122,11 +225,37 @@ class XmodemSenderTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Known values of CRC-16/XMODEM (its catalogue's check value, and values
+    // from an implementation of others, Python's binascii.crc_hqx with 0).
+    void crcIsXmodemCrc_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("expected");
+        QByteArray allValues;
+        for (int value = 0; value < 256; ++value)
+            allValues += char(value);
+        QTest::newRow("check value") << QByteArrayLiteral("123456789") << 0x31C3;
+        QTest::newRow("nothing") << QByteArray() << 0x0000;
+        QTest::newRow("A") << QByteArrayLiteral("A") << 0x58E5;
+        QTest::newRow("a zero byte") << QByteArray(1, '\0') << 0x0000;
+        QTest::newRow("0xFF") << QByteArray(1, char(0xFF)) << 0x1EF0;
+        QTest::newRow("a short block of fill") << QByteArray(128, XmodemSender::fill) << 0xF8B0;
+        QTest::newRow("a block of fill") << QByteArray(1024, XmodemSender::fill) << 0xFC96;
+        QTest::newRow("every byte value in turn") << allValues << 0x7E55;
+    }
+
     void crcIsXmodemCrc()
     {
-        QCOMPARE(XmodemSender::crc16(QByteArrayLiteral("123456789")), quint16(0x31C3));
-        QCOMPARE(XmodemSender::crc16(QByteArray()), quint16(0));
+        QFETCH(QByteArray, data);
+        QFETCH(int, expected);
+        QCOMPARE(XmodemSender::crc16(data), quint16(expected));
+    }
+
+    void checksumIsAnEightBitSum()
+    {
         QCOMPARE(XmodemSender::checksum(QByteArray("\xff\x02", 2)), quint8(0x01));
+        QCOMPARE(XmodemSender::checksum(QByteArray(1024, XmodemSender::fill)), quint8(0x00));
+        QCOMPARE(XmodemSender::checksum(QByteArrayLiteral("123456789")), quint8(0xDD));
     }
 
     void blocksFollowTheImage_data()
@@ -570,6 +699,56 @@ private slots:
             QCOMPARE(sender.send(image), 3072);
             QCOMPARE(sender.collectAnswer(2000).outcome(), same ? AtAnswer::Outcome::Ok : AtAnswer::Outcome::Error);
         }
+    }
+
+    // Answers on a real port, through the wait the window uses: pieces of
+    // one answer that arrive in separate reads, and answers that arrive
+    // together in one, mean what they mean byte by byte.
+    void answersInPiecesOnARealLine_data()
+    {
+        QTest::addColumn<QList<QList<QByteArray>>>("script");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<int>("expectedTransmissions");
+        QTest::addColumn<QByteArray>("expectedOther");
+
+        const QByteArray ackByte(1, ack);
+        const QByteArray nakByte(1, nak);
+        const QByteArray canByte(1, can);
+        QTest::newRow("NAK, then ACK for the block sent again")
+                << QList<QList<QByteArray>>{{nakByte}, {ackByte}} << 2048 << 3 << QByteArray();
+        QTest::newRow("CAN and CAN in two reads: one ACK")
+                << QList<QList<QByteArray>>{{canByte, canByte}} << int(XmodemSender::Cancelled) << 1 << ackByte;
+        QTest::newRow("CAN, then NAK in another read: sent again")
+                << QList<QList<QByteArray>>{{canByte, nakByte}, {ackByte}} << 2048 << 3 << QByteArray();
+        QTest::newRow("CAN and NAK in one read: sent again")
+                << QList<QList<QByteArray>>{{canByte + nak}, {ackByte}} << 2048 << 3 << QByteArray();
+        QTest::newRow("stray byte and ACK in one read: not sent again")
+                << QList<QList<QByteArray>>{{QByteArray("?") + ack}} << 2048 << 2 << QByteArray();
+        QTest::newRow("stray byte, then ACK in another read: not sent again")
+                << QList<QList<QByteArray>>{{QByteArray("?"), ackByte}} << 2048 << 2 << QByteArray();
+    }
+
+    void answersInPiecesOnARealLine()
+    {
+        QFETCH(QList<QList<QByteArray>>, script);
+        QFETCH(int, expectedResult);
+        QFETCH(int, expectedTransmissions);
+        QFETCH(QByteArray, expectedOther);
+        ThreadReceiver receiver(script);
+        QVERIFY(!receiver.device.isEmpty());
+        XmodemLine line(receiver.device);
+        QVERIFY(line.open());
+        receiver.start();
+        XmodemSender sender(&line.port, line.hooks());
+        // The pieces come well within the waits for them, however busy the machine.
+        XmodemSender::Timing timing = XmodemLine::fastTiming();
+        timing.answerWaitMs = 2000;
+        timing.cancelWaitMs = 2000;
+        sender.setTiming(timing);
+
+        QCOMPARE(sender.send(randomImage(2000)), expectedResult);
+        QCOMPARE(receiver.transmissions(), expectedTransmissions);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.other(), expectedOther, 10000);
     }
 
     // lrzsz's rx, a receiver written by others, behind a pseudo-terminal pair.

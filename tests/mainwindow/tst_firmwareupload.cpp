@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const int connectTimeoutMs = 90000;
@@ -110,12 +113,14 @@ private slots:
         QVERIFY(waitWindowClosed);
         QVERIFY(!window->firmwareUploading);
         QVERIFY(!window->translucentWindow->isVisible());
-        // Progress from 0 up to the whole, never back.
+        // Progress from 0 up to the whole, never back, and each step once:
+        // the blocks in between change nothing on the screen.
         QList<int> values;
         for (const QList<QVariant> &signal : progress)
             values << signal.at(0).toInt();
         QCOMPARE(values.first(), 0);
-        QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+        QVERIFY(std::adjacent_find(values.cbegin(), values.cend(), std::greater_equal<int>())
+                == values.cend());
         QVERIFY(values.last() >= 100);
         QCOMPARE(iniValue(environment, QStringLiteral("prog.ini"), QStringLiteral("software_file_path")).toString(),
                  path);
@@ -128,6 +133,15 @@ private slots:
         QVERIFY(commands.indexOf("at$frm_load=u") < commands.indexOf("at$frm_apply=u"));
         const QString log = todaysLog(environment);
         QVERIFY(log.contains(QStringLiteral("Xmodem successfully transmitted 5120 bytes")));
+        // A line for every block, in order, however the lines reach the disk.
+        QStringList sentLines;
+        for (const QString &line : log.split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1String("Debug: Sent bytes: ")))
+                sentLines << line.section(QLatin1String("Debug: "), 1);
+        }
+        QCOMPARE(sentLines, (QStringList{QStringLiteral("Sent bytes:  1024"), QStringLiteral("Sent bytes:  2048"),
+                                         QStringLiteral("Sent bytes:  3072"), QStringLiteral("Sent bytes:  4096"),
+                                         QStringLiteral("Sent bytes:  5120")}));
         QVERIFY(window->ui->plainTextEdit_logs->toPlainText().contains(
                 QStringLiteral("TVL: Device software was successfully updated")));
 

@@ -81,6 +81,7 @@ QList<LoaderTransfer> SimulatedModem::loaderTransfers() const
         transfer.duplicates = fields.value("duplicates").toInt();
         transfer.sha256 = fields.value("sha256");
         transfer.dataUs = fields.value("data-us").toLongLong();
+        transfer.wholeUs = fields.value("whole-us").toLongLong();
         transfers << transfer;
     }
     return transfers;

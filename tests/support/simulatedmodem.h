@@ -54,6 +54,7 @@ struct LoaderTransfer
     int duplicates = 0;
     QByteArray sha256;  // of the image without its trailing fill (hex)
     qint64 dataUs = 0;  // first block's arrival to the last block's ACK, in microseconds
+    qint64 wholeUs = 0; // the start request the sender answered to the EOT's ACK, in microseconds
 };
 
 // The modem simulator (tools/modem-sim) run for a test: it publishes its port

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "link/portinputwait.h"
 #include "link/xmodemsender.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -16,8 +18,8 @@
 
 // The program's end of a line to an XMODEM receiver (the simulator's loader,
 // lrzsz's rx behind a pseudo-terminal): a serial port opened on the device,
-// and the sender's hooks as the main window gives them, with the port
-// counted as present while its device (or link) exists.
+// and the sender's hooks as the main window gives them (the same wait on the
+// port), with the port counted as present while its device (or link) exists.
 class XmodemLine
 {
 public:
@@ -31,7 +33,7 @@ public:
 
     XmodemSender::Hooks hooks()
     {
-        return {&XmodemSender::waitForEvents,
+        return {PortInputWait(&port, [] { QCoreApplication::processEvents(); }),
                 [this] { return QFileInfo::exists(m_presence); },
                 [](int ms) {
                     QEventLoop loop;

@@ -336,10 +336,10 @@ void Simulator::loaderFinished(const LoaderReport &report)
     }
     m_newSoftwareLoaded = report.end == QLatin1String("ok");
     recordEvent(QStringLiteral("loader end=%1 mode=%2 received=%3 blocks=%4 bytes=%5 fill=%6 naks=%7 duplicates=%8 "
-                               "data-us=%9 sha256=%10")
+                               "data-us=%9 whole-us=%10 sha256=%11")
                         .arg(report.end, report.crcMode ? QStringLiteral("crc") : QStringLiteral("checksum"))
                         .arg(report.received).arg(report.blocks).arg(report.bytes).arg(report.fill)
-                        .arg(report.naks).arg(report.duplicates).arg(report.dataUs)
+                        .arg(report.naks).arg(report.duplicates).arg(report.dataUs).arg(report.wholeUs)
                         .arg(QString::fromLatin1(report.sha256)));
 }
 

@@ -74,6 +74,7 @@ void XmodemReceiver::sendStartRequest(const QByteArray &lead)
     const QByteArray request = m_faults.neverStart ? QByteArray() : QByteArray(1, m_report.crcMode ? 'C' : nakByte);
     if (!lead.isEmpty() || !request.isEmpty())
         emit send(lead + request);
+    m_sinceStartRequest.start();
 }
 
 void XmodemReceiver::nak()
@@ -272,6 +273,7 @@ void XmodemReceiver::endOfTransfer()
     const bool refused = m_faults.errorAfter
             || (!m_faults.expectedSha256.isEmpty() && m_faults.expectedSha256.toLower() != m_report.sha256);
     emit send(QByteArray(1, ack) + (refused ? "\r\nERROR\r\n" : "\r\nOK\r\n"));
+    m_report.wholeUs = m_sinceStartRequest.nsecsElapsed() / 1000;
     finish(refused ? QStringLiteral("error") : QStringLiteral("ok"));
 }
 

@@ -39,6 +39,7 @@ struct LoaderReport
     int duplicates = 0;
     QByteArray sha256;    // of the image without its trailing fill (hex)
     qint64 dataUs = 0;    // from the first block's arrival to the last block's ACK, in microseconds
+    qint64 wholeUs = 0;   // from the start request the sender answered to the EOT's ACK, in microseconds
     QByteArray image;     // everything taken in, fill included
 };
 
@@ -105,5 +106,6 @@ private:
     int m_startRequests = 0;
     int m_silentNaks = 0;
     QElapsedTimer m_sinceFirstBlock;
+    QElapsedTimer m_sinceStartRequest;
     bool m_faultSpent[16] = {};
 };
