@@ -29,6 +29,13 @@ for name in "${benchmarks[@]}"; do
         BENCH_ANSWER_DELAY_MS=0 "build/tests/benchmarks/$name" || true
         continue
     fi
+    # The start-up is judged as the user sees it: to the window mapped on an
+    # X server (Xvfb when there is no display of our own).
+    if [ "$name" = bench_startup ]; then
+        echo "== $name (under X)"
+        xvfb-run -a env QT_QPA_PLATFORM=xcb "build/tests/benchmarks/$name" || status=1
+        continue
+    fi
     echo "== $name"
     "build/tests/benchmarks/$name" || status=1
 done
