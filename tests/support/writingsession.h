@@ -69,9 +69,24 @@ public:
 
     QString rawLog() const { return window->ui->plainTextEdit_logs->toPlainText(); }
 
+    // Switches the window's port-traffic recording on, into the session's
+    // recording.txt; true when the file could be opened.
+    bool startRecording()
+    {
+        recordingFile.setFileName(recordingPath());
+        if (!recordingFile.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        window->sessionLogStream.setDevice(&recordingFile);
+        window->logToFile = true;
+        return true;
+    }
+    QString recordingPath() const { return environment.home() + QStringLiteral("/recording.txt"); }
+    QString recorded() const { return environment.readFile(recordingPath()); }
+
     TestEnvironment environment;
     SimulatedModem modem;
     MainWindow *window = nullptr;
+    QFile recordingFile;
     QList<QByteArray> written;
     QStringList messages;
 };

@@ -36,18 +36,14 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        const QString recording = session.environment.home() + QStringLiteral("/recording.txt");
-        QFile recordingFile(recording);
-        QVERIFY(recordingFile.open(QIODevice::WriteOnly | QIODevice::Text));
-        window->sessionLogStream.setDevice(&recordingFile);
-        window->logToFile = true;
+        QVERIFY(session.startRecording());
 
         const QString message = session.write();
         QVERIFY2(message.endsWith(QStringLiteral("\nSettings were successfully written")), qPrintable(message));
         window->sessionLogStream.flush();
         window->logToFile = false;
         window->sessionLogStream.setDevice(nullptr);
-        recordingFile.close();
+        session.recordingFile.close();
 
         // The answers shown: from the debug output switched off to the last
         // command before it is switched on again; a secret's command is not shown.
@@ -63,7 +59,7 @@ private slots:
 
         const QString completed = QStringLiteral("TVL: Write settings operation is completed (");
         // The recording keeps each answer's line ends as the modem sent them.
-        QString recorded = session.environment.readFile(recording);
+        QString recorded = session.recorded();
         recorded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QStringList places{session.rawLog(), recorded};
         for (const QString &text : places) {

@@ -136,11 +136,7 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        const QString recording = session.environment.home() + QStringLiteral("/recording.txt");
-        QFile recordingFile(recording);
-        QVERIFY(recordingFile.open(QIODevice::WriteOnly | QIODevice::Text));
-        window->sessionLogStream.setDevice(&recordingFile);
-        window->logToFile = true;
+        QVERIFY(session.startRecording());
 
         switchOn(window->ui->pushButton_change_service_mode_password);
         window->ui->lineEdit_service_mode_password->setText(QStringLiteral("Np2468"));
@@ -158,7 +154,7 @@ private slots:
         window->sessionLogStream.flush();
         window->logToFile = false;
         window->sessionLogStream.setDevice(nullptr);
-        recordingFile.close();
+        session.recordingFile.close();
 
         const QList<QByteArray> &written = session.written;
         QVERIFY(written.contains("at$orv_newpwd=Np2468"));
@@ -167,7 +163,7 @@ private slots:
         QVERIFY(written.contains("at$qel_pwd=Qp9876"));
         const QStringList places{todaysLog(session.environment), window->ui->plainTextEdit_logs->toPlainText(),
                                  window->ui->plainTextEdit_translated_logs->toPlainText(),
-                                 session.environment.readFile(recording)};
+                                 session.recorded()};
         QVERIFY(places.at(0).contains(QStringLiteral("No answer from device:  \"at$qel_pwd=\"")));
         QVERIFY(places.at(3).contains(QStringLiteral("at$sim_main=")));
         for (const QString &place : places) {
