@@ -308,15 +308,25 @@ void MainWindow::connectTimersAndWindows()
     connect(ui->plainTextEdit_translated_logs->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::showHideScrollDownTrLogsButton);
     connect(ui->label_help_logo, &QWidget::customContextMenuRequested, this, &MainWindow::contextExtraMenuRequested);
-    // The wait window takes every progress step, built by the first one.
-    connect(this, &MainWindow::addProgress, this, [this](float value) { waitWindow->addProgress(value); });
-    connect(this, &MainWindow::setProgress, this, [this](int value) { waitWindow->setProgress(value); });
+    // The wait window takes every progress step once it exists; the steps of
+    // work that shows no wait window (the defaults loaded at start) build none.
+    connect(this, &MainWindow::addProgress, this, [this](float value) {
+        if (WaitWindow *wait = waitWindow.built())
+            wait->addProgress(value);
+    });
+    connect(this, &MainWindow::setProgress, this, [this](int value) {
+        if (WaitWindow *wait = waitWindow.built())
+            wait->setProgress(value);
+    });
 }
 
 void MainWindow::connectWorker()
 {
     connect(worker, &WorkerThread::request, this, &MainWindow::endWritingSettingsToModem);
-    connect(worker, &WorkerThread::changeProgress, this, [this](int value) { waitWindow->setProgress(value); });
+    connect(worker, &WorkerThread::changeProgress, this, [this](int value) {
+        if (WaitWindow *wait = waitWindow.built())
+            wait->setProgress(value);
+    });
     connect(worker, &WorkerThread::sendCommandResult, this, &MainWindow::wrThreadCommandResult);
     connect(worker, &WorkerThread::finished, runThread, &QThread::quit);
     connect(worker, &WorkerThread::finished, worker, &QObject::deleteLater);

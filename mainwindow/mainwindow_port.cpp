@@ -152,7 +152,9 @@ void MainWindow::processUiEventsAtWaitPace()
 {
     if (processingEvents)
         return;
-    if (waitWindow && waitWindow->isVisible() && !waitWindow->takeRepaintTurn())
+    // Looked at without being built: a wait window never used is not up.
+    const WaitWindow *wait = waitWindow.built();
+    if (wait && wait->isVisible() && !waitWindow->takeRepaintTurn())
         return;
     processUiEvents();
 }

@@ -70,6 +70,7 @@ private:
     // The combo boxes of the form, and those whose lists were built at start.
     int m_combos = 0;
     QStringList m_listsAtStart;
+    QStringList m_windowsAtStart;
 
     Restyled restyledIn(QWidget *root, const StyleChangeCounter &counter) const
     {
@@ -119,6 +120,16 @@ private slots:
                 if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
                     m_listsAtStart << box->objectName();
             }
+        }
+        const std::initializer_list<std::pair<const char *, bool>> lateWindows = {
+                {"message window", m_window->dialogWindow.built() != nullptr},
+                {"password dialog", m_window->serviceModeAccess.built() != nullptr},
+                {"program settings", m_window->tarveloSettings.built() != nullptr},
+                {"change list", m_window->updateInfoWindow.built() != nullptr},
+                {"wait window", m_window->waitWindow.built() != nullptr}};
+        for (const auto &window : lateWindows) {
+            if (window.second)
+                m_windowsAtStart << QLatin1String(window.first);
         }
     }
 
@@ -173,6 +184,10 @@ private slots:
         QCOMPARE(view->verticalScrollBar()->styleSheet(), QString::fromLatin1(StyleSheets::thinScrollBar));
         QCOMPARE(view->window()->font(), box->font());
     }
+
+    // Nor the message, password, program-settings, change-list and wait
+    // windows: the start's own log lines and waits leave them unbuilt.
+    void windowsWaitForFirstUse() { QVERIFY2(m_windowsAtStart.isEmpty(), qPrintable(m_windowsAtStart.join(", "))); }
 
     void comboBoxSheets_data()
     {
