@@ -253,18 +253,25 @@ QPair<int, int> inkColumns(const QImage &image)
     return last < 0 ? qMakePair(0, 0) : qMakePair(first, last + 1);
 }
 
-// How many pixels of item `index` the combo box's label cuts off: its label
-// drawn as the box's paint event draws it (the style and its sheet may clip
-// it short of the field) against the same text drawn with room to spare.
-int labelWidthCut(QComboBox *combo, int index)
+// The box's option as its paint event fills it, but for the current item.
+QStyleOptionComboBox boxOption(const QComboBox *combo)
 {
-    const QString text = combo->itemText(index);
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.iconSize = combo->iconSize();
     option.subControls = QStyle::SC_All;
+    return option;
+}
+
+// How many pixels of item `index` the combo box's label cuts off: its label
+// drawn as the box's paint event draws it (the style and its sheet may clip
+// it short of the field) against the same text drawn with room to spare.
+int labelWidthCut(QComboBox *combo, int index)
+{
+    const QString text = combo->itemText(index);
+    QStyleOptionComboBox option = boxOption(combo);
     option.currentText = text;
     option.currentIcon = combo->itemIcon(index);
     QImage label(combo->size(), QImage::Format_ARGB32_Premultiplied);
@@ -293,12 +300,7 @@ int labelWidthCut(QComboBox *combo, int index)
 
 void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.frame = combo->hasFrame();
-    option.iconSize = combo->iconSize();
-    option.subControls = QStyle::SC_All;
+    QStyleOptionComboBox option = boxOption(combo);
     QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     // The label is drawn a pixel in from each side of the field, clipped to it.
     field.adjust(1, 0, -1, 0);
