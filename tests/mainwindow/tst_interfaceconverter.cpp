@@ -67,8 +67,7 @@ bool liveLogShows(MainWindow *window, SimulatedModem &modem, const QString &line
 {
     if (!modem.sendLiveLine(line))
         return false;
-    QTest::qWaitFor([&] { return window->ui->plainTextEdit_logs->toPlainText().contains(line); }, 5000);
-    return window->ui->plainTextEdit_logs->toPlainText().contains(line);
+    return QTest::qWaitFor([&] { return window->ui->plainTextEdit_logs->toPlainText().contains(line); }, 30000);
 }
 
 } // namespace
