@@ -51,4 +51,6 @@ with w('groupBox_sim_work_mode', 'QGroupBox', (17, 381, 721, 299), 'S015', 'flat
     with w('stackedWidget_net_range', 'QStackedWidget', (370, 244, 241, 31), None, 'current page 0'):
         for page_name, mode in (('page4G', '4G'), ('page_3G', '3G')):
             with page(page_name):
-                w('comboBox_network_mode_' + mode, 'QComboBox', (10, 3, 189, 24), 'S055', 'focus none')
+                # Four pixels wider than the form draws it, into the stack's
+                # free room: "4G предпочтительно" needs 190 px.
+                w('comboBox_network_mode_' + mode, 'QComboBox', (10, 3, 193, 24), 'S055', 'focus none')

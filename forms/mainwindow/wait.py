@@ -71,9 +71,11 @@ def profile(p):
         w('label_wait_gpio2' + s, 'QLabel', (424, 318, 55, 35), 'S042', 'left')
         w('label_wait_gpio3' + s, 'QLabel', (606, 318, 55, 35), 'S042', 'left')
         w(gpio_line, 'QFrame', upper(21, 268, 675, 6), None, 'H line')
+        # Three pixels wider than the form draws them, into the room on their
+        # right: "Выход" needs 78 px.
         for edge, y in (('active', 364), ('passive', 410)):
             for gpio, x in ((1, 240), (2, 418), (3, 600)):
-                w('comboBox_wait_gpio%d_%s%s' % (gpio, edge, s), 'QComboBox', (x, y, 77, 24), gpio_combo, 'focus none')
+                w('comboBox_wait_gpio%d_%s%s' % (gpio, edge, s), 'QComboBox', (x, y, 80, 24), gpio_combo, 'focus none')
         w(divider, 'QFrame', upper(344, 105, 16, 147), 'S058', 'V line, plain')
         w('checkBox_wait_power' + s, 'QPushButton', upper(518, 59, 34, 24), 'S014', 'toggle switch, checked')
         w('label_wait_power' + s, 'QLabel', upper(61, 60, 435, 21), 'S013', 'right')

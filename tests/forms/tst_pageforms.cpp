@@ -106,8 +106,8 @@ private slots:
         row("radioButton_main_sim1", "QRadioButton", "groupBox_sim_work_mode", 290, 134, 31, 21);
         row("line_12", "QFrame", "groupBox_sim_work_mode", 349, 78, 16, 141);
         row("stackedWidget_net_range", "QStackedWidget", "groupBox_sim_work_mode", 370, 244, 241, 31);
-        row("comboBox_network_mode_4G", "QComboBox", "page4G", 10, 3, 189, 24);
-        row("comboBox_network_mode_3G", "QComboBox", "page_3G", 10, 3, 189, 24);
+        row("comboBox_network_mode_4G", "QComboBox", "page4G", 10, 3, 193, 24);
+        row("comboBox_network_mode_3G", "QComboBox", "page_3G", 10, 3, 193, 24);
         // Connections page: five boxes 134 pixels apart.
         row("groupBox_server_settings", "QGroupBox", "page_server_settings", 17, 409, 721, 271);
         row("groupBox_connections", "QGroupBox", "page_server_settings", 17, 12, 721, 382);

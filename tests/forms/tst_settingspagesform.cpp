@@ -169,7 +169,7 @@ private slots:
         row("line_244", "QFrame", "groupBox_wait_server", 345, 107, 16, 147);
         row("label_wait_runtime_separator_12", "QLabel", "groupBox_wait_server", 176, 226, 16, 16);
         row("label_wait_runtime_separator_7", "QLabel", "groupBox_wait_connection_2", 530, 224, 16, 16);
-        row("comboBox_wait_gpio3_passive_6", "QComboBox", "groupBox_wait_server", 600, 410, 77, 24);
+        row("comboBox_wait_gpio3_passive_6", "QComboBox", "groupBox_wait_server", 600, 410, 80, 24);
         row("label_on_off_wait_mode_5", "QLabel", "groupBox_wait_connection_5", 22, 284, 669, 31);
         // Event page: frame, header, the first, irregular and last rows.
         row("groupBox_events", "QGroupBox", "page_events", 17, 12, 721, 668);

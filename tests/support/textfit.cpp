@@ -20,6 +20,8 @@
 #include <QtMath>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QString displayed(const QString &text)
@@ -293,9 +295,11 @@ int labelWidthCut(QComboBox *combo, int index)
     }
     const QPair<int, int> drawn = inkColumns(label);
     const QPair<int, int> whole = inkColumns(free);
-    // A text placed at another fraction of a pixel may gain or lose a column.
+    // Both start on a whole pixel, so their glyphs are rasterised alike: one
+    // column less is one column cut off ("4G предпочтительно" lost the right
+    // edge of its last letter so).
     const int cut = (whole.second - whole.first) - (drawn.second - drawn.first);
-    return cut > 1 ? cut : 0;
+    return std::max(cut, 0);
 }
 
 void checkComboBox(QVector<TextClip> *clips, QComboBox *combo)
