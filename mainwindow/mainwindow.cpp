@@ -314,19 +314,19 @@ void MainWindow::connectTimersAndWindows()
         if (WaitWindow *wait = waitWindow.built())
             wait->addProgress(value);
     });
-    connect(this, &MainWindow::setProgress, this, [this](int value) {
-        if (WaitWindow *wait = waitWindow.built())
-            wait->setProgress(value);
-    });
+    connect(this, &MainWindow::setProgress, this, &MainWindow::showWaitProgress);
+}
+
+void MainWindow::showWaitProgress(int percent)
+{
+    if (WaitWindow *wait = waitWindow.built())
+        wait->setProgress(percent);
 }
 
 void MainWindow::connectWorker()
 {
     connect(worker, &WorkerThread::request, this, &MainWindow::endWritingSettingsToModem);
-    connect(worker, &WorkerThread::changeProgress, this, [this](int value) {
-        if (WaitWindow *wait = waitWindow.built())
-            wait->setProgress(value);
-    });
+    connect(worker, &WorkerThread::changeProgress, this, &MainWindow::showWaitProgress);
     connect(worker, &WorkerThread::sendCommandResult, this, &MainWindow::wrThreadCommandResult);
     connect(worker, &WorkerThread::finished, runThread, &QThread::quit);
     connect(worker, &WorkerThread::finished, worker, &QObject::deleteLater);

@@ -720,6 +720,8 @@ public:
     void gatherRawLogLine(const QString &shown);
     void keepMarkerButtonsCheap();
     void processUiEventsAtWaitPace();
+    // A progress step for the wait window, when it has been built.
+    void showWaitProgress(int percent);
     void appendPortText(const QString &stamp, const QString &text);
     void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long
