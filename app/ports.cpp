@@ -148,6 +148,18 @@ SerialPortEntry findSerialPort(const QString &name)
     return {};
 }
 
+bool isPortListed(const QString &name, const QString &description)
+{
+    if (name.isEmpty())
+        return false;
+    const QList<SerialPortEntry> ports = listSerialPorts();
+    for (const SerialPortEntry &port : ports) {
+        if (!port.description.isEmpty() && port.name == name && port.description == description)
+            return true;
+    }
+    return false;
+}
+
 // A name needs only two looks at the file system: the system's device of that
 // name (a real port, listed first), else the link in the ports folder.
 QString devicePathOf(const QString &name)

@@ -22,6 +22,11 @@ QList<SerialPortEntry> listSerialPorts();
 // The listed port with this name; an entry with an empty name when there is none.
 SerialPortEntry findSerialPort(const QString &name);
 
+// A port with a description is listed under this name with this
+// description: the same modem on the same driver. Every presence check of a
+// connected modem's port asks this.
+bool isPortListed(const QString &name, const QString &description);
+
 // The device behind a listed port's name, without listing every port; empty
 // when no port of that name is there.
 QString devicePathOf(const QString &name);

@@ -31,7 +31,7 @@
 
 QString ruTranslationFile;
 QString enTranslationFile;
-QSerialPort *crashSerialPort = nullptr;
+AtPort *crashSerialPort = nullptr;
 QProcess *updaterProcess = nullptr;
 QTranslator *installedTranslator = nullptr;
 

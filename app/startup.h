@@ -7,12 +7,12 @@
 
 class QProcess;
 class QTranslator;
-class QSerialPort;
+class AtPort;
 
 // Process-wide objects of the start-up; they outlive the main window.
 extern QString ruTranslationFile;
 extern QString enTranslationFile;
-extern QSerialPort *crashSerialPort;   // not owned: the main window's port
+extern AtPort *crashSerialPort;        // not owned: the main window's port
 extern QProcess *updaterProcess;       // not owned: a running updater the update code holds
 // The one translator installed in the application; a language switch removes it
 // before it installs its own and puts that one here.

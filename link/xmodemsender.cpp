@@ -1,6 +1,6 @@
 #include "xmodemsender.h"
 
-#include "atexchange.h"
+#include "atport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -231,13 +231,13 @@ int XmodemSender::send(const QByteArray &image)
 
 bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
 {
-    const QByteArray wire = AtExchange::wireForm(command);
+    const QByteArray wire = AtPort::wireForm(command);
     m_port->readAll();
     write(wire);
     QByteArray tail;
     int remaining = timeoutMs;
     while (remaining > 0) {
-        const int slice = std::min(AtExchange::sliceMs, remaining);
+        const int slice = std::min(AtPort::sliceMs, remaining);
         remaining -= slice;
         const QDeadlineTimer deadline(slice);
         while (!deadline.hasExpired()) {
@@ -287,6 +287,6 @@ AtAnswer XmodemSender::collectAnswer(int timeoutMs)
         }
         if (deadline.hasExpired() || !m_hooks.portPresent())
             return answer;
-        m_hooks.waitForInput(int(std::max<qint64>(1, std::min<qint64>(AtExchange::sliceMs, deadline.remainingTime()))));
+        m_hooks.waitForInput(int(std::max<qint64>(1, std::min<qint64>(AtPort::sliceMs, deadline.remainingTime()))));
     }
 }

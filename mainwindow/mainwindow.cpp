@@ -235,7 +235,7 @@ void MainWindow::variablesInit()
     statusTimer->setSingleShot(true);
     updateCheckTimer->setSingleShot(true);
 
-    serialPort = new QSerialPort;
+    serialPort = createModemPort();
     crashSerialPort = serialPort;
 
     // The overlay first: siblings stack in creation order, so it lies above the
@@ -299,7 +299,8 @@ void MainWindow::connectTimersAndWindows()
     connect(closeWaitTimer, &QTimer::timeout, this, &MainWindow::closeWhenIdle);
     connect(editSimProfile, &QDialog::finished, this, &MainWindow::updateSimProfileSettings);
     connect(addEventButton, &AddEventButton::pressed, this, &MainWindow::addEvent);
-    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handleSerialPortError);
+    connect(serialPort, &AtPort::errorOccurred, this, &MainWindow::handleSerialPortError);
+    connect(serialPort, &AtPort::hungUp, this, &MainWindow::portHungUp);
     connect(serverAccessSettings, &QDialog::finished, this, &MainWindow::closeAccessSettingsWindow);
     connect(ui->scrollArea_main_contents->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::addHeaderShadow);

@@ -17,7 +17,7 @@
 
 #include "link/commandvalues.h"
 #include "link/eventlog.h"
-#include "link/hangupwatch.h"
+#include "link/atport.h"
 #include "link/jsontable.h"
 #include "link/liveinput.h"
 #include "link/logtranslator.h"
@@ -49,7 +49,6 @@ class QToolButton;
 class QTranslator;
 
 class Ui_MainWindow;
-class AtExchange;
 class Downloader;
 
 // Windows and dialogs the window owns; their classes live in dialogs/.
@@ -147,7 +146,7 @@ public slots:
     bool checkComPortIsExist();
     void handleSerialPortError(QSerialPort::SerialPortError error);
     void portHungUp();
-    void readPortData();
+    void readPortData(const QByteArray &chunk);
 
     // Reading and the end of a write (mainwindow_reading.cpp).
     void endWritingSettingsToModem(int code);
@@ -821,7 +820,8 @@ public:
     void clearDeviceInfo();
     void abortModemLogRead();
     void attachPortReader();
-    void detachPortReader();
+    // True when it was attached.
+    bool detachPortReader();
 
     // Login, identity, status and the connection (mainwindow_connection.cpp).
     bool serviceModeLogin();
@@ -905,9 +905,7 @@ public:
     QString deviceName;
     QString portName;
     QString portDescription;
-    QSerialPort *serialPort = nullptr;
-    // Hears at once when the modem's line hangs up.
-    HangUpWatch portHangUp;
+    AtPort *serialPort = nullptr;
     QByteArray answerBuffer;
     QByteArray servicePassword;
     bool defaultPasswordUsed = true;
@@ -1037,10 +1035,8 @@ public:
     QString migrationAddress;
 
 private:
-    class ExchangeScope;
-
-    AtExchange atExchange(bool checkPresence = true);
-    int switchDebugMode(const QByteArray &command);
+    AtPort *createModemPort();
+    int switchDebugMode(bool on);
     bool isPortListed() const;
     bool drainPortInput();
     QString readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered);
@@ -1105,8 +1101,6 @@ private:
         bool statusRunning = false;
     } foldPause;
 
-    // Exchanges in progress on the main window's port; polls wait for zero.
-    int exchangeDepth = 0;
     // A connection tick is running; its waits may fire the search timer again.
     bool tickRunning = false;
     // The window was asked to close while a long operation ran; it closes once
@@ -1123,6 +1117,7 @@ private:
     // The download of the modem's stored log ends at a final line after the
     // command's echo, or after modemLogSilenceMs without a byte (a failure).
     FlashReadWatch modemLogWatch;
+    std::optional<AtPort::Hold> modemLogHold;
     QTimer *modemLogSilenceTimer = nullptr;
 
 public:

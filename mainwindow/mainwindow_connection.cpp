@@ -12,7 +12,6 @@
 #include "writer/workerthread.h"
 
 #include <QDateTime>
-#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -192,8 +191,8 @@ void MainWindow::getDeviceStatus()
     }
     statusTimer->start(statusPollIntervalMs);
     // Never in the middle of another exchange on the port.
-    if (currentOperation == NoOperation && exchangeDepth == 0)
-        serialPort->write("at$orv_status?\r");
+    if (currentOperation == NoOperation)
+        serialPort->send("at$orv_status?\r");
 }
 
 void MainWindow::timeoutUpdateRtc()
@@ -336,19 +335,11 @@ void MainWindow::timeoutCheckDisconnected()
 
 // Live input.
 
-void MainWindow::readPortData()
+void MainWindow::readPortData(const QByteArray &chunk)
 {
     if (loadingSettings)
         qCDebug(logWarning) << "Caught unexpected case:" << "disconnected slot(read_port_data) was "
                             << "called while reading settings process";
-    // Bytes that arrive while a chunk is handled (the window processes events
-    // meanwhile) raise no readyRead of their own: the port is made to tell again,
-    // or the end of a flood would wait unseen for the modem's next output.
-    const auto tellAgain = qScopeGuard([this] {
-        if (serialPort->isOpen() && serialPort->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(serialPort, "readyRead", Qt::QueuedConnection);
-    });
-    const QByteArray chunk = serialPort->readAll();
     const QString stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) + QStringLiteral("> ");
     if (readingModemLog) {
         takeModemLogChunk(chunk, stamp);
@@ -382,7 +373,7 @@ void MainWindow::takeLiveReport(const QString &line)
     if (softwareVersionNumber > statusPollMinVersion) {
         statusTimer->start(firstPollDelayMs);
         if (ui->pushButton_enable_csq_plot->isChecked()) {
-            serialPort->write("at$orv_status?\r");
+            serialPort->send("at$orv_status?\r");
             csqTimer->start(firstPollDelayMs);
         }
     } else if (ui->pushButton_enable_csq_plot->isChecked()) {
@@ -395,10 +386,10 @@ void MainWindow::serveOnePendingRequest()
 {
     if (pendingRequests & ImeiRequest) {
         pendingRequests &= ~ImeiRequest;
-        serialPort->write("at$orv_imei?\r");
+        serialPort->send("at$orv_imei?\r");
     } else if (pendingRequests & BluetoothRequest) {
         pendingRequests &= ~BluetoothRequest;
-        serialPort->write("at$bt_check?\r");
+        serialPort->send("at$bt_check?\r");
     }
 }
 

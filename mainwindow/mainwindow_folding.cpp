@@ -44,7 +44,7 @@ QList<QAbstractButton *> pausedFoldButtons(const Ui_MainWindow *ui)
 // which detaches the reader and stops the polls, folds sections through here.
 void MainWindow::beginFoldAnimation()
 {
-    foldPause.readerAttached = disconnect(serialPort, &QSerialPort::readyRead, this, &MainWindow::readPortData);
+    foldPause.readerAttached = detachPortReader();
     foldPause.searchRunning = searchDeviceTimer->isActive();
     foldPause.csqRunning = csqTimer->isActive();
     foldPause.statusRunning = statusTimer->isActive();

@@ -329,7 +329,7 @@ bool MainWindow::startPortTrafficRecording()
     sessionLogStream.setCodec("UTF-8");
     // What waits on the port now belongs to no line of the recording; an
     // exchange under way keeps its bytes.
-    if (serialPort->isOpen() && exchangeDepth == 0)
+    if (serialPort->isFree())
         serialPort->readAll();
     logToFile = true;
     writeToRecording(QStringLiteral("Start log file"));
@@ -403,7 +403,9 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     }
     modemLogWatch = FlashReadWatch();
     readingModemLog = true;
-    serialPort->write("at$flash_read\r");
+    serialPort->send("at$flash_read\r");
+    // The download has the port to itself: the polls wait for its end.
+    modemLogHold.emplace(*serialPort);
     modemLogSilenceTimer->start(modemLogSilenceMs);
     currentOperation = NoOperation;
 }
@@ -438,6 +440,7 @@ void MainWindow::finishModemLogRead(ModemLogEnd end, const QString &stamp)
     blockPortSignals(true);
     detachPortReader();
     readingModemLog = false;
+    modemLogHold.reset();
     modemLogFile->close();
     const EventLogResult converted = convertEventLog();
 
@@ -493,6 +496,7 @@ void MainWindow::abortModemLogRead()
         return;
     modemLogSilenceTimer->stop();
     readingModemLog = false;
+    modemLogHold.reset();
     if (modemLogFile)
         modemLogFile->close();
     convertEventLog();
@@ -656,8 +660,8 @@ void MainWindow::getCsq()
     csqTimer->stop();
     if (!connected || !ui->pushButton_enable_csq_plot->isChecked())
         return;
-    if (currentOperation == NoOperation && exchangeDepth == 0 && !readingModemLog)
-        serialPort->write("at$orv_csq?\r");
+    if (currentOperation == NoOperation)
+        serialPort->send("at$orv_csq?\r");
     csqTimer->start(csqPollMs);
 }
 
@@ -705,6 +709,6 @@ void MainWindow::on_pushButton_enable_csq_plot_clicked(bool checked)
     }
     csqTimer->start(csqSoonMs);
     statusTimer->start(statusSoonMs);
-    if (modemOnline && connected && exchangeDepth == 0 && !readingModemLog)
-        serialPort->write("at$orv_status?\r");
+    if (modemOnline && connected)
+        serialPort->send("at$orv_status?\r");
 }

@@ -5,7 +5,7 @@
 
 #include "app/logfile.h"
 #include "app/ports.h"
-#include "link/atexchange.h"
+#include "link/atport.h"
 #include "link/modemidentity.h"
 #include "link/ucs2hex.h"
 #include "dialogs/dialogwindow.h"
@@ -28,36 +28,24 @@ const int probeTimeoutMs = 2000;
 // moment however fast the bytes come.
 const qint64 portReadBufferSize = 4096;
 const int debugSwitchTimeoutMs = 5000;
-const QByteArray debugOffCommand("at$orv_dbg=0\r");
-const QByteArray debugOnCommand("at$orv_dbg=1\r");
+// A settings read query: two attempts of five one-second slices.
+const int queryAttemptMs = 5000;
+const int queryAttempts = 2;
 
 } // namespace
-
-// Marks the main window's port busy with an exchange, so that timers firing
-// inside the exchange's waits do not write polls into the middle of it.
-class MainWindow::ExchangeScope
-{
-public:
-    explicit ExchangeScope(MainWindow *window) : m_window(window) { ++m_window->exchangeDepth; }
-    ~ExchangeScope() { --m_window->exchangeDepth; }
-
-private:
-    MainWindow *m_window;
-};
 
 // Exchanges on the main window's port: wait slices on the command-wait timer,
 // the window kept alive meanwhile. Once connected, every slice ends with the
 // presence check; the probe, before any connection, has none.
-AtExchange MainWindow::atExchange(bool checkPresence)
+AtPort *MainWindow::createModemPort()
 {
-    std::function<bool()> portPresent = [] { return true; };
-    if (checkPresence)
-        portPresent = [this] { return isConnectedPortPresent(); };
-    return AtExchange(serialPort,
-                      {[this](int ms) { command_wait_timeout_start(ms); },
-                       [this] { return commandWaitExpired; },
-                       portPresent,
-                       [] { QCoreApplication::processEvents(); }});
+    auto *port = new AtPort(std::make_unique<EventLoopSlices>(EventLoopSlices::Hooks{
+            [this](int ms) { command_wait_timeout_start(ms); },
+            [this] { return commandWaitExpired; },
+            [this] { return !connected || isConnectedPortPresent(); },
+            [] { QCoreApplication::processEvents(); }}));
+    port->setUnsolicitedInput([this](const QByteArray &chunk) { readPortData(chunk); });
+    return port;
 }
 
 void MainWindow::sendQuery(const QByteArray &command)
@@ -67,36 +55,49 @@ void MainWindow::sendQuery(const QByteArray &command)
         return;
     }
     addReadProgress();
-    ExchangeScope exchange(this);
-    switch (atExchange().query(command, &answerBuffer)) {
-    case AtExchange::QueryResult::Answered:
+    const AtPort::Reply reply = serialPort->command(command, QByteArray(), queryAttemptMs, queryAttempts);
+    switch (reply.outcome) {
+    case AtPort::Outcome::Ok:
+    case AtPort::Outcome::Error:
+    case AtPort::Outcome::AccessError:
+        // A refused query is stored like an answered one: the parsers find it.
+        answerBuffer.append(reply.bytes);
         break;
-    case AtExchange::QueryResult::PortGone:
+    case AtPort::Outcome::Abandoned:
         communicationError = true;
         break;
-    case AtExchange::QueryResult::NoAnswer:
+    case AtPort::Outcome::NoAnswer:
         communicationError = true;
-        qCDebug(logWarning) << AtExchange::wireForm(command).constData()
+        qCDebug(logWarning) << AtPort::wireForm(command).constData()
                             << "No answer from device. Reading settings terminated. ";
         break;
-    case AtExchange::QueryResult::TooLong:
+    case AtPort::Outcome::TooLong:
         communicationError = true;
-        qCDebug(logWarning) << AtExchange::wireForm(command).constData() << "Answer longer than"
+        qCDebug(logWarning) << AtPort::wireForm(command).constData() << "Answer longer than"
                             << AtAnswer::maxLength << "bytes. Reading settings terminated. ";
         break;
     }
 }
 
+// 1 for OK, 0 for ERROR or ACCESS ERROR, -1 when nothing came in time, the
+// port went away or the answer grew too long. What arrived is appended to
+// answer, unless it was too long.
 int MainWindow::sendAndWait(const QByteArray &command, const QByteArray &marker, QString &answer, int timeoutMs)
 {
     if (!connected)
         return -1;
-    ExchangeScope exchange(this);
-    return atExchange().command(command, marker, &answer, timeoutMs);
+    const AtPort::Reply reply = serialPort->command(command, marker, timeoutMs);
+    if (reply.outcome == AtPort::Outcome::TooLong)
+        return -1;
+    answer.append(reply.text());
+    if (!reply.isAnswered())
+        return -1;
+    return reply.outcome == AtPort::Outcome::Ok ? 1 : 0;
 }
 
-int MainWindow::switchDebugMode(const QByteArray &command)
+int MainWindow::switchDebugMode(bool on)
 {
+    const QByteArray command = AtPort::debugOutputCommand(on);
     QString answer;
     if (sendAndWait(command, command, answer, debugSwitchTimeoutMs) < 0) {
         communicationError = true;
@@ -107,12 +108,12 @@ int MainWindow::switchDebugMode(const QByteArray &command)
 
 int MainWindow::disableDebugMode()
 {
-    return switchDebugMode(debugOffCommand);
+    return switchDebugMode(false);
 }
 
 int MainWindow::enableDebugMode()
 {
-    return switchDebugMode(debugOnCommand);
+    return switchDebugMode(true);
 }
 
 QString MainWindow::toUcs2Hex(const QString &text)
@@ -176,18 +177,8 @@ bool MainWindow::openPort(const QString &name)
 {
     if (name.isEmpty())
         return false;
-    // Ports are listed by name; the device behind the name is what is opened.
-    const SerialPortEntry entry = findSerialPort(name);
-    serialPort->setPortName(entry.devicePath.isEmpty() ? name : entry.devicePath);
-    serialPort->setReadBufferSize(portReadBufferSize);
-    if (serialPort->isOpen()) {
+    if (serialPort->open(name, portReadBufferSize)) {
         blockPortSignals(false);
-        return true;
-    }
-    if (serialPort->open(QIODevice::ReadWrite)) {
-        blockPortSignals(false);
-        connect(&portHangUp, &HangUpWatch::hungUp, this, &MainWindow::portHungUp, Qt::UniqueConnection);
-        portHangUp.watch(serialPort->handle());
         return true;
     }
     qCDebug(logWarning) << "Error opening port(" << name << "):" << serialPort->errorString();
@@ -207,7 +198,6 @@ void MainWindow::closePort()
     if (serialPort && serialPort->isOpen()) {
         detachPortReader();
         blockPortSignals(true);
-        portHangUp.stop();
         serialPort->close();
     }
 }
@@ -252,13 +242,11 @@ bool MainWindow::probePort(const QString &name)
     // The name answer counts only with its final OK after the echo; its first
     // line must name a known model.
     const QByteArray marker("^ORV_NAME:");
-    QString answer;
-    {
-        ExchangeScope exchange(this);
-        if (atExchange(false).command("at$orv_name?\r", marker, &answer, probeTimeoutMs) == 1) {
-            const int at = answer.indexOf(QString::fromLatin1(marker));
-            setModelCode(modelNumberFromName(answer.mid(at + marker.size()), &deviceName));
-        }
+    const AtPort::Reply reply = serialPort->command("at$orv_name?\r", marker, probeTimeoutMs);
+    if (reply.outcome == AtPort::Outcome::Ok) {
+        const QString answer = reply.text();
+        const int at = answer.indexOf(QString::fromLatin1(marker));
+        setModelCode(modelNumberFromName(answer.mid(at + marker.size()), &deviceName));
     }
     if (modelCode != NoModel) {
         qCDebug(logDebug) << "Connected to:" << portName;
@@ -273,12 +261,7 @@ bool MainWindow::probePort(const QString &name)
 
 bool MainWindow::isPortListed() const
 {
-    const QList<SerialPortEntry> ports = listSerialPorts();
-    for (const SerialPortEntry &port : ports) {
-        if (!port.description.isEmpty() && port.name == portName && port.description == portDescription)
-            return true;
-    }
-    return false;
+    return ::isPortListed(portName, portDescription);
 }
 
 bool MainWindow::isConnectedPortPresent()
@@ -334,7 +317,7 @@ void MainWindow::setModelCode(int code)
 
 void MainWindow::blockPortSignals(bool block)
 {
-    serialPort->blockSignals(block);
+    serialPort->blockPortSignals(block);
 }
 
 void MainWindow::clearDeviceInfo()
@@ -344,10 +327,10 @@ void MainWindow::clearDeviceInfo()
 
 void MainWindow::attachPortReader()
 {
-    connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::readPortData, Qt::UniqueConnection);
+    serialPort->attachUnsolicitedInput();
 }
 
-void MainWindow::detachPortReader()
+bool MainWindow::detachPortReader()
 {
-    disconnect(serialPort, &QSerialPort::readyRead, this, &MainWindow::readPortData);
+    return serialPort->detachUnsolicitedInput();
 }

@@ -22,7 +22,6 @@
 #include "dialogs/waitwindow.h"
 #include "link/firmwareimage.h"
 #include "link/modemidentity.h"
-#include "link/portinputwait.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,18 +54,6 @@ const int oldGenerationLastVersion = 111221;
 const QByteArray loadCommand("at$frm_load=u\r");
 const QByteArray applyCommand("at$frm_apply=u\r");
 
-// The firmware upload keeps the main window's port to itself: polls that come
-// due meanwhile wait.
-class PortBusy
-{
-public:
-    explicit PortBusy(int *depth) : m_depth(depth) { ++*m_depth; }
-    ~PortBusy() { --*m_depth; }
-
-private:
-    int *m_depth;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -82,12 +69,10 @@ quint16 MainWindow::crc16(const char *data, int length)
 // blocks go at the line's pace.
 XmodemSender MainWindow::xmodemSender(std::function<void(int sent)> acknowledged)
 {
-    XmodemSender sender(serialPort,
-                        {PortInputWait(serialPort, [] { QCoreApplication::processEvents(); }),
-                         [this] { return isConnectedPortPresent(); }, [](int ms) { delay(ms); },
-                         [this] { serialPort->flush(); }, std::move(acknowledged)});
-    sender.setTiming(xmodemTiming);
-    return sender;
+    return serialPort->xmodemSender({[] { QCoreApplication::processEvents(); },
+                                     [this] { return isConnectedPortPresent(); }, [](int ms) { delay(ms); },
+                                     std::move(acknowledged)},
+                                    xmodemTiming);
 }
 
 int MainWindow::waitForByte(int *byte, int timeoutMs)
@@ -287,7 +272,8 @@ void MainWindow::updateDeviceSoftware(const QString &fileName)
 
     int result = 0;
     {
-        PortBusy busy(&exchangeDepth);
+        // The upload keeps the port to itself: polls that come due meanwhile wait.
+        const AtPort::Hold upload(*serialPort);
         disableDebugMode();
         printToLog(QStringLiteral("TVL: ") + tr("Start updating device software\n"));
         result = xmodemTransmit(image, image.size());

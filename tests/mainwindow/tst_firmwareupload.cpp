@@ -243,7 +243,7 @@ private slots:
             } else {
                 // The modem stays, and the port is the live reader's again.
                 QVERIFY2(window->connected, name);
-                QVERIFY(!window->serialPort->signalsBlocked());
+                QVERIFY(!window->serialPort->portSignalsBlocked());
                 QVERIFY(window->searchDeviceTimer->isActive());
             }
         }

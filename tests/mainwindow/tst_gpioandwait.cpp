@@ -22,15 +22,10 @@
 
 namespace {
 
-// Connections of a signal, seen from outside the sender.
-struct ReceiverCount : QObject
-{
-    using QObject::receivers;
-};
-
+// The live reader takes the port's input at most once.
 int readPortDataConnections(MainWindow *window)
 {
-    return static_cast<ReceiverCount *>(static_cast<QObject *>(window->serialPort))->receivers(SIGNAL(readyRead()));
+    return window->serialPort->isUnsolicitedInputAttached() ? 1 : 0;
 }
 
 bool choosable(QComboBox *combo, int row)

@@ -9,14 +9,10 @@
 
 namespace {
 
-struct ReceiverCount : QObject
-{
-    using QObject::receivers;
-};
-
+// The live reader takes the port's input at most once.
 int readPortDataConnections(MainWindow *window)
 {
-    return static_cast<ReceiverCount *>(static_cast<QObject *>(window->serialPort))->receivers(SIGNAL(readyRead()));
+    return window->serialPort->isUnsolicitedInputAttached() ? 1 : 0;
 }
 
 // Clicks the read button; the read and its result message have run when it returns.

@@ -75,7 +75,7 @@ private slots:
         bool pollsStopped = false;
         bool liveLineTaken = true;
         ResultMessageDriver driver(window, [&] {
-            detached = window->serialPort->signalsBlocked();
+            detached = window->serialPort->portSignalsBlocked();
             pollsStopped = !window->statusTimer->isActive() && !window->csqTimer->isActive()
                     && !window->searchDeviceTimer->isActive() && !window->updateCheckTimer->isActive();
             // Live output that arrives during the read is not the log reader's.
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(window->statusTimer->isActive());
         QCOMPARE(window->statusTimer->interval(), 5000);
         QVERIFY(window->searchDeviceTimer->isActive());
-        QVERIFY(!window->serialPort->signalsBlocked());
+        QVERIFY(!window->serialPort->portSignalsBlocked());
         QVERIFY(modem.sendLiveLine(QStringLiteral("LIVE AFTER READ")));
         QTRY_VERIFY_WITH_TIMEOUT(
                 window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER READ")), 30000);

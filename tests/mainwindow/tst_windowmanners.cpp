@@ -371,7 +371,7 @@ private slots:
                      qPrintable(button->objectName()));
             QVERIFY2(window->csqTimer->isActive() && window->csqTimer->interval() == 23456,
                      qPrintable(button->objectName()));
-            QVERIFY(!window->serialPort->signalsBlocked());
+            QVERIFY(!window->serialPort->portSignalsBlocked());
             QVERIFY(!window->translucentWindow->isVisible());
             QVERIFY(!window->waitWindow->isVisible());
             QVERIFY(ui->pushButton_write_settings->isChecked());
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(!ui->pushButton_read_settings->isChecked());
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QCOMPARE(window->searchDeviceTimer->interval(), 4321);
-        QVERIFY(!window->serialPort->signalsBlocked());
+        QVERIFY(!window->serialPort->portSignalsBlocked());
         QVERIFY(!window->dialogWindow->isVisible());
     }
 
