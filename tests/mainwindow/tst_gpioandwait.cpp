@@ -4,6 +4,7 @@
 #include "changemarker.h"
 #include "mainwindowharness.h"
 #include "messagedriver.h"
+#include "signalreceivers.h"
 #include "ui_mainwindow.h"
 
 #include "mainwindow/stylesheets.h"
@@ -22,15 +23,9 @@
 
 namespace {
 
-// Connections of a signal, seen from outside the sender.
-struct ReceiverCount : QObject
-{
-    using QObject::receivers;
-};
-
 int readPortDataConnections(MainWindow *window)
 {
-    return static_cast<ReceiverCount *>(static_cast<QObject *>(window->serialPort))->receivers(SIGNAL(readyRead()));
+    return signalReceivers(window->serialPort, SIGNAL(readyRead()));
 }
 
 bool choosable(QComboBox *combo, int row)

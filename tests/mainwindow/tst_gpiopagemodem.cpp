@@ -1,6 +1,7 @@
 // The GPIO page with a simulated modem: pulse-counter resets travel with one
 // write, a read fills the page without moving its sections and folds them
 // without feeding polls or a second live reader into the read.
+#include "signalreceivers.h"
 #include "writingsession.h"
 
 #include <QComboBox>
@@ -9,14 +10,9 @@
 
 namespace {
 
-struct ReceiverCount : QObject
-{
-    using QObject::receivers;
-};
-
 int readPortDataConnections(MainWindow *window)
 {
-    return static_cast<ReceiverCount *>(static_cast<QObject *>(window->serialPort))->receivers(SIGNAL(readyRead()));
+    return signalReceivers(window->serialPort, SIGNAL(readyRead()));
 }
 
 // Clicks the read button; the read and its result message have run when it returns.
