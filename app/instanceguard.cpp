@@ -1,7 +1,7 @@
 #include "instanceguard.h"
 
 #include "programfolder.h"
-#include "updatefiles.h"
+#include "update/updatefiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "startup.h"
 
 #include "crashsignals.h"
-#include "filereplacement.h"
 #include "formfonts.h"
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
-#include "updatefiles.h"
 #include "mainwindow/mainwindow.h"
+#include "update/filereplacement.h"
+#include "update/updatefiles.h"
 #include "resources/initresources.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translationnames.h"
+#include "update/translationnames.h"
 
 #include <QString>
 #include <QStringList>

@@ -93,7 +93,7 @@ int decimalValue(const QString &text)
 {
     bool isNumber = false;
     const int number = text.trimmed().toInt(&isNumber, 10);
-    return isNumber ? number : 0;
+    return isNumber ? qBound(-decimalValueLimit, number, decimalValueLimit) : 0;
 }
 
 QString CommandValues::extract(const QString &text, const QString &key, const QString &endMarker, bool *found)

@@ -82,7 +82,14 @@ private:
     QHash<QString, QString> m_defaults;
 };
 
-// Decimal integer with surrounding white space allowed; 0 for anything else.
+// No setting of the modem has more than nine digits: a number beyond them is
+// taken as the nearest of +/- decimalValueLimit, far outside every field as
+// well, so that a field given it has no current item and arithmetic on it
+// (one below, one above) stays inside int.
+constexpr int decimalValueLimit = 999999999;
+
+// Decimal integer with surrounding white space allowed, bounded by
+// decimalValueLimit; 0 for anything else.
 int decimalValue(const QString &text);
 
 // The settings version every settings file ends with (" | api_ver=22") and the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/filereplacement.h"
+#include "update/filereplacement.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
 

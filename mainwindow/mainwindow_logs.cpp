@@ -553,7 +553,8 @@ void MainWindow::setupCsqPlot()
 
 void MainWindow::showCurrentCsq(int value)
 {
-    ui->label_current_csq->setText(QStringLiteral("%1 (%2%)").arg(value).arg(value * 100 / highestSignal));
+    // Any int the modem sends, the lowest included, without overflow.
+    ui->label_current_csq->setText(QStringLiteral("%1 (%2%)").arg(value).arg(qint64(value) * 100 / highestSignal));
 }
 
 void MainWindow::hideCsdMarker()

@@ -1,12 +1,12 @@
 #include "mainwindow.h"
 
-#include "app/filereplacement.h"
 #include "app/formfonts.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
 #include "app/process.h"
 #include "app/programfolder.h"
-#include "app/updatefiles.h"
+#include "update/filereplacement.h"
+#include "update/updatefiles.h"
 
 #include <QDebug>
 #include <QApplication>

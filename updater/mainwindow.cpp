@@ -5,11 +5,11 @@
 
 #include "updaterversion.h"
 
-#include "app/downloader.h"
-#include "app/filereplacement.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
-#include "app/updatefiles.h"
+#include "update/downloader.h"
+#include "update/filereplacement.h"
+#include "update/updatefiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/publishersignature.h"
-#include "app/serverversions.h"
-#include "app/translationnames.h"
-#include "app/updatecheck.h"
+#include "update/publishersignature.h"
+#include "update/serverversions.h"
+#include "update/translationnames.h"
+#include "update/updatecheck.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -3,8 +3,8 @@
 // it is newer than the modem's firmware.
 #include "mainwindow.h"
 
-#include "app/updatecheck.h"
-#include "app/updatefiles.h"
+#include "update/updatecheck.h"
+#include "update/updatefiles.h"
 
 #include <QDebug>
 

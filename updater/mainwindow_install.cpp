@@ -2,12 +2,12 @@
 // start fetched, and the restart of the configuration program.
 #include "mainwindow.h"
 
-#include "app/filereplacement.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
 #include "app/process.h"
 #include "app/programfolder.h"
-#include "app/updatefiles.h"
+#include "update/filereplacement.h"
+#include "update/updatefiles.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>

@@ -3,10 +3,12 @@
 // the parsers make, and the helpers they decode values with (integer fields,
 // UCS-2 hex texts, phone-group masks), must end without a fault, give integer
 // fields only when the field count matches, and give a value that is part of
-// the text searched or of the defaults.
+// the text searched (as the reader decoded it) or of the defaults.
 #include "link/commandvalues.h"
 #include "link/phonegroupmask.h"
 #include "link/ucs2hex.h"
+
+#include <QTextCodec>
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,14 @@ CommandValues &lookup()
         return built;
     }();
     return values;
+}
+
+// A file of the earlier program is read in its code page, every other one as UTF-8.
+QString decodedAsTheReaderDid(const SettingsFile &file, const QByteArray &bytes)
+{
+    if (file.readAsEarlierProgram())
+        return QTextCodec::codecForName("Windows-1251")->toUnicode(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 void check(bool condition)
@@ -67,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         values.useModemAnswers(bytes);
         searched = values.modemAnswerText();
     } else {
-        searched = QString::fromUtf8(bytes);
-        values.useSettingsFile(SettingsFile::parse(bytes));
+        const SettingsFile file = SettingsFile::parse(bytes);
+        searched = decodedAsTheReaderDid(file, bytes);
+        values.useSettingsFile(file);
         values.settingsVersionSupported();
     }
     exercise(values, QString::fromLatin1(commands[which]), searched);

@@ -248,6 +248,12 @@ private slots:
         QTest::newRow("an event's six") << "1,0,0,5,23,59" << 6 << true << QList<int>{1, 0, 0, 5, 23, 59};
         QTest::newRow("an event short of one") << "1,0,0,5,23" << 6 << false << QList<int>{0, 0, 0, 0, 0, 0};
         QTest::newRow("beyond int is 0") << "1,99999999999" << 2 << true << QList<int>{1, 0};
+        // Nine digits at most: arithmetic on a field's value cannot leave int.
+        QTest::newRow("nine digits stay") << "999999999,-999999999" << 2 << true
+                                          << QList<int>{999999999, -999999999};
+        QTest::newRow("the ends of int are bounded") << "-2147483648,2147483647" << 2 << true
+                                                     << QList<int>{-999999999, 999999999};
+        QTest::newRow("one: the lowest int is bounded") << "-2147483648" << 1 << true << QList<int>{-999999999};
         QTest::newRow("another separator is one part") << "1;2" << 2 << false << QList<int>{0, 0};
     }
 

@@ -4,7 +4,7 @@
 // the pages from the file after asking.
 #include "readingbench.h"
 
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 #include "link/commandvalues.h"
 #include "link/ucs2hex.h"
 

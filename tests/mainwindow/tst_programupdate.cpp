@@ -8,10 +8,10 @@
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/downloader.h"
 #include "app/instanceguard.h"
 #include "app/process.h"
-#include "app/updatefiles.h"
+#include "update/downloader.h"
+#include "update/updatefiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -344,6 +344,32 @@ private slots:
             QVERIFY(!isClientChanged(client));
     }
 
+    // Counts taken one lower to become an index: the lowest int is a bad value
+    // like any other, and leaves its field without a current item.
+    void theLowestIntLeavesFieldsWithoutACurrentItem()
+    {
+        const QString lowest = QStringLiteral("-2147483648");
+        ReadingBench bench;
+        QVERIFY(bench.start(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")),
+                            {{"err_sms", lowest + ",20"},
+                             {"rtc_event1", lowest + ",0,0,0,8,30"},
+                             {"gpio_set1", "0,0"},
+                             {"gpio_sms1", lowest + ",0"},
+                             {"csd_set", lowest},
+                             {"wait_callup1", lowest},
+                             {"ups_sms", lowest + ",0"}}));
+        QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
+        MainWindow *window = bench.window;
+        // An event of a type the rows do not know keeps its new row as added.
+        QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("comboBox_schedule_event_type_1"))->currentIndex(), 0);
+        for (const char *name : {"comboBox_phone_disconnect_interval_send_sms", "comboBox_phone_number_gpio1", "comboBox_phone_number_csd", "comboBox_wait_off_call_1",
+                                 "comboBox_phone_number_ups"}) {
+            auto *combo = window->findChild<QComboBox *>(QLatin1String(name));
+            QVERIFY2(combo, name);
+            QVERIFY2(combo->currentIndex() == -1, qPrintable(name + QStringLiteral(": ") + combo->currentText()));
+        }
+    }
+
     // With PINs, passwords and the port-traffic recording on, no secret reaches
     // the daily log, the log views or the recording.
     void secretsStayOutOfTheLogs()

@@ -128,6 +128,23 @@ private slots:
         QVERIFY(runUntil([&] { return rawView(window).contains(QStringLiteral("> ^ORV_STATUS:0100FFFF0004")); }, 5000));
     }
 
+    // Every value of 31 or below is a signal, the lowest int included: its
+    // percentage is cut towards zero and never overflows.
+    void negativeValuesShowTheirPercentage()
+    {
+        ConnectedWindow bench;
+        QVERIFY(startQuiet(bench));
+        const QList<QPair<int, QString>> cases{
+                {-1, "-1 (-3%)"},
+                {-21474837, "-21474837 (-69273667%)"},
+                {-2147483647 - 1, "-2147483648 (-6927366606%)"},
+        };
+        for (const auto &shown : cases) {
+            QVERIFY(answer(bench, shown.first));
+            QCOMPARE(bench.window->ui->label_current_csq->text(), shown.second);
+        }
+    }
+
     void stateCodes()
     {
         ConnectedWindow bench;

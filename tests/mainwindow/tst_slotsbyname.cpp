@@ -1,5 +1,6 @@
 #include "mainwindowharness.h"
 #include "mainwindow/slotsbyname.h"
+#include "signalreceivers.h"
 
 #include <QHash>
 #include <QPushButton>
@@ -8,13 +9,10 @@
 
 namespace {
 
-// QObject::receivers is protected; a member pointer taken in a subclass reads it for any object.
-struct ReceiverCount : QObject {
-    static int of(const QObject *object, const QMetaMethod &signal)
-    {
-        return (object->*(&ReceiverCount::receivers))(QByteArray("2" + signal.methodSignature()).constData());
-    }
-};
+int receiverCount(const QObject *object, const QMetaMethod &signal)
+{
+    return signalReceivers(object, QByteArray("2" + signal.methodSignature()).constData());
+}
 
 using Counts = QHash<QPair<const QObject *, int>, int>;
 
@@ -36,7 +34,7 @@ Counts receiverCounts(QObject *receiver)
         const QMetaObject *meta = object->metaObject();
         for (int i = 0; i < meta->methodCount(); ++i) {
             if (meta->method(i).methodType() == QMetaMethod::Signal && originalSignal(object, i) == i)
-                counts.insert({object, i}, ReceiverCount::of(object, meta->method(i)));
+                counts.insert({object, i}, receiverCount(object, meta->method(i)));
         }
     }
     return counts;

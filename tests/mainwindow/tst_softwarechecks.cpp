@@ -8,7 +8,7 @@
 #include "ui_mainwindow.h"
 #include "xmodemline.h"
 
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 #include "dialogs/translucentwindow.h"
 #include "link/modemidentity.h"
 #include "resources/initresources.h"

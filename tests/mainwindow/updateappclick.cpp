@@ -5,7 +5,7 @@
 #include "app/formfonts.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 

@@ -46,6 +46,10 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 count = std::min<qint64>(maxSize, m_incoming.size());
+        // memcpy wants real pointers even for nothing, and a read may come
+        // with none.
+        if (count == 0)
+            return 0;
         std::memcpy(data, m_incoming.constData(), size_t(count));
         m_incoming.remove(0, int(count));
         return count;

@@ -12,7 +12,7 @@
 #include "xmodemline.h"
 
 #include "app/instanceguard.h"
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 #include "resources/initresources.h"
 
 #include <QLockFile>

@@ -4,7 +4,7 @@
 #include "updateworld.h"
 
 #include "app/instanceguard.h"
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

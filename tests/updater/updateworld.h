@@ -5,7 +5,7 @@
 #include "testenvironment.h"
 
 #include "app/instanceguard.h"
-#include "app/updatefiles.h"
+#include "update/updatefiles.h"
 
 #include <QCryptographicHash>
 #include <QDate>

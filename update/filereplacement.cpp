@@ -1,8 +1,8 @@
 #include "filereplacement.h"
 
-#include "logfile.h"
-#include "process.h"
-#include "programfolder.h"
+#include "app/logfile.h"
+#include "app/process.h"
+#include "app/programfolder.h"
 
 #include <QDebug>
 #include <QDir>

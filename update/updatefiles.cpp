@@ -1,8 +1,8 @@
 #include "updatefiles.h"
 
-#include "configfile.h"
-#include "logfile.h"
-#include "programfolder.h"
+#include "app/configfile.h"
+#include "app/logfile.h"
+#include "app/programfolder.h"
 #include "serverversions.h"
 
 #include <QCryptographicHash>

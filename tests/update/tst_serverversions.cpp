@@ -1,5 +1,5 @@
 // The server's versions.ini read as plain data.
-#include "app/serverversions.h"
+#include "update/serverversions.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

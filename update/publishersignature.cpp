@@ -1,6 +1,6 @@
 #include "publishersignature.h"
 
-#include "programfolder.h"
+#include "app/programfolder.h"
 
 #include <QDir>
 #include <QFile>

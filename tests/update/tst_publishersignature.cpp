@@ -1,6 +1,6 @@
 // The publisher's signature on a downloaded program, checked against
 // signatures that the minisign tool made with keys of the test's own.
-#include "app/publishersignature.h"
+#include "update/publishersignature.h"
 #include "publisherkey.h"
 
 #include <QTemporaryDir>

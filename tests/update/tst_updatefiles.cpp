@@ -1,8 +1,8 @@
 // The exchange files of the two programs: version and firmware numbers, the
 // entries that become file names, the listed hashes, and the downloader
 // against a local HTTP server.
-#include "app/downloader.h"
-#include "app/updatefiles.h"
+#include "update/downloader.h"
+#include "update/updatefiles.h"
 #include "localhttpserver.h"
 #include "testenvironment.h"
 

@@ -1,9 +1,9 @@
 // The updater's plain parts: the installed translations and their numbers,
 // the firmware the server offers for a model, the program folder's fitness
 // for an update, and the replacement of installed files.
-#include "app/filereplacement.h"
-#include "app/updatecheck.h"
-#include "app/updatefiles.h"
+#include "update/filereplacement.h"
+#include "update/updatecheck.h"
+#include "update/updatefiles.h"
 #include "testenvironment.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "downloader.h"
 
-#include "logfile.h"
+#include "app/logfile.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "updatecheck.h"
 
-#include "logfile.h"
+#include "app/logfile.h"
 #include "updatefiles.h"
 
 #include <QDir>
