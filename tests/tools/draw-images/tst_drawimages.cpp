@@ -60,6 +60,12 @@ private slots:
         QVERIFY(out.isValid());
         QProcess tool;
         tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        // As scripts/draw-images.sh runs it: the font DPI that this test's
+        // programs get would scale the pictures' texts.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_FONT_DPI"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(DRAW_IMAGES_BINARY), {out.path()});
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
