@@ -15,6 +15,7 @@
 #include "update/filereplacement.h"
 #include "update/publishersignature.h"
 #include "update/serverversions.h"
+#include "update/updatecheck.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
@@ -569,11 +570,11 @@ bool MainWindow::swapInUpdater()
 // kept beside it in temp/, must prove it the publisher's. Else both go.
 bool MainWindow::isPublishersUpdater(const QString &path)
 {
-    PublisherSignature publisher = PublisherSignature::ofInstallation();
-    if (publisher.isValid() && publisher.verify(path, PublisherSignature::signaturePath(path)))
+    QString problem;
+    if (isPublishersRelease(path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem))
         return true;
     qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
-                                             .arg(publisher.problem());
+                                             .arg(problem);
     removeWithSignature(path);
     return false;
 }
@@ -757,8 +758,12 @@ void MainWindow::upgradeFromOldVersion()
     // Read before prog.ini goes with the rest.
     migrationAddress = updateMigrationAddress().toString();
     const QVariant serverUrl = readValue(updateIni, serverUrlKey);
+    // The installed updater's number stays on record: the new one must be newer.
+    const QVariant installedUpdater = readValue(versionsIni, updaterVersionKey);
     clearDirectory(configDir);
     writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    if (installedUpdater.isValid())
+        writeValues(versionsIni, {{QLatin1String(updaterVersionKey), installedUpdater}});
     const PublisherSignature publisher = PublisherSignature::ofInstallation();
     if (!publisher.isValid()) {
         qCDebug(logWarning).noquote()

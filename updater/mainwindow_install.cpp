@@ -120,7 +120,7 @@ bool MainWindow::replaceMainProgram(FileReplacement &program)
 {
     qDebug() << "replace_se";
     const QString download = tempDir + QLatin1String(programDownload);
-    if (!isPublishers(download))
+    if (!isPublishers(download, QLatin1String(programDownload)))
         return false;
     makeExecutable(download);
     if (!program.replaceWith(download)) {

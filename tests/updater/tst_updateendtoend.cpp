@@ -84,15 +84,25 @@ void spoilSignature(UpdateWorld &world, const QString &name, const QByteArray &b
         world.server.answerNotFound(QLatin1Char('/') + name + QStringLiteral(".minisig"));
     } else if (fault == QLatin1String("another key")) {
         PublisherKey other;
-        world.offerSignature(name, other.signatureOf(body));
+        world.offerSignature(name, other.signatureOf(body, PublisherKey::releaseComment(name, world.listedVersion(name))));
     } else if (fault == QLatin1String("damaged signature")) {
-        QList<QByteArray> lines = world.publisher.signatureOf(body).split('\n');
+        QList<QByteArray> lines = world.releaseSignature(name, body).split('\n');
         QByteArray block = QByteArray::fromBase64(lines.value(1));
         block[50] = char(block.at(50) ^ 0x01);
         lines[1] = block.toBase64();
         world.offerSignature(name, lines.join('\n'));
     } else if (fault == QLatin1String("another file's signature")) {
-        world.offerSignature(name, world.publisher.signatureOf(body + "# another release\n"));
+        world.offerSignature(name, world.releaseSignature(name, body + "# another release\n"));
+    } else if (fault == QLatin1String("older release")) {
+        // The publisher's own release of long ago, offered again as new.
+        const int older = world.listedVersion(name).toInt() - 100;
+        world.offerSignature(name, world.releaseSignature(name, body, QString(), QString::number(older)));
+    } else if (fault == QLatin1String("signed as the other program")) {
+        const QString other = name == QLatin1String("tarvelo.tmp") ? QStringLiteral("updater.tmp")
+                                                                   : QStringLiteral("tarvelo.tmp");
+        world.offerSignature(name, world.releaseSignature(other, body));
+    } else if (fault == QLatin1String("old-style comment")) {
+        world.offerSignature(name, world.publisher.signatureOf(body, QStringLiteral("tarvelo release")));
     } else if (fault == QLatin1String("cut short")) {
         world.server.cutBody(QLatin1Char('/') + name, 10);
     }
@@ -180,6 +190,9 @@ private slots:
         QTest::newRow("signed with another key") << "another key";
         QTest::newRow("damaged signature") << "damaged signature";
         QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("an older release under a higher number") << "older release";
+        QTest::newRow("the updater offered as the program") << "signed as the other program";
+        QTest::newRow("no file and version in its comment") << "old-style comment";
         QTest::newRow("cut short") << "cut short";
         QTest::newRow("altered in temp/") << "altered in temp/";
     }
@@ -238,6 +251,8 @@ private slots:
         QTest::newRow("signed with another key") << "another key";
         QTest::newRow("damaged signature") << "damaged signature";
         QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("an older release under a higher number") << "older release";
+        QTest::newRow("the program offered as the updater") << "signed as the other program";
         QTest::newRow("altered in temp/") << "altered in temp/";
     }
 
