@@ -162,10 +162,12 @@ void MainWindow::downloadUpdates()
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
         }
+        // A catalogue is signed like a program: one from anyone else could
+        // replace every text of the window, or keep the program from starting.
         if (local.english < server.english)
-            enFlag = downloadFile(serverUrl + enTmp);
+            enFlag = fetchSigned(enTmp);
         if (local.russian < server.russian)
-            ruFlag = downloadFile(serverUrl + ruTmp);
+            ruFlag = fetchSigned(ruTmp);
         if (ownVersion < server.updater && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
@@ -242,6 +244,10 @@ SignedFor MainWindow::releaseOf(const QString &name) const
 {
     if (name == QLatin1String(updaterDownload))
         return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name == enTmp)
+        return SignedFor::exactly(name, server.english).above(local.english);
+    if (name == ruTmp)
+        return SignedFor::exactly(name, server.russian).above(local.russian);
     return SignedFor::exactly(name, server.program).above(local.program);
 }
 
