@@ -14,6 +14,7 @@
 #include "update/downloader.h"
 #include "update/filereplacement.h"
 #include "update/publishersignature.h"
+#include "update/changelisttext.h"
 #include "update/serverversions.h"
 #include "update/updatecheck.h"
 #include "update/updatefiles.h"
@@ -851,8 +852,15 @@ void MainWindow::showUpdateInfo()
     const int last = readValue(updateIni, lastAppVersionKey).toString().toInt();
     const int own = versionNumber(QString::fromLatin1(programVersion()));
 
-    QFile file(tempDir + QLatin1String(changeListJson));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString path = tempDir + QLatin1String(changeListJson);
+    QFile file(path);
+    // A pipe in its place would hold the program at its start.
+    QString why;
+    if (fileKind(path) != FileKind::Missing && !openRegularFile(file, &why)) {
+        qCDebug(logWarning) << "Change list not read:" << path << why;
+        return;
+    }
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         logFileOpenError(file);
         return;
     }
@@ -860,7 +868,7 @@ void MainWindow::showUpdateInfo()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(logWarning) << "Can't parse json document(" << file.fileName() << "):" << error.errorString();
+        qCDebug(logWarning) << "Can't parse json document(" << path << "):" << error.errorString();
         return;
     }
     const QJsonObject versions = document.object();
@@ -874,8 +882,9 @@ void MainWindow::showUpdateInfo()
         if (number <= last || number > own)
             continue;
         shown << *key;
-        text += QStringLiteral("<html><p><b>") + *key + QStringLiteral(":</b></p></html>")
-                + versions.value(*key).toObject().value(textKey).toString();
+        // The server's text, its markup bounded: shown in a moment, whatever it holds.
+        text += QStringLiteral("<p><b>") + ChangeListText::escaped(*key) + QStringLiteral(":</b></p>")
+                + ChangeListText::toBoundedHtml(versions.value(*key).toObject().value(textKey).toString());
     }
     qCDebug(logInfo) << "Change list of the versions:" << (shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
     if (!text.isEmpty()) {
@@ -884,5 +893,5 @@ void MainWindow::showUpdateInfo()
         updateInfoWindow->showChangeList(text);
         translucentWindow->hide();
     }
-    QFile::remove(file.fileName());
+    QFile::remove(path);
 }
