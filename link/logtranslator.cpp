@@ -53,8 +53,8 @@ QStringList fieldsAfterBlank(const QString &key, int minimumFields, bool exactly
 
 void ModemLogState::clearSocketStates()
 {
-    for (int &socketState : connectionStates)
-        socketState = 0;
+    for (SocketState &socketState : connectionStates)
+        socketState = SocketState::None;
 }
 
 void ModemLogState::resetConnectionData()
@@ -526,8 +526,8 @@ QString LogTranslator::closedMessage(int n, const QString &address) const
 
 QString LogTranslator::closeSocket(int n)
 {
-    const QString closed = m_state.connectionStates[n] != 0 ? closedMessage(n, m_state.connectionAddresses[n]) : QString();
-    m_state.connectionStates[n] = 0;
+    const QString closed = m_state.connectionStates[n] != SocketState::None ? closedMessage(n, m_state.connectionAddresses[n]) : QString();
+    m_state.connectionStates[n] = SocketState::None;
     return closed;
 }
 
@@ -602,7 +602,7 @@ QString LogTranslator::openingA(QString key)
     if (!socketOf(fields, &n))
         return QString();
     const QString address = part(fields, 3) + QLatin1Char(':') + QString(part(fields, 4)).remove(QLatin1Char('.'));
-    m_state.connectionStates[n] = 1;
+    m_state.connectionStates[n] = SocketState::Opening;
     m_state.connectionAddresses[n] = address;
     return message(QStringLiteral("cip-open"), {QString::number(n), address});
 }
@@ -618,7 +618,7 @@ QString LogTranslator::openedA(const QString &key)
     if (number(part(fields, 2)) != 0)
         return closeSocketForgettingAddress(n);
     const QString connected = connectedMessage(n);
-    m_state.connectionStates[n] = 2;
+    m_state.connectionStates[n] = SocketState::Connected;
     return connected;
 }
 
@@ -641,7 +641,7 @@ QString LogTranslator::clientA(const QString &key)
         return QString();
     const QString host = part(fields, 3).section(QLatin1Char(':'), 0, 0);
     m_state.connectionAddresses[n] = host;
-    m_state.connectionStates[n] = 3;
+    m_state.connectionStates[n] = SocketState::RemoteHostConnected;
     return message(QStringLiteral("REMOTE HOST CONNECTED"), {QString::number(n), host});
 }
 
@@ -724,7 +724,7 @@ QString LogTranslator::openingB(const QString &key, int addressField, int portFi
     if (portField == 4)
         port.remove(QLatin1Char('.'));
     const QString address = part(fields, addressField) + QLatin1Char(':') + port;
-    m_state.connectionStates[n] = 1;
+    m_state.connectionStates[n] = SocketState::Opening;
     m_state.connectionAddresses[n] = address;
     return message(QStringLiteral("cip-open"), {QString::number(n), address});
 }
@@ -749,17 +749,17 @@ QString LogTranslator::socketStatusB(const QString &key)
     if (!socketStatusOf(key, &n, &lineAddress, &status))
         return QString();
     if (status == QLatin1String("CONNECTED")) {
-        if (m_state.connectionStates[n] < 2 || m_state.connectionAddresses[n].isEmpty()) {
-            m_state.connectionStates[n] = 2;
+        if (m_state.connectionStates[n] < SocketState::Connected || m_state.connectionAddresses[n].isEmpty()) {
+            m_state.connectionStates[n] = SocketState::Connected;
             m_state.connectionAddresses[n] = lineAddress;
         }
         return QString();
     }
     if (status == QLatin1String("CLOSED")) {
         QString closed;
-        if (m_state.connectionStates[n] == 2)
+        if (m_state.connectionStates[n] == SocketState::Connected)
             closed = closedMessage(n, m_state.connectionAddresses[n].isEmpty() ? QString() : lineAddress);
-        m_state.connectionStates[n] = 0;
+        m_state.connectionStates[n] = SocketState::None;
         m_state.connectionAddresses[n].clear();
         return closed;
     }
@@ -776,42 +776,42 @@ QString LogTranslator::socketEventB(QString key)
     if (!socketOf(fields, &n))
         return QString();
     const int event = number(part(fields, 2));
-    int &socketState = m_state.connectionStates[n];
+    SocketState &socketState = m_state.connectionStates[n];
     QString &address = m_state.connectionAddresses[n];
     if (fields.size() < 6) {
         if (event == 4)
-            socketState = 4;
+            socketState = SocketState::Listening;
         return QString();
     }
     const QString lineAddress = part(fields, 5) + QLatin1Char(':') + part(fields, 6);
     QString result;
     switch (event) {
     case 0:
-        if (!address.isEmpty() && socketState != 4)
+        if (!address.isEmpty() && socketState != SocketState::Listening)
             result = message(QStringLiteral("HOST CLOSED"), {QString::number(n), address});
-        socketState = 0;
+        socketState = SocketState::None;
         address.clear();
         break;
     case 1:
     case 2:
     case 3:
-        if (socketState == 2 || socketState == 3)
+        if (socketState == SocketState::Connected || socketState == SocketState::RemoteHostConnected)
             break;
-        if (socketState == 4 || socketState == 5) {
+        if (socketState == SocketState::Listening || socketState == SocketState::IncomingAnnounced) {
             address = part(fields, 5);
-            socketState = 3;
+            socketState = SocketState::RemoteHostConnected;
             result = message(QStringLiteral("REMOTE HOST CONNECTED"), {QString::number(n), address});
         } else {
             address = lineAddress;
-            socketState = 2;
+            socketState = SocketState::Connected;
             result = message(QStringLiteral("HOST CONNECTED"), {QString::number(n), address});
         }
         break;
     case 4:
-        socketState = 4;
+        socketState = SocketState::Listening;
         break;
     case 5:
-        socketState = 5;
+        socketState = SocketState::IncomingAnnounced;
         address = part(fields, 5);
         break;
     case 7:
@@ -831,9 +831,9 @@ QString LogTranslator::acceptB(const QString &key)
     int n = 0;
     if (!socketOf(fields, &n))
         return QString();
-    if (m_state.connectionStates[n] != 5 || m_state.connectionAddresses[n].isEmpty())
+    if (m_state.connectionStates[n] != SocketState::IncomingAnnounced || m_state.connectionAddresses[n].isEmpty())
         return QString();
-    m_state.connectionStates[n] = 3;
+    m_state.connectionStates[n] = SocketState::RemoteHostConnected;
     return message(QStringLiteral("REMOTE HOST CONNECTED"), {QString::number(n), m_state.connectionAddresses[n]});
 }
 
@@ -841,9 +841,9 @@ QString LogTranslator::acceptB(const QString &key)
 QString LogTranslator::hostClosed(int n)
 {
     QString closed;
-    if (m_state.connectionStates[n] != 0 && !m_state.connectionAddresses[n].isEmpty())
+    if (m_state.connectionStates[n] != SocketState::None && !m_state.connectionAddresses[n].isEmpty())
         closed = message(QStringLiteral("HOST CLOSED"), {QString::number(n), m_state.connectionAddresses[n]});
-    m_state.connectionStates[n] = 0;
+    m_state.connectionStates[n] = SocketState::None;
     m_state.connectionAddresses[n].clear();
     return closed;
 }
@@ -874,9 +874,9 @@ QString LogTranslator::hangUpB(QString key)
 QString LogTranslator::serverAbortedB()
 {
     for (int n = 0; n < ModemLogState::socketCount; ++n) {
-        const int socketState = m_state.connectionStates[n];
-        if (socketState == 3 || socketState == 4 || socketState == 5) {
-            m_state.connectionStates[n] = 0;
+        const SocketState socketState = m_state.connectionStates[n];
+        if (socketState == SocketState::RemoteHostConnected || socketState == SocketState::Listening || socketState == SocketState::IncomingAnnounced) {
+            m_state.connectionStates[n] = SocketState::None;
             m_state.connectionAddresses[n].clear();
         }
     }
@@ -892,7 +892,7 @@ QString LogTranslator::connectOkB(const QString &key)
     if (!socketOf(parts, &n))
         return QString();
     const QString connected = connectedMessage(n);
-    m_state.connectionStates[n] = 2;
+    m_state.connectionStates[n] = SocketState::Connected;
     return connected;
 }
 
@@ -905,7 +905,7 @@ QString LogTranslator::closedB(const QString &key)
     if (!socketOf(parts, &n))
         return QString();
     const QString closed = closedMessage(n, m_state.connectionAddresses[n]);
-    m_state.connectionStates[n] = 0;
+    m_state.connectionStates[n] = SocketState::None;
     m_state.connectionAddresses[n].clear();
     return closed;
 }
@@ -928,7 +928,7 @@ QString LogTranslator::connectionStatusB(const QString &key)
             result = message(QStringLiteral("HOST CONNECTED"), {QString::number(n), address});
         address = lineAddress;
     }
-    m_state.connectionStates[n] = 2;
+    m_state.connectionStates[n] = SocketState::Connected;
     return result;
 }
 
@@ -952,7 +952,7 @@ QString LogTranslator::remoteIpB(QString key)
     if (!socketOf(parts, &n))
         return QString();
     m_state.connectionAddresses[n] = part(parts, 2);
-    m_state.connectionStates[n] = 3;
+    m_state.connectionStates[n] = SocketState::RemoteHostConnected;
     return message(QStringLiteral("REMOTE HOST CONNECTED"), {QString::number(n), part(parts, 2)});
 }
 

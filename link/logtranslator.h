@@ -6,6 +6,16 @@
 
 #include <functional>
 
+// The state of one of the modem's data sockets, as its lines have told it.
+enum class SocketState {
+    None = 0,
+    Opening = 1,
+    Connected = 2,
+    RemoteHostConnected = 3,
+    Listening = 4,
+    IncomingAnnounced = 5,
+};
+
 // What the modem's own lines have told about it: network registration, CSD
 // call, external power, active SIM, operator and its ten data sockets.
 struct ModemLogState
@@ -18,9 +28,7 @@ struct ModemLogState
     int currentSim = 0;
     QString operatorName;
     QString networkType;
-    // Socket states: 0 none, 1 opening, 2 connected, 3 remote host connected,
-    // 4 listening, 5 incoming announced.
-    int connectionStates[socketCount] = {};
+    SocketState connectionStates[socketCount] = {};
     QString connectionAddresses[socketCount];
     int operatorCode = 0;
     int lastCsqCode = 57;

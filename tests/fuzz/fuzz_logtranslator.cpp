@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         translator.lineTranslation(line, table);
         translator.statusDataProcessing(line);
         const ModemLogState &state = translator.state();
-        for (const int socketState : state.connectionStates) {
-            if (socketState < 0 || socketState > 5)
+        for (const SocketState socketState : state.connectionStates) {
+            if (int(socketState) < int(SocketState::None) || int(socketState) > int(SocketState::IncomingAnnounced))
                 abort();
         }
         if (state.currentSim < 0 || state.currentSim > 2 || state.csdModeOn < 0 || state.csdModeOn > 1)

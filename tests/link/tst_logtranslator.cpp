@@ -245,18 +245,18 @@ private slots:
         Probe probe(ModelOrvMi);
         LogTranslator &translator = probe.translator;
         translator.lineTranslation(QStringLiteral("at+cipopen=1,\"TCP\",\"10.0.0.5\",5009"), table);
-        QCOMPARE(translator.state().connectionStates[1], 1);
+        QCOMPARE(translator.state().connectionStates[1], SocketState::Opening);
         translator.lineTranslation(QStringLiteral("+CIPOPEN: 1,0"), table);
-        QCOMPARE(translator.state().connectionStates[1], 2);
+        QCOMPARE(translator.state().connectionStates[1], SocketState::Connected);
         QCOMPARE(translator.state().connectionAddresses[1], QStringLiteral("10.0.0.5:5009"));
         translator.lineTranslation(QStringLiteral("+CIPCLOSE: 1,0"), table);
-        QCOMPARE(translator.state().connectionStates[1], 0);
+        QCOMPARE(translator.state().connectionStates[1], SocketState::None);
         QVERIFY(translator.state().connectionAddresses[1].isEmpty());
 
         // Power loss and the program's connection clear every socket's state.
         translator.lineTranslation(QStringLiteral("+CLIENT: 4,0,10.0.0.7:40000"), table);
         translator.lineTranslation(QStringLiteral("TVL: Modem is connected"), table);
-        QCOMPARE(translator.state().connectionStates[4], 0);
+        QCOMPARE(translator.state().connectionStates[4], SocketState::None);
         QCOMPARE(translator.state().connectionAddresses[4], QStringLiteral("10.0.0.7"));
     }
 
@@ -293,7 +293,7 @@ private slots:
         Probe probe(model);
         QCOMPARE(probe.translator.lineTranslation(line, table), QString());
         for (int n = 0; n < ModemLogState::socketCount; ++n) {
-            QCOMPARE(probe.translator.state().connectionStates[n], 0);
+            QCOMPARE(probe.translator.state().connectionStates[n], SocketState::None);
             QVERIFY(probe.translator.state().connectionAddresses[n].isEmpty());
         }
     }
