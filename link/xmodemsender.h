@@ -52,6 +52,9 @@ public:
         NoStart = -2,       // no "C" or NAK after ten tries, or the port went
         BlockRefused = -4,  // a block not acknowledged after ten tries, or the port went
         EndRefused = -5,    // EOT not acknowledged (also: no echo of the loader command)
+        // Not a result of send() itself: the modem's word after a complete
+        // transfer was ERROR (collectAnswer), which the upload counts as failed.
+        AnswerRefused = -6,
     };
 
     static constexpr int tries = 10;

@@ -108,9 +108,9 @@ void MainWindow::reportSoftwareUpdate(bool succeeded, const QString &logLine)
         disconnectCheckTimer->start(disconnectCheckMs);
     printToLog(tr("TVL: ") + logLine);
     if (succeeded)
-        dialogWindow->showDialog(1, tr("Software update"), tr("Software were successfully written"));
+        dialogWindow->showDialog(MessageKind::Success, tr("Software update"), tr("Software were successfully written"));
     else
-        dialogWindow->showDialog(0, tr("Software update"), tr("Error writing software"));
+        dialogWindow->showDialog(MessageKind::Error, tr("Software update"), tr("Error writing software"));
     translucentWindow->hide();
     if (succeeded) {
         // The modem restarts into its new software: the search resumes once
@@ -147,7 +147,7 @@ void MainWindow::openFirmwareFile()
     if (path.isEmpty())
         return;
     if (!isRegularFileOrMissing(path)) {
-        showMessage(10, tr("Open software file"), notRegularFileMessage(shownFileName(path), fileKind(path)));
+        showMessage(MessageKind::ExtendedInfo, tr("Open software file"), notRegularFileMessage(shownFileName(path), fileKind(path)));
         return;
     }
     softwareFilePath = path;
@@ -173,7 +173,7 @@ bool MainWindow::readConversionMask(quint32 *mask)
 }
 
 // Nothing was sent: the modem goes on as before.
-void MainWindow::abandonUploadBeforeSending(int kind, const QString &text)
+void MainWindow::abandonUploadBeforeSending(MessageKind kind, const QString &text)
 {
     waitWindow->close();
     dialogWindow->showDialog(kind, tr("Software update"), text);
@@ -232,11 +232,11 @@ void MainWindow::updateDeviceSoftware(const QString &fileName)
     if (FirmwareImage::needsConversion(image, modelCode, ui->lineEdit_soft_version->text())) {
         quint32 mask = 0;
         if (!readConversionMask(&mask)) {
-            abandonUploadBeforeSending(0, tr("Error writing software"));
+            abandonUploadBeforeSending(MessageKind::Error, tr("Error writing software"));
             return;
         }
         if (readSettingsFromModem() != 0) {
-            abandonUploadBeforeSending(5, tr("Error reading settings\nNo answer from device"));
+            abandonUploadBeforeSending(MessageKind::Warning, tr("Error reading settings\nNo answer from device"));
             return;
         }
         update1xTo2x = true;
@@ -255,7 +255,7 @@ void MainWindow::updateDeviceSoftware(const QString &fileName)
         const AtAnswer answer = xmodemSender().collectAnswer(xmodemTiming.finalAnswerMs);
         qCDebug(logInfo) << "Device answer(upload software):" << answer.text();
         if (answer.outcome() == AtAnswer::Outcome::Error)
-            result = -6;
+            result = XmodemSender::AnswerRefused;
     }
     if (result <= 0) {
         endUploadWithFailure(result);
