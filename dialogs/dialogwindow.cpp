@@ -38,7 +38,7 @@ DialogWindow::~DialogWindow()
     delete ui;
 }
 
-bool DialogWindow::showDialog(int kind, const QString &title, const QString &text)
+bool DialogWindow::showDialog(MessageKind kind, const QString &title, const QString &text)
 {
     QEventLoop loop;
     Message message{kind, title, text, &loop, false};
@@ -64,46 +64,46 @@ void DialogWindow::present(const Message &message)
     QPoint normalPlace(365, 260);
     QPoint reducedPlace(355, 180);
     switch (kind) {
-    case 0:
+    case MessageKind::Error:
         ui->stackedWidget_pictures->setCurrentIndex(1);
         ui->label_info_header_text->setText(tr("Error"));
         ui->label_info_text->setText(text);
         break;
-    case 1:
-    case 5:
-        ui->stackedWidget_pictures->setCurrentIndex(kind == 1 ? 0 : 1);
+    case MessageKind::Success:
+    case MessageKind::Warning:
+        ui->stackedWidget_pictures->setCurrentIndex(kind == MessageKind::Success ? 0 : 1);
         ui->label_info_header_text->setText(title);
         ui->label_info_text->setText(text);
         break;
-    case 2:
-    case 3:
+    case MessageKind::Question:
+    case MessageKind::DeleteQuestion:
         ui->stackedWidget_dialog_mode->setCurrentIndex(1);
-        ui->stackedWidget_pictures_2->setCurrentIndex(kind == 2 ? 1 : 0);
+        ui->stackedWidget_pictures_2->setCurrentIndex(kind == MessageKind::Question ? 1 : 0);
         ui->label_dialog_header_text->setText(title);
         ui->label_question_text->setText(text);
         break;
-    case 4:
+    case MessageKind::PassQuestion:
         ui->stackedWidget_dialog_mode->setCurrentIndex(2);
         ui->label_dialog_2_header_text->setText(title);
         ui->label_question_2_text->setText(text);
         break;
-    case 6:
-    case 7:
+    case MessageKind::NotSupported:
+    case MessageKind::NotSupportedUpdate:
         ui->stackedWidget_dialog_mode->setCurrentIndex(4);
-        ui->stackedWidget_not_supported_version_buttons->setCurrentIndex(kind == 6 ? 0 : 1);
+        ui->stackedWidget_not_supported_version_buttons->setCurrentIndex(kind == MessageKind::NotSupported ? 0 : 1);
         ui->label_not_supported_header_text->setText(title);
         ui->label_not_supported_text->setText(text);
         setFixedSize(notSupportedSize);
         normalPlace = QPoint(365, 210);
         reducedPlace = QPoint(355, 110);
         break;
-    case 8:
+    case MessageKind::ConverterOffer:
         ui->stackedWidget_dialog_mode->setCurrentIndex(3);
         setFixedSize(converterSize);
         normalPlace = QPoint(365, 155);
         reducedPlace = QPoint(355, 60);
         break;
-    case 9:
+    case MessageKind::ConverterModeOn:
         if (title == QLatin1String("visible")) {
             ui->label_interface_converter_failed_to_connect_device->show();
             failedToConnectTimer.start();
@@ -117,14 +117,14 @@ void DialogWindow::present(const Message &message)
         normalPlace = QPoint(365, 155);
         reducedPlace = QPoint(355, 60);
         break;
-    case 10:
+    case MessageKind::ExtendedInfo:
         ui->stackedWidget_dialog_mode->setCurrentIndex(6);
         ui->stackedWidget_info_ext_pictures->setCurrentIndex(1);
         ui->label_info_ext_header_text->setText(title);
         ui->label_info_ext_text->setText(text);
         setFixedSize(extendedSize);
         break;
-    case 11:
+    case MessageKind::WidePassQuestion:
         ui->stackedWidget_dialog_mode->setCurrentIndex(7);
         ui->label_dialog_3_header_text->setText(title);
         ui->label_question_3_text->setText(text);
@@ -169,15 +169,15 @@ void DialogWindow::retranslate()
         present(*openMessages.last());
 }
 
-bool DialogWindow::keysOnlyAnswerButtons(int kind)
+bool DialogWindow::keysOnlyAnswerButtons(MessageKind kind)
 {
     switch (kind) {
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 11:
+    case MessageKind::Question:
+    case MessageKind::DeleteQuestion:
+    case MessageKind::PassQuestion:
+    case MessageKind::ConverterOffer:
+    case MessageKind::ConverterModeOn:
+    case MessageKind::WidePassQuestion:
         return true;
     default:
         return false;

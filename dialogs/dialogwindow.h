@@ -12,16 +12,24 @@ namespace Ui {
 class DialogWindow;
 }
 
-// The program's one message and question box. Kinds:
-//   0 error ("Error" title whatever is passed), 1 success, 5 warning:   OK, cross
-//   2 question, 3 question about deleting:                             YES, NO, cross
-//   4, 11 question with the choice to pass:                            YES, PASS
-//   6 not supported:                                                   OK, cross
-//   7 not supported, update offered:                                   UPDATE, cross
-//   8 offer of the interface-converter mode:                           ACTIVATE, CANCEL, cross
-//   9 interface-converter mode is on (title "visible": failure note;
-//     text: the port name):                                            FIND DEVICE
-//   10 extended info:                                                  OK, cross
+// The kinds of message, with the buttons each shows. The numbers are the
+// kinds' fixed values.
+enum class MessageKind {
+    Error = 0,                // "Error" as the title whatever is passed: OK, cross
+    Success = 1,              // OK, cross
+    Question = 2,             // YES, NO, cross
+    DeleteQuestion = 3,       // YES, NO, cross
+    PassQuestion = 4,         // YES, PASS
+    Warning = 5,              // OK, cross
+    NotSupported = 6,         // OK, cross
+    NotSupportedUpdate = 7,   // not supported, update offered: UPDATE, cross
+    ConverterOffer = 8,       // offer of the interface-converter mode: ACTIVATE, CANCEL, cross
+    ConverterModeOn = 9,      // the mode is on (title "visible": failure note; text: the port name): FIND DEVICE
+    ExtendedInfo = 10,        // OK, cross
+    WidePassQuestion = 11,    // the question with the choice to pass on the wider page: YES, PASS
+};
+
+// The program's one message and question box; see MessageKind.
 // Only YES, UPDATE, ACTIVATE and FIND DEVICE answer true.
 //
 // It is a frameless child of the main window, placed by the window layout at
@@ -39,7 +47,7 @@ public:
     // another is still up takes its place until it is answered, then the
     // earlier message returns to the screen: each call gets the answer to its
     // own message. `answer` is set to the returned value as well.
-    bool showDialog(int kind, const QString &title, const QString &text);
+    bool showDialog(MessageKind kind, const QString &title, const QString &text);
     void retranslate();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,7 +83,7 @@ private slots:
 private:
     struct Message
     {
-        int kind;
+        MessageKind kind;
         QString title;
         QString text;
         QEventLoop *loop;
@@ -84,10 +92,10 @@ private:
 
     void present(const Message &message);
     void finishMessage(bool answerGiven);
-    static bool keysOnlyAnswerButtons(int kind);
+    static bool keysOnlyAnswerButtons(MessageKind kind);
 
     Ui::DialogWindow *ui;
-    int kind = 0;
+    MessageKind kind = MessageKind::Error;
     const QSize infoSize{311, 275};
     const QSize notSupportedSize{311, 405};
     const QSize converterSize{389, 520};

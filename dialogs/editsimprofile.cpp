@@ -10,8 +10,6 @@
 
 namespace {
 
-enum MessageKind { ErrorMessage = 0, InformationMessage = 1, QuestionMessage = 2, DeletionQuestion = 3 };
-
 enum FieldError {
     NoOperator = 1,
     NoApn = 2,
@@ -92,7 +90,7 @@ DialogWindow *EditSimProfile::messageBox() const
     return dialogWindow;
 }
 
-bool EditSimProfile::showMessage(int kind, const QString &title, const QString &text)
+bool EditSimProfile::showMessage(MessageKind kind, const QString &title, const QString &text)
 {
     hide();
     const bool answer = messageBox()->showDialog(kind, title, text);
@@ -156,9 +154,9 @@ bool EditSimProfile::validateFields()
     if (errors == 0)
         return true;
     if (errors & (NoOperator | NoApn))
-        showMessage(ErrorMessage, QString(), tr("Fill in the fields:\nOperator and APN."));
+        showMessage(MessageKind::Error, QString(), tr("Fill in the fields:\nOperator and APN."));
     else
-        showMessage(ErrorMessage, QString(), tr("Data entry error"));
+        showMessage(MessageKind::Error, QString(), tr("Data entry error"));
     QLineEdit *field = apnField();
     if (errors == BadOperator)
         field = mode == QLatin1String("save") ? ui->lineEdit_operator_add_2 : ui->lineEdit_operator_add;
@@ -201,7 +199,7 @@ void EditSimProfile::showAddPage()
 void EditSimProfile::offerAddOperator(const QString &password, const QString &user, const QString &apn)
 {
     ui->stackedWidget->setCurrentIndex(0);
-    if (!showMessage(QuestionMessage, tr("Add new operator"), tr("Do you want to add\nnew operator?")))
+    if (!showMessage(MessageKind::Question, tr("Add new operator"), tr("Do you want to add\nnew operator?")))
         return;
     clearAddFields();
     ui->lineEdit_user_add->setText(user);
@@ -236,11 +234,11 @@ void EditSimProfile::on_toolButton_operator_add_clicked()
         return;
     const OperatorProfile profile = shownProfile();
     if (!OperatorProfiles::appendProfile(configFilePath(QStringLiteral("opr.ini")), profile)) {
-        showMessage(ErrorMessage, QString(), tr("WARNING:\nError enter data"));
+        showMessage(MessageKind::Error, QString(), tr("WARNING:\nError enter data"));
         return;
     }
     operatorsChanged = true;
-    showMessage(InformationMessage, tr("Add operator"), tr("The operator has been\nadded"));
+    showMessage(MessageKind::Success, tr("Add operator"), tr("The operator has been\nadded"));
     addCancelled = false;
     clearAddFields();
     closeRequested = true;
@@ -262,7 +260,7 @@ void EditSimProfile::on_toolButton_operator_save_clicked()
 
 void EditSimProfile::on_toolButton_operator_delete_clicked()
 {
-    if (showMessage(DeletionQuestion, tr("Delete operator"), tr("Do you want to delete\nthis operator?"))
+    if (showMessage(MessageKind::DeleteQuestion, tr("Delete operator"), tr("Do you want to delete\nthis operator?"))
         && editIndex > 0 && editIndex < loadedCount && loadedCount <= operators.size()) {
         for (int i = editIndex + 1; i < loadedCount; ++i)
             operators[i - 1] = operators.at(i);
@@ -278,14 +276,14 @@ void EditSimProfile::rewriteOperatorsFile()
 {
     const QVector<OperatorProfile> profiles = operators.mid(1, loadedCount - 1);
     if (!OperatorProfiles::rewriteProfiles(configFilePath(QStringLiteral("opr.ini")), profiles)) {
-        showMessage(ErrorMessage, QString(), tr("WARNING:\nError enter data"));
+        showMessage(MessageKind::Error, QString(), tr("WARNING:\nError enter data"));
         return;
     }
     operatorsChanged = true;
     if (mode == QLatin1String("delete"))
-        showMessage(InformationMessage, tr("Delete operator"), tr("The operator has been\ndeleted"));
+        showMessage(MessageKind::Success, tr("Delete operator"), tr("The operator has been\ndeleted"));
     else if (mode == QLatin1String("save"))
-        showMessage(InformationMessage, tr("Edit operator"), tr("The operator has been\nchanged"));
+        showMessage(MessageKind::Success, tr("Edit operator"), tr("The operator has been\nchanged"));
     clearAddFields();
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class DialogWindow;
+enum class MessageKind;
 class QCursor;
 class QKeyEvent;
 class QLineEdit;
@@ -89,7 +90,7 @@ private slots:
     void on_toolButton_close_window_2_clicked();
 
 private:
-    bool showMessage(int kind, const QString &title, const QString &text);
+    bool showMessage(MessageKind kind, const QString &title, const QString &text);
     bool validateFields();
     void updateSaveButton();
     void rewriteOperatorsFile();

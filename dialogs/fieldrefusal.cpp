@@ -39,7 +39,7 @@ void FieldRefusal::tell(const QString &message)
     // The message is a dialog of the main window: this one steps aside while
     // it is up and comes back as it was.
     m_dialog->hide();
-    m_messages->showDialog(0, QString(), message);
+    m_messages->showDialog(MessageKind::Error, QString(), message);
     m_dialog->show();
 }
 

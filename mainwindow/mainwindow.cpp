@@ -336,7 +336,7 @@ void MainWindow::connectWorker()
     connect(this, &MainWindow::workerWriteProcess, worker, &WorkerThread::writeSettings, Qt::DirectConnection);
 }
 
-bool MainWindow::showMessage(int kind, const QString &title, const QString &text)
+bool MainWindow::showMessage(MessageKind kind, const QString &title, const QString &text)
 {
     translucentWindow->showOverlay();
     const bool answer = dialogWindow->showDialog(kind, title, text);
@@ -347,7 +347,7 @@ bool MainWindow::showMessage(int kind, const QString &title, const QString &text
 void MainWindow::showOperationResult(const QString &title, const QString &text, bool succeeded)
 {
     waitWindow->close();
-    dialogWindow->showDialog(succeeded ? 1 : 0, title, text);
+    dialogWindow->showDialog(succeeded ? MessageKind::Success : MessageKind::Error, title, text);
     translucentWindow->hide();
 }
 

@@ -55,6 +55,7 @@ class Downloader;
 class AddEventButton;
 class ClientSettings;
 class DialogWindow;
+enum class MessageKind;
 class EditSimProfile;
 class EventSchedule;
 class ServerAccessSettings;
@@ -800,7 +801,7 @@ public:
     bool isFirmwareFileDownloaded(const QString &id);
     QString firmwareFilePath(const QString &id);
     // True when the user pressed the notice's update button.
-    bool showWarning(const QString &text, int kind);
+    bool showWarning(const QString &text, MessageKind kind);
 
     // The firmware upload (mainwindow_firmware.cpp).
     void openFirmwareFile();
@@ -878,7 +879,7 @@ public:
 
     // Common windows (mainwindow.cpp): the overlay under a message, and the end
     // of a long operation (wait window closed, result shown, overlay hidden).
-    bool showMessage(int kind, const QString &title, const QString &text);
+    bool showMessage(MessageKind kind, const QString &title, const QString &text);
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public:
@@ -1041,7 +1042,7 @@ public:
     bool handlingCommandResult = false;
     bool processingEvents = false;
     float readProgressStep = 100.0f;
-    int (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
+    SocketState (&connectionStates)[ModemLogState::socketCount] = logTranslator.state().connectionStates;
     QString (&connectionAddresses)[ModemLogState::socketCount] = logTranslator.state().connectionAddresses;
     int &currentSim = logTranslator.state().currentSim;
     QComboBox *eventTypeCombos[32] = {};
@@ -1110,7 +1111,7 @@ private:
     void connectWorker();
     // The sender on the main window's port; acknowledged hears of every block.
     XmodemSender xmodemSender(std::function<void(int sent)> acknowledged = [](int) {});
-    void abandonUploadBeforeSending(int kind, const QString &text);
+    void abandonUploadBeforeSending(MessageKind kind, const QString &text);
     void endUploadWithFailure(int status);
     bool readConversionMask(quint32 *mask);
     bool swapInUpdater();

@@ -156,7 +156,7 @@ bool MainWindow::pwd_format_check()
         if (!password.sent || !isTooShort(password.field))
             continue;
         translucentWindow->showOverlay();
-        dialogWindow->showDialog(0, tr("Warning"), tr(password.text));
+        dialogWindow->showDialog(MessageKind::Error, tr("Warning"), tr(password.text));
         password.page->click();
         password.field->setFocus(Qt::OtherFocusReason);
         translucentWindow->hide();

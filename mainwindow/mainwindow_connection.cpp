@@ -423,7 +423,7 @@ bool MainWindow::runPasswordDialogLoop()
             return giveUp();
         disconnectCheckTimer->start(1000);
         translucentWindow->showOverlay();
-        dialogWindow->showDialog(0, QStringLiteral("error"), tr("WARNING:\nWrong service mode password"));
+        dialogWindow->showDialog(MessageKind::Error, QStringLiteral("error"), tr("WARNING:\nWrong service mode password"));
         translucentWindow->hide();
         disconnectCheckTimer->stop();
         if (abortOperation || !connected)

@@ -9,6 +9,7 @@
 
 #include "mainwindow/stylesheets.h"
 
+#include "dialogs/dialogwindow.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
@@ -483,7 +484,7 @@ bool MainWindow::compare_event_timers()
 
 bool MainWindow::checkIfSleep_mode_eventIsEnabled()
 {
-    return showMessage(11, tr("Warning"), tr("Sleep mode settings unpaired.\nGo to event settings?"));
+    return showMessage(MessageKind::WidePassQuestion, tr("Warning"), tr("Sleep mode settings unpaired.\nGo to event settings?"));
 }
 
 // An event can set only a GPIO that is an output; the choice stays, the user
@@ -503,17 +504,17 @@ void MainWindow::checkEventGpioDirection(QComboBox *gpioAction)
 
 void MainWindow::showEventGpioWarning(const QString &gpio)
 {
-    showMessage(5, tr("Warning"), tr("To make the event work,\nconfigure %1 to out.").arg(gpio));
+    showMessage(MessageKind::Warning, tr("Warning"), tr("To make the event work,\nconfigure %1 to out.").arg(gpio));
 }
 
 void MainWindow::showEqualEventTimesWarning()
 {
-    showMessage(5, tr("Warning"), tr("Equal time for opposing events.\nConfigure the correct time."));
+    showMessage(MessageKind::Warning, tr("Warning"), tr("Equal time for opposing events.\nConfigure the correct time."));
 }
 
 void MainWindow::showWakeupMissingWarning()
 {
-    showMessage(5, tr("Warning"), tr("You need to configure\nwakeup."));
+    showMessage(MessageKind::Warning, tr("Warning"), tr("You need to configure\nwakeup."));
 }
 
 // While any event in use switches SIMs, the SIM page's own switching is off.

@@ -322,7 +322,7 @@ bool MainWindow::startPortTrafficRecording()
     sessionLogFile = new QFile(path, this);
     if (!sessionLogFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         logFileOpenError(*sessionLogFile);
-        showMessage(0, tr("Select log file"), tr("The file cannot be opened for writing.\nChoose another file."));
+        showMessage(MessageKind::Error, tr("Select log file"), tr("The file cannot be opened for writing.\nChoose another file."));
         return false;
     }
     sessionLogStream.setDevice(sessionLogFile);
@@ -381,7 +381,7 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     modemLogFile = new QFile(path, this);
     if (!modemLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         logFileOpenError(*modemLogFile);
-        showMessage(0, tr("Reading logs"), tr("The file cannot be opened for writing.\nChoose another file."));
+        showMessage(MessageKind::Error, tr("Reading logs"), tr("The file cannot be opened for writing.\nChoose another file."));
         giveUp();
         return;
     }

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/dialogwindow.h"
 #include "mainwindow/stylesheets.h"
 
 #include <QKeyEvent>
@@ -166,7 +167,7 @@ void MainWindow::on_pushButton_search_clicked()
 
 void MainWindow::showStringNotFound()
 {
-    showMessage(5, tr("Search"), tr("String not found"));
+    showMessage(MessageKind::Warning, tr("Search"), tr("String not found"));
 }
 
 void MainWindow::showHideScrollDownLogsButton(int value)

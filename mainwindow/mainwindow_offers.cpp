@@ -58,20 +58,20 @@ bool MainWindow::isModemSoftwareSupported(const QString &version)
         const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
                                 "modem software or use the\nappropriate version\nof Tarvelo");
         if (isSoftwareUpdateAvailable(version)) {
-            if (showWarning(text, 7) && !abortOperation)
+            if (showWarning(text, MessageKind::NotSupportedUpdate) && !abortOperation)
                 startDownloadedSoftwareUpdate();
         } else {
-            showWarning(text, 6);
+            showWarning(text, MessageKind::NotSupported);
         }
     } else {
         const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
         if (readFlag(updateIni, readyToUpdateKey)) {
             // The new program is waiting: the confirmation goes to the updater
             // and this program ends.
-            if (showWarning(text, 7) && !abortOperation)
+            if (showWarning(text, MessageKind::NotSupportedUpdate) && !abortOperation)
                 confirmProgramUpdate();
         } else {
-            showWarning(text, 6);
+            showWarning(text, MessageKind::NotSupported);
         }
     }
     currentOperation = NoOperation;
@@ -80,7 +80,7 @@ bool MainWindow::isModemSoftwareSupported(const QString &version)
     return false;
 }
 
-bool MainWindow::showWarning(const QString &text, int kind)
+bool MainWindow::showWarning(const QString &text, MessageKind kind)
 {
     if (translucentWindow->isVisible() || fileDialogOpen)
         return false;
@@ -161,7 +161,7 @@ void MainWindow::offerSoftwareUpdate()
         return;
     connectionStateChanged = false;
     translucentWindow->showOverlay();
-    const bool accepted = dialogWindow->showDialog(2, tr("Update software"),
+    const bool accepted = dialogWindow->showDialog(MessageKind::Question, tr("Update software"),
                                                    tr("A new version of the software\nwas found. Do you want to update?"));
     translucentWindow->hide();
     if (!accepted) {

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/dialogwindow.h"
 #include "mainwindow/stylesheets.h"
 
 #include <QAbstractButton>
@@ -148,7 +149,7 @@ bool MainWindow::hasDuplicatePhoneNumbers()
     }
     if (!marked)
         return false;
-    showMessage(0, QString(), tr("Two or more identical\nphone numbers are entered"));
+    showMessage(MessageKind::Error, QString(), tr("Two or more identical\nphone numbers are entered"));
     ui->pushButton_settings_phone_no->click();
     return true;
 }

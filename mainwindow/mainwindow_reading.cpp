@@ -419,13 +419,13 @@ void MainWindow::on_pushButton_default_settings_clicked()
     // A file that would not load is not offered: the user learns why.
     const SettingsFile defaults = SettingsFile::read(path);
     if (!defaults.isValid()) {
-        showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
+        showMessage(MessageKind::ExtendedInfo, tr("Default settings"), settingsFileProblem(path, defaults));
         currentOperation = NoOperation;
         return;
     }
 
     translucentWindow->showOverlay();
-    if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
+    if (!dialogWindow->showDialog(MessageKind::Question, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
         translucentWindow->hide();
         currentOperation = NoOperation;
         return;
@@ -436,9 +436,9 @@ void MainWindow::on_pushButton_default_settings_clicked()
     QString problem;
     if (loadSettingsFile(path, true, &problem)) {
         resetSimPinFields();
-        dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
+        dialogWindow->showDialog(MessageKind::Success, tr("Default settings"), tr("The default settings are set"));
     } else {
-        dialogWindow->showDialog(10, tr("Default settings"), problem);
+        dialogWindow->showDialog(MessageKind::ExtendedInfo, tr("Default settings"), problem);
     }
     translucentWindow->hide();
     resetClientSwitches();

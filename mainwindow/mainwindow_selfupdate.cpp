@@ -151,7 +151,7 @@ bool MainWindow::confirmProgramUpdate()
     // The updater replaces this program only once it finds the confirmation:
     // without it, ending now would leave the user with no program running.
     if (!writeValues(updateIni, {{QLatin1String(confirmUpdatingKey), true}})) {
-        showMessage(5, tr("Warning"), tr("The update cannot be started:\nupdate.ini was not written"));
+        showMessage(MessageKind::Warning, tr("Warning"), tr("The update cannot be started:\nupdate.ini was not written"));
         return false;
     }
     programUpdateConfirmed = true;

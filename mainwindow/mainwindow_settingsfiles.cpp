@@ -325,7 +325,7 @@ bool MainWindow::saveSettingsToFile()
     QString error;
     if (writeSettingsFile(path, &error))
         return true;
-    showMessage(10, tr("Save settings"), tr("The settings were not saved to\n%1:\n%2").arg(shownFileName(path), error));
+    showMessage(MessageKind::ExtendedInfo, tr("Save settings"), tr("The settings were not saved to\n%1:\n%2").arg(shownFileName(path), error));
     return false;
 }
 
@@ -342,11 +342,11 @@ bool MainWindow::openSettingsFile()
     storeSettingsFilePath(path);
     QString problem;
     if (!loadSettingsFile(path, false, &problem)) {
-        showMessage(10, tr("Open settings"), problem);
+        showMessage(MessageKind::ExtendedInfo, tr("Open settings"), problem);
         return false;
     }
     if (settingsFile.readAsEarlierProgram())
-        showMessage(10, tr("Open settings"),
+        showMessage(MessageKind::ExtendedInfo, tr("Open settings"),
                     tr("The file\n%1\nwas written by the earlier program\nand was read in its code page")
                             .arg(shownFileName(path)));
     return true;

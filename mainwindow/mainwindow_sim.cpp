@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/dialogwindow.h"
 #include "dialogs/operatorprofiles.h"
 #include "dialogs/settingsdialogs.h"
 #include "dialogs/translucentwindow.h"
@@ -198,7 +199,7 @@ bool MainWindow::isOperatorProfileSet()
 {
     if (ui->comboBox_operator_sim1->currentIndex() > 0 || ui->comboBox_operator_sim2->currentIndex() > 0)
         return true;
-    if (!showMessage(4, tr("Warning"), tr("The operator profile is not configured.\nGo to operator selection?")))
+    if (!showMessage(MessageKind::PassQuestion, tr("Warning"), tr("The operator profile is not configured.\nGo to operator selection?")))
         return true;
     ui->pushButton_settings_sim->click();
     return false;
@@ -216,7 +217,7 @@ bool MainWindow::isSimPinValid()
     }
     if (valid)
         return true;
-    showMessage(0, QString(), tr("PIN must be at least\n4 characters"));
+    showMessage(MessageKind::Error, QString(), tr("PIN must be at least\n4 characters"));
     ui->pushButton_settings_sim->click();
     return false;
 }

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialogs/dialogwindow.h"
 #include "mainwindow/passwordlineedit.h"
 
 #include <QLabel>
@@ -71,7 +72,7 @@ bool MainWindow::armCounterReset(bool &request)
     if (!connected)
         return false;
     request = true;
-    showMessage(5, tr("Counter reset"), tr("Counter will be reset after writing\nthe settings to modem"));
+    showMessage(MessageKind::Warning, tr("Counter reset"), tr("Counter will be reset after writing\nthe settings to modem"));
     checkChangedSet();
     return true;
 }

@@ -155,17 +155,17 @@ void MainWindow::on_pushButton_read_settings_clicked()
     // Without its snapshot the read is of no use to the change check and the
     // writer: it failed, whatever the modem answered.
     if (result == 0 && !snapshotTaken)
-        dialogWindow->showDialog(5, tr("Reading settings"),
+        dialogWindow->showDialog(MessageKind::Warning, tr("Reading settings"),
                                  tr("Error reading settings\nThe settings cannot be stored:\nset_file.ini was not written"));
     else if (result == 0 && readErrorCount > 0)
-        dialogWindow->showDialog(10, tr("Reading settings"),
+        dialogWindow->showDialog(MessageKind::ExtendedInfo, tr("Reading settings"),
                                  tr("Settings are read with errors\n(number of errors: %1).\nError information is in "
                                     "the\nLOG section.")
                                          .arg(readErrorCount));
     else if (result == 0)
-        dialogWindow->showDialog(1, tr("Reading settings"), tr("Settings were successfully read"));
+        dialogWindow->showDialog(MessageKind::Success, tr("Reading settings"), tr("Settings were successfully read"));
     else
-        dialogWindow->showDialog(5, tr("Reading settings"), tr("Error reading settings\nNo answer from device"));
+        dialogWindow->showDialog(MessageKind::Warning, tr("Reading settings"), tr("Error reading settings\nNo answer from device"));
     translucentWindow->hide();
     disconnectCheckTimer->stop();
 
@@ -262,7 +262,7 @@ void MainWindow::on_pushButton_save_settings_clicked()
         csqTimer->start(csqPollMs);
     statusTimer->start(statusPollMs);
     if (saved)
-        showMessage(1, tr("Save settings"), tr("Settings were successfully saved"));
+        showMessage(MessageKind::Success, tr("Save settings"), tr("Settings were successfully saved"));
     currentOperation = NoOperation;
 }
 
@@ -286,9 +286,9 @@ void MainWindow::on_pushButton_open_settings_clicked()
     if (loaded) {
         // An older file has been loaded all the same; the user is warned.
         if (settingsApiSupported)
-            showMessage(1, tr("Open settings"), tr("The configuration file is successfully\nloaded into the program"));
+            showMessage(MessageKind::Success, tr("Open settings"), tr("The configuration file is successfully\nloaded into the program"));
         else
-            showMessage(5, tr("Warning"), tr("Unsupported version of the set\nfile. Errors may occurred"));
+            showMessage(MessageKind::Warning, tr("Warning"), tr("Unsupported version of the set\nfile. Errors may occurred"));
         QCoreApplication::processEvents();
         updateAddEventButton();
     }
@@ -456,12 +456,12 @@ QString MainWindow::getSaveFilePath(const QString &caption, const QString &dir, 
         const QString path = QFileDialog::getSaveFileName(this, caption, dir, filter);
         fileDialogOpen = false;
         if (!path.isEmpty() && !isRegularFileOrMissing(path)) {
-            showMessage(10, caption, notRegularFileMessage(shownFileName(path), fileKind(path)));
+            showMessage(MessageKind::ExtendedInfo, caption, notRegularFileMessage(shownFileName(path), fileKind(path)));
             return QString();
         }
         if (path.isEmpty() || !isSystemFolder(folderOfPath(path)))
             return path;
-        if (!showMessage(11, tr("Warning"), tr("You save the file to\nthe system directory.\nChange file path?")))
+        if (!showMessage(MessageKind::WidePassQuestion, tr("Warning"), tr("You save the file to\nthe system directory.\nChange file path?")))
             return path;
     }
 }

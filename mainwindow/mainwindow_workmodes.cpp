@@ -21,11 +21,6 @@ const int csqPollMs = 5000;
 const int statusPollMs = 5000;
 const int clockTickMs = 60000;
 
-// Message kinds of the converter exchange (DialogWindow).
-const int converterQuestion = 8;
-const int converterModeNotice = 9;
-const int warningMessage = 5;
-
 } // namespace
 
 void MainWindow::on_lineEdit_wdt_interval_valueChanged(int)
@@ -86,7 +81,7 @@ void MainWindow::startSessionTimers()
 void MainWindow::on_pushButton_activate_interface_converter_clicked()
 {
     translucentWindow->showOverlay();
-    if (!dialogWindow->showDialog(converterQuestion, QString(), QString())) {
+    if (!dialogWindow->showDialog(MessageKind::ConverterOffer, QString(), QString())) {
         translucentWindow->hide();
         return;
     }
@@ -106,7 +101,7 @@ void MainWindow::on_pushButton_activate_interface_converter_clicked()
         updateCheckTimer->start(refusedUpdateCheckMs);
         attachPortReader();
         qCDebug(logWarning) << "Error switching mode. Device answer:" << answer;
-        dialogWindow->showDialog(warningMessage, tr("Warning"), tr("Error switching mode"));
+        dialogWindow->showDialog(MessageKind::Warning, tr("Warning"), tr("Error switching mode"));
         translucentWindow->hide();
         if (ui->pushButton_enable_csq_plot->isChecked())
             csqTimer->start(csqPollMs);
@@ -123,7 +118,7 @@ void MainWindow::waitForPowerCycledModem()
     closePort();
     QString failureNotice = QStringLiteral("invisible");
     for (;;) {
-        if (!dialogWindow->showDialog(converterModeNotice, failureNotice, portName)) {
+        if (!dialogWindow->showDialog(MessageKind::ConverterModeOn, failureNotice, portName)) {
             // Closed without the find-device button: the search takes over.
             break;
         }

@@ -206,9 +206,9 @@ MainWindow::PortReturn MainWindow::reportWriteResult(int code)
             abortOperation = true;
         }
         if (writeErrorCount <= 0) {
-            dialogWindow->showDialog(1, tr("Writing settings"), tr("Settings were successfully written"));
+            dialogWindow->showDialog(MessageKind::Success, tr("Writing settings"), tr("Settings were successfully written"));
         } else {
-            dialogWindow->showDialog(10, tr("Writing settings"),
+            dialogWindow->showDialog(MessageKind::ExtendedInfo, tr("Writing settings"),
                                      tr("Settings are written with errors\n(number of errors: %1).\nError "
                                         "information is in the\nLOG section.")
                                              .arg(writeErrorCount));
@@ -217,7 +217,7 @@ MainWindow::PortReturn MainWindow::reportWriteResult(int code)
         disconnectCheckTimer->stop();
         portReturn.reopen = !abortOperation;
     } else if (code == 1) {
-        dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
+        dialogWindow->showDialog(MessageKind::Warning, tr("Writing settings"), writeFailureText());
     } else {
         portReturn.reopen = true;
     }

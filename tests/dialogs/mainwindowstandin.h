@@ -84,7 +84,8 @@ T *child(QWidget *parent, const char *name)
 
 // Shows a message, runs whileShown once it is on screen and returns what
 // showDialog returned. A message left open is closed after a while so that a
-// failing check cannot hang the test.
+// failing check cannot hang the test. The kind is given by its number, as
+// the tables of the tests list them (unknown numbers included).
 inline bool answerMessage(DialogWindow *dialog, int kind, const QString &title, const QString &text,
                           const std::function<void()> &whileShown)
 {
@@ -96,5 +97,5 @@ inline bool answerMessage(DialogWindow *dialog, int kind, const QString &title, 
         dialog->close();
     });
     guard.start(10000);
-    return dialog->showDialog(kind, title, text);
+    return dialog->showDialog(MessageKind(kind), title, text);
 }

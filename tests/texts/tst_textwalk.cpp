@@ -160,7 +160,7 @@ void walkMessages(DialogWindow *dialog, const Message (&messages)[N], const Walk
         const QString text = QCoreApplication::translate(message.context, message.text);
         const QString state = QStringLiteral("kind %1, \"%2\"").arg(message.kind).arg(QLatin1String(message.text));
         walkModal(dialog, QString(state).replace(QLatin1Char('\n'), QLatin1String("\\n")), walk,
-                  [&] { dialog->showDialog(message.kind, title, text); });
+                  [&] { dialog->showDialog(MessageKind(message.kind), title, text); });
     }
 }
 
@@ -178,9 +178,9 @@ QVector<DialogVisit> dialogVisits()
                  DialogWindow *dialog = window->dialogWindow;
                  walkMessages(dialog, windowMessages, walk);
                  // The interface-converter pages show the form's own texts.
-                 walkModal(dialog, QStringLiteral("kind 8"), walk, [&] { dialog->showDialog(8, {}, {}); });
+                 walkModal(dialog, QStringLiteral("kind 8"), walk, [&] { dialog->showDialog(MessageKind::ConverterOffer, {}, {}); });
                  walkModal(dialog, QStringLiteral("kind 9"), walk,
-                           [&] { dialog->showDialog(9, QStringLiteral("visible"), QStringLiteral("COM13")); });
+                           [&] { dialog->showDialog(MessageKind::ConverterModeOn, QStringLiteral("visible"), QStringLiteral("COM13")); });
              }},
             {"WaitWindow",
              [](MainWindow *window, const Walk &walk) {
