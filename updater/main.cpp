@@ -3,6 +3,7 @@
 #include "app/formfonts.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
+#include "app/platformlook.h"
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "update/filereplacement.h"
@@ -39,6 +40,7 @@ bool acquireOnceHandedOver(InstanceGuard &guard)
 int main(int argc, char **argv)
 {
     prepareFormFonts();
+    preparePlatformLook();
     // The window is never shown, so no display is needed. The platform is
     // chosen on the command line, not in the environment, which the program
     // started from here inherits.
