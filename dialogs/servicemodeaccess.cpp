@@ -13,7 +13,9 @@ ServiceModeAccess::ServiceModeAccess(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->lineEdit_service_pwd->setValidator(new NoControlCharactersValidator(this));
+    connect(ui->lineEdit_service_pwd, &QLineEdit::textChanged, this, &ServiceModeAccess::placeCursorBeforePlaceholder);
     setFixedSize(358, 219);
+    placeCursorBeforePlaceholder();
 }
 
 ServiceModeAccess::~ServiceModeAccess()
@@ -25,12 +27,37 @@ void ServiceModeAccess::setPosition()
 {
     move(dialogPlace());
     ui->lineEdit_service_pwd->setFocus(Qt::OtherFocusReason);
+    placeCursorBeforePlaceholder();
 }
 
 void ServiceModeAccess::retranslate()
 {
     ui->retranslateUi(this);
     ui->lineEdit_service_pwd->clear();
+    placeCursorBeforePlaceholder();
+}
+
+void ServiceModeAccess::placeCursorBeforePlaceholder()
+{
+    QLineEdit *field = ui->lineEdit_service_pwd;
+    QMargins margins = field->textMargins();
+    if (!field->text().isEmpty() || field->placeholderText().isEmpty()) {
+        margins.setLeft(0);
+        field->setTextMargins(margins);
+        field->setAlignment(Qt::AlignCenter);
+        return;
+    }
+    // The sheet's font, as the placeholder is drawn in it.
+    field->ensurePolished();
+    const QFontMetrics metrics = field->fontMetrics();
+    // QLineEdit keeps two pixels inside its room on either side, and draws a
+    // placeholder right of the font's deepest left bearing.
+    const int lineMargin = 2;
+    const int bearing = qMax(0, -metrics.minLeftBearing());
+    const int room = field->contentsRect().width() - margins.right() - 2 * lineMargin - bearing;
+    margins.setLeft(qMax(0, (room - metrics.horizontalAdvance(field->placeholderText())) / 2));
+    field->setTextMargins(margins);
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void ServiceModeAccess::on_toolButton_close_window_clicked()

@@ -35,5 +35,11 @@ private slots:
     void on_lineEdit_service_pwd_returnPressed();
 
 private:
+    // A centred field draws its cursor in the middle of its room: through the
+    // middle of the placeholder while nothing is typed. Until something is,
+    // the field's text starts where the centred placeholder starts, so the
+    // cursor stands before it; typed text is centred as the form has it.
+    void placeCursorBeforePlaceholder();
+
     Ui::ServiceModeAccess *ui;
 };
