@@ -5,6 +5,8 @@
 #include "dialogs/nocontrolcharactersvalidator.h"
 #include "dialogs/placement.h"
 
+#include <QEvent>
+
 ServiceModeAccess::ServiceModeAccess(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ServiceModeAccess)
@@ -14,6 +16,8 @@ ServiceModeAccess::ServiceModeAccess(QWidget *parent)
     ui->setupUi(this);
     ui->lineEdit_service_pwd->setValidator(new NoControlCharactersValidator(this));
     connect(ui->lineEdit_service_pwd, &QLineEdit::textChanged, this, &ServiceModeAccess::placeCursorBeforePlaceholder);
+    // The field sets its margins again when it is first sized, as it is shown.
+    ui->lineEdit_service_pwd->installEventFilter(this);
     setFixedSize(358, 219);
     placeCursorBeforePlaceholder();
 }
@@ -35,6 +39,14 @@ void ServiceModeAccess::retranslate()
     ui->retranslateUi(this);
     ui->lineEdit_service_pwd->clear();
     placeCursorBeforePlaceholder();
+}
+
+bool ServiceModeAccess::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_service_pwd
+        && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
+        placeCursorBeforePlaceholder();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ServiceModeAccess::placeCursorBeforePlaceholder()

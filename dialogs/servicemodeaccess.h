@@ -34,6 +34,9 @@ private slots:
     void on_toolButton_ok_clicked();
     void on_lineEdit_service_pwd_returnPressed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // A centred field draws its cursor in the middle of its room: through the
     // middle of the placeholder while nothing is typed. Until something is,

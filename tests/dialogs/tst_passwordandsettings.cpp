@@ -111,15 +111,20 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY(field->text().isEmpty() && !field->placeholderText().isEmpty());
-        const auto cursorX = [field] { return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+        // The field places its text, and so its cursor, as it paints.
+        const auto cursorX = [field] {
+            field->grab();
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
         // The placeholder's ink left of the eye button, the cursor's column aside.
         const int room = field->eyeButton()->x();
         const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background = image.pixel(1, 1);
+        const int cursorAt = cursorX();
         int inkStart = room;
         int inkEnd = -1;
         for (int x = 0; x < room; ++x) {
-            if (qAbs(x - cursorX()) <= 1)
+            if (qAbs(x - cursorAt) <= 1)
                 continue;
             for (int y = 0; y < image.height(); ++y) {
                 if (image.pixel(x, y) != background) {
