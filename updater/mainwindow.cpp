@@ -25,26 +25,18 @@ namespace {
 // Where an installation has not set the update server yet.
 const char defaultServerUrl[] = "http://download.orv.example/upload/tarvelo/test/";
 
-// Unattended runs (tests) shorten the updater's waits; 0 is a valid value.
-int waitFromEnvironment(const char *name, int fallback)
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(name, &isNumber);
-    return isNumber && value >= 0 ? value : fallback;
-}
-
 } // namespace
 
-MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
+MainWindow::MainWindow(InstanceGuard *instanceLock, const TestSeams &seams, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , instanceLock(instanceLock)
+    , testSeams(seams)
 {
     ui->setupUi(this);
     qDebug() << "Launched version:" << updaterVersionText();
     checkConfirmTimer = new QTimer(this);
     checkConfirmTimer->setSingleShot(true);
-    readTimings();
     initPaths();
     connect(checkConfirmTimer, &QTimer::timeout, this, &MainWindow::check_confirm);
     // Started in place of another updater: this one runs.
@@ -55,13 +47,6 @@ MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete ui;
-}
-
-void MainWindow::readTimings()
-{
-    pollMs = waitFromEnvironment("TARVELO_UPDATER_POLL_MS", pollMs);
-    installWaitMs = waitFromEnvironment("TARVELO_UPDATER_INSTALL_WAIT_MS", installWaitMs);
-    programReleaseWaitMs = waitFromEnvironment("TARVELO_UPDATER_RELEASE_WAIT_MS", programReleaseWaitMs);
 }
 
 void MainWindow::initPaths()
@@ -162,10 +147,12 @@ void MainWindow::downloadUpdates()
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
         }
+        // A catalogue is signed like a program: one from anyone else could
+        // replace every text of the window, or keep the program from starting.
         if (local.english < server.english)
-            enFlag = downloadFile(serverUrl + enTmp);
+            enFlag = fetchSigned(enTmp);
         if (local.russian < server.russian)
-            ruFlag = downloadFile(serverUrl + ruTmp);
+            ruFlag = fetchSigned(ruTmp);
         if (ownVersion < server.updater && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
@@ -220,7 +207,7 @@ bool MainWindow::fetchSigned(const QString &name)
 {
     const QString path = tempDir + name;
     const QString signature = PublisherSignature::signaturePath(path);
-    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature)) {
+    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature, releaseOf(name))) {
         qDebug() << name << "already exist. Abort downloading";
         return true;
     }
@@ -233,13 +220,27 @@ bool MainWindow::fetchSigned(const QString &name)
         removeWithSignature(path);
         return false;
     }
-    return isPublishers(path);
+    return isPublishers(path, name);
 }
 
-// Deletes the file and its signature when the one does not prove the other.
-bool MainWindow::isPublishers(const QString &path)
+// What the server lists for a file is what its signature must name: an
+// older release, or another file, signed long ago is not taken for it.
+SignedFor MainWindow::releaseOf(const QString &name) const
 {
-    if (publisher.verify(path, PublisherSignature::signaturePath(path)))
+    if (name == QLatin1String(updaterDownload))
+        return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name == enTmp)
+        return SignedFor::exactly(name, server.english).above(local.english);
+    if (name == ruTmp)
+        return SignedFor::exactly(name, server.russian).above(local.russian);
+    return SignedFor::exactly(name, server.program).above(local.program);
+}
+
+// Deletes the file and its signature when the one does not prove the other
+// the publisher's release of that name and number.
+bool MainWindow::isPublishers(const QString &path, const QString &name)
+{
+    if (publisher.verify(path, PublisherSignature::signaturePath(path), releaseOf(name)))
         return true;
     qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(path, publisher.problem());
     removeWithSignature(path);
@@ -263,7 +264,7 @@ bool MainWindow::startRequest(const QUrl &address, const QString &targetPath, co
 {
     if (!downloader) {
         downloader = new Downloader(this);
-        downloader->applyLimitsFromEnvironment();
+        downloader->applyTestSeams(testSeams);
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     aborted = false;
