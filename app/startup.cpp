@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "catalogue.h"
 #include "crashsignals.h"
 #include "formfonts.h"
 #include "instanceguard.h"
@@ -133,6 +134,13 @@ TranslationFiles findTranslationFiles(const QStringList &folders)
 QString firstLoadableTranslation(const QStringList &candidates)
 {
     for (const QString &path : candidates) {
+        // One of the program folder may be damaged: Qt would read past its
+        // end at every lookup. The compiled-in ones are the build's own.
+        QString problem;
+        if (!path.startsWith(QLatin1Char(':')) && !isSoundCatalogueFile(path, &problem)) {
+            qCDebug(logWarning).noquote() << "Translation file is damaged, trying the next one:" << path << problem;
+            continue;
+        }
         QTranslator probe;
         if (probe.load(path))
             return path;
