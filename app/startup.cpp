@@ -137,7 +137,8 @@ QString firstLoadableTranslation(const QStringList &candidates)
         // end at every lookup. The compiled-in ones are the build's own.
         QString problem;
         if (!path.startsWith(QLatin1Char(':')) && !isSoundCatalogueFile(path, &problem)) {
-            qCDebug(logWarning).noquote() << "Translation file is damaged, trying the next one:" << path << problem;
+            qCDebug(logWarning).noquote() << "Translation file cannot be loaded, it is damaged (" + problem
+                                                     + "), trying the next one:" << path;
             continue;
         }
         QTranslator probe;

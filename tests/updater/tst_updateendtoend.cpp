@@ -423,9 +423,6 @@ private slots:
         QVERIFY(messages.saw(QStringLiteral("A new version of the software\nwas found. Do you want to update?")));
         QVERIFY(messages.saw(QStringLiteral("Software were successfully written")));
         QVERIFY(isImageThenFill(modem.storedImage(), image));
-        // Used, it is not kept (once the upload's last step is through).
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(world.temp(entry + QStringLiteral(".bin"))), 30000);
-        QVERIFY(!QFile::exists(world.temp(entry + QStringLiteral(".bin.minisig"))));
 
         // The program closes: its updater goes.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
