@@ -8,8 +8,10 @@
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/instanceguard.h"
 #include "app/process.h"
+#include "app/textfile.h"
 #include "update/downloader.h"
 #include "update/updatefiles.h"
 
@@ -20,6 +22,8 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #ifndef UPDATE_APP_CLICK_BINARY
 #error "UPDATE_APP_CLICK_BINARY must name the helper that presses UPDATE APP"
@@ -353,6 +357,67 @@ private slots:
         for (const QString &name : copies)
             QCOMPARE(QFile::exists(environment.config(name)), !removed);
         QCOMPARE(iniValue(environment, QStringLiteral("versions.ini"), QStringLiteral("tarvelo")).toInt(), 2245300);
+    }
+
+    // A record that cannot be read is no older version: the copies, which may
+    // hold the user's edits, stay with it. A copy far past any copy's size is
+    // no copy of the program's either, also when nothing is recorded.
+    void unreadableVersionRecordKeepsTheCopies_data()
+    {
+        QTest::addColumn<QString>("record"); // what versions.ini is
+        QTest::addColumn<QStringList>("kept");
+        const QStringList all{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                              QStringLiteral("device_log.json")};
+        QTest::newRow("pipe") << "pipe" << all;
+        QTest::newRow("folder") << "folder" << all;
+        QTest::newRow("oversized") << "oversized" << all;
+        QTest::newRow("missing, an oversized copy") << "missing" << QStringList{QStringLiteral("device_log.json")};
+    }
+
+    void unreadableVersionRecordKeepsTheCopies()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, kept);
+        const TestEnvironment &environment = m_environment;
+        environment.applyToThisProcess();
+        const QStringList copies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                                 QStringLiteral("device_log.json")};
+        for (const QString &name : copies)
+            environment.writeFile(environment.config(name), "edited by the user");
+        const auto makeOversized = [](const QString &path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            QVERIFY(file.resize(ConfigFile::sizeBound(path) + 1));
+        };
+        const QString versions = environment.config(QStringLiteral("versions.ini"));
+        QFile::remove(versions);
+        if (record == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(versions).constData(), 0600), 0);
+        } else if (record == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(versions));
+        } else if (record == QLatin1String("oversized")) {
+            environment.writeFile(versions, "[General]\ntarvelo=1\n");
+            makeOversized(versions);
+        } else {
+            makeOversized(environment.config(QStringLiteral("device_log.json")));
+        }
+        const qint64 sizeBefore = QFileInfo(environment.config(QStringLiteral("device_log.json"))).size();
+
+        m_window->showProgramVersion(QStringLiteral("2.2.4530.0"));
+
+        for (const QString &name : copies)
+            QCOMPARE(QFile::exists(environment.config(name)), kept.contains(name));
+        for (const QString &name : kept)
+            QVERIFY(environment.readFile(environment.config(name)).startsWith(QStringLiteral("edited by the user")));
+        QCOMPARE(QFileInfo(environment.config(QStringLiteral("device_log.json"))).size(), sizeBefore);
+        if (record == QLatin1String("pipe"))
+            QCOMPARE(fileKind(versions), FileKind::Pipe);
+        else if (record == QLatin1String("folder"))
+            QCOMPARE(fileKind(versions), FileKind::Folder);
+        QDir(versions).removeRecursively();
+        QFile::remove(versions);
+        for (const QString &name : copies)
+            QFile::remove(environment.config(name));
     }
 
     // The first start over the earlier generation: its configuration moves to
