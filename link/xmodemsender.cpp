@@ -16,9 +16,15 @@ XmodemSender::XmodemSender(QIODevice *port, Hooks hooks)
 {
 }
 
+// A line that has hung up delivers nothing more: the port counts as gone at
+// once, and its owner is asked about it as at the end of a wait, so that it
+// learns that the modem went.
 bool XmodemSender::lineHungUp() const
 {
-    return m_hooks.lineHungUp && m_hooks.lineHungUp();
+    if (!m_hooks.lineHungUp || !m_hooks.lineHungUp())
+        return false;
+    m_hooks.portPresent();
+    return true;
 }
 
 void XmodemSender::waitForEvents(int ms)
@@ -294,7 +300,7 @@ AtAnswer XmodemSender::collectAnswer(int timeoutMs)
                 return answer;
             continue;
         }
-        if (deadline.hasExpired() || lineHungUp() || !m_hooks.portPresent())
+        if (deadline.hasExpired() || !m_hooks.portPresent() || lineHungUp())
             return answer;
         m_hooks.waitForInput(int(std::max<qint64>(1, std::min<qint64>(AtPort::sliceMs, deadline.remainingTime()))));
     }

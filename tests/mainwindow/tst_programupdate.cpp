@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/configfile.h"
+#include "app/crashsignals.h"
 #include "app/instanceguard.h"
 #include "app/process.h"
 #include "app/textfile.h"
@@ -23,6 +24,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #ifndef UPDATE_APP_CLICK_BINARY
@@ -263,15 +265,20 @@ private slots:
         QCOMPARE(window->endings, 0);
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
-        // A new program waits, but update.ini cannot be written (a folder
-        // stands where its check copy goes, which even root cannot replace):
-        // the user is told, the window stays, the file is as it was.
+        // A new program waits, but update.ini cannot be written (a file-size
+        // limit, which binds root as well): the user is told, the window
+        // stays, the file is as it was.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        const QString blocker = environment.config(QStringLiteral("update.ini.check"));
-        QVERIFY(QDir().mkpath(blocker));
         {
             MessageCatcher messages(window);
+            CrashSignals::ignoreFileSizeLimitSignal();
+            struct rlimit saved;
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            struct rlimit limited = saved;
+            limited.rlim_cur = 1;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
             window->ui->pushButton_update_app->click();
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
             QCOMPARE(messages.messages.size(), 1);
             QCOMPARE(messages.messages.first().text,
                      QStringLiteral("The update cannot be started:\nupdate.ini was not written"));
@@ -280,7 +287,6 @@ private slots:
         QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateKey), QStringLiteral("true"));
-        QVERIFY(QDir(blocker).removeRecursively());
         // A new program waits: confirmed, and the window closes at once,
         // although its own update operation is still set.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
