@@ -1102,7 +1102,7 @@ private:
     void plotCsqSample();
     void shiftCsqSamples();
     void openAppExtraSettings();
-    void readPreferences(QSettings &prog);
+    QVariantMap readPreferences(const QSettings &prog);
     void closeWhenIdle();
     void endPortTrafficRecording();
     bool passesChecksBeforeWrite();

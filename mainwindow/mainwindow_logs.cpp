@@ -71,9 +71,7 @@ QString programSetting(const QString &configDir, const QString &key)
 
 void storeProgramSetting(const QString &configDir, const QString &key, const QString &value)
 {
-    QSettings prog(ConfigFile::usablePath(configDir + QStringLiteral("prog.ini")), QSettings::IniFormat);
-    prog.setValue(key, value);
-    prog.sync();
+    ConfigFile::writeValues(configDir + QStringLiteral("prog.ini"), {{key, value}});
 }
 
 } // namespace

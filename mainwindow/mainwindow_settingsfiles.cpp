@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/setfile.h"
@@ -305,8 +306,7 @@ void MainWindow::readSettingsFilePath()
 void MainWindow::storeSettingsFilePath(const QString &path)
 {
     settingsFilePath = path;
-    QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-    prog.setValue(settingsFilePathKey, path);
+    ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")), {{settingsFilePathKey, path}});
 }
 
 // The folder of the last file with the name for the connected modem.
