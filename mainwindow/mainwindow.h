@@ -93,20 +93,54 @@ public:
     // The build's version text (app/programversion.h).
     static const char *programVersion();
 
-    // Operation codes of currentOperation.
-    enum Operation {
-        NoOperation = 0,
-        WriteOperation = 1,
-        ReadOperation = 2,
-        OpenFileOperation = 3,
-        SaveFileOperation = 4,
-        DefaultSettingsOperation = 5,
-        ChangeLanguageOperation = 6,
-        UpdateProgramOperation = 7,
-        ReadModemLogOperation = 8,
-        LoadDefaultsOperation = 9,
-        SoftwareVersionOperation = 10,
+    // The window's one long operation at a time (currentOperation).
+    enum class Operation {
+        None = 0,
+        Write = 1,
+        Read = 2,
+        OpenFile = 3,
+        SaveFile = 4,
+        DefaultSettings = 5,
+        ChangeLanguage = 6,
+        UpdateProgram = 7,
+        ReadModemLog = 8,
+        LoadDefaults = 9,
+        SoftwareVersion = 10,
     };
+
+    // Sets the current operation for as long as it lives, and clears it on
+    // every way out of the scope.
+    class OperationScope
+    {
+    public:
+        OperationScope(MainWindow *window, Operation operation) : m_window(window)
+        {
+            m_window->currentOperation = operation;
+        }
+        ~OperationScope()
+        {
+            if (m_window)
+                m_window->currentOperation = Operation::None;
+        }
+        OperationScope(const OperationScope &) = delete;
+        OperationScope &operator=(const OperationScope &) = delete;
+        // The window closes with the operation still set.
+        void keep() { m_window = nullptr; }
+
+    private:
+        MainWindow *m_window;
+    };
+
+    // How far the connection has come since the modem was last lost; whether
+    // a modem is connected at all is `connected`, which the port's closing
+    // clears on its own.
+    enum class ConnectionState {
+        Awaiting, // no connect sequence has completed since the modem was last lost
+        Complete, // the connect sequence completed: live input attached, polls started
+        Ready,    // from the next tick on: the modem is free for the user's actions
+    };
+    bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
+    bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,6 +158,7 @@ signals:
                             QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
     void addProgress(float value);
     void setProgress(int value);
+    void connectionStateMoved(MainWindow::ConnectionState state);
 
 public slots:
     // Start-up (mainwindow.cpp).
@@ -960,8 +995,7 @@ public:
     bool readingFromModem = false;
     bool retranslating = false;
     bool connected = false;
-    bool sessionReady = false;
-    bool awaitingConnection = true;
+    ConnectionState connectionState = ConnectionState::Awaiting;
     int lastConnectedState = 2;
     bool connectionStateChanged = false;
     bool communicationError = false;
@@ -982,7 +1016,7 @@ public:
     bool connecting = false;
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
-    int currentOperation = NoOperation;
+    Operation currentOperation = Operation::None;
     bool &imeiMissing = logTranslator.state().imeiMissing;
     bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
@@ -1041,6 +1075,7 @@ private:
     bool drainPortInput();
     QString readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered);
     void applyConnectionStateChange();
+    void moveConnectionState(ConnectionState state);
     void runConnectionTick();
     void runConnectSequence();
     bool runPasswordDialogLoop();

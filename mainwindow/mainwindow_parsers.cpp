@@ -80,7 +80,7 @@ void MainWindow::applySimSettings(bool useDefaults)
     ui->pushButton_roaming_sim1->setChecked(getCommandValue(command("sim_roam1")) == QLatin1String("1"));
     ui->pushButton_roaming_sim2->setChecked(getCommandValue(command("sim_roam2")) == QLatin1String("1"));
     // Only a read from the modem shows PINs; a file or the defaults never do.
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (!useDefaults && currentOperation != Operation::OpenFile && currentOperation != Operation::DefaultSettings) {
         ui->lineEdit_pin_sim1->setText(getCommandValue(command("sim_pin1")));
         ui->lineEdit_pin_sim2->setText(getCommandValue(command("sim_pin2")));
     } else {
@@ -578,7 +578,7 @@ void MainWindow::applyPulseCounterState(int line, bool useDefaults, bool fromDef
     if (line < 1 || line > 3)
         return;
     QString count = QStringLiteral("0");
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (!useDefaults && currentOperation != Operation::OpenFile && currentOperation != Operation::DefaultSettings) {
         const QString value = getCommandValueOrDefault(command("count_state", line), fromDefaults);
         if (!value.isEmpty())
             count = value;
@@ -731,7 +731,7 @@ void MainWindow::applySmsSettings(bool useDefaults)
     ui->lineEdit_sms_resending_timeout->setValue(decimalValue(getCommandValue(command("sms_attp"))));
     ui->lineEdit_sms_text->setText(fromUcs2Hex(getCommandValue(command("sms_text"))));
     QString counter = QStringLiteral("0");
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (!useDefaults && currentOperation != Operation::OpenFile && currentOperation != Operation::DefaultSettings) {
         const QString value = getCommandValue(command("sms_count"));
         if (!value.isEmpty())
             counter = value;

@@ -295,7 +295,7 @@ CommandValues &MainWindow::valueSource()
         commandValues.useModemAnswers(answerBuffer);
     else
         commandValues.useSettingsFile(settingsFile);
-    commandValues.setLoadingDefaults(currentOperation == LoadDefaultsOperation);
+    commandValues.setLoadingDefaults(currentOperation == Operation::LoadDefaults);
     return commandValues;
 }
 
@@ -399,7 +399,7 @@ void MainWindow::restoreDefaultSettingsFile()
 
 void MainWindow::loadDefaultSettings()
 {
-    currentOperation = LoadDefaultsOperation;
+    const OperationScope operation(this, Operation::LoadDefaults);
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
@@ -408,14 +408,13 @@ void MainWindow::loadDefaultSettings()
     // PINs. The default-settings command switches them on, as its user asks.
     loadSettingsFile(path, true);
     commandValues.addBuiltInDefaults(QString::fromUtf8(factoryServicePassword()));
-    currentOperation = NoOperation;
 }
 
 void MainWindow::on_pushButton_default_settings_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = DefaultSettingsOperation;
+    const OperationScope operation(this, Operation::DefaultSettings);
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
@@ -423,14 +422,12 @@ void MainWindow::on_pushButton_default_settings_clicked()
     const SettingsFile defaults = SettingsFile::read(path);
     if (!defaults.isValid()) {
         showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
-        currentOperation = NoOperation;
         return;
     }
 
     translucentWindow->showOverlay();
     if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
         translucentWindow->hide();
-        currentOperation = NoOperation;
         return;
     }
     resetSimPinStyles();
@@ -451,7 +448,6 @@ void MainWindow::on_pushButton_default_settings_clicked()
     updateAddEventButton();
     for (int gpio = 1; gpio <= 3; ++gpio)
         resetGpioSmsPhone(gpio);
-    currentOperation = NoOperation;
 }
 
 // The end of a settings write: the result for the user, and the port back to
@@ -488,7 +484,8 @@ void MainWindow::endWritingSettingsToModem(int code)
         firmwareUploading = false;
         if (update1xTo2x) {
             update1xTo2x = false;
-            awaitingConnection = false;
+            if (awaitingConnection())
+                moveConnectionState(ConnectionState::Complete);
         }
     } else {
         if (code == 0) {

@@ -351,30 +351,31 @@ bool MainWindow::isModemSoftwareSupported(const QString &version)
         return true;
     }
     abortOperation = false;
-    currentOperation = SoftwareVersionOperation;
-    if (number < supportedInterface) {
-        // A modem lost or found while the notice is up ends the upload it offers.
-        connectionStateChanged = false;
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
-                                "modem software or use the\nappropriate version\nof Tarvelo");
-        if (isSoftwareUpdateAvailable(version)) {
-            if (showWarning(text, 7) && !abortOperation)
-                startDownloadedSoftwareUpdate();
+    {
+        const OperationScope operation(this, Operation::SoftwareVersion);
+        if (number < supportedInterface) {
+            // A modem lost or found while the notice is up ends the upload it offers.
+            connectionStateChanged = false;
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                    "modem software or use the\nappropriate version\nof Tarvelo");
+            if (isSoftwareUpdateAvailable(version)) {
+                if (showWarning(text, 7) && !abortOperation)
+                    startDownloadedSoftwareUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         } else {
-            showWarning(text, 6);
-        }
-    } else {
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
-        if (readFlag(updateIni, readyToUpdateKey)) {
-            // The new program is waiting: the confirmation goes to the updater
-            // and this program ends.
-            if (showWarning(text, 7) && !abortOperation)
-                confirmProgramUpdate();
-        } else {
-            showWarning(text, 6);
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
+            if (readFlag(updateIni, readyToUpdateKey)) {
+                // The new program is waiting: the confirmation goes to the updater
+                // and this program ends.
+                if (showWarning(text, 7) && !abortOperation)
+                    confirmProgramUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         }
     }
-    currentOperation = NoOperation;
     if (abortOperation)
         onModemDisconnected();
     return false;
@@ -506,7 +507,7 @@ void MainWindow::checkForUpdates()
     if (readFlag(updateIni, readyToUpdateKey))
         ui->pushButton_update_app->setVisible(true);
     if (readFlag(updateIni, updateSoftwareKey)) {
-        if (modemSoftwareSupported && currentOperation == NoOperation && !fileDialogOpen && !firmwareUpdateRequested
+        if (modemSoftwareSupported && currentOperation == Operation::None && !fileDialogOpen && !firmwareUpdateRequested
             && !connecting) {
             if (isSoftwareUpdateAvailable(ui->lineEdit_soft_version->text()))
                 offerSoftwareUpdate();
@@ -611,13 +612,12 @@ bool MainWindow::confirmProgramUpdate()
 
 void MainWindow::on_pushButton_update_app_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = UpdateProgramOperation;
+    OperationScope operation(this, Operation::UpdateProgram);
     // Once confirmed, the window closes with its operation still set.
     if (readFlag(updateIni, readyToUpdateKey) && confirmProgramUpdate())
-        return;
-    currentOperation = NoOperation;
+        operation.keep();
 }
 
 // Once per run; while the migration fetches the new updater, its arrival

@@ -77,7 +77,7 @@ private:
     {
         w->setReadingFromModem(false);
         w->loadingSettings = false;
-        w->currentOperation = MainWindow::NoOperation;
+        w->currentOperation = MainWindow::Operation::None;
     }
 
     void setConnection(int n, bool on, bool client)
@@ -162,7 +162,7 @@ private slots:
         w->ui->comboBox_network_mode_4G->setCurrentIndex(0);
         w->ui->stackedWidget_net_range->setCurrentIndex(netPage);
         w->ui->lineEdit_pin_sim1->setText(QStringLiteral("9999"));
-        w->currentOperation = operation;
+        w->currentOperation = MainWindow::Operation(operation);
         fromTheModem ? fromModem(settings) : fromFile(settings);
         w->applySimSettings(false);
         QCOMPARE(w->ui->radioButton_main_sim2->isChecked(), sim2);
@@ -510,13 +510,13 @@ private slots:
     void countersOnlyFromTheModem()
     {
         const Settings settings{{"count_state1", "77"}, {"sms_count", "12"}};
-        w->currentOperation = MainWindow::OpenFileOperation;
+        w->currentOperation = MainWindow::Operation::OpenFile;
         fromFile(settings);
         w->applyPulseCounterState(1, false, false);
         w->applySmsSettings(false);
         QCOMPARE(w->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
         QCOMPARE(w->ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
-        w->currentOperation = MainWindow::ReadOperation;
+        w->currentOperation = MainWindow::Operation::Read;
         fromModem(settings);
         w->applyPulseCounterState(1, false, false);
         w->applySmsSettings(false);
