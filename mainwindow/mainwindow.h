@@ -139,6 +139,13 @@ public:
         Complete, // the connect sequence completed: live input attached, polls started
         Ready,    // from the next tick on: the modem is free for the user's actions
     };
+    // Where the values a parser puts on the pages come from.
+    enum class ValueSource {
+        ModemAnswers, // a read from the modem
+        SettingsFile, // a settings file the user opened
+        Defaults,     // the default settings file
+    };
+
     bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
     bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
@@ -409,13 +416,13 @@ public:
 
     // The settings parsers, shared by the read and the settings files
     // (mainwindow_parsers.cpp).
-    void applySimSettings(bool useDefaults);
-    void applySimProfile(int sim, bool useDefaults);
+    void applySimSettings(ValueSource source);
+    void applySimProfile(int sim, ValueSource source);
     void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
     void offerNewOperatorProfiles();
-    void selectSimOperatorProfile(int sim);
+    void selectSimOperatorProfile(int sim, ValueSource source);
     int knownOperatorProfile() const;
-    bool offerOperatorProfile(int sim);
+    bool offerOperatorProfile(int sim, ValueSource source);
     void applyClientSettings();
     void applyClientAddress(int client, bool reserve, QSettings &settings);
     void applyClientProtocol(int client, QSettings &settings);
@@ -427,29 +434,29 @@ public:
     void applyPortSettings();
     void applyEvents();
     void applyEvent(int event);
-    void applyGpioSettings(bool useDefaults);
+    void applyGpioSettings(ValueSource source);
     void applyGpioDirection(int line);
     void applyGpioSms(int line, bool fromDefaults);
     void applyGpioInputFunction(int line, bool fromDefaults);
     void applyGpioSmsText(int line, bool fromDefaults);
     void applyGpioStatusSending(int line, bool fromDefaults);
     void applyPulseCounterTime(int line, bool fromDefaults);
-    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyPulseCounterState(int line, ValueSource source, bool fromDefaults);
     void applyGpioOutputMode(int line, bool fromDefaults);
     void applyGpioOutputFunction(int line, bool fromDefaults);
     void applyGpioImpulse(int line, bool fromDefaults);
-    void applyAdcSettings(bool fromDefaults);
+    void applyAdcSettings(ValueSource source, bool fromDefaults);
     void readGpioOutputStates();
     void readGpioOutputState(int output);
     void applyPhoneBook();
     void applyPhoneGroup(int group);
     void applyCsdSettings();
     void applyWdtSettings();
-    void applySmsSettings(bool useDefaults);
+    void applySmsSettings(ValueSource source);
     void applyWaitSettings();
     void applyWaitCallSettings();
     void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
-    void applyBtSettings();
+    void applyBtSettings(ValueSource source);
     void applyUpsSettings();
     void applyLbSettings();
 
@@ -705,7 +712,7 @@ public:
     bool openSettingsFile();
     // False (and, when asked, what to tell the user) when the file was refused;
     // nothing has changed then.
-    bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    bool loadSettingsFile(const QString &path, ValueSource source, QString *problem = nullptr);
     void endUnwrittenMarking();
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
     static QString shownFileName(const QString &path);

@@ -87,20 +87,20 @@ int MainWindow::readSettingsFromModem()
     processUiEventsAtWaitPace();
     switchConnectionsOff();
     applyEvents();
-    applySimSettings(false);
+    applySimSettings(ValueSource::ModemAnswers);
     applyClientSettings();
     applyServerSettings();
     applyPingSettings();
     applyIdSettings();
-    applyGpioSettings(false);
+    applyGpioSettings(ValueSource::ModemAnswers);
     applyPortSettings();
     applyPhoneBook();
     applyCsdSettings();
     applyWdtSettings();
-    applySmsSettings(false);
+    applySmsSettings(ValueSource::ModemAnswers);
     applyWaitSettings();
     readGpioOutputStates();
-    applyBtSettings();
+    applyBtSettings(ValueSource::ModemAnswers);
     applyUpsSettings();
     applyLbSettings();
     for (int gpio = 1; gpio <= 3; ++gpio)
@@ -295,7 +295,6 @@ CommandValues &MainWindow::valueSource()
         commandValues.useModemAnswers(answerBuffer);
     else
         commandValues.useSettingsFile(settingsFile);
-    commandValues.setLoadingDefaults(currentOperation == Operation::LoadDefaults);
     return commandValues;
 }
 
@@ -406,7 +405,10 @@ void MainWindow::loadDefaultSettings()
     // The PIN switches stay off (the defaults leave the fields empty): switched
     // on with empty fields, a write before any read would remove the modem's
     // PINs. The default-settings command switches them on, as its user asks.
-    loadSettingsFile(path, true);
+    // Every value the file holds becomes its command's default.
+    commandValues.setLoadingDefaults(true);
+    loadSettingsFile(path, ValueSource::Defaults);
+    commandValues.setLoadingDefaults(false);
     commandValues.addBuiltInDefaults(QString::fromUtf8(factoryServicePassword()));
 }
 
@@ -434,7 +436,7 @@ void MainWindow::on_pushButton_default_settings_clicked()
     resetPhoneNumberStyles();
     csqTimer->stop();
     QString problem;
-    if (loadSettingsFile(path, true, &problem)) {
+    if (loadSettingsFile(path, ValueSource::Defaults, &problem)) {
         resetSimPinFields();
         dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
     } else {

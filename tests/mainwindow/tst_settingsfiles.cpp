@@ -597,7 +597,7 @@ private slots:
             // The file dialog opens a folder instead of choosing it; what it
             // leads to is the load.
             QString problem;
-            QVERIFY(!window->loadSettingsFile(path, false, &problem));
+            QVERIFY(!window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile, &problem));
             messages << problem;
         } else {
             ModalDriver driver(window, {QStringLiteral("file:") + path});
