@@ -63,7 +63,8 @@ private:
         const auto polls = [&bench] { return bench.modem.receivedCommands().count("at$orv_status?"); };
         const int before = polls();
         bench.window->getDeviceStatus();
-        quiet(bench.window);
+        // The poll re-arms the status timer; the signal timer is the test's.
+        bench.window->statusTimer->stop();
         return runUntil([&] { return polls() > before; }, 30000);
     }
 
