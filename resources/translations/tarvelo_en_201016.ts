@@ -2648,6 +2648,12 @@ LOG section.</translation>
     </message>
     <message>
         <source>Error reading settings
+The modem was disconnected</source>
+        <translation>Error reading settings.
+The modem was disconnected</translation>
+    </message>
+    <message>
+        <source>Error reading settings
 No answer from device</source>
         <translation>Error reading settings.
 No answer from device</translation>

@@ -2596,6 +2596,12 @@ LOG section.</source>
     </message>
     <message>
         <source>Error reading settings
+The modem was disconnected</source>
+        <translation>Ошибка чтения настроек.
+Модем был отключён</translation>
+    </message>
+    <message>
+        <source>Error reading settings
 No answer from device</source>
         <translation>Ошибка чтения настроек.
 Нет ответа от модема</translation>
