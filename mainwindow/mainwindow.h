@@ -436,6 +436,10 @@ public:
     };
     TrackingPause pauseTrackingForLanguageSwitch();
     void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
+    // A lost modem stops the tracking; when the modem the snapshot was taken
+    // from (by its IMEI) is connected again, it resumes against that snapshot.
+    void pauseTrackingForLostModem();
+    void resumeTrackingIfSameModem();
 
     // Start of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
@@ -989,6 +993,10 @@ public:
     // The last write failed or met errors: the pages still differ from the
     // modem until a write gets through or new settings are read or loaded.
     bool settingsUnwritten = false;
+    // The IMEI of the modem the snapshot was taken from (empty when unknown),
+    // and whether the tracking was on when that modem was lost.
+    QString snapshotModemImei;
+    bool trackingPausedByLoss = false;
     // Why the last write failed, as far as its message tells.
     enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
     WriteFailure writeFailure = WriteFailure::None;

@@ -236,7 +236,7 @@ void MainWindow::applyConnectionStateChange()
         ui->toolButton_update_firmware->setEnabled(false);
         awaitingConnection = true;
         sessionReady = false;
-        checkChangedEnabled = false;
+        pauseTrackingForLostModem();
         pendingRequests = 0;
         settingsChanged = settingsUnwritten;
     }
@@ -322,6 +322,7 @@ void MainWindow::completeConnection()
     searchDeviceTimer->start(searchIntervalMs);
     attachPortReader();
     awaitingConnection = false;
+    resumeTrackingIfSameModem();
 }
 
 void MainWindow::timeoutCheckDisconnected()
