@@ -5,6 +5,7 @@
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
+#include "qtcatalogue.h"
 #include "mainwindow/mainwindow.h"
 #include "update/filereplacement.h"
 #include "update/updatefiles.h"
@@ -227,6 +228,7 @@ int runTarvelo(int argc, char **argv)
         qCDebug(logWarning) << "No translation file could be loaded; the source texts show:" << catalogue;
     app.installTranslator(translator);
     installedTranslator = translator;
+    QtCatalogue::install(language == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ru"));
 
     QElapsedTimer setupTime;
     setupTime.start();

@@ -6,6 +6,7 @@
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/programversion.h"
+#include "app/qtcatalogue.h"
 #include "app/startup.h"
 #include "app/programsettings.h"
 #include "dialogs/dialogwindow.h"
@@ -557,6 +558,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     }
     qApp->installTranslator(translator);
     installedTranslator = translator;
+    QtCatalogue::install(language);
     retranslateAll();
     resumeTrackingAfterLanguageSwitch(tracking);
 
