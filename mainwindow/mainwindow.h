@@ -803,9 +803,9 @@ public:
 
     // AT primitives and the port (mainwindow_port.cpp).
     void sendQuery(const QByteArray &command);
-    int sendAndWait(const QByteArray &command, const QByteArray &marker, QString &answer, int timeoutMs);
-    int disableDebugMode();
-    int enableDebugMode();
+    AtPort::Reply sendAndWait(const QByteArray &command, const QByteArray &marker, int timeoutMs);
+    bool disableDebugMode();
+    bool enableDebugMode();
     static QString toUcs2Hex(const QString &text);
     static QString fromUcs2Hex(const QString &hex);
     static void delay(int ms);
@@ -1044,7 +1044,7 @@ public:
 
 private:
     AtPort *createModemPort();
-    int switchDebugMode(bool on);
+    bool switchDebugMode(bool on);
     bool isPortListed() const;
     bool drainPortInput();
     QString readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered);

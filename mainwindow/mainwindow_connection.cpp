@@ -65,11 +65,10 @@ bool MainWindow::serviceModeLogin()
     }
     for (;;) {
         const QByteArray command = QByteArrayLiteral("at$orv_pwd=") + password + '\r';
-        QString answer;
-        const int result = sendAndWait(command, command, answer, loginTryMs);
-        if (result == 1)
+        const AtPort::Reply reply = sendAndWait(command, command, loginTryMs);
+        if (reply.outcome == AtPort::Outcome::Ok)
             return true;
-        if (result == 0 && !defaultPasswordUsed) {
+        if (reply.isAnswered() && !defaultPasswordUsed) {
             // A refused user password is followed at once by the factory default.
             defaultPasswordUsed = true;
             password = factoryDefault;
@@ -84,10 +83,9 @@ bool MainWindow::serviceModeLogin()
 
 QString MainWindow::readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered)
 {
-    QString answer;
-    const int result = sendAndWait(QByteArray(command), QByteArray(marker), answer, timeoutMs);
-    *answered = result == 1;
-    return *answered ? valueAfterMarker(answer, QString::fromLatin1(marker)) : QString();
+    const AtPort::Reply reply = sendAndWait(QByteArray(command), QByteArray(marker), timeoutMs);
+    *answered = reply.outcome == AtPort::Outcome::Ok;
+    return *answered ? valueAfterMarker(reply.text(), QString::fromLatin1(marker)) : QString();
 }
 
 void MainWindow::readImei()
@@ -167,10 +165,10 @@ void MainWindow::readDeviceInfo()
 int MainWindow::readAllSettingsBulk()
 {
     // Ends at its final OK line, or with whatever came within ten seconds.
-    QString answer;
-    const int result = sendAndWait(QByteArrayLiteral("at$orv_all?\r"), QByteArray(), answer, bulkReadBudgetMs);
-    if (result < 0 && !connected)
+    const AtPort::Reply reply = sendAndWait(QByteArrayLiteral("at$orv_all?\r"), QByteArray(), bulkReadBudgetMs);
+    if (!reply.isAnswered() && !connected)
         return -1;
+    const QString answer = reply.text();
     if (!answer.isEmpty()) {
         appendToRawLog(answer);
         answerBuffer = answer.toUtf8();
@@ -311,7 +309,7 @@ void MainWindow::runConnectSequence()
 
 void MainWindow::completeConnection()
 {
-    if (readAllSettingsBulk() < 0 || readRtc() < 0 || enableDebugMode() < 0) {
+    if (readAllSettingsBulk() < 0 || readRtc() < 0 || !enableDebugMode()) {
         searchDeviceTimer->start(searchIntervalMs);
         return;
     }

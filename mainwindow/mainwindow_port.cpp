@@ -79,39 +79,35 @@ void MainWindow::sendQuery(const QByteArray &command)
     }
 }
 
-// 1 for OK, 0 for ERROR or ACCESS ERROR, -1 when nothing came in time, the
-// port went away or the answer grew too long. What arrived is appended to
-// answer, unless it was too long.
-int MainWindow::sendAndWait(const QByteArray &command, const QByteArray &marker, QString &answer, int timeoutMs)
+// One command of the window's own: not written while no modem is connected
+// (Abandoned). An answer that grew too long keeps nothing of it.
+AtPort::Reply MainWindow::sendAndWait(const QByteArray &command, const QByteArray &marker, int timeoutMs)
 {
     if (!connected)
-        return -1;
-    const AtPort::Reply reply = serialPort->command(command, marker, timeoutMs);
+        return {AtPort::Outcome::Abandoned, QByteArray()};
+    AtPort::Reply reply = serialPort->command(command, marker, timeoutMs);
     if (reply.outcome == AtPort::Outcome::TooLong)
-        return -1;
-    answer.append(reply.text());
-    if (!reply.isAnswered())
-        return -1;
-    return reply.outcome == AtPort::Outcome::Ok ? 1 : 0;
+        reply.bytes.clear();
+    return reply;
 }
 
-int MainWindow::switchDebugMode(bool on)
+// True when the modem answered, with OK or ERROR alike.
+bool MainWindow::switchDebugMode(bool on)
 {
     const QByteArray command = AtPort::debugOutputCommand(on);
-    QString answer;
-    if (sendAndWait(command, command, answer, debugSwitchTimeoutMs) < 0) {
+    if (!sendAndWait(command, command, debugSwitchTimeoutMs).isAnswered()) {
         communicationError = true;
-        return -1;
+        return false;
     }
-    return 0;
+    return true;
 }
 
-int MainWindow::disableDebugMode()
+bool MainWindow::disableDebugMode()
 {
     return switchDebugMode(false);
 }
 
-int MainWindow::enableDebugMode()
+bool MainWindow::enableDebugMode()
 {
     return switchDebugMode(true);
 }

@@ -234,14 +234,13 @@ int MainWindow::readRtc()
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             delay(1000);
-        QString answer;
         serialPort->readAll();
-        const int result = sendAndWait("at$rtc_set?\r", marker.toLatin1(), answer, 3000);
-        if (result < 0)
+        const AtPort::Reply reply = sendAndWait("at$rtc_set?\r", marker.toLatin1(), 3000);
+        if (!reply.isAnswered())
             return -1;
-        if (result != 1)
+        if (reply.outcome != AtPort::Outcome::Ok)
             continue;
-        const QString value = valueAfterMarker(answer, marker);
+        const QString value = valueAfterMarker(reply.text(), marker);
         if (value.isEmpty())
             continue;
         printToLog(value);

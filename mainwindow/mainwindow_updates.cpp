@@ -113,13 +113,14 @@ int MainWindow::xmodemTransmit(const QByteArray &image, int size)
 bool MainWindow::applyDeviceSoftware()
 {
     qCDebug(logDebug) << "Perform applying software...";
-    QString answer;
-    const int result = sendAndWait(applyCommand, applyCommand, answer, applyTimeoutMs);
+    const AtPort::Reply reply = sendAndWait(applyCommand, applyCommand, applyTimeoutMs);
+    const QString answer = reply.text();
     // A modem that restarts at once takes its port away before its OK.
-    const bool applied = result == 1 || (!connected && answer.contains(QString::fromLatin1(applyCommand)));
+    const bool applied = reply.outcome == AtPort::Outcome::Ok
+            || (!connected && answer.contains(QString::fromLatin1(applyCommand)));
     if (applied)
         qCDebug(logDebug) << "Applying software answer: " << "OK";
-    else if (result == 0)
+    else if (reply.isAnswered())
         qCDebug(logDebug) << "Applying software answer: " << "ERROR";
     else
         qCDebug(logDebug) << "Applying software answer: " << answer;

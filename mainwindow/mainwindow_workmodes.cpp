@@ -100,9 +100,9 @@ void MainWindow::on_pushButton_activate_interface_converter_clicked()
     // Any final line ends the wait: a modem that refuses with ERROR or ACCESS
     // ERROR says nothing else, and taking its silence for consent would close
     // the port of a modem that still works normally.
-    QString answer;
-    const int result = sendAndWait(converterCommand, QByteArray(), answer, converterAnswerMs);
-    if (result == 0) {
+    const AtPort::Reply reply = sendAndWait(converterCommand, QByteArray(), converterAnswerMs);
+    if (reply.isAnswered() && reply.outcome != AtPort::Outcome::Ok) {
+        const QString answer = reply.text();
         updateCheckTimer->start(refusedUpdateCheckMs);
         attachPortReader();
         qCDebug(logWarning) << "Error switching mode. Device answer:" << answer;

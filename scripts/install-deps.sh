@@ -15,6 +15,8 @@ packages=(
     lrzsz socat
     # publisher signatures: libsodium checks them, minisign makes the tests' own
     libsodium-dev minisign
+    # gzip replies of the tests' HTTP server
+    zlib1g-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -9,6 +9,17 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+
+// Set by hand, the header keeps Qt from asking for gzip and inflating the
+// reply on its own, in memory, before any bound could count its bytes.
+void askForTheFileAsItIs(QNetworkRequest &request)
+{
+    request.setRawHeader("Accept-Encoding", "identity");
+}
+
+} // namespace
+
 Downloader::Downloader(QObject *parent)
     : QObject(parent)
     , m_networkManager(new QNetworkAccessManager(this))
@@ -82,6 +93,7 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     if (m_timeLimitOverrideMs > 0)
         m_limits.timeLimitMs = m_timeLimitOverrideMs;
     m_received = 0;
+    m_headersChecked = false;
     m_hash.reset();
     m_errorText.clear();
     qCDebug(logDebug) << "Downloading file:" << targetPath;
@@ -96,10 +108,11 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     QNetworkRequest request(url);
     // A redirect is not the file: only the address asked for counts.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    askForTheFileAsItIs(request);
     m_networkReply = m_networkManager->get(request);
     // What is not taken yet waits in the socket, not in memory.
     m_networkReply->setReadBufferSize(readBufferBytes);
-    connect(m_networkReply, &QNetworkReply::metaDataChanged, this, &Downloader::checkAnnouncedLength);
+    connect(m_networkReply, &QNetworkReply::metaDataChanged, this, &Downloader::checkHeaders);
     connect(m_networkReply, &QNetworkReply::readyRead, this, &Downloader::httpReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &Downloader::httpDownloadFinished);
     m_deadline.setRemainingTime(m_limits.timeLimitMs);
@@ -108,11 +121,19 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     return true;
 }
 
-// A reply that announces more than the limit is refused before its body.
-bool Downloader::checkAnnouncedLength()
+// A reply in a content encoding, or one that announces more than the limit,
+// is refused before its body.
+bool Downloader::checkHeaders()
 {
     if (!m_networkReply)
         return false;
+    m_headersChecked = true;
+    const QByteArray encoding = m_networkReply->rawHeader("Content-Encoding").trimmed();
+    if (!encoding.isEmpty() && encoding.toLower() != "identity") {
+        refuse(Result::Encoded, QStringLiteral("sent encoded as \"%1\", only the file as it is is taken")
+                                        .arg(QString::fromLatin1(encoding.left(64))));
+        return false;
+    }
     const QVariant length = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_limits.maxBytes) {
         refuse(Result::TooLarge, QStringLiteral("announced %1 bytes, more than the %2 allowed")
@@ -134,6 +155,8 @@ void Downloader::refuse(Result result, const QString &text)
 void Downloader::httpReadyRead()
 {
     if (!m_networkReply || !m_downloadedFile.isOpen() || m_result != Result::Running)
+        return;
+    if (!m_headersChecked && !checkHeaders())
         return;
     const QByteArray data = m_networkReply->readAll();
     if (data.isEmpty())
@@ -262,6 +285,7 @@ bool addressAnswers(const QUrl &url, int timeoutMs)
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    askForTheFileAsItIs(request);
     QNetworkReply *reply = manager.get(request);
     QEventLoop loop;
     QTimer limit;

@@ -12,8 +12,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Fetches one file over HTTP(S) with one GET, streaming it into
-// "<target>.part" as it arrives (the reply buffers only a little, so the file
+// Fetches one file over HTTP(S) with one GET, taken as sent: the request asks
+// for no content encoding and a reply in any (gzip, say) is refused before
+// its body, so nothing is inflated in memory and the bounds count the bytes
+// as they arrive. The file streams into "<target>.part" as it arrives (the reply buffers only a little, so the file
 // is never held whole in memory). Only a whole 200 reply counts: no redirect
 // is followed, and the body must match its Content-Length or, where the
 // server lists one, the expected SHA-256 (a body without either cannot be
@@ -27,7 +29,7 @@ class Downloader : public QObject
     Q_OBJECT
 
 public:
-    enum class Result { None, Running, Done, Cancelled, CannotCreate, HttpError, NotWhole, Stalled, TooLarge, TooLong, HashMismatch, CannotRename };
+    enum class Result { None, Running, Done, Cancelled, CannotCreate, HttpError, NotWhole, Encoded, Stalled, TooLarge, TooLong, HashMismatch, CannotRename };
     // What is fetched decides how large and how long it may be.
     enum class Kind { VersionsFile, ChangeList, Signature, Translation, Firmware, Program };
     struct Limits
@@ -80,7 +82,7 @@ private slots:
 private:
     void fail(Result result, const QString &text);
     void refuse(Result result, const QString &text);
-    bool checkAnnouncedLength();
+    bool checkHeaders();
     QString wholenessProblem(const QVariant &contentLength) const;
     int stallTickMs() const;
 
@@ -98,6 +100,7 @@ private:
     int m_timeLimitOverrideMs = 0;
     int m_stallMs = defaultStallMs;
     int m_silentMs = 0;
+    bool m_headersChecked = false;
     Result m_result = Result::None;
     QString m_errorText;
 };

@@ -3,10 +3,9 @@
 #include "app/logfile.h"
 #include "app/ports.h"
 #include "app/setfile.h"
-#include "link/atanswer.h"
+#include "link/atport.h"
 #include "link/secrets.h"
 
-#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QSerialPort>
 #include <QSettings>
@@ -17,8 +16,6 @@
 namespace {
 
 const QByteArray loginHead = QByteArrayLiteral("at$orv_pwd=");
-const QByteArray debugOff = QByteArrayLiteral("at$orv_dbg=0\r");
-const QByteArray debugOn = QByteArrayLiteral("at$orv_dbg=1\r");
 const QByteArray modemReset = QByteArrayLiteral("at$orv_reset\r\r");
 const QString commonFailureText = QStringLiteral("Write settings ERROR");
 
@@ -86,13 +83,8 @@ void WorkerThread::set_version(int _mSoftwareData)
 
 bool WorkerThread::isPortStillPresent()
 {
-    if (!mPortName.isEmpty()) {
-        const QList<SerialPortEntry> ports = listSerialPorts();
-        for (const SerialPortEntry &port : ports) {
-            if (!port.description.isEmpty() && port.name == mPortName && port.description == mPortDesc)
-                return true;
-        }
-    }
+    if (isPortListed(mPortName, mPortDesc))
+        return true;
     if (mPort)
         mPort->close();
     return false;
@@ -115,7 +107,7 @@ void WorkerThread::writeSettings(const QString &portName, const QString &portDes
     mUpdate1xTo2x = update_1x_to_2x;
     mSmsPassword = smsPassword;
 
-    QSerialPort port;
+    AtPort port(std::make_unique<BlockingSlices>([this] { return mayGoOn(); }));
     mPort = &port;
     int code = 1;
     QString resultText;
@@ -214,10 +206,7 @@ bool WorkerThread::openWritePort(QString *resultText)
 {
     mPortPresent = false;
     mPort->close();
-    // Ports are listed by name; the device behind the name is what is opened.
-    const QString device = devicePathOf(mPortName);
-    mPort->setPortName(device.isEmpty() ? mPortName : device);
-    if (mPort->open(QIODevice::ReadWrite))
+    if (mPort->open(mPortName))
         return true;
     mReport.failure = WriteReport::Failure::PortNotOpened;
     const QString error = mPort->errorString();
@@ -263,12 +252,12 @@ bool WorkerThread::sendSteps(const WriteSteps &steps, QString *failureText)
 // ignores whatever comes before the echo, so no pause is needed after it.
 bool WorkerThread::disableDebugOutput()
 {
-    return sendCommand(debugOff);
+    return sendCommand(AtPort::debugOutputCommand(false));
 }
 
 bool WorkerThread::enableDebugOutput()
 {
-    return sendCommand(debugOn);
+    return sendCommand(AtPort::debugOutputCommand(true));
 }
 
 bool WorkerThread::resetModem()
@@ -278,27 +267,20 @@ bool WorkerThread::resetModem()
 
 // --- The login ---------------------------------------------------------------
 
-// Sent once more after a silence; a refusal is final.
+// Sent once more after a silence; a refusal is final. Each attempt waits one
+// slice longer than a command.
 bool WorkerThread::loginServiceMode()
 {
     const QByteArray cmd = loginHead + mServicePassword + '\r';
-    const int firstSlice = qMin(sliceMs, mCommandTimeout);
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        discardPendingInput();
-        if (!writeToPort(cmd))
-            return false;
-        AtAnswer answer(cmd);
-        const AttemptEnd end = waitForAnswer(&answer, firstSlice, mCommandTimeout);
-        if (end == AttemptEnd::Answered && answer.outcome() == AtAnswer::Outcome::Ok) {
-            noteAccepted(cmd);
-            stepProgress();
-            return true;
-        }
-        if (end == AttemptEnd::Answered)
-            mReport.failure = WriteReport::Failure::LoginRefused;
-        if (end != AttemptEnd::TimedOut)
-            break;
+    const int attemptMs = mCommandTimeout + qMin(AtPort::sliceMs, mCommandTimeout);
+    const AtPort::Reply reply = mPort->command(cmd, QByteArray(), attemptMs, attempts);
+    if (reply.outcome == AtPort::Outcome::Ok) {
+        noteAccepted(cmd);
+        stepProgress();
+        return true;
     }
+    if (reply.isAnswered() || reply.outcome == AtPort::Outcome::TooLong)
+        mReport.failure = WriteReport::Failure::LoginRefused;
     emit sendCommandResult(QByteArray(), false);
     return false;
 }
@@ -318,70 +300,35 @@ bool WorkerThread::sendCommandStep(const QByteArray &cmd, int timeout)
     return accepted;
 }
 
-// Up to two attempts of `timeout` each.
+// Up to two attempts of `timeout` each. A plain ERROR (or an answer too long
+// to be one) is reported as a failed command, and the write goes on.
 bool WorkerThread::exchangeCommand(const QByteArray &cmd, int timeout)
 {
-    const int firstSlice = qMin(timeout, sliceMs);
-    const int budget = timeout > sliceMs ? timeout - sliceMs : 0;
-    QByteArray collected;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        discardPendingInput();
-        if (!writeToPort(cmd))
-            break;
-        AtAnswer answer(cmd);
-        const AttemptEnd end = waitForAnswer(&answer, firstSlice, budget);
-        if (end == AttemptEnd::Abandoned) {
-            emit sendCommandResult(QByteArray(), false);
-            return false;
-        }
-        if (end == AttemptEnd::Answered) {
-            if (answer.outcome() == AtAnswer::Outcome::Ok) {
-                noteAccepted(cmd);
-                if (mReportAnswers)
-                    reportAnswer(cmd, answer.bytes(), true);
-                return true;
-            }
-            reportAnswer(cmd, mReportAnswers ? answer.bytes() : QByteArray(), false);
-            return answer.outcome() != AtAnswer::Outcome::AccessError;
-        }
-        collected = answer.bytes();
+    // Nothing to write: no attempt is waited for.
+    if (cmd.isEmpty()) {
+        noAnswer(cmd, QByteArray());
+        return false;
     }
-    noAnswer(cmd, collected);
+    const AtPort::Reply reply = mPort->command(cmd, QByteArray(), timeout, attempts);
+    switch (reply.outcome) {
+    case AtPort::Outcome::Ok:
+        noteAccepted(cmd);
+        if (mReportAnswers)
+            reportAnswer(cmd, reply.bytes, true);
+        return true;
+    case AtPort::Outcome::Error:
+    case AtPort::Outcome::TooLong:
+    case AtPort::Outcome::AccessError:
+        reportAnswer(cmd, mReportAnswers ? reply.bytes : QByteArray(), false);
+        return reply.outcome != AtPort::Outcome::AccessError;
+    case AtPort::Outcome::Abandoned:
+        emit sendCommandResult(QByteArray(), false);
+        return false;
+    case AtPort::Outcome::NoAnswer:
+        break;
+    }
+    noAnswer(cmd, reply.bytes);
     return false;
-}
-
-// The first wait lasts firstSlice, then the budget is spent in waits of at
-// most a second; a wait that brings data spends none of it. The stop flag and
-// the port are checked after every wait that brought nothing. Data that
-// trickles in without ever completing an answer cannot hold an attempt open
-// beyond twice its time.
-WorkerThread::AttemptEnd WorkerThread::waitForAnswer(AtAnswer *answer, int firstSlice, int budget)
-{
-    const qint64 longest = 2LL * qMax(1, firstSlice + budget);
-    QElapsedTimer clock;
-    clock.start();
-    int slice = firstSlice;
-    for (;;) {
-        if (waitAndTake(answer, slice) == Wait::Data) {
-            if (answer->isAnswered())
-                return AttemptEnd::Answered;
-            if (clock.elapsed() >= longest)
-                return AttemptEnd::TimedOut;
-            continue;
-        }
-        if (portGoneAfterSilence() || mStop)
-            return AttemptEnd::Abandoned;
-        if (clock.elapsed() >= longest)
-            return AttemptEnd::TimedOut;
-        if (budget > sliceMs) {
-            budget -= sliceMs;
-        } else if (budget > 0) {
-            slice = budget;
-            budget = 0;
-        } else {
-            return AttemptEnd::TimedOut;
-        }
-    }
 }
 
 void WorkerThread::stepProgress()
@@ -415,36 +362,15 @@ void WorkerThread::noteAccepted(const QByteArray &cmd)
 
 // --- The port ----------------------------------------------------------------
 
-// What the system already holds for the port goes too, not only what the port
-// object has buffered.
-void WorkerThread::discardPendingInput()
+// The stop flag and the port are looked at after every wait that brought
+// nothing, so at least once a second while the modem is silent.
+bool WorkerThread::mayGoOn()
 {
-    if (!mPort->isOpen())
-        return;
-    mPort->waitForReadyRead(0);
-    mPort->readAll();
-    mPort->clearError();
+    return !portGoneAfterSilence() && !mStop;
 }
 
-// The bytes are on the line before the answer is waited for.
-bool WorkerThread::writeToPort(const QByteArray &bytes)
-{
-    if (mPort->write(bytes) == 0)
-        return false;
-    mPort->waitForBytesWritten(sliceMs);
-    return true;
-}
-
-WorkerThread::Wait WorkerThread::waitAndTake(AtAnswer *answer, int ms)
-{
-    if (!mPort->isOpen())
-        return Wait::Silence;
-    if (mPort->bytesAvailable() <= 0 && !mPort->waitForReadyRead(ms))
-        return Wait::Silence;
-    answer->feed(mPort->readAll());
-    return Wait::Data;
-}
-
+// The system's list of ports is taken only when the port's error does not
+// already tell that it is gone.
 bool WorkerThread::portGoneAfterSilence()
 {
     const bool gone = !mPort->isOpen() || meansPortGone(mPort->error()) || !isPortStillPresent();

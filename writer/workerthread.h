@@ -8,8 +8,7 @@
 #include <QSet>
 #include <QString>
 
-class AtAnswer;
-class QSerialPort;
+class AtPort;
 class QSettings;
 
 // What the end of a write needs to know besides its code: why it stopped and
@@ -47,7 +46,6 @@ public:
     ~WorkerThread() override;
 
     static constexpr int attempts = 2;
-    static constexpr int sliceMs = 1000;
 
     // The outcome of the last write; valid from its request() on.
     const WriteReport &lastReport() const { return mReport; }
@@ -78,11 +76,6 @@ signals:
     void sendCommandResult(const QByteArray &cmdAnswer, bool result);
 
 private:
-    enum class Wait { Data, Silence };
-    // How an attempt ended: a final line, no answer in time, or the port gone
-    // or the write stopped.
-    enum class AttemptEnd { Answered, TimedOut, Abandoned };
-
     int runWrite(QString *resultText);
     bool checkValues(const WriteSteps &steps, QString *resultText);
     void forgetSimPins(const SettingsCommands &commands);
@@ -93,18 +86,16 @@ private:
     bool sendSteps(const WriteSteps &steps, QString *failureText);
     bool openWritePort(QString *resultText);
 
-    void discardPendingInput();
-    bool writeToPort(const QByteArray &bytes);
-    AttemptEnd waitForAnswer(AtAnswer *answer, int firstSlice, int budget);
-    // Waits up to ms for data and takes what came into the answer.
-    Wait waitAndTake(AtAnswer *answer, int ms);
+    // Asked by the port after every wait that brought nothing.
+    bool mayGoOn();
     bool portGoneAfterSilence();
     void reportAnswer(const QByteArray &cmd, const QByteArray &collected, bool result);
     void noAnswer(const QByteArray &cmd, const QByteArray &collected);
     void noteAccepted(const QByteArray &cmd);
     void endWrite(int code, const QString &resultText);
 
-    QSerialPort *mPort = nullptr;
+    // The write's own connection to the modem, open only while a write runs.
+    AtPort *mPort = nullptr;
     QString mPortName;
     QString mPortDesc;
     QByteArray mServicePassword;

@@ -248,7 +248,7 @@ private slots:
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
         window->detachPortReader();
-        QVERIFY(window->disableDebugMode() == 0);
+        QVERIFY(window->disableDebugMode());
 
         window->answerBuffer.clear();
         window->sendQuery("at$sim_apn1?\r");
@@ -276,13 +276,12 @@ private slots:
         QCOMPARE(modem.receivedCommands().count("at$sim_apn1?"), 3);
 
         window->communicationError = false;
-        QString answer;
         QVERIFY(modem.misbehave(QStringLiteral("at$srv_port=* count=1 error")));
-        QCOMPARE(window->sendAndWait("at$srv_port=1\r", "at$srv_port=1\r", answer, 30000), 0);
-        QVERIFY(answer.endsWith(QStringLiteral("\r\nERROR\r\n")));
+        const AtPort::Reply refused = window->sendAndWait("at$srv_port=1\r", "at$srv_port=1\r", 30000);
+        QCOMPARE(refused.outcome, AtPort::Outcome::Error);
+        QVERIFY(refused.text().endsWith(QStringLiteral("\r\nERROR\r\n")));
         QVERIFY(modem.misbehave(QStringLiteral("at$orv_hard? stray OK")));
-        answer.clear();
-        QCOMPARE(window->sendAndWait("at$orv_hard?\r", "^ORV_HARD:", answer, 30000), 1);
+        QCOMPARE(window->sendAndWait("at$orv_hard?\r", "^ORV_HARD:", 30000).outcome, AtPort::Outcome::Ok);
 
         // The port vanishing in the middle of a wait ends it at the slice's end.
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_apn1? unplug")));

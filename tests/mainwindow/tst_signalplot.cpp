@@ -260,7 +260,7 @@ private slots:
         QTimer::singleShot(400, window, &MainWindow::getCsq);
         // As every exchange runs: with the live reader detached.
         window->detachPortReader();
-        QCOMPARE(window->enableDebugMode(), 0);
+        QVERIFY(window->enableDebugMode());
         window->attachPortReader();
         QTest::qWait(500);
         QCOMPARE(csqQueries(bench.modem), queries);

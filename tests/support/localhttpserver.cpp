@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 LocalHttpServer::LocalHttpServer(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -84,6 +86,78 @@ void LocalHttpServer::trickle(const QString &path, int intervalMs)
 void LocalHttpServer::streamEndless(const QString &path, qint64 announcedLength)
 {
     m_behaviours.insert(path, {Kind::Stream, announcedLength, QString()});
+}
+
+void LocalHttpServer::sendGzipLabelled(const QString &path)
+{
+    m_behaviours.insert(path, {Kind::GzipLabelled, 0, QString()});
+}
+
+void LocalHttpServer::compressWhenAccepted(const QString &path)
+{
+    m_behaviours.insert(path, {Kind::Compressing, 0, QString()});
+}
+
+namespace {
+
+// Deflates block by block; a full flush makes every block of the same input
+// come out the same, so a long run of zeros is one block repeated.
+class GzipWriter
+{
+public:
+    GzipWriter()
+    {
+        m_stream.zalloc = Z_NULL;
+        m_stream.zfree = Z_NULL;
+        m_stream.opaque = Z_NULL;
+        // 15 + 16: a gzip header and trailer around the deflate stream.
+        deflateInit2(&m_stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    }
+    ~GzipWriter() { deflateEnd(&m_stream); }
+
+    QByteArray add(const QByteArray &bytes, int flush)
+    {
+        QByteArray out;
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+        m_stream.avail_in = uInt(bytes.size());
+        char buffer[64 * 1024];
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            m_stream.avail_out = sizeof buffer;
+            deflate(&m_stream, flush);
+            out.append(buffer, int(sizeof buffer - m_stream.avail_out));
+        } while (m_stream.avail_out == 0);
+        return out;
+    }
+
+private:
+    z_stream m_stream{};
+};
+
+} // namespace
+
+QByteArray LocalHttpServer::gzip(const QByteArray &bytes)
+{
+    GzipWriter writer;
+    return writer.add(bytes, Z_FINISH);
+}
+
+QByteArray LocalHttpServer::gzipOfZeros(qint64 size)
+{
+    constexpr int blockBytes = 1024 * 1024;
+    const QByteArray zeros(blockBytes, '\0');
+    GzipWriter writer;
+    // The header and the first block, then the block as it repeats.
+    QByteArray out = writer.add(zeros, Z_FULL_FLUSH);
+    const QByteArray repeated = writer.add(zeros, Z_FULL_FLUSH);
+    out += repeated;
+    for (qint64 block = 2; block < size / blockBytes; ++block)
+        out += repeated;
+    // The end of the stream: its CRC and length are those of what the
+    // writer saw (two blocks); a reader that inflates it all finds the
+    // checksum wrong only at the very end.
+    out += writer.add(QByteArray(), Z_FINISH);
+    return out;
 }
 
 int LocalHttpServer::requestsFor(const QString &path) const
@@ -181,6 +255,13 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
         startTrickle(socket, body, int(behaviour->number));
         return;
+    } else if (is(Kind::GzipLabelled) || is(Kind::Compressing)) {
+        const bool compress = is(Kind::GzipLabelled) || request.headers.value("accept-encoding").contains("gzip");
+        if (is(Kind::Compressing) && compress)
+            body = gzip(body);
+        reply = statusLine(200) + "Content-Type: application/octet-stream\r\n"
+                + (compress ? QByteArray("Content-Encoding: gzip\r\n") : QByteArray()) + "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     } else {
         if (is(Kind::Alter) && !body.isEmpty())
             body[body.size() / 2] = char(body.at(body.size() / 2) ^ 0x5A);

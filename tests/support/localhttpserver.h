@@ -70,13 +70,23 @@ public:
     // Bytes without end (or, with announcedLength, that many announced and
     // sent), as fast as the client takes them.
     void streamEndless(const QString &path, qint64 announcedLength = 0);
+    // The body as it is, labelled "Content-Encoding: gzip" whatever the
+    // request asked for (give it gzip bytes, gzipOfZeros say).
+    void sendGzipLabelled(const QString &path);
+    // The body gzip-compressed when the request accepts gzip, as a
+    // compressing web server does; as it is otherwise.
+    void compressWhenAccepted(const QString &path);
+    // gzip bytes that inflate to that many zero bytes, made without ever
+    // holding them.
+    static QByteArray gzipOfZeros(qint64 size);
+    static QByteArray gzip(const QByteArray &bytes);
     void clearBehaviour(const QString &path) { m_behaviours.remove(path); }
 
     QList<Request> requests() const { return m_requests; }
     int requestsFor(const QString &path) const;
 
 private:
-    enum class Kind { NotFound, Redirect, Cut, Stall, Alter, NoLength, Trickle, Stream };
+    enum class Kind { NotFound, Redirect, Cut, Stall, Alter, NoLength, Trickle, Stream, GzipLabelled, Compressing };
     struct Behaviour
     {
         Kind kind;

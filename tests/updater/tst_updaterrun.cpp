@@ -621,6 +621,58 @@ private slots:
         QVERIFY(world.letGo(updater));
     }
 
+    // Downloads are taken as sent: every request asks for no encoding, a
+    // reply labelled gzip is refused before its body (a gigabyte of zeros in
+    // a megabyte is never inflated), and a server that compresses only when
+    // asked serves versions.ini as it is.
+    void takenAsSent_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("gzip bomb as the program") << "bomb";
+        QTest::newRow("gzip bomb as versions.ini") << "bomb versions";
+        QTest::newRow("versions.ini from a compressing server") << "compressing";
+    }
+
+    void takenAsSent()
+    {
+        QFETCH(QString, fault);
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        offerProgram(world);
+        const QByteArray bomb = LocalHttpServer::gzipOfZeros(qint64(1) << 30);
+        QVERIFY(bomb.size() < 4 * 1024 * 1024);
+        if (fault == QLatin1String("bomb")) {
+            world.server.setBody(QStringLiteral("/tarvelo.tmp"), bomb);
+            world.server.sendGzipLabelled(QStringLiteral("/tarvelo.tmp"));
+        } else if (fault == QLatin1String("bomb versions")) {
+            world.server.setBody(QStringLiteral("/versions.ini"), bomb);
+            world.server.sendGzipLabelled(QStringLiteral("/versions.ini"));
+        } else {
+            world.server.compressWhenAccepted(QStringLiteral("/versions.ini"));
+        }
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        const qint64 peakKb = peakMemoryKb(updater);
+        QVERIFY2(peakKb > 0 && peakKb < 150 * 1024, QByteArray::number(peakKb));
+        for (const LocalHttpServer::Request &request : world.server.requests())
+            QCOMPARE(request.headers.value("accept-encoding"), QByteArray("identity"));
+        const QString log = world.updaterLog();
+        if (fault == QLatin1String("compressing")) {
+            QCOMPARE(fetchedFiles(world), (QStringList{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/tarvelo.tmp.minisig"),
+                                                       QStringLiteral("/changeList.json")}));
+            QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
+        } else {
+            QVERIFY2(log.contains(QStringLiteral("sent encoded as \\\"gzip\\\", only the file as it is is taken")),
+                     qPrintable(log));
+            QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("false"));
+            QVERIFY(!QFile::exists(world.temp(QStringLiteral("tarvelo.tmp"))));
+        }
+        QCOMPARE(world.leftovers(), QStringList{});
+        QCOMPARE(QFile::exists(world.environment.config(QStringLiteral("server_versions.ini.part"))), false);
+        QVERIFY(world.letGo(updater));
+    }
+
     // The server goes away after the downloads, and a firmware check meets
     // it gone: the confirmation installs all the same, the program on the
     // strength of the signature kept beside it.
