@@ -130,31 +130,39 @@ public slots:
     void appInit();
     void variablesInit();
 
-    // Timers, port and dialog hand-over (mainwindow.cpp).
+    // The connection's timers and the port's input (mainwindow_connection.cpp).
     void timeoutIntervalTimer();
     void timeoutSearchDeviceTimer();
     void timeoutUpdateRtc();
     void getDeviceStatus();
     void timeoutCheckDisconnected();
-    void command_wait_timeout();
-    void closeServicePasswordWindow();
-    void closeAccessSettingsWindow();
-    void closeClientSettings();
-    void openClientSettingsWindow(int client);
-    void updateTarveloSettings();
-    void contextExtraMenuRequested(const QPoint &position);
+    void readPortData(const QByteArray &chunk);
+
+    // The port's errors and its presence (mainwindow_port.cpp).
     bool checkComPortIsExist();
     void handleSerialPortError(QSerialPort::SerialPortError error);
     void portHungUp();
-    void readPortData(const QByteArray &chunk);
+
+    // The server page's dialogs (mainwindow_servers.cpp).
+    void closeAccessSettingsWindow();
+    void closeClientSettings();
+    void openClientSettingsWindow(int client);
+
+    // An answer's time-out, dialog hand-over, the extra menu (mainwindow.cpp).
+    void command_wait_timeout();
+    void closeServicePasswordWindow();
+    void updateTarveloSettings();
+    void contextExtraMenuRequested(const QPoint &position);
 
     // Reading and the end of a write (mainwindow_reading.cpp).
     void endWritingSettingsToModem(int code);
 
-    // Pages (mainwindow_pages.cpp).
+    // Hint panels (mainwindow_hints.cpp).
     void tool_tip_timeout();
     void tool_tip_timeout_start();
+    // SIM page (mainwindow_sim.cpp).
     void updateSimProfileSettings();
+    // Looks and styles (mainwindow_styles.cpp).
     void addHeaderShadow(int value);
 
     // Event page (mainwindow_events.cpp).
@@ -181,6 +189,7 @@ public slots:
     void csqBreak();
     void rebootOperatorData();
     void CSDclearOperatorData();
+    // The log views' scroll-down buttons (mainwindow_logsearch.cpp).
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
@@ -192,14 +201,16 @@ public slots:
     void cancelDownload();
 
 private slots:
-    // Frame and tool bar (mainwindow.cpp).
+    // Tool bar (mainwindow_toolbar.cpp).
     void on_pushButton_open_settings_clicked();
-    void on_pushButton_change_language_clicked();
     void on_pushButton_save_settings_clicked();
     void on_pushButton_write_settings_clicked();
     void on_pushButton_read_settings_clicked();
-    void on_pushButton_default_settings_clicked();
     void on_pushButton_switch_hint_clicked(bool checked);
+    // The default settings (mainwindow_reading.cpp).
+    void on_pushButton_default_settings_clicked();
+    // Language and frame (mainwindow.cpp).
+    void on_pushButton_change_language_clicked();
     void on_toolButton_close_mainwindow_clicked();
     void on_toolButton_minimize_mainwindow_clicked();
 
@@ -211,7 +222,7 @@ private slots:
     void on_pushButton_user_guide_clicked();
     void on_pushButton_user_guide_2_clicked();
 
-    // Menu panel (mainwindow_pages.cpp).
+    // Menu panel (mainwindow_navigation.cpp).
     void on_pushButton_main_device_clicked();
     void on_pushButton_main_settings_clicked();
     void on_pushButton_main_extra_clicked();
@@ -230,15 +241,15 @@ private slots:
     void on_pushButton_settings_gpio_clicked();
     void on_pushButton_settings_events_clicked();
 
-    // Server page: the client-connection dialogs (mainwindow_pages.cpp).
+    // Server page: the client-connection dialogs (mainwindow_servers.cpp).
     void on_pushButton_settings_client_1_clicked();
     void on_pushButton_settings_client_2_clicked();
     void on_pushButton_settings_client_3_clicked();
     void on_pushButton_settings_client_4_clicked();
     void on_pushButton_settings_client_5_clicked();
 
-    // Device page (mainwindow_pages.cpp; the new password's colour in
-    // mainwindow_connectcontrol.cpp).
+    // Device page: the new password's colour (mainwindow_connectcontrol.cpp),
+    // its toggle (mainwindow_pages.cpp) and the clock (mainwindow_navigation.cpp).
     void on_lineEdit_service_mode_password_textChanged();
     void on_lineEdit_service_mode_password_textChanged(const QString &text);
     void on_pushButton_change_service_mode_password_clicked(bool checked);
@@ -255,18 +266,21 @@ private slots:
     void on_pushButton_enable_csq_plot_clicked(bool checked);
     void on_toolButton_start_logging_to_file_clicked(bool checked);
     void on_toolButton_read_logs_from_modem_clicked();
+    // The log views' buttons (mainwindow_toolbar.cpp).
     void on_toolButton_clear_logs_clicked();
     void on_toolButton_switch_logs_mode_clicked(bool checked);
     void on_toolButton_scroll_down_translated_logs_clicked();
     void on_toolButton_scroll_down_logs_clicked();
+    // The log views' search (mainwindow_logsearch.cpp).
     void on_pushButton_search_clicked();
 
     // Updates (mainwindow_updates.cpp).
     void on_pushButton_update_app_clicked();
+    // The firmware button (mainwindow_toolbar.cpp).
     void on_toolButton_update_firmware_clicked();
 
     // Server page: each connection's switch and its client and server modes
-    // (mainwindow_pages.cpp).
+    // (mainwindow_servers.cpp).
     void on_checkBox_connections_connection_1_clicked(bool checked);
     void on_checkBox_connections_connection_2_clicked(bool checked);
     void on_checkBox_connections_connection_3_clicked(bool checked);
@@ -451,9 +465,7 @@ public:
     // Pages (mainwindow_pages.cpp).
     void initUi();
     void setupValidators();
-    void createClientSettingsDialog();
     void foldSideMenu();
-    void foldWaitModeGroups();
     // The form's widgets by object name, from a table of the form built once
     // (a search of the window's two thousand widgets per call is slow).
     QObject *formObject(const QString &name) const;
@@ -470,6 +482,8 @@ public:
     {
         return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
+    void command_wait_timeout_start(int ms);
+
     // Hints (mainwindow_hints.cpp).
     void setToolTips();
     static void setRichToolTip(QWidget *widget, const QString &text);
@@ -480,26 +494,49 @@ public:
     void setWaitModeToolTips();
     void setSelectAllToolTips();
     void enableHintPanelHover();
-    bool createOperatorsFile();
-    bool loadOperators();
+    bool event_filtr_hover(QObject *obj, QEvent *event);
+
+    // What the connected model offers, and the disconnected window
+    // (mainwindow_connectionstate.cpp).
     void setUpsVisible(bool visible);
     void setLeaderByteVisible(bool visible);
+    void setLeaderByteEnabled(bool on);
     void applyReducedWindowSize(bool reduce);
-    void updateServerClientsEnabled();
-    void command_wait_timeout_start(int ms);
     void setDisconnectedUi();
     void setActionCursors(bool connected);
     void applyModelFeatures();
     void enableBluetoothWidgets(bool present);
+
+    // SIM page: operator profiles and PINs (mainwindow_sim.cpp).
+    bool createOperatorsFile();
+    bool loadOperators();
     void enableSimPinChangeButtons(bool enabled);
-    bool pwd_format_check();
     bool isOperatorProfileSet();
-    bool hasDuplicatePhoneNumbers();
     bool isSimPinValid();
-    bool event_filtr_hover(QObject *obj, QEvent *event);
+    void resetSimPinFields();
+
+    // Server page (mainwindow_servers.cpp).
+    void createClientSettingsDialog();
+    void updateServerClientsEnabled();
+    void updateServerInterfaceAll();
+    void connectionSwitched(int connection, bool checked);
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void countServerConnections();
+    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
+    void styleServerInterfaceLabel();
+    void resetClientSwitches();
+
+    // The new service-mode password's format (mainwindow_connectcontrol.cpp).
+    bool pwd_format_check();
+
+    // Phone-book fields (mainwindow_phonebook.cpp).
+    bool hasDuplicatePhoneNumbers();
     void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
     void phoneNameCursorToStart(QObject *obj);
-    void updateServerInterfaceAll();
+
+    // Wait-mode page's groups (mainwindow_waitmode.cpp).
+    void foldWaitModeGroups();
 
     // Event page (mainwindow_events.cpp): the rows, their controls (each kind
     // of control told its row, 1 to 32), the add button and the trash bins.
@@ -530,22 +567,13 @@ public:
     void updateSimIntervalControls(int gpioIndex);
     static int isComboIndexSet(QComboBox *combo, bool *set);
 
-    void connectionSwitched(int connection, bool checked);
-    void clientModeSwitched(int connection, bool checked);
-    void serverModeSwitched(int connection, bool checked);
-    void countServerConnections();
-    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
-    void styleServerInterfaceLabel();
-    void setLeaderByteEnabled(bool on);
-    void resetSimPinFields();
-    void resetClientSwitches();
-
     // Feedback of reads and writes (mainwindow_reading.cpp).
     void clearCounterResetFlags();
-    // A counter reset for the next write, asked for only while a modem is
-    // connected (with the notice); false when nothing was armed.
-    bool armCounterReset(bool &request);
     void setReadProgress(int value);
+    // A counter reset for the next write, asked for only while a modem is
+    // connected (with the notice); false when nothing was armed
+    // (mainwindow_smscsd.cpp).
+    bool armCounterReset(bool &request);
 
     // Serial ports page (mainwindow_serialports.cpp).
     static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
@@ -721,10 +749,6 @@ public:
     void writeRawLog(const QString &shown);
     QString appendToRawLog(const QString &text);
     void gatherRawLogLine(const QString &shown);
-    void keepMarkerButtonsCheap();
-    void processUiEventsAtWaitPace();
-    // A progress step for the wait window, when it has been built.
-    void showWaitProgress(int percent);
     void appendPortText(const QString &stamp, const QString &text);
     void boundLogViews();
     // Every complete line of the modem's live output (or piece of an over-long
@@ -736,6 +760,12 @@ public:
     void setLogToFileToolTip();
     // Everything the port-traffic recording holds goes through here, masked.
     void writeToRecording(const QString &text);
+    // The tool bar's marker buttons while lines pour in (mainwindow_toolbar.cpp).
+    void keepMarkerButtonsCheap();
+    // The window's events while a long operation waits (mainwindow_port.cpp).
+    void processUiEventsAtWaitPace();
+    // A progress step for the wait window, when it has been built (mainwindow.cpp).
+    void showWaitProgress(int percent);
 
     // Updates (mainwindow_updates.cpp): the program's own update.
     void upgradeFromOldVersion();
@@ -777,7 +807,7 @@ public:
     void reportSoftwareUpdate(bool succeeded, const QString &logLine);
     static quint16 crc16(const char *data, int length);
 
-    // Start-up's own steps (mainwindow.cpp).
+    // Start-up's own steps (mainwindow.cpp; the form in mainwindow_form.cpp).
     void writeUpdateFlagsAtStart();
     void setupForm();
     void deleteDialogs();
@@ -822,10 +852,11 @@ public:
     void setModelCode(int code);
     void blockPortSignals(bool block);
     void clearDeviceInfo();
-    void abortModemLogRead();
     void attachPortReader();
     // True when it was attached.
     bool detachPortReader();
+    // The modem's stored log, when a read of it is cut short (mainwindow_logs.cpp).
+    void abortModemLogRead();
 
     // Login, identity, status and the connection (mainwindow_connection.cpp).
     bool serviceModeLogin();

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs Tarvelo. Its files (config/, logs/,
-# temp/) go to demo/ in the checkout. When no modem is plugged in (no
-# /dev/ttyUSB* or /dev/ttyACM*), the modem simulator answers as COM7 while the
-# program runs; MODEM_SIM_ARGS passes it further options (e.g. "--model OrvKa").
+# Installs what is missing, builds the programs and the simulator, and runs
+# Tarvelo. Its files (config/, logs/, temp/) go to demo/ in the checkout. When
+# no modem is plugged in (no /dev/ttyUSB* or /dev/ttyACM*), the modem simulator
+# answers as COM7 while the program runs; MODEM_SIM_ARGS passes it further
+# options (e.g. "--model OrvKa").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Only what runs here: the program, its updater and the modem simulator (the
+# tests and benchmarks are built by run-tests.sh).
+./scripts/build.sh tarvelo updater modem-sim
 export TARVELO_HOME="$PWD/demo"
 mkdir -p "$TARVELO_HOME/config" "$TARVELO_HOME/temp"
 # The program starts its companion from its own folder, as in an installation.
