@@ -88,6 +88,9 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         QCOMPARE(window->ui->stackedWidget_main->currentIndex(), 0);
+        // At a real modem's pace: answering at once, the simulator takes the
+        // whole write in less than one repaint interval.
+        QVERIFY(session.modem.misbehave(QStringLiteral("* delay 10")));
         PaintedTexts painted(window->waitWindow->findChild<QLabel *>(QStringLiteral("label_progress_text")));
 
         const QString message = session.write();
@@ -100,7 +103,7 @@ private slots:
             if (match.hasMatch() && match.captured(1).toInt() < 100)
                 shown << match.captured(1).toInt();
         }
-        // A write of some hundred commands lasts well over a second: several
+        // Some hundred commands at that pace last over two seconds: several
         // steps below 100 % reach the screen, not only the last one.
         QVERIFY2(shown.size() >= 2, qPrintable(painted.texts.join(QLatin1Char('|'))));
     }
