@@ -80,7 +80,9 @@ enum class HelpPage;
 // mainwindow_snapshot.cpp, mainwindow_writing.cpp, mainwindow_pages.cpp (with
 // one file per page or concern beside it: events, hints, smscsd, servers,
 // connectionstate, serialports, workmodes ...), mainwindow_settingsfiles.cpp,
-// mainwindow_logs.cpp and mainwindow_updates.cpp.
+// mainwindow_logs.cpp, mainwindow_firmware.cpp (firmware upload),
+// mainwindow_offers.cpp (the modem's software offers) and
+// mainwindow_selfupdate.cpp (the program's own update).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -193,7 +195,7 @@ public slots:
     void showHideScrollDownLogsButton(int value);
     void showHideScrollDownTrLogsButton(int value);
 
-    // Updates (mainwindow_updates.cpp).
+    // The program's own update (mainwindow_selfupdate.cpp).
     void checkForUpdates();
     void showUpdateInfo();
     void replaceUpdaterFile();
@@ -274,7 +276,8 @@ private slots:
     // The log views' search (mainwindow_logsearch.cpp).
     void on_pushButton_search_clicked();
 
-    // Updates (mainwindow_updates.cpp).
+    // The program's own update (mainwindow_selfupdate.cpp) and the firmware
+    // upload's button (mainwindow_toolbar.cpp).
     void on_pushButton_update_app_clicked();
     // The firmware button (mainwindow_toolbar.cpp).
     void on_toolButton_update_firmware_clicked();
@@ -767,7 +770,7 @@ public:
     // A progress step for the wait window, when it has been built (mainwindow.cpp).
     void showWaitProgress(int percent);
 
-    // Updates (mainwindow_updates.cpp): the program's own update.
+    // The program's own update (mainwindow_selfupdate.cpp).
     void upgradeFromOldVersion();
     void startUpdater();
     void showProgramVersion(QString version);
@@ -781,7 +784,7 @@ public:
     bool confirmProgramUpdate();
     bool isUpdaterRunning() const;
 
-    // Updates: the modem's software checks and offers.
+    // The modem's software checks and offers (mainwindow_offers.cpp).
     void storeModemSoftwareVersion(QString version);
     bool isModemSoftwareSupported(const QString &version);
     bool isSoftwareUpdateAvailable(const QString &version);
@@ -795,7 +798,7 @@ public:
     // True when the user pressed the notice's update button.
     bool showWarning(const QString &text, int kind);
 
-    // Updates: the firmware upload.
+    // The firmware upload (mainwindow_firmware.cpp).
     void openFirmwareFile();
     void updateDeviceSoftware(const QString &fileName);
     int xmodemTransmit(const QByteArray &image, int size);

@@ -1,0 +1,189 @@
+// MainWindow: the modem's software checks against the server's list and the
+// offers of a newer modem software.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/globals.h"
+#include "app/logfile.h"
+#include "app/programfolder.h"
+#include "update/serverversions.h"
+#include "update/updatefiles.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "link/modemidentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+using namespace UpdateFiles;
+
+namespace {
+
+const int supportedInterface = 22;
+const int disconnectCheckMs = 1000;
+const int updateCheckAfterStoreMs = 15000;
+
+} // namespace
+
+void MainWindow::storeModemSoftwareVersion(QString version)
+{
+    updateCheckTimer->stop();
+    modemSoftwareSupported = true;
+    writeValues(updateIni, {{QLatin1String(checkSoftwareUpdateKey), true}});
+    writeValues(versionsIni, {{QLatin1String(softwareVersionKey),
+                               QStringList{modelPrefix + QLatin1Char('_') + version + QStringLiteral("_H")
+                                           + ui->lineEdit_hard_version->text()}}});
+    updateCheckStep = 1;
+    isModemSoftwareSupported(ui->lineEdit_soft_version->text());
+    updateCheckTimer->start(updateCheckAfterStoreMs);
+}
+
+bool MainWindow::isModemSoftwareSupported(const QString &version)
+{
+    if (version == QLatin1String("-")) {
+        modemSoftwareSupported = false;
+        return false;
+    }
+    const int number = interfaceNumber(version);
+    if (number == supportedInterface) {
+        modemSoftwareSupported = true;
+        return true;
+    }
+    abortOperation = false;
+    currentOperation = SoftwareVersionOperation;
+    if (number < supportedInterface) {
+        // A modem lost or found while the notice is up ends the upload it offers.
+        connectionStateChanged = false;
+        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                "modem software or use the\nappropriate version\nof Tarvelo");
+        if (isSoftwareUpdateAvailable(version)) {
+            if (showWarning(text, 7) && !abortOperation)
+                startDownloadedSoftwareUpdate();
+        } else {
+            showWarning(text, 6);
+        }
+    } else {
+        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
+        if (readFlag(updateIni, readyToUpdateKey)) {
+            // The new program is waiting: the confirmation goes to the updater
+            // and this program ends.
+            if (showWarning(text, 7) && !abortOperation)
+                confirmProgramUpdate();
+        } else {
+            showWarning(text, 6);
+        }
+    }
+    currentOperation = NoOperation;
+    if (abortOperation)
+        onModemDisconnected();
+    return false;
+}
+
+bool MainWindow::showWarning(const QString &text, int kind)
+{
+    if (translucentWindow->isVisible() || fileDialogOpen)
+        return false;
+    disconnectCheckTimer->start(disconnectCheckMs);
+    translucentWindow->showOverlay();
+    const bool answer = dialogWindow->showDialog(kind, tr("Warning"), text);
+    translucentWindow->hide();
+    disconnectCheckTimer->stop();
+    return answer;
+}
+
+bool MainWindow::isSoftwareUpdateAvailable(const QString &version)
+{
+    const QString id = serverSoftwareId(modelPrefix);
+    return isSoftwareIdValid(id) && !isVersionUpToDate(version, id) && isFirmwareFileDownloaded(id);
+}
+
+// The first entry of the server's list for this model and hardware that
+// speaks the supported interface.
+QString MainWindow::serverSoftwareId(const QString &prefix)
+{
+    ServerVersions versions;
+    versions.load(configFile(serverVersionsIni));
+    const QStringList entries = versions.list(QLatin1String(softwareVersionKey));
+    const int modemHardware = hardwareTenths(ui->lineEdit_hard_version->text());
+    int hardware = 0;
+    for (const QString &entry : entries) {
+        if (entryModel(entry).toUpper() != prefix.toUpper())
+            continue;
+        if (!isSafeEntry(entry)) {
+            qCDebug(logWarning) << "Firmware entry skipped, it is no file name:" << entry;
+            continue;
+        }
+        const int marker = entry.indexOf(QLatin1Char('H'));
+        if (marker >= 0)
+            hardware = hardwareTenths(entry.mid(marker + 1).section(QLatin1Char('H'), 0, 0));
+        else if (modelCode == ModelOrvMi || modelCode == ModelOrvNu)
+            hardware = 0;
+        else if (modelCode == ModelOrvKa)
+            hardware = 20;
+        if (hardware != modemHardware)
+            continue;
+        if (interfaceNumber(entryVersion(entry)) == supportedInterface)
+            return entry;
+    }
+    return QString();
+}
+
+bool MainWindow::isVersionUpToDate(const QString &local, const QString &serverId)
+{
+    return firmwareNumber(local) >= firmwareNumber(entryVersion(serverId));
+}
+
+bool MainWindow::isSoftwareIdValid(const QString &id)
+{
+    return !id.isEmpty() && id.split(QLatin1Char('_')).size() > 1;
+}
+
+bool MainWindow::isFirmwareFileDownloaded(const QString &id)
+{
+    const QStringList images = QDir(tempDir).entryList({QStringLiteral("*.bin")}, QDir::Files);
+    for (QString name : images) {
+        if (name.remove(QStringLiteral(".bin")) == id)
+            return true;
+    }
+    return false;
+}
+
+QString MainWindow::firmwareFilePath(const QString &id)
+{
+    return tempDir + id + QStringLiteral(".bin");
+}
+
+void MainWindow::offerSoftwareUpdate()
+{
+    // Another dialog is up; the next check comes back.
+    if (translucentWindow->isVisible())
+        return;
+    connectionStateChanged = false;
+    translucentWindow->showOverlay();
+    const bool accepted = dialogWindow->showDialog(2, tr("Update software"),
+                                                   tr("A new version of the software\nwas found. Do you want to update?"));
+    translucentWindow->hide();
+    if (!accepted) {
+        modemSoftwareSupported = false;
+        return;
+    }
+    detachPort();
+    startDownloadedSoftwareUpdate();
+    reattachPort();
+}
+
+void MainWindow::startDownloadedSoftwareUpdate()
+{
+    const QString id = serverSoftwareId(modelPrefix);
+    if (!isSoftwareIdValid(id))
+        return;
+    const QString image = firmwareFilePath(id);
+    // A hash the server lists for the image must match, or it is not used.
+    if (!matchesListedHash(image, id + QStringLiteral(".bin"))) {
+        QFile::remove(image);
+        qCDebug(logWarning) << "Firmware image deleted, not uploaded:" << image;
+        return;
+    }
+    updateDeviceSoftware(image);
+}

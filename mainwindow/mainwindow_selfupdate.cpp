@@ -1,0 +1,432 @@
+// MainWindow: the program's own update: the checks, the hand-over to the
+// updater and the trial of a new updater, the migration from the earlier
+// generation, and the change list after an update.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/crashsignals.h"
+#include "app/globals.h"
+#include "app/helplinks.h"
+#include "app/instanceguard.h"
+#include "app/logfile.h"
+#include "app/process.h"
+#include "app/programfolder.h"
+#include "app/textfile.h"
+#include "update/downloader.h"
+#include "update/filereplacement.h"
+#include "update/publishersignature.h"
+#include "update/updatefiles.h"
+#include "dialogs/dialogwindow.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/updateinfowindow.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+using namespace UpdateFiles;
+
+namespace {
+
+const int updateCheckAfterSwapMs = 15000;
+const int oldGenerationLastVersion = 111221;
+
+} // namespace
+
+void MainWindow::checkForUpdates()
+{
+    updateCheckTimer->stop();
+    if (readFlag(updateIni, readyToUpdateUpdaterKey) || updaterSwapPending) {
+        // The running updater ends at its next poll; then its file is swapped.
+        writeValues(updateIni, {{QLatin1String(updaterLaunchedKey), false},
+                                {QLatin1String(readyToUpdateUpdaterKey), false}});
+        delay(1);
+        updaterSwapPending = true;
+        QTimer::singleShot(updaterSwapDelayMs, this, &MainWindow::replaceUpdaterFile);
+        return;
+    }
+    if (readFlag(updateIni, readyToUpdateKey))
+        ui->pushButton_update_app->setVisible(true);
+    if (readFlag(updateIni, updateSoftwareKey)) {
+        if (modemSoftwareSupported && currentOperation == NoOperation && !fileDialogOpen && !firmwareUpdateRequested
+            && !connecting) {
+            if (isSoftwareUpdateAvailable(ui->lineEdit_soft_version->text()))
+                offerSoftwareUpdate();
+            updateCheckStep = 4;
+            updateCheckInterval = 60000;
+        } else {
+            // Back soon, until the program is free for the offer.
+            updateCheckStep = 1;
+            updateCheckInterval = 10000;
+        }
+    } else {
+        static const int intervals[] = {10000, 15000, 30000};
+        updateCheckInterval = updateCheckStep >= 1 && updateCheckStep <= 3 ? intervals[updateCheckStep - 1] : 60000;
+    }
+    updateCheckTimer->start(updateCheckInterval);
+    if (updateCheckStep <= 3)
+        ++updateCheckStep;
+}
+
+bool MainWindow::isUpdaterRunning() const
+{
+    return InstanceGuard(updaterInstanceIdentifier()).isHeldElsewhere();
+}
+
+// On Linux the file of a running program can be renamed over, but the old
+// updater is let go first: the new one could not take its lock.
+bool MainWindow::swapInUpdater()
+{
+    const QString downloaded = tempDir + QLatin1String(updaterDownload);
+    if (!QFile::exists(downloaded)) {
+        updaterSwapPending = false;
+        return true;
+    }
+    if (!isPublishersUpdater(downloaded)) {
+        updaterSwapPending = false;
+        return true;
+    }
+    const QDeadlineTimer release(updaterReleaseWaitMs);
+    while (isUpdaterRunning() && !release.hasExpired())
+        delay(100);
+    if (isUpdaterRunning()) {
+        qCDebug(logInfo) << "The updater still runs; it is replaced at the next check";
+        return false;
+    }
+    updaterSwapPending = false;
+    makeExecutable(downloaded);
+    FileReplacement updater(appDir + QStringLiteral("updater"));
+    if (!updater.replaceWith(downloaded)) {
+        qCDebug(logWarning) << "Can't install the new updater:" << updater.errorText();
+        return true;
+    }
+    // The signature has done its work; the previous updater stays as the
+    // backup until the new one shows that it runs.
+    QFile::remove(PublisherSignature::signaturePath(downloaded));
+    qCDebug(logInfo) << "Updater replaced with" << downloaded;
+    updaterOnTrial = updater;
+    return true;
+}
+
+// Checked just before it is put in place: the signature fetched with it,
+// kept beside it in temp/, must prove it the publisher's. Else both go.
+bool MainWindow::isPublishersUpdater(const QString &path)
+{
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    if (publisher.isValid() && publisher.verify(path, PublisherSignature::signaturePath(path)))
+        return true;
+    qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
+                                             .arg(publisher.problem());
+    removeWithSignature(path);
+    return false;
+}
+
+void MainWindow::replaceUpdaterFile()
+{
+    qCDebug(logDebug) << "Perform update update.exe";
+    if (!swapInUpdater()) {
+        updateCheckTimer->start(updateCheckInterval);
+        return;
+    }
+    writeValues(updateIni, {{QLatin1String(readyToUpdateUpdaterKey), false},
+                            {QLatin1String(updaterLaunchedKey), true}});
+    // The migration's updater may arrive before this run's start, which
+    // then starts it.
+    if (updaterStartReached)
+        launchUpdater();
+    updateCheckTimer->start(updateCheckAfterSwapMs);
+}
+
+bool MainWindow::confirmProgramUpdate()
+{
+    // The updater replaces this program only once it finds the confirmation:
+    // without it, ending now would leave the user with no program running.
+    if (!writeValues(updateIni, {{QLatin1String(confirmUpdatingKey), true}})) {
+        showMessage(5, tr("Warning"), tr("The update cannot be started:\nupdate.ini was not written"));
+        return false;
+    }
+    programUpdateConfirmed = true;
+    processUiEvents();
+    close();
+    return true;
+}
+
+void MainWindow::on_pushButton_update_app_clicked()
+{
+    if (currentOperation != NoOperation)
+        return;
+    currentOperation = UpdateProgramOperation;
+    // Once confirmed, the window closes with its operation still set.
+    if (readFlag(updateIni, readyToUpdateKey) && confirmProgramUpdate())
+        return;
+    currentOperation = NoOperation;
+}
+
+// Once per run; while the migration fetches the new updater, its arrival
+// starts it instead.
+void MainWindow::startUpdater()
+{
+    updaterStartReached = true;
+    if (downloading)
+        return;
+    launchUpdater();
+}
+
+// The updater runs beside the program; the crash path ends it by its id.
+void MainWindow::launchUpdater()
+{
+    const QString path = programPath(QStringLiteral("updater"));
+    if (!QFile::exists(path)) {
+        qCDebug(logWarning) << "Error runnig updater.exe: " << QStringLiteral("No such file: %1").arg(path);
+        return;
+    }
+    if (updaterOnTrial) {
+        updaterTrial.emplace(QStringLiteral("updater"), ProgramTrial::limitFromEnvironment());
+        updaterTrial->prepare();
+    }
+    QProcess updater;
+    updater.setProgram(path);
+    updater.setWorkingDirectory(programFolder());
+    qint64 pid = 0;
+    const bool started = updater.startDetached(&pid);
+    if (!started)
+        qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
+    else
+        CrashSignals::setUpdaterPid(pid);
+    if (!updaterTrial)
+        return;
+    updaterTrial->started(started ? pid : 0);
+    if (!updaterTrialTimer) {
+        updaterTrialTimer = new QTimer(this);
+        updaterTrialTimer->setInterval(100);
+        connect(updaterTrialTimer, &QTimer::timeout, this, &MainWindow::judgeUpdaterTrial);
+    }
+    updaterTrialTimer->start();
+    judgeUpdaterTrial();
+}
+
+// A new updater that ends or stays silent before it has shown that it runs
+// gives its place back to the previous one, which is started again.
+void MainWindow::judgeUpdaterTrial()
+{
+    const ProgramTrial::Verdict verdict = updaterTrial->look();
+    if (verdict == ProgramTrial::Pending)
+        return;
+    updaterTrialTimer->stop();
+    updaterTrial->clear();
+    FileReplacement updater = *updaterOnTrial;
+    updaterOnTrial.reset();
+    if (verdict == ProgramTrial::Runs) {
+        updater.commit();
+        qCDebug(logInfo) << "The new updater runs, the previous one is removed";
+        updaterTrial.reset();
+        return;
+    }
+    if (verdict == ProgramTrial::Silent)
+        updaterTrial->endSilentProgram();
+    qCDebug(logWarning).noquote() << QStringLiteral("The new updater is not kept: %1; the previous one is put back "
+                                                    "and started").arg(updaterTrial->failureText(verdict));
+    updaterTrial.reset();
+    if (!updater.restore()) {
+        qCDebug(logCritical) << "The previous updater cannot be put back:" << updater.errorText();
+        return;
+    }
+    launchUpdater();
+}
+
+void MainWindow::showProgramVersion(QString version)
+{
+    // Characters 5 and 6 count months from January 2022, 7 and 8 are the day.
+    const int months = version.mid(4, 2).toInt();
+    const QString day = version.mid(6, 2);
+    int month = months;
+    int year = 2022;
+    if (months > 12) {
+        month = months % 12;
+        year = 2022 + months / 12;
+        if (month == 0) {
+            month = 12;
+            year = 2021 + months / 12;
+        }
+    }
+    ui->lineEdit_build_version->setText(version);
+    ui->lineEdit_build_date->setText(QStringLiteral("%1.%2.%3").arg(day).arg(month, 2, 10, QLatin1Char('0')).arg(year));
+    programVersionNumber = versionNumber(version);
+
+    const int stored = versionNumber(readValue(versionsIni, programVersionKey).toString());
+    if (stored < programVersionNumber)
+        removeConfigResourceCopies();
+    writeValues(versionsIni, {{QLatin1String(programVersionKey), programVersionNumber}});
+    delay(5);
+}
+
+// A new version brings its own copies of these; they are made again from the
+// resources when next needed. Only the program's own copies go: a link (the
+// user keeps the file elsewhere) and what is no regular file are left alone.
+void MainWindow::removeConfigResourceCopies()
+{
+    for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"}) {
+        const QString path = configDir + QLatin1String(name);
+        if (!QFileInfo(path).isSymLink() && fileKind(path) == FileKind::Regular)
+            QFile::remove(path);
+    }
+}
+
+QString MainWindow::clearDirectory(const QString &folder)
+{
+    QDir source(folder);
+    const QString backup = QDir::cleanPath(folder) + QStringLiteral("_backup_")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    qCDebug(logDebug) << "Move files from directory:" << folder << "to:" << backup;
+    QDir().mkpath(backup);
+    const QStringList files = source.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : files) {
+        if (!QFile::rename(source.filePath(name), QDir(backup).filePath(name)))
+            qCDebug(logWarning) << "Can't move" << source.filePath(name) << "to" << backup;
+    }
+    return backup;
+}
+
+// The first start over the earlier generation: its configuration goes to a
+// backup folder (the update server's address stays), and the new updater is
+// fetched with its signature from the migration address. Without the
+// publisher's key no updater is fetched and the installed one runs on.
+void MainWindow::upgradeFromOldVersion()
+{
+    const QString stored = readValue(versionsNewIni, programVersionKey).toString();
+    if (stored.isEmpty() || stored.toInt() > oldGenerationLastVersion)
+        return;
+    qCDebug(logInfo) << "App was updated from old version (1.1.111221)." << "Initialize updating updater.exe";
+    // Read before prog.ini goes with the rest.
+    migrationAddress = updateMigrationAddress().toString();
+    const QVariant serverUrl = readValue(updateIni, serverUrlKey);
+    clearDirectory(configDir);
+    writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    const PublisherSignature publisher = PublisherSignature::ofInstallation();
+    if (!publisher.isValid()) {
+        qCDebug(logWarning).noquote()
+                << QStringLiteral("Publisher key: %1; program and updater updates are off").arg(publisher.problem());
+        return;
+    }
+    // Until the new updater is in place, none is started.
+    downloading = true;
+    fetchMigrationFile(QLatin1String(updaterDownload));
+}
+
+// The migration ends with the new updater in place, or with none started
+// until the program starts again.
+void MainWindow::fetchMigrationFile(const QString &name)
+{
+    const QUrl address = QUrl(migrationAddress).resolved(QUrl(name));
+    QDir().mkpath(tempDir);
+    startDownload(address, tempDir + name, name);
+}
+
+bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const QString &fileName)
+{
+    downloadFileName = fileName;
+    if (fileName == QLatin1String(updaterDownload))
+        downloading = true;
+    aborted = false;
+    if (!downloader) {
+        downloader = new Downloader(this);
+        downloader->applyLimitsFromEnvironment();
+        connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
+    }
+    return downloader->startDownload(url, filePath, Downloader::kindOfFile(fileName), listedSha256(fileName));
+}
+
+void MainWindow::cancelDownload()
+{
+    aborted = true;
+    if (downloader)
+        downloader->cancelDownload();
+}
+
+void MainWindow::httpDownloadFinished(bool taken)
+{
+    if (aborted) {
+        qDebug() << "Downloading aborted: " << downloadFileName;
+        close();
+        return;
+    }
+    const QString updaterSignature = QLatin1String(updaterDownload) + QLatin1String(PublisherSignature::signatureSuffix);
+    if (downloadFileName == QLatin1String(updaterDownload)) {
+        // Its signature comes next; the swap checks the two together.
+        if (taken)
+            fetchMigrationFile(updaterSignature);
+        return;
+    }
+    if (downloadFileName != updaterSignature)
+        return;
+    // A download that did not arrive whole and verified changes nothing, and
+    // no updater is started until the program starts again.
+    if (!taken) {
+        removeWithSignature(tempDir + QLatin1String(updaterDownload));
+        return;
+    }
+    downloading = false;
+    replaceUpdaterFile();
+}
+
+bool MainWindow::checkInternetConnection()
+{
+    if (addressAnswers(helpPageAddress(HelpPage::UserGuide), 1000))
+        return true;
+    qCDebug(logDebug) << "No internet connetion";
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The change list after an update
+
+void MainWindow::showUpdateInfo()
+{
+    if (!readFlag(updateIni, showChangeListKey))
+        return;
+    writeValues(updateIni, {{QLatin1String(showChangeListKey), false}});
+    const int last = readValue(updateIni, lastAppVersionKey).toString().toInt();
+    const int own = versionNumber(QString::fromLatin1(programVersion()));
+
+    QFile file(tempDir + QLatin1String(changeListJson));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logFileOpenError(file);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError) {
+        qCDebug(logWarning) << "Can't parse json document(" << file.fileName() << "):" << error.errorString();
+        return;
+    }
+    const QJsonObject versions = document.object();
+    const QString textKey = language == QLatin1String("ru") ? QStringLiteral("changeListRu")
+                                                           : QStringLiteral("changeListEn");
+    const QStringList keys = versions.keys();
+    QString text;
+    QStringList shown;
+    for (auto key = keys.crbegin(); key != keys.crend(); ++key) {
+        const int number = versionNumber(*key);
+        if (number <= last || number > own)
+            continue;
+        shown << *key;
+        text += QStringLiteral("<html><p><b>") + *key + QStringLiteral(":</b></p></html>")
+                + versions.value(*key).toObject().value(textKey).toString();
+    }
+    qCDebug(logInfo) << "Change list of the versions:" << (shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
+    if (!text.isEmpty()) {
+        translucentWindow->showOverlay();
+        updateInfoWindow->retranslate();
+        updateInfoWindow->showChangeList(text);
+        translucentWindow->hide();
+    }
+    QFile::remove(file.fileName());
+}
