@@ -156,7 +156,7 @@ public slots:
     void updateTarveloSettings();
     void contextExtraMenuRequested(const QPoint &position);
 
-    // Reading and the end of a write (mainwindow_reading.cpp).
+    // The end of a write (mainwindow_writing.cpp).
     void endWritingSettingsToModem(int code);
 
     // Hint panels (mainwindow_hints.cpp).
@@ -354,8 +354,6 @@ private slots:
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
-    // The widgets whose values a language switch keeps, by object name.
-    static QStringList keptValueNames();
     class KeptPageValues;
     void putBackPageValues(const KeptPageValues &kept);
     void setTextsOfConnectionState();
@@ -458,12 +456,22 @@ public:
     void pauseTrackingForLostModem();
     void resumeTrackingIfSameModem();
 
-    // Start of a write and its report (mainwindow_writing.cpp).
+    // Start and end of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     void storeWriteHandOver(QSettings &setFile);
     void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
+    // The steps of the end of a write, and what they decide about the port.
+    struct PortReturn
+    {
+        bool reopen;          // log in again and restart the polls
+        int searchDelayMs;    // else the next search, after this long
+    };
+    void recordWriteResult(int code);
+    PortReturn reportWriteResult(int code);
+    PortReturn endFirmwareChangeWrite(int code);
+    void takePortBackAfterWrite(const PortReturn &portReturn);
 
     // Pages (mainwindow_pages.cpp).
     void initUi();

@@ -14,7 +14,9 @@
 #include "app/textfile.h"
 #include "update/downloader.h"
 #include "update/filereplacement.h"
+#include "update/changelisttext.h"
 #include "update/publishersignature.h"
+#include "update/updatecheck.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
@@ -119,11 +121,11 @@ bool MainWindow::swapInUpdater()
 // kept beside it in temp/, must prove it the publisher's. Else both go.
 bool MainWindow::isPublishersUpdater(const QString &path)
 {
-    PublisherSignature publisher = PublisherSignature::ofInstallation();
-    if (publisher.isValid() && publisher.verify(path, PublisherSignature::signaturePath(path)))
+    QString problem;
+    if (isPublishersRelease(path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem))
         return true;
     qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
-                                             .arg(publisher.problem());
+                                             .arg(problem);
     removeWithSignature(path);
     return false;
 }
@@ -307,8 +309,12 @@ void MainWindow::upgradeFromOldVersion()
     // Read before prog.ini goes with the rest.
     migrationAddress = updateMigrationAddress().toString();
     const QVariant serverUrl = readValue(updateIni, serverUrlKey);
+    // The installed updater's number stays on record: the new one must be newer.
+    const QVariant installedUpdater = readValue(versionsIni, updaterVersionKey);
     clearDirectory(configDir);
     writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    if (installedUpdater.isValid())
+        writeValues(versionsIni, {{QLatin1String(updaterVersionKey), installedUpdater}});
     const PublisherSignature publisher = PublisherSignature::ofInstallation();
     if (!publisher.isValid()) {
         qCDebug(logWarning).noquote()
@@ -395,8 +401,15 @@ void MainWindow::showUpdateInfo()
     const int last = readValue(updateIni, lastAppVersionKey).toString().toInt();
     const int own = versionNumber(QString::fromLatin1(programVersion()));
 
-    QFile file(tempDir + QLatin1String(changeListJson));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString path = tempDir + QLatin1String(changeListJson);
+    QFile file(path);
+    // A pipe in its place would hold the program at its start.
+    QString why;
+    if (fileKind(path) != FileKind::Missing && !openRegularFile(file, &why)) {
+        qCDebug(logWarning) << "Change list not read:" << path << why;
+        return;
+    }
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         logFileOpenError(file);
         return;
     }
@@ -404,7 +417,7 @@ void MainWindow::showUpdateInfo()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(logWarning) << "Can't parse json document(" << file.fileName() << "):" << error.errorString();
+        qCDebug(logWarning) << "Can't parse json document(" << path << "):" << error.errorString();
         return;
     }
     const QJsonObject versions = document.object();
@@ -418,8 +431,9 @@ void MainWindow::showUpdateInfo()
         if (number <= last || number > own)
             continue;
         shown << *key;
-        text += QStringLiteral("<html><p><b>") + *key + QStringLiteral(":</b></p></html>")
-                + versions.value(*key).toObject().value(textKey).toString();
+        // The server's text, its markup bounded: shown in a moment, whatever it holds.
+        text += QStringLiteral("<p><b>") + ChangeListText::escaped(*key) + QStringLiteral(":</b></p>")
+                + ChangeListText::toBoundedHtml(versions.value(*key).toObject().value(textKey).toString());
     }
     qCDebug(logInfo) << "Change list of the versions:" << (shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
     if (!text.isEmpty()) {
@@ -428,5 +442,5 @@ void MainWindow::showUpdateInfo()
         updateInfoWindow->showChangeList(text);
         translucentWindow->hide();
     }
-    QFile::remove(file.fileName());
+    QFile::remove(path);
 }

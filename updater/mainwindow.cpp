@@ -162,10 +162,12 @@ void MainWindow::downloadUpdates()
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
         }
+        // A catalogue is signed like a program: one from anyone else could
+        // replace every text of the window, or keep the program from starting.
         if (local.english < server.english)
-            enFlag = downloadFile(serverUrl + enTmp);
+            enFlag = fetchSigned(enTmp);
         if (local.russian < server.russian)
-            ruFlag = downloadFile(serverUrl + ruTmp);
+            ruFlag = fetchSigned(ruTmp);
         if (ownVersion < server.updater && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
@@ -220,7 +222,7 @@ bool MainWindow::fetchSigned(const QString &name)
 {
     const QString path = tempDir + name;
     const QString signature = PublisherSignature::signaturePath(path);
-    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature)) {
+    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature, releaseOf(name))) {
         qDebug() << name << "already exist. Abort downloading";
         return true;
     }
@@ -233,13 +235,27 @@ bool MainWindow::fetchSigned(const QString &name)
         removeWithSignature(path);
         return false;
     }
-    return isPublishers(path);
+    return isPublishers(path, name);
 }
 
-// Deletes the file and its signature when the one does not prove the other.
-bool MainWindow::isPublishers(const QString &path)
+// What the server lists for a file is what its signature must name: an
+// older release, or another file, signed long ago is not taken for it.
+SignedFor MainWindow::releaseOf(const QString &name) const
 {
-    if (publisher.verify(path, PublisherSignature::signaturePath(path)))
+    if (name == QLatin1String(updaterDownload))
+        return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name == enTmp)
+        return SignedFor::exactly(name, server.english).above(local.english);
+    if (name == ruTmp)
+        return SignedFor::exactly(name, server.russian).above(local.russian);
+    return SignedFor::exactly(name, server.program).above(local.program);
+}
+
+// Deletes the file and its signature when the one does not prove the other
+// the publisher's release of that name and number.
+bool MainWindow::isPublishers(const QString &path, const QString &name)
+{
+    if (publisher.verify(path, PublisherSignature::signaturePath(path), releaseOf(name)))
         return true;
     qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(path, publisher.problem());
     removeWithSignature(path);

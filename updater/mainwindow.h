@@ -61,7 +61,8 @@ private:
     void downloadUpdates();
     bool downloadFile(const QString &address);
     bool fetchSigned(const QString &name);
-    bool isPublishers(const QString &path);
+    bool isPublishers(const QString &path, const QString &name);
+    SignedFor releaseOf(const QString &name) const;
     bool isFetchedAlready(const QString &path, const QString &name);
     bool startRequest(const QUrl &address, const QString &targetPath, const QString &serverName);
 

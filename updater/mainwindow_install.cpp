@@ -120,7 +120,7 @@ bool MainWindow::replaceMainProgram(FileReplacement &program)
 {
     qDebug() << "replace_se";
     const QString download = tempDir + QLatin1String(programDownload);
-    if (!isPublishers(download))
+    if (!isPublishers(download, QLatin1String(programDownload)))
         return false;
     makeExecutable(download);
     if (!program.replaceWith(download)) {
@@ -149,17 +149,15 @@ void MainWindow::replaceTranslation(const QString &downloadName, const QString &
                                     const char *versionKey, int number)
 {
     const QString download = tempDir + downloadName;
-    if (!matchesListedHash(download, downloadName)) {
-        QFile::remove(download);
-        qDebug() << "Downloaded translation deleted, it is not the server's file:" << download;
+    if (!isPublishers(download, downloadName))
         return;
-    }
     QString error;
     const QString superseded = installedName.isEmpty() ? QString() : appDir + installedName;
     if (!installTranslation(download, appDir + installedTranslationName(downloadName), superseded, &error)) {
         qDebug() << "Translation not installed, the download stays:" << error;
         return;
     }
+    QFile::remove(PublisherSignature::signaturePath(download));
     writeValues(versionsIni, {{QLatin1String(versionKey), number}});
 }
 
