@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/testseams.h"
 #include "update/filereplacement.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
@@ -88,7 +89,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The seams shorten its waits in unattended runs (app/testseams.h).
+    explicit MainWindow(const TestSeams &seams = TestSeams(), QWidget *parent = nullptr);
     // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
 
@@ -927,6 +929,7 @@ public:
     int softwareVersionNumber = 0;
     int softwareBuild = 0;
     Ui_MainWindow *ui;
+    const TestSeams testSeams;
     QString appDir;
     QString tempDir;
     QString configDir;

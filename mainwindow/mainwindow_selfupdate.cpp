@@ -190,7 +190,7 @@ void MainWindow::launchUpdater()
         return;
     }
     if (updaterOnTrial) {
-        updaterTrial.emplace(QStringLiteral("updater"), ProgramTrial::limitFromEnvironment());
+        updaterTrial.emplace(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, testSeams.runWaitMs));
         updaterTrial->prepare();
     }
     QProcess updater;
@@ -343,7 +343,7 @@ bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const Q
     aborted = false;
     if (!downloader) {
         downloader = new Downloader(this);
-        downloader->applyLimitsFromEnvironment();
+        downloader->applyTestSeams(testSeams);
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     return downloader->startDownload(url, filePath, Downloader::kindOfFile(fileName), listedSha256(fileName));

@@ -75,7 +75,7 @@ void MainWindow::installAndRestart()
 // then, and the updater the new program starts waits for it.
 void MainWindow::tryNewProgram(FileReplacement &program)
 {
-    ProgramTrial trial(QStringLiteral("tarvelo"), ProgramTrial::limitFromEnvironment());
+    ProgramTrial trial(QStringLiteral("tarvelo"), runWaitMs);
     trial.prepare();
     reachReplacementStep();
     qint64 pid = 0;
