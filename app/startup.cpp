@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "catalogue.h"
 #include "configfile.h"
 #include "crashsignals.h"
 #include "formfonts.h"
@@ -134,6 +135,14 @@ TranslationFiles findTranslationFiles(const QStringList &folders)
 QString firstLoadableTranslation(const QStringList &candidates)
 {
     for (const QString &path : candidates) {
+        // One of the program folder may be damaged: Qt would read past its
+        // end at every lookup. The compiled-in ones are the build's own.
+        QString problem;
+        if (!path.startsWith(QLatin1Char(':')) && !isSoundCatalogueFile(path, &problem)) {
+            qCDebug(logWarning).noquote() << "Translation file cannot be loaded, it is damaged (" + problem
+                                                     + "), trying the next one:" << path;
+            continue;
+        }
         QTranslator probe;
         if (probe.load(path))
             return path;

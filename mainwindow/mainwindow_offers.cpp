@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "update/publishersignature.h"
 #include "update/serverversions.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
@@ -179,11 +180,18 @@ void MainWindow::startDownloadedSoftwareUpdate()
     if (!isSoftwareIdValid(id))
         return;
     const QString image = firmwareFilePath(id);
-    // A hash the server lists for the image must match, or it is not used.
-    if (!matchesListedHash(image, id + QStringLiteral(".bin"))) {
-        QFile::remove(image);
-        qCDebug(logWarning) << "Firmware image deleted, not uploaded:" << image;
+    // A hash the server lists for the image must match, or it is not used;
+    // where the installation has the publisher's key, its signature must
+    // name the image and its version too.
+    QString problem;
+    const bool signedForIt = !PublisherSignature::ofInstallation().isValid()
+            || isPublishersRelease(image, SignedFor::exactly(id + QStringLiteral(".bin"), entryVersion(id)), &problem);
+    if (!matchesListedHash(image, id + QStringLiteral(".bin")) || !signedForIt) {
+        removeWithSignature(image);
+        qCDebug(logWarning).noquote() << "Firmware image deleted, not uploaded:" << image << problem;
         return;
     }
     updateDeviceSoftware(image);
+    // Read whole before the transfer; once used it is not kept.
+    removeWithSignature(image);
 }

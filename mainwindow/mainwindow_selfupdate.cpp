@@ -125,8 +125,7 @@ bool MainWindow::isPublishersUpdater(const QString &path)
     QString problem;
     if (isPublishersRelease(path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem))
         return true;
-    qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
-                                             .arg(problem);
+    logForTheUpdater(QStringLiteral("New updater refused and deleted, it is not the publisher's: %1").arg(problem));
     removeWithSignature(path);
     return false;
 }

@@ -207,7 +207,10 @@ bool MainWindow::fetchSigned(const QString &name)
 {
     const QString path = tempDir + name;
     const QString signature = PublisherSignature::signaturePath(path);
-    if (QFile::exists(path) && QFile::exists(signature) && publisher.verify(path, signature, releaseOf(name))) {
+    // What the server lists now is what counts: a file of an earlier start
+    // with another hash is fetched again, whoever signed it.
+    if (QFile::exists(path) && QFile::exists(signature) && matchesListedHash(path, name)
+        && publisher.verify(path, signature, releaseOf(name))) {
         qDebug() << name << "already exist. Abort downloading";
         return true;
     }
@@ -215,8 +218,8 @@ bool MainWindow::fetchSigned(const QString &name)
     if (!downloadFile(serverUrl + name))
         return false;
     if (!downloadFile(serverUrl + name + QLatin1String(PublisherSignature::signatureSuffix))) {
-        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: the server has no signature for it")
-                                      .arg(path);
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: its signature was not fetched (%2)")
+                                      .arg(path, downloader ? downloader->errorText() : QString());
         removeWithSignature(path);
         return false;
     }
@@ -229,6 +232,8 @@ SignedFor MainWindow::releaseOf(const QString &name) const
 {
     if (name == QLatin1String(updaterDownload))
         return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name.endsWith(QLatin1String(".bin")))
+        return SignedFor::exactly(name, entryVersion(name.left(name.size() - 4)));
     if (name == enTmp)
         return SignedFor::exactly(name, server.english).above(local.english);
     if (name == ruTmp)
