@@ -465,7 +465,7 @@ bool MainWindow::longOperationRunning() const
         return false;
     // Inside the password dialog the connection waits for the user, who has
     // chosen to close instead; the rest of a connection tick is bounded.
-    return currentOperation != NoOperation || writingSettings || firmwareUpdateRequested || firmwareUploading
+    return currentOperation != Operation::None || writingSettings || firmwareUpdateRequested || firmwareUploading
             || (tickRunning && !connecting);
 }
 
@@ -521,9 +521,9 @@ void MainWindow::endProcess()
 // Language switch: exactly one translator is installed at a time.
 void MainWindow::on_pushButton_change_language_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = ChangeLanguageOperation;
+    const OperationScope operation(this, Operation::ChangeLanguage);
     // Change tracking pauses for the switch; what it needs of the snapshot is
     // found while the old language is still in force.
     const TrackingPause tracking = pauseTrackingForLanguageSwitch();
@@ -552,7 +552,6 @@ void MainWindow::on_pushButton_change_language_clicked()
         csqTimer->start(5000);
     statusTimer->start(30000);
     ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
-    currentOperation = NoOperation;
 }
 
 // Timers, port and dialog hand-over.

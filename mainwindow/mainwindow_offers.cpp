@@ -52,30 +52,31 @@ bool MainWindow::isModemSoftwareSupported(const QString &version)
         return true;
     }
     abortOperation = false;
-    currentOperation = SoftwareVersionOperation;
-    if (number < supportedInterface) {
-        // A modem lost or found while the notice is up ends the upload it offers.
-        connectionStateChanged = false;
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
-                                "modem software or use the\nappropriate version\nof Tarvelo");
-        if (isSoftwareUpdateAvailable(version)) {
-            if (showWarning(text, 7) && !abortOperation)
-                startDownloadedSoftwareUpdate();
+    {
+        const OperationScope operation(this, Operation::SoftwareVersion);
+        if (number < supportedInterface) {
+            // A modem lost or found while the notice is up ends the upload it offers.
+            connectionStateChanged = false;
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                    "modem software or use the\nappropriate version\nof Tarvelo");
+            if (isSoftwareUpdateAvailable(version)) {
+                if (showWarning(text, 7) && !abortOperation)
+                    startDownloadedSoftwareUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         } else {
-            showWarning(text, 6);
-        }
-    } else {
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
-        if (readFlag(updateIni, readyToUpdateKey)) {
-            // The new program is waiting: the confirmation goes to the updater
-            // and this program ends.
-            if (showWarning(text, 7) && !abortOperation)
-                confirmProgramUpdate();
-        } else {
-            showWarning(text, 6);
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
+            if (readFlag(updateIni, readyToUpdateKey)) {
+                // The new program is waiting: the confirmation goes to the updater
+                // and this program ends.
+                if (showWarning(text, 7) && !abortOperation)
+                    confirmProgramUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         }
     }
-    currentOperation = NoOperation;
     if (abortOperation)
         onModemDisconnected();
     return false;

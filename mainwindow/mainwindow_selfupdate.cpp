@@ -58,7 +58,7 @@ void MainWindow::checkForUpdates()
     if (readFlag(updateIni, readyToUpdateKey))
         ui->pushButton_update_app->setVisible(true);
     if (readFlag(updateIni, updateSoftwareKey)) {
-        if (modemSoftwareSupported && currentOperation == NoOperation && !fileDialogOpen && !firmwareUpdateRequested
+        if (modemSoftwareSupported && currentOperation == Operation::None && !fileDialogOpen && !firmwareUpdateRequested
             && !connecting) {
             if (isSoftwareUpdateAvailable(ui->lineEdit_soft_version->text()))
                 offerSoftwareUpdate();
@@ -162,13 +162,12 @@ bool MainWindow::confirmProgramUpdate()
 
 void MainWindow::on_pushButton_update_app_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = UpdateProgramOperation;
+    OperationScope operation(this, Operation::UpdateProgram);
     // Once confirmed, the window closes with its operation still set.
     if (readFlag(updateIni, readyToUpdateKey) && confirmProgramUpdate())
-        return;
-    currentOperation = NoOperation;
+        operation.keep();
 }
 
 // Once per run; while the migration fetches the new updater, its arrival

@@ -105,7 +105,7 @@ private:
         QVERIFY(!window->translucentWindow->isVisible());
         QVERIFY(!window->waitWindow->isVisible());
         QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 
 private slots:
@@ -423,10 +423,10 @@ private slots:
                  QStringList({windowText(cannotWrite)}));
         verifyDownloadEnded(window);
         // Another operation runs: the click changes nothing.
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         window->ui->toolButton_read_logs_from_modem->click();
         QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         QVERIFY(!bench.modem.receivedCommands().contains("at$flash_read"));
     }
 

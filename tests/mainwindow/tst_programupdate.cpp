@@ -151,7 +151,7 @@ private slots:
         window->modemSoftwareSupported = true;
 
         MessageCatcher messages(window);
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         for (int check = 0; check < 2; ++check) {
             window->checkForUpdates();
             QCOMPARE(window->updateCheckTimer->interval(), 10000);
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
 
         // Once idle, the offer comes (and is declined), then every minute.
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         window->checkForUpdates();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("A new version of the software\nwas found. Do you want to update?"));
@@ -267,16 +267,16 @@ private slots:
 
         // Busy: nothing.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         window->ui->pushButton_update_app->click();
         QCOMPARE(window->endings, 0);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         // Nothing waiting: nothing.
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), false}});
         window->ui->pushButton_update_app->click();
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         // A new program waits, but update.ini cannot be written (a file-size
         // limit, which binds root as well): the user is told, the window
@@ -297,7 +297,7 @@ private slots:
                      QStringLiteral("The update cannot be started:\nupdate.ini was not written"));
         }
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateKey), QStringLiteral("true"));
         // A new program waits: confirmed, and the window closes at once,
