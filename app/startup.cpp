@@ -7,6 +7,7 @@
 #include "programfolder.h"
 #include "mainwindow/mainwindow.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 #include "resources/initresources.h"
 
@@ -207,7 +208,9 @@ int runTarvelo(int argc, char **argv)
     CrashSignals::ignoreFileSizeLimitSignal();
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
-    // The updater this program starts, and the program the updater starts.
+    // An updater replacement this program's previous run left undecided, then
+    // the updater this program starts, and the program the updater starts.
+    finishInterruptedTrial(QStringLiteral("updater"), ProgramTrial::limitFromEnvironment());
     restoreMissingPrograms();
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));

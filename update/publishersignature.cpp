@@ -66,7 +66,6 @@ bool PublisherSignature::fail(const QString &why)
 
 bool PublisherSignature::loadKey(const QString &publicKeyPath)
 {
-    m_keyPath = publicKeyPath;
     m_keyLoaded = false;
     m_problem.clear();
     if (!sodiumReady())
@@ -88,6 +87,14 @@ bool PublisherSignature::loadKey(const QString &publicKeyPath)
 }
 
 bool PublisherSignature::verify(const QString &filePath, const QString &signatureFilePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
+    return verify(file, signatureFilePath);
+}
+
+bool PublisherSignature::verify(QFile &file, const QString &signatureFilePath)
 {
     m_problem.clear();
     if (!m_keyLoaded)
@@ -112,7 +119,7 @@ bool PublisherSignature::verify(const QString &filePath, const QString &signatur
                             .arg(QString::fromLatin1(signatureBlock.mid(2, keyIdBytes).toHex()),
                                  QString::fromLatin1(m_keyId.toHex())));
     const QByteArray signature = signatureBlock.mid(2 + keyIdBytes);
-    if (!checkSignatureOfFile(filePath, algorithm, signature))
+    if (!checkSignatureOfFile(file, algorithm, signature))
         return false;
     const QByteArray signedComment = signature + trustedLine.mid(trustedCommentPrefix.size());
     if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(globalSignature.constData()),
@@ -124,11 +131,11 @@ bool PublisherSignature::verify(const QString &filePath, const QString &signatur
     return true;
 }
 
-bool PublisherSignature::checkSignatureOfFile(const QString &filePath, const QByteArray &algorithm,
-                                              const QByteArray &signature)
+bool PublisherSignature::checkSignatureOfFile(QFile &file, const QByteArray &algorithm, const QByteArray &signature)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file opened on its descriptor has no name.
+    const QString filePath = file.fileName().isEmpty() ? QStringLiteral("the file") : file.fileName();
+    if (!file.seek(0))
         return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
     const auto *signatureBytes = reinterpret_cast<const unsigned char *>(signature.constData());
     const auto *key = reinterpret_cast<const unsigned char *>(m_publicKey.constData());

@@ -6,6 +6,7 @@
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 
 #include <QDebug>
@@ -64,6 +65,8 @@ int main(int argc, char **argv)
         closeLogFile();
         return 0;
     }
+    // A program replacement whose updater died before the trial was decided.
+    finishInterruptedTrial(QStringLiteral("tarvelo"), ProgramTrial::limitFromEnvironment());
 
     MainWindow window(&guard);
     if (!window.isClosed())
