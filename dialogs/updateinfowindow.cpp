@@ -24,6 +24,8 @@ void UpdateInfoWindow::retranslate()
 
 void UpdateInfoWindow::showChangeList(const QString &text)
 {
+    // Built by the program from the bounded markup of the change list.
+    ui->label_update_text->setTextFormat(Qt::RichText);
     ui->label_update_text->setText(text);
     ui->label_update_text->adjustSize();
     // The whole text can be scrolled into view.

@@ -14,9 +14,11 @@
 #include "app/textfile.h"
 #include "update/downloader.h"
 #include "update/filereplacement.h"
+#include "update/changelisttext.h"
 #include "update/programinstaller.h"
 #include "update/publishersignature.h"
 #include "update/serverversions.h"
+#include "update/updatecheck.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
@@ -108,7 +110,8 @@ bool MainWindow::swapInUpdater()
     PublisherSignature publisher = PublisherSignature::ofInstallation();
     ServerVersions offered;
     offered.load(configFile(serverVersionsIni));
-    switch (updater->install(publisher, offered.number(QLatin1String(updaterVersionKey)))) {
+    switch (updater->install(publisher, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()),
+                             offered.number(QLatin1String(updaterVersionKey)))) {
     case ProgramInstaller::Outcome::Installed:
         // The previous updater stays as the backup until the new one shows
         // that it runs.
@@ -134,7 +137,9 @@ bool MainWindow::isPublishersUpdater(const QString &path)
 {
     PublisherSignature publisher = PublisherSignature::ofInstallation();
     QString problem = publisher.problem();
-    if (publisher.isValid() && checkSignedDownload(publisher, path, &problem) == DownloadCheck::Signed)
+    if (publisher.isValid()
+        && checkSignedDownload(publisher, path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem)
+                == DownloadCheck::Signed)
         return true;
     qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
                                              .arg(problem);
@@ -308,8 +313,12 @@ void MainWindow::upgradeFromOldVersion()
     // Read before prog.ini goes with the rest.
     migrationAddress = updateMigrationAddress().toString();
     const QVariant serverUrl = readValue(updateIni, serverUrlKey);
+    // The installed updater's number stays on record: the new one must be newer.
+    const QVariant installedUpdater = readValue(versionsIni, updaterVersionKey);
     clearDirectory(configDir);
     writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl.isValid() ? serverUrl : QVariant(migrationAddress)}});
+    if (installedUpdater.isValid())
+        writeValues(versionsIni, {{QLatin1String(updaterVersionKey), installedUpdater}});
     const PublisherSignature publisher = PublisherSignature::ofInstallation();
     if (!publisher.isValid()) {
         qCDebug(logWarning).noquote()
@@ -396,8 +405,15 @@ void MainWindow::showUpdateInfo()
     const int last = readValue(updateIni, lastAppVersionKey).toString().toInt();
     const int own = versionNumber(QString::fromLatin1(programVersion()));
 
-    QFile file(tempDir + QLatin1String(changeListJson));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString path = tempDir + QLatin1String(changeListJson);
+    QFile file(path);
+    // A pipe in its place would hold the program at its start.
+    QString why;
+    if (fileKind(path) != FileKind::Missing && !openRegularFile(file, &why)) {
+        qCDebug(logWarning) << "Change list not read:" << path << why;
+        return;
+    }
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         logFileOpenError(file);
         return;
     }
@@ -405,7 +421,7 @@ void MainWindow::showUpdateInfo()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(logWarning) << "Can't parse json document(" << file.fileName() << "):" << error.errorString();
+        qCDebug(logWarning) << "Can't parse json document(" << path << "):" << error.errorString();
         return;
     }
     const QJsonObject versions = document.object();
@@ -419,8 +435,9 @@ void MainWindow::showUpdateInfo()
         if (number <= last || number > own)
             continue;
         shown << *key;
-        text += QStringLiteral("<html><p><b>") + *key + QStringLiteral(":</b></p></html>")
-                + versions.value(*key).toObject().value(textKey).toString();
+        // The server's text, its markup bounded: shown in a moment, whatever it holds.
+        text += QStringLiteral("<p><b>") + ChangeListText::escaped(*key) + QStringLiteral(":</b></p>")
+                + ChangeListText::toBoundedHtml(versions.value(*key).toObject().value(textKey).toString());
     }
     qCDebug(logInfo) << "Change list of the versions:" << (shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
     if (!text.isEmpty()) {
@@ -429,5 +446,5 @@ void MainWindow::showUpdateInfo()
         updateInfoWindow->showChangeList(text);
         translucentWindow->hide();
     }
-    QFile::remove(file.fileName());
+    QFile::remove(path);
 }

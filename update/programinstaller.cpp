@@ -107,7 +107,8 @@ int openOwnRegularFile(const QString &path, QString *problem)
     return fd;
 }
 
-DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, QString *problem)
+DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
+                                  QString *problem)
 {
     const int fd = openOwnRegularFile(path, problem);
     if (fd < 0) {
@@ -116,7 +117,7 @@ DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &
     }
     QFile file(path);
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (publisher.verify(file, PublisherSignature::signaturePath(path)))
+    if (publisher.verify(file, PublisherSignature::signaturePath(path), expected))
         return DownloadCheck::Signed;
     *problem = publisher.problem();
     file.close();
@@ -259,7 +260,8 @@ ProgramInstaller::Outcome ProgramInstaller::refuse(Outcome outcome, const QStrin
     return outcome;
 }
 
-ProgramInstaller::Outcome ProgramInstaller::install(PublisherSignature &publisher, int version)
+ProgramInstaller::Outcome ProgramInstaller::install(PublisherSignature &publisher, const SignedFor &expected,
+                                                    int version)
 {
     m_version = version;
     m_problem.clear();
@@ -279,7 +281,7 @@ ProgramInstaller::Outcome ProgramInstaller::install(PublisherSignature &publishe
         return Outcome::NotReplaced;
     }
     // The bytes that will run, through the descriptor they were written with.
-    const bool signedCopy = publisher.verify(copy, PublisherSignature::signaturePath(m_download));
+    const bool signedCopy = publisher.verify(copy, PublisherSignature::signaturePath(m_download), expected);
     copy.close();
     if (!signedCopy) {
         QFile::remove(copyPath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filereplacement.h"
+#include "signaturefile.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,8 @@ int openOwnRegularFile(const QString &path, QString *problem);
 // Else the download and its signature are deleted, with the reason in
 // problem.
 enum class DownloadCheck { Signed, NotOwnFile, NotSigned };
-DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, QString *problem);
+DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
+                                  QString *problem);
 
 // The state of a replacement on trial, kept beside the program in the
 // program folder (<program>.trial) from before the installed file gets its
@@ -102,12 +104,13 @@ public:
     // plainName: "tarvelo" or "updater".
     ProgramInstaller(const QString &plainName, const QString &downloadPath, int trialLimitMs);
 
-    // version: the number the server lists for it (0 when none does), kept
+    // expected: what its signature must have been made for. version: the
+    // number the server lists for it (0 when none does), kept
     // in the trial's record and recorded as failed when it fails.
     // NotOwnFile, NotSigned: the download and its signature are deleted,
     // problem() says why.
     // NotReplaced: the installed one stays, and so does the download.
-    Outcome install(PublisherSignature &publisher, int version);
+    Outcome install(PublisherSignature &publisher, const SignedFor &expected, int version);
     QString problem() const { return m_problem; }
     QString installedPath() const { return m_replacement.installedPath(); }
 

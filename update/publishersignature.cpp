@@ -1,6 +1,7 @@
 #include "publishersignature.h"
 
 #include "app/programfolder.h"
+#include "app/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,26 +14,21 @@ const QByteArray prehashedAlgorithm = QByteArrayLiteral("ED");
 const QByteArray legacyAlgorithm = QByteArrayLiteral("Ed");
 constexpr int keyIdBytes = 8;
 constexpr qint64 maxKeyFileBytes = 4096;
-constexpr qint64 maxSignatureFileBytes = 4096;
-const QByteArray trustedCommentPrefix = QByteArrayLiteral("trusted comment: ");
 
-// The lines of a small text file; false when it is missing or too large.
-bool readSmallLines(const QString &path, qint64 maxBytes, QList<QByteArray> *lines, QString *problem)
+// A small file, read only when it is a regular file: a pipe in its place
+// would block the reader for ever. False when it is not, or too large.
+bool readSmallRegularFile(const QString &path, qint64 maxBytes, QByteArray *text, QString *problem)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+    QString why;
+    if (!openRegularFile(file, &why)) {
+        *problem = QStringLiteral("cannot read \"%1\": %2").arg(path, why);
         return false;
     }
-    const QByteArray text = file.read(maxBytes + 1);
-    if (text.size() > maxBytes) {
+    *text = file.read(maxBytes + 1);
+    if (text->size() > maxBytes) {
         *problem = QStringLiteral("\"%1\" is larger than %2 bytes").arg(path).arg(maxBytes);
         return false;
-    }
-    *lines = text.split('\n');
-    for (QByteArray &line : *lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
     }
     return true;
 }
@@ -70,12 +66,13 @@ bool PublisherSignature::loadKey(const QString &publicKeyPath)
     m_problem.clear();
     if (!sodiumReady())
         return fail(QStringLiteral("libsodium cannot be initialised"));
-    if (!QFile::exists(publicKeyPath))
+    if (fileKind(publicKeyPath) == FileKind::Missing)
         return fail(QStringLiteral("no publisher key \"%1\"").arg(publicKeyPath));
-    QList<QByteArray> lines;
-    if (!readSmallLines(publicKeyPath, maxKeyFileBytes, &lines, &m_problem))
+    QByteArray text;
+    if (!readSmallRegularFile(publicKeyPath, maxKeyFileBytes, &text, &m_problem))
         return false;
     // An untrusted comment, then the key: algorithm, key id and the key.
+    const QList<QByteArray> lines = text.split('\n');
     const QByteArray key = strictBase64(lines.value(1));
     if (!lines.value(0).startsWith("untrusted comment:") || key.size() != 2 + keyIdBytes + crypto_sign_PUBLICKEYBYTES
         || !key.startsWith(legacyAlgorithm))
@@ -86,48 +83,45 @@ bool PublisherSignature::loadKey(const QString &publicKeyPath)
     return true;
 }
 
-bool PublisherSignature::verify(const QString &filePath, const QString &signatureFilePath)
+bool PublisherSignature::verify(const QString &filePath, const QString &signatureFilePath, const SignedFor &expected)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
-    return verify(file, signatureFilePath);
+    QString why;
+    if (!openRegularFile(file, &why))
+        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, why));
+    return verify(file, signatureFilePath, expected);
 }
 
-bool PublisherSignature::verify(QFile &file, const QString &signatureFilePath)
+bool PublisherSignature::verify(QFile &file, const QString &signatureFilePath, const SignedFor &expected)
 {
     m_problem.clear();
     if (!m_keyLoaded)
         return fail(QStringLiteral("no publisher key"));
-    QList<QByteArray> lines;
-    if (!readSmallLines(signatureFilePath, maxSignatureFileBytes, &lines, &m_problem))
+    QByteArray text;
+    if (!readSmallRegularFile(signatureFilePath, maxSignatureFileBytes, &text, &m_problem))
         return false;
-    // An untrusted comment, the signature, the trusted comment and the
-    // signature over the signature and that comment.
-    const QByteArray signatureBlock = strictBase64(lines.value(1));
-    const QByteArray trustedLine = lines.value(2);
-    const QByteArray globalSignature = strictBase64(lines.value(3));
-    if (!lines.value(0).startsWith("untrusted comment:")
-        || signatureBlock.size() != 2 + keyIdBytes + crypto_sign_BYTES || !trustedLine.startsWith(trustedCommentPrefix)
-        || globalSignature.size() != crypto_sign_BYTES)
-        return fail(QStringLiteral("\"%1\" is no minisign signature").arg(signatureFilePath));
-    const QByteArray algorithm = signatureBlock.left(2);
-    if (algorithm != prehashedAlgorithm && algorithm != legacyAlgorithm)
+    SignatureFile parsed;
+    QString problem;
+    if (!SignatureFile::parse(text, &parsed, &problem))
+        return fail(QStringLiteral("\"%1\" is %2").arg(signatureFilePath, problem));
+    if (parsed.algorithm != prehashedAlgorithm && parsed.algorithm != legacyAlgorithm)
         return fail(QStringLiteral("unknown signature algorithm"));
-    if (signatureBlock.mid(2, keyIdBytes) != m_keyId)
+    if (parsed.keyId != m_keyId)
         return fail(QStringLiteral("signed with another key (key id %1, the publisher's is %2)")
-                            .arg(QString::fromLatin1(signatureBlock.mid(2, keyIdBytes).toHex()),
-                                 QString::fromLatin1(m_keyId.toHex())));
-    const QByteArray signature = signatureBlock.mid(2 + keyIdBytes);
-    if (!checkSignatureOfFile(file, algorithm, signature))
+                            .arg(QString::fromLatin1(parsed.keyId.toHex()), QString::fromLatin1(m_keyId.toHex())));
+    if (!checkSignatureOfFile(file, parsed.algorithm, parsed.signature))
         return false;
-    const QByteArray signedComment = signature + trustedLine.mid(trustedCommentPrefix.size());
-    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(globalSignature.constData()),
+    const QByteArray signedComment = parsed.signature + parsed.trustedComment;
+    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(parsed.globalSignature.constData()),
                                     reinterpret_cast<const unsigned char *>(signedComment.constData()),
                                     static_cast<unsigned long long>(signedComment.size()),
                                     reinterpret_cast<const unsigned char *>(m_publicKey.constData()))
         != 0)
         return fail(QStringLiteral("the trusted comment's signature is not valid"));
+    // Only a comment the publisher signed says what the file was made for.
+    const QString mismatch = TrustedComment::read(parsed.trustedComment).mismatch(expected);
+    if (!mismatch.isEmpty())
+        return fail(mismatch);
     return true;
 }
 
@@ -168,6 +162,15 @@ bool PublisherSignature::checkSignatureOfFile(QFile &file, const QByteArray &alg
     if (result != 0)
         return fail(QStringLiteral("the signature does not match the file"));
     return true;
+}
+
+bool isPublishersRelease(const QString &filePath, const SignedFor &expected, QString *problem)
+{
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    if (publisher.isValid() && publisher.verify(filePath, PublisherSignature::signaturePath(filePath), expected))
+        return true;
+    *problem = publisher.problem();
+    return false;
 }
 
 void removeWithSignature(const QString &filePath)

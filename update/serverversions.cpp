@@ -1,5 +1,7 @@
 #include "serverversions.h"
 
+#include "app/textfile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -63,9 +65,10 @@ bool ServerVersions::load(const QString &path, QString *problem)
 {
     m_values.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (!openRegularFile(file, &why)) {
         if (problem)
-            *problem = file.errorString();
+            *problem = why;
         return false;
     }
     // One byte past the limit is enough to refuse it; the rest is never read.

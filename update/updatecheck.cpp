@@ -85,4 +85,15 @@ QString programFolderProblem(const QString &folder)
     return problems.join(QStringLiteral(", "));
 }
 
+SignedFor updaterRelease(bool migration)
+{
+    const QString name = QLatin1String(updaterDownload);
+    const int installed = versionNumber(readValue(versionsIni, updaterVersionKey).toString());
+    if (migration)
+        return SignedFor::newerThanNumber(name, installed);
+    ServerVersions listed;
+    listed.load(configFile(serverVersionsIni));
+    return SignedFor::exactly(name, listed.number(QLatin1String(updaterVersionKey))).above(installed);
+}
+
 } // namespace UpdateCheck

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serverversions.h"
+#include "signaturefile.h"
 #include "translationnames.h"
 
 #include <QString>
@@ -38,5 +39,11 @@ bool isNewerFirmware(const QString &localEntry, const QString &serverEntry);
 // be writable, and so must the program and the updater in it (a missing one
 // can be put there). Empty when nothing does.
 QString programFolderProblem(const QString &folder);
+
+// What the new updater in temp/ must be signed for when the program swaps
+// it in: the number the server's versions.ini (its copy in config/) lists,
+// above the installed updater's; the migration's updater, which no
+// versions.ini lists, any number above the installed one's.
+SignedFor updaterRelease(bool migration);
 
 } // namespace UpdateCheck

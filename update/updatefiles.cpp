@@ -3,6 +3,7 @@
 #include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "app/textfile.h"
 #include "serverversions.h"
 
 #include <QCryptographicHash>
@@ -99,7 +100,7 @@ QByteArray listedSha256(const QString &serverFileName, const QString &versionsFi
 QByteArray fileSha256(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);

@@ -163,10 +163,12 @@ void MainWindow::downloadUpdates()
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
         }
+        // A catalogue is signed like a program: one from anyone else could
+        // replace every text of the window, or keep the program from starting.
         if (local.english < server.english)
-            enFlag = downloadFile(serverUrl + enTmp);
+            enFlag = fetchSigned(enTmp);
         if (local.russian < server.russian)
-            ruFlag = downloadFile(serverUrl + ruTmp);
+            ruFlag = fetchSigned(ruTmp);
         if (ownVersion < server.updater && !failedBefore(QStringLiteral("updater"), server.updater)
             && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
@@ -223,7 +225,7 @@ bool MainWindow::fetchSigned(const QString &name)
     const QString path = tempDir + name;
     QString problem;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
-        if (checkSignedDownload(publisher, path, &problem) == DownloadCheck::Signed) {
+        if (checkSignedDownload(publisher, path, releaseOf(name), &problem) == DownloadCheck::Signed) {
             qDebug() << name << "already exist. Abort downloading";
             return true;
         }
@@ -238,14 +240,29 @@ bool MainWindow::fetchSigned(const QString &name)
         removeWithSignature(path);
         return false;
     }
-    return isPublishers(path);
+    return isPublishers(path, name);
 }
 
-// Deletes the file and its signature when the one does not prove the other.
-bool MainWindow::isPublishers(const QString &path)
+// What the server lists for a file is what its signature must name: an
+// older release, or another file, signed long ago is not taken for it.
+SignedFor MainWindow::releaseOf(const QString &name) const
+{
+    if (name == QLatin1String(updaterDownload))
+        return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name == enTmp)
+        return SignedFor::exactly(name, server.english).above(local.english);
+    if (name == ruTmp)
+        return SignedFor::exactly(name, server.russian).above(local.russian);
+    return SignedFor::exactly(name, server.program).above(local.program);
+}
+
+// Deletes the file and its signature when the one does not prove the other
+// the publisher's release of that name and number, or when it is no file of
+// its own.
+bool MainWindow::isPublishers(const QString &path, const QString &name)
 {
     QString problem;
-    switch (checkSignedDownload(publisher, path, &problem)) {
+    switch (checkSignedDownload(publisher, path, releaseOf(name), &problem)) {
     case DownloadCheck::Signed:
         return true;
     case DownloadCheck::NotOwnFile:

@@ -61,7 +61,8 @@ private:
     void downloadUpdates();
     bool downloadFile(const QString &address);
     bool fetchSigned(const QString &name);
-    bool isPublishers(const QString &path);
+    bool isPublishers(const QString &path, const QString &name);
+    SignedFor releaseOf(const QString &name) const;
     // Not fetched again: it failed its trial, and the server offers nothing newer.
     bool failedBefore(const QString &plainName, int offered);
     bool isFetchedAlready(const QString &path, const QString &name);

@@ -117,7 +117,7 @@ bool MainWindow::replaceMainProgram(ProgramInstaller &program)
 {
     qDebug() << "replace_se";
     const QString download = tempDir + QLatin1String(programDownload);
-    switch (program.install(publisher, server.program)) {
+    switch (program.install(publisher, releaseOf(QLatin1String(programDownload)), server.program)) {
     case ProgramInstaller::Outcome::Installed:
         qDebug() << "Program replaced:" << program.installedPath();
         return true;
@@ -151,17 +151,15 @@ void MainWindow::replaceTranslation(const QString &downloadName, const QString &
                                     const char *versionKey, int number)
 {
     const QString download = tempDir + downloadName;
-    if (!matchesListedHash(download, downloadName)) {
-        QFile::remove(download);
-        qDebug() << "Downloaded translation deleted, it is not the server's file:" << download;
+    if (!isPublishers(download, downloadName))
         return;
-    }
     QString error;
     const QString superseded = installedName.isEmpty() ? QString() : appDir + installedName;
     if (!installTranslation(download, appDir + installedTranslationName(downloadName), superseded, &error)) {
         qDebug() << "Translation not installed, the download stays:" << error;
         return;
     }
+    QFile::remove(PublisherSignature::signaturePath(download));
     writeValues(versionsIni, {{QLatin1String(versionKey), number}});
 }
 

@@ -8,6 +8,9 @@
 #include "dialogs/translucentwindow.h"
 #include "dialogs/updateinfowindow.h"
 
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSettings>
@@ -221,6 +224,53 @@ private slots:
         QCOMPARE(QFile::exists(changeListPath()), fileStays && !json.isNull());
         if (json == "{ not json")
             QVERIFY(logSince(logFrom).contains(QStringLiteral("Can't parse json document(")));
+    }
+
+    // The server's markup costs no more than a moment: tables and every
+    // other tag outside a few simple ones are dropped (their text stays),
+    // nesting is bounded, and nothing in the text becomes a link or a
+    // picture.
+    void markupIsBounded_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("plain");   // the text shown
+
+        const auto nested = [](const QString &open, const QString &close, int depth) {
+            return open.repeated(depth) + QStringLiteral("deep") + close.repeated(depth);
+        };
+        QTest::newRow("20 nested tables")
+                << nested(QStringLiteral("<table border=1><tr><td>"), QStringLiteral("</td></tr></table>"), 20) << "deep";
+        QTest::newRow("200 nested tables")
+                << nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 200) << "deep";
+        QTest::newRow("lists 500 deep") << nested(QStringLiteral("<ul><li>"), QStringLiteral("</li></ul>"), 500)
+                                        << "deep";
+        QTest::newRow("a link and a picture")
+                << QStringLiteral("<a href=\"http://example.org\">see</a><img src=\"file:///etc/passwd\"> <b>now</b>")
+                << "see now";
+        QTest::newRow("text that looks like markup") << QStringLiteral("1 < 2 && 3 > 2 &amp; done") << "1 < 2 && 3 > 2 & done";
+    }
+
+    void markupIsBounded()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, plain);
+        QJsonObject texts{{QStringLiteral("changeListEn"), description}};
+        const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("2.2.4601.0"), texts}}).toJson();
+        prepare(2245300, json);
+        m_window->language = QStringLiteral("en");
+        ChangeListCloser closer(m_window);
+        QElapsedTimer shownIn;
+        shownIn.start();
+        m_window->showUpdateInfo();
+        QVERIFY2(shownIn.elapsed() < 1000, QByteArray::number(shownIn.elapsed()));
+        QCOMPARE(closer.shown.showings, 1);
+        QVERIFY(!closer.shown.text.contains(QLatin1String("<table"), Qt::CaseInsensitive));
+        QVERIFY(!closer.shown.text.contains(QLatin1String("<a "), Qt::CaseInsensitive));
+        QVERIFY(!closer.shown.text.contains(QLatin1String("<img"), Qt::CaseInsensitive));
+        QTextDocument document;
+        document.setHtml(closer.shown.text);
+        QCOMPARE(document.toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
+                 QStringLiteral("2.2.4601.0: ") + plain);
     }
 
 private:

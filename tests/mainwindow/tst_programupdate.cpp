@@ -51,6 +51,15 @@ QString downloadedUpdater(const TestEnvironment &environment)
     return environment.home() + QStringLiteral("/temp/updater.tmp");
 }
 
+// The trusted comment of the updater the server lists.
+const QString updaterRelease = PublisherKey::releaseComment(QStringLiteral("updater.tmp"), QStringLiteral("1308200"));
+
+// What the updater left of the server's versions.ini: the updater it lists.
+void listUpdater(const TestEnvironment &environment)
+{
+    environment.writeFile(environment.config(QStringLiteral("server_versions.ini")), "[General]\nupdater=1308200\n");
+}
+
 QStringList updaterRuns(const TestEnvironment &environment)
 {
     return environment.readFile(environment.home() + QStringLiteral("/updater-runs.txt"))
@@ -182,7 +191,9 @@ private slots:
 
         environment.writeFile(downloadedUpdater(environment), newUpdater);
         QVERIFY((hashMatches ? publisher : other)
-                        .sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig")));
+                        .sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig"),
+                              updaterRelease));
+        listUpdater(environment);
         setValues(environment, QStringLiteral("update.ini"),
                   {{QStringLiteral("ready_to_update_updater"), true}, {QStringLiteral("ready_to_update"), true}});
 
@@ -218,7 +229,9 @@ private slots:
         PublisherKey publisher;
         QVERIFY2(publisher.isReady(), qPrintable(publisher.error()));
         QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
-        QVERIFY(publisher.sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig")));
+        QVERIFY(publisher.sign(downloadedUpdater(environment), downloadedUpdater(environment) + QStringLiteral(".minisig"),
+                               updaterRelease));
+        listUpdater(environment);
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update_updater"), true}});
         {
             // The old updater has not ended yet: it holds its lock.
@@ -404,7 +417,7 @@ private slots:
         server.setBody(folder + QStringLiteral("updater.tmp"), served);
         server.setBody(folder + QStringLiteral("elsewhere.tmp"), served);
         server.setBody(folder + QStringLiteral("updater.tmp.minisig"),
-                       (serverFault == QLatin1String("another key") ? other : publisher).signatureOf(served));
+                       (serverFault == QLatin1String("another key") ? other : publisher).signatureOf(served, updaterRelease));
         QVERIFY(server.start());
         const QString updaterFile = folder + QStringLiteral("updater.tmp");
         if (serverFault == QLatin1String("404"))

@@ -14,7 +14,7 @@
 //
 //     PublisherKey key;
 //     QVERIFY2(key.isReady(), qPrintable(key.error()));
-//     QVERIFY(key.sign(file, file + ".minisig"));
+//     QVERIFY(key.sign(file, file + ".minisig", PublisherKey::releaseComment("tarvelo.tmp", "2245400")));
 class PublisherKey
 {
 public:
@@ -39,9 +39,16 @@ public:
         return QFile::copy(publicKeyPath(), path);
     }
 
+    // The trusted comment of a release: the file's name on the server and
+    // the number listed for it.
+    static QString releaseComment(const QString &name, const QString &version)
+    {
+        return QStringLiteral("file:%1 version:%2").arg(name, version);
+    }
+
     // Prehashed ("ED") unless legacy.
-    bool sign(const QString &file, const QString &signature, bool legacy = false,
-              const QString &trustedComment = QStringLiteral("tarvelo release")) const
+    bool sign(const QString &file, const QString &signature, const QString &trustedComment,
+              bool legacy = false) const
     {
         QFile::remove(signature);
         QStringList arguments{QStringLiteral("-S"), QStringLiteral("-s"), secretKeyPath(), QStringLiteral("-m"),
@@ -51,7 +58,7 @@ public:
         return run(arguments);
     }
     // The signature of some bytes, as the server would offer it.
-    QByteArray signatureOf(const QByteArray &bytes, bool legacy = false) const
+    QByteArray signatureOf(const QByteArray &bytes, const QString &trustedComment, bool legacy = false) const
     {
         const QString file = m_folder.filePath(QStringLiteral("to-sign"));
         QFile out(file);
@@ -59,7 +66,7 @@ public:
             return QByteArray();
         out.close();
         const QString signature = file + QStringLiteral(".minisig");
-        if (!sign(file, signature, legacy))
+        if (!sign(file, signature, trustedComment, legacy))
             return QByteArray();
         QFile in(signature);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();

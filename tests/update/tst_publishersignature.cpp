@@ -8,6 +8,9 @@
 
 namespace {
 
+const QString release = PublisherKey::releaseComment(QStringLiteral("tarvelo.tmp"), QStringLiteral("2245400"));
+const SignedFor expected = SignedFor::exactly(QStringLiteral("tarvelo.tmp"), 2245400);
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -85,13 +88,13 @@ private slots:
 
         const bool legacy = fault.startsWith(QLatin1String("legacy"));
         if (fault == QLatin1String("other key") || fault == QLatin1String("forged key id")) {
-            QVERIFY(m_other.sign(file, signature));
+            QVERIFY(m_other.sign(file, signature, release));
         } else if (fault == QLatin1String("other file")) {
             const QString another = path(QStringLiteral("another.tmp"));
             QVERIFY(writeAll(another, "#!/bin/sh\ntouch mark\n"));
-            QVERIFY(m_publisher.sign(another, signature));
+            QVERIFY(m_publisher.sign(another, signature, release));
         } else if (fault != QLatin1String("missing")) {
-            QVERIFY(m_publisher.sign(file, signature, legacy));
+            QVERIFY(m_publisher.sign(file, signature, release, legacy));
         }
 
         if (fault == QLatin1String("forged key id")) {
@@ -102,8 +105,7 @@ private slots:
         } else if (fault.endsWith(QLatin1String("file changed"))) {
             QVERIFY(writeAll(file, readAll(file).replace("exit 0", "exit 1")));
         } else if (fault == QLatin1String("comment")) {
-            QVERIFY(writeAll(signature, readAll(signature).replace("trusted comment: tarvelo release",
-                                                                     "trusted comment: tarvelo release 2")));
+            QVERIFY(writeAll(signature, readAll(signature).replace("version:2245400", "version:2245500")));
         } else if (fault == QLatin1String("garbage")) {
             QVERIFY(writeAll(signature, "untrusted comment: x\nnot base64 at all\n"));
         } else if (fault == QLatin1String("algorithm")) {
@@ -112,10 +114,64 @@ private slots:
 
         PublisherSignature publisher;
         QVERIFY(publisher.loadKey(m_publisher.publicKeyPath()));
-        QCOMPARE(publisher.verify(file, signature), passes);
+        QCOMPARE(publisher.verify(file, signature, expected), passes);
         QVERIFY2(publisher.problem().contains(reason), qPrintable(publisher.problem()));
         if (passes)
             QVERIFY(publisher.problem().isEmpty());
+    }
+
+    // A signature counts only for the file and the version it was made for:
+    // both fields there once, the name equal, the number the listed one (or,
+    // without one, above the installed).
+    void trustedComment_data()
+    {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("version");   // listed; empty: any above newerThan
+        QTest::addColumn<int>("newerThan");
+        QTest::addColumn<QString>("reason");    // empty: passes
+
+        const QString program = QStringLiteral("tarvelo.tmp");
+        QTest::newRow("as signed") << QByteArray("file:tarvelo.tmp version:2245400") << program << "2245400" << -1 << "";
+        QTest::newRow("tabs, other fields, dotted number")
+                << QByteArray("timestamp:1700000000\tfile:tarvelo.tmp\t version:2.2.4540.0") << program << "2245400"
+                << -1 << "";
+        QTest::newRow("an older release") << QByteArray("file:tarvelo.tmp version:2245300") << program << "2245400" << -1
+                                          << "signed for version 2245300, the server lists 2245400";
+        QTest::newRow("the listed number, not above the installed")
+                << QByteArray("file:tarvelo.tmp version:2245400") << program << "2245400" << 2245400
+                << "not newer than the installed 2245400";
+        QTest::newRow("another file") << QByteArray("file:updater.tmp version:2245400") << program << "2245400" << -1
+                                      << "signed as \"updater.tmp\", not as \"tarvelo.tmp\"";
+        QTest::newRow("no fields") << QByteArray("tarvelo release") << program << "2245400" << -1
+                                   << "does not name one file and one version";
+        QTest::newRow("a field twice") << QByteArray("file:tarvelo.tmp file:updater.tmp version:2245400") << program
+                                       << "2245400" << -1 << "does not name one file and one version";
+        QTest::newRow("a field inside a word") << QByteArray("xfile:tarvelo.tmp version:2245400") << program
+                                               << "2245400" << -1 << "does not name one file and one version";
+        QTest::newRow("no number") << QByteArray("file:tarvelo.tmp version:latest") << program << "2245400" << -1
+                                   << "signed for version latest";
+        QTest::newRow("nothing listed") << QByteArray("file:tarvelo.tmp version:0") << program << "" << -1
+                                        << "the server lists none";
+        QTest::newRow("an image by its version") << QByteArray("file:orvka_1.3-22.16.bin version:1.3-22.16")
+                                                 << "orvka_1.3-22.16.bin" << "1.3-22.16" << -1 << "";
+        QTest::newRow("the migration's updater, newer") << QByteArray("file:updater.tmp version:1308200")
+                                                        << "updater.tmp" << "" << 1308143 << "";
+        QTest::newRow("the migration's updater, older") << QByteArray("file:updater.tmp version:1308100")
+                                                        << "updater.tmp" << "" << 1308143
+                                                        << "not newer than the installed 1308143";
+    }
+
+    void trustedComment()
+    {
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, file);
+        QFETCH(QString, version);
+        QFETCH(int, newerThan);
+        QFETCH(QString, reason);
+        const QString mismatch = TrustedComment::read(comment).mismatch(SignedFor{file, version, newerThan});
+        QCOMPARE(mismatch.isEmpty(), reason.isEmpty());
+        QVERIFY2(mismatch.contains(reason), qPrintable(mismatch));
     }
 
     // Without a usable key nothing is the publisher's.
@@ -139,13 +195,13 @@ private slots:
             QVERIFY(writeAll(key, keyFile == "secret" ? readAll(m_publisher.secretKeyPath()) : keyFile));
         const QString file = path(QStringLiteral("signed.tmp"));
         QVERIFY(writeAll(file, "signed"));
-        QVERIFY(m_publisher.sign(file, PublisherSignature::signaturePath(file)));
+        QVERIFY(m_publisher.sign(file, PublisherSignature::signaturePath(file), release));
 
         PublisherSignature publisher;
         QVERIFY(!publisher.loadKey(key));
         QVERIFY(!publisher.isValid());
         QVERIFY2(publisher.problem().contains(reason), qPrintable(publisher.problem()));
-        QVERIFY(!publisher.verify(file, PublisherSignature::signaturePath(file)));
+        QVERIFY(!publisher.verify(file, PublisherSignature::signaturePath(file), expected));
     }
 
     // The installation's key is publisher.pub in the program folder.
@@ -157,10 +213,12 @@ private slots:
         QVERIFY(m_publisher.installAs(home.filePath(QStringLiteral("publisher.pub"))));
         const QString file = home.filePath(QStringLiteral("updater.tmp"));
         QVERIFY(writeAll(file, "updater"));
-        QVERIFY(m_publisher.sign(file, PublisherSignature::signaturePath(file)));
+        const QString updaterRelease = PublisherKey::releaseComment(QStringLiteral("updater.tmp"), QStringLiteral("1308200"));
+        QVERIFY(m_publisher.sign(file, PublisherSignature::signaturePath(file), updaterRelease));
         PublisherSignature publisher = PublisherSignature::ofInstallation();
         QVERIFY(publisher.isValid());
-        QVERIFY(publisher.verify(file, PublisherSignature::signaturePath(file)));
+        QVERIFY(publisher.verify(file, PublisherSignature::signaturePath(file),
+                                 SignedFor::exactly(QStringLiteral("updater.tmp"), 1308200)));
         qunsetenv("TARVELO_HOME");
     }
 };

@@ -309,7 +309,7 @@ private slots:
         QVERIFY(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         if (!link.endsWith(QLatin1String(".part")))
             world.environment.writeFile(world.temp(QStringLiteral("tarvelo.tmp.minisig")),
-                                        world.publisher.signatureOf(outsideBytes));
+                                        world.releaseSignature(QStringLiteral("tarvelo.tmp"), outsideBytes));
         const QByteArray target = QFile::encodeName(outside);
         const QByteArray name = QFile::encodeName(world.temp(link));
         QCOMPARE(kind == QLatin1String("symbolic") ? ::symlink(target.constData(), name.constData())

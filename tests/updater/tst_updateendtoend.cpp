@@ -62,7 +62,7 @@ void installOlderProgram(UpdateWorld &world)
     world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("201017"));
     world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
     world.offerSigned(QStringLiteral("tarvelo.tmp"), fileBytes(QStringLiteral(TARVELO_BINARY)));
-    world.offer(QStringLiteral("tarvelo_en_201017.tmp"), englishCatalogue());
+    world.offerSigned(QStringLiteral("tarvelo_en_201017.tmp"), englishCatalogue());
     world.offer(QStringLiteral("changeList.json"),
                 "{\"2.2.4530.0\": {\"changeListRu\": \"Быстрее\", \"changeListEn\": \"Faster updates\"},"
                 " \"2.2.4415.0\": {\"changeListRu\": \"Старое\", \"changeListEn\": \"Old news\"}}");
@@ -84,15 +84,25 @@ void spoilSignature(UpdateWorld &world, const QString &name, const QByteArray &b
         world.server.answerNotFound(QLatin1Char('/') + name + QStringLiteral(".minisig"));
     } else if (fault == QLatin1String("another key")) {
         PublisherKey other;
-        world.offerSignature(name, other.signatureOf(body));
+        world.offerSignature(name, other.signatureOf(body, PublisherKey::releaseComment(name, world.listedVersion(name))));
     } else if (fault == QLatin1String("damaged signature")) {
-        QList<QByteArray> lines = world.publisher.signatureOf(body).split('\n');
+        QList<QByteArray> lines = world.releaseSignature(name, body).split('\n');
         QByteArray block = QByteArray::fromBase64(lines.value(1));
         block[50] = char(block.at(50) ^ 0x01);
         lines[1] = block.toBase64();
         world.offerSignature(name, lines.join('\n'));
     } else if (fault == QLatin1String("another file's signature")) {
-        world.offerSignature(name, world.publisher.signatureOf(body + "# another release\n"));
+        world.offerSignature(name, world.releaseSignature(name, body + "# another release\n"));
+    } else if (fault == QLatin1String("older release")) {
+        // The publisher's own release of long ago, offered again as new.
+        const int older = world.listedVersion(name).toInt() - 100;
+        world.offerSignature(name, world.releaseSignature(name, body, QString(), QString::number(older)));
+    } else if (fault == QLatin1String("signed as the other program")) {
+        const QString other = name == QLatin1String("tarvelo.tmp") ? QStringLiteral("updater.tmp")
+                                                                   : QStringLiteral("tarvelo.tmp");
+        world.offerSignature(name, world.releaseSignature(other, body));
+    } else if (fault == QLatin1String("old-style comment")) {
+        world.offerSignature(name, world.publisher.signatureOf(body, QStringLiteral("tarvelo release")));
     } else if (fault == QLatin1String("cut short")) {
         world.server.cutBody(QLatin1Char('/') + name, 10);
     }
@@ -180,6 +190,9 @@ private slots:
         QTest::newRow("signed with another key") << "another key";
         QTest::newRow("damaged signature") << "damaged signature";
         QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("an older release under a higher number") << "older release";
+        QTest::newRow("the updater offered as the program") << "signed as the other program";
+        QTest::newRow("no file and version in its comment") << "old-style comment";
         QTest::newRow("cut short") << "cut short";
         QTest::newRow("altered in temp/") << "altered in temp/";
     }
@@ -226,6 +239,78 @@ private slots:
         QCOMPARE(world.leftovers(), QStringList{});
     }
 
+    // A catalogue the publisher's signature does not prove for its number is
+    // deleted and never installed, however high its number: the program
+    // starts again and again in its built-in language, and a genuine
+    // catalogue is still taken later.
+    void refusedTranslation_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("unsigned") << "unsigned";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("an absurd number") << "absurd number";
+    }
+
+    void refusedTranslation()
+    {
+        QFETCH(QString, fault);
+        UpdateWorld world;
+        QVERIFY(world.isReady());
+        world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
+        world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+        world.setValues(QStringLiteral("prog.ini"), {{QStringLiteral("language"), QStringLiteral("en")}});
+        world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
+        world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
+        const QString number = fault == QLatin1String("absurd number") ? QStringLiteral("999999999")
+                                                                       : QStringLiteral("201017");
+        const QString name = QStringLiteral("tarvelo_en_%1.tmp").arg(number);
+        world.setServerValue(QStringLiteral("tarvelo_en"), number);
+        const QByteArray catalogue = englishCatalogue();
+        // Damaged on the way where no hash is listed: only its signature can tell.
+        world.offerSigned(name, catalogue, fault != QLatin1String("damaged"));
+        if (fault == QLatin1String("unsigned"))
+            world.server.answerNotFound(QLatin1Char('/') + name + QStringLiteral(".minisig"));
+        else if (fault == QLatin1String("damaged"))
+            world.server.alterBytes(QLatin1Char('/') + name);
+        else
+            world.offerSignature(name, world.releaseSignature(name, catalogue, QString(), QStringLiteral("201017")));
+        // Were it offered, it would be installed at once.
+        world.extraVariables.insert(QStringLiteral("TARVELO_UPDATE_APP_AFTER_MS"), QStringLiteral("100"));
+        const auto programLog = [&world] { return world.programLog(); };
+        const auto updaterLog = [&world] { return world.updaterLog(); };
+        const QString refusal = name + QStringLiteral("\" deleted, it is not the publisher's: ");
+        for (int start = 1; start <= 2; ++start) {
+            QProcess program;
+            world.start(program, world.home(QStringLiteral("tarvelo")));
+            QVERIFY(waitForCount(programLog, QStringLiteral("Setup app var:"), start, 60000));
+            QVERIFY2(waitForCount(updaterLog, refusal, start, 60000), qPrintable(world.updaterLog()));
+            QVERIFY(waitForCount(updaterLog, QStringLiteral("Nothing to update"), start, 60000));
+            QCOMPARE(program.state(), QProcess::Running);
+            program.kill();
+            QVERIFY(program.waitForFinished(30000));
+            world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
+            QVERIFY(waitForBothToEnd(world, 60000));
+        }
+        QCOMPARE(QDir(world.environment.home()).entryList({QStringLiteral("tarvelo_en*")}, QDir::Files), QStringList{});
+        QVERIFY(!world.updaterLog().contains(QStringLiteral("replace_en")));
+        QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo_en")) == number, false);
+        QVERIFY(!QFile::exists(world.temp(name)));
+        QVERIFY(!QFile::exists(world.temp(name + QStringLiteral(".minisig"))));
+        QVERIFY(!world.programLog().contains(QStringLiteral("Translation file cannot be loaded")));
+
+        // The publisher's next catalogue is taken as always.
+        world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("201018"));
+        world.offerSigned(QStringLiteral("tarvelo_en_201018.tmp"), catalogue);
+        QProcess program;
+        world.start(program, world.home(QStringLiteral("tarvelo")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(world.home(QStringLiteral("tarvelo_en_201018.qm"))), 90000);
+        QVERIFY(UpdateWorld::endsWithZero(program));
+        // The updater has started it again, and it is up.
+        QVERIFY(waitForCount(programLog, QStringLiteral("Setup app var:"), 4, 60000));
+        QVERIFY(endRestartedProgram(world));
+        QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo_en_201018.qm"))), catalogue);
+    }
+
     // The program swaps in the newer updater the old one fetched, and the new
     // one runs. One its publisher's signature does not prove is deleted and
     // never run, by the updater when it is fetched, or by the program when
@@ -238,6 +323,8 @@ private slots:
         QTest::newRow("signed with another key") << "another key";
         QTest::newRow("damaged signature") << "damaged signature";
         QTest::newRow("signature of another file") << "another file's signature";
+        QTest::newRow("an older release under a higher number") << "older release";
+        QTest::newRow("the program offered as the updater") << "signed as the other program";
         QTest::newRow("altered in temp/") << "altered in temp/";
     }
 

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Programs that only say that they ran, beside themselves; the new one also
@@ -49,7 +51,7 @@ void offerProgram(UpdateWorld &world, const QByteArray &program = newProgram, bo
 void offerEnglish(UpdateWorld &world)
 {
     world.setServerValue(QStringLiteral("tarvelo_en"), QStringLiteral("6"));
-    world.offer(QStringLiteral("tarvelo_en_6.tmp"), "six");
+    world.offerSigned(QStringLiteral("tarvelo_en_6.tmp"), "six");
 }
 
 void offerUpdater(UpdateWorld &world)
@@ -112,6 +114,16 @@ qint64 peakMemoryKb(const QProcess &process)
     return -1;
 }
 
+// The time stamp of the first log line that holds the text.
+QDateTime logTime(const QString &log, const QString &text)
+{
+    const int at = log.indexOf(text);
+    const int start = at < 0 ? -1 : log.lastIndexOf(QLatin1Char('['), at);
+    if (start < 0)
+        return QDateTime();
+    return QDateTime::fromString(log.mid(start + 1, 23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
 quint16 closedPort()
 {
     QTcpServer probe;
@@ -150,15 +162,20 @@ private slots:
                                         << nothing;
         QTest::newRow("newer program") << QStringList{"program"} << "" << program << programInTemp << "true" << ""
                                        << waiting;
-        QTest::newRow("newer translation") << QStringList{"english"} << "" << QStringList{"/tarvelo_en_6.tmp"}
-                                           << QStringList{"tarvelo_en_6.tmp"} << "true" << "" << waiting;
+        const QStringList english{QStringLiteral("/tarvelo_en_6.tmp"), QStringLiteral("/tarvelo_en_6.tmp.minisig")};
+        const QStringList englishInTemp{"tarvelo_en_6.tmp", "tarvelo_en_6.tmp.minisig"};
+        QTest::newRow("newer translation") << QStringList{"english"} << "" << english << englishInTemp << "true" << ""
+                                           << waiting;
+        // A catalogue from anyone but the publisher never stays.
+        QTest::newRow("translation without a signature") << QStringList{"english"} << "unsigned translation" << english
+                                                         << QStringList{} << "false" << "" << nothing;
         QTest::newRow("newer updater alone") << QStringList{"updater"} << ""
                                              << QStringList{"/updater.tmp", "/updater.tmp.minisig"}
                                              << QStringList{"updater.tmp", "updater.tmp.minisig"} << "false" << "true"
                                              << nothing;
         QTest::newRow("all three") << QStringList{"program", "english", "updater"} << ""
-                                   << (program + QStringList{"/tarvelo_en_6.tmp", "/updater.tmp", "/updater.tmp.minisig"})
-                                   << (programInTemp + QStringList{"tarvelo_en_6.tmp", "updater.tmp", "updater.tmp.minisig"})
+                                   << (program + english + QStringList{"/updater.tmp", "/updater.tmp.minisig"})
+                                   << (programInTemp + englishInTemp + QStringList{"updater.tmp", "updater.tmp.minisig"})
                                    << "true" << "true" << waiting;
         QTest::newRow("server down") << QStringList{"program"} << "down" << QStringList{} << QStringList{} << "false"
                                      << "" << nothing;
@@ -211,6 +228,8 @@ private slots:
             world.server.alterBytes(QStringLiteral("/tarvelo.tmp"));
         else if (fault == QLatin1String("unsigned"))
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp.minisig"));
+        else if (fault == QLatin1String("unsigned translation"))
+            world.server.answerNotFound(QStringLiteral("/tarvelo_en_6.tmp.minisig"));
 
         QProcess updater;
         world.start(updater, QStringLiteral(UPDATER_BINARY));
@@ -445,7 +464,7 @@ private slots:
                                          << QStringList{};
         QTest::newRow("program still runs") << "running" << oldProgram << QStringList{} << false << ""
                                             << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo.tmp.minisig",
-                                                           "tarvelo_en_6.tmp"};
+                                                           "tarvelo_en_6.tmp", "tarvelo_en_6.tmp.minisig"};
     }
 
     void installation()
@@ -538,6 +557,39 @@ private slots:
                                   60000);
         QCOMPARE(tempFiles(world), QStringList{entry + QStringLiteral(".bin")});
         QCOMPARE(occurrences(world.updaterLog(), line), 1);
+        QVERIFY(world.letGo(updater));
+    }
+
+    // A pipe in the key's place is no key: the updater is not held waiting
+    // for a writer (with the installation's lock), it says so at once, and
+    // the firmware check is still served.
+    void publisherKeyIsAPipe()
+    {
+        UpdateWorld world;
+        prepareProgramFolder(world);
+        const QString key = world.home(QStringLiteral("publisher.pub"));
+        QVERIFY(QFile::remove(key));
+        QCOMPARE(::mkfifo(QFile::encodeName(key).constData(), 0600), 0);
+        offerProgram(world);
+        const QString entry = QStringLiteral("orvka_1.3-22.16");
+        world.setServerValue(QStringLiteral("software_version"), entry);
+        world.offer(entry + QStringLiteral(".bin"), QByteArray(5000, 'i'));
+        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        const QString log = world.updaterLog();
+        const QString refusal = QStringLiteral("Publisher key: cannot read \"%1\": it is a named pipe, not a regular file; "
+                                               "program and updater updates are off").arg(key);
+        QVERIFY2(log.contains(refusal), qPrintable(log));
+        // Answered within a second of the start, by the log's own clock.
+        const qint64 tookMs = logTime(log, refusal).toMSecsSinceEpoch()
+                - logTime(log, QStringLiteral("Launched version:")).toMSecsSinceEpoch();
+        QVERIFY2(tookMs >= 0 && tookMs < 1000, QByteArray::number(tookMs));
+        QCOMPARE(fetchedFiles(world), QStringList{});
+        world.setValues(updateIni, {{QStringLiteral("check_software_update"), true}});
+        QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("update_software")), QStringLiteral("true"),
+                                  60000);
         QVERIFY(world.letGo(updater));
     }
 

@@ -69,11 +69,34 @@ public:
             m_hashes.remove(name);
         publish();
     }
-    // With "<name>.minisig" beside it, made with the publisher's key.
+    // With "<name>.minisig" beside it, made with the publisher's key for
+    // the file and the number the server lists for it now (set that first).
     void offerSigned(const QString &name, const QByteArray &body, bool listHash = true)
     {
         offer(name, body, listHash);
-        offerSignature(name, publisher.signatureOf(body));
+        offerSignature(name, releaseSignature(name, body));
+    }
+    // The publisher's signature of a release as it is made (the file's name
+    // and the number listed for it); another name or version when given.
+    QByteArray releaseSignature(const QString &name, const QByteArray &body, const QString &signedAs = QString(),
+                                const QString &version = QString()) const
+    {
+        const QString file = signedAs.isEmpty() ? name : signedAs;
+        return publisher.signatureOf(body, PublisherKey::releaseComment(file, version.isEmpty() ? listedVersion(name)
+                                                                                                : version));
+    }
+    // What versions.ini lists for a file of the server: the program's
+    // number for the program and its change list, the updater's, a
+    // catalogue's from its name, an image's firmware version.
+    QString listedVersion(const QString &name) const
+    {
+        if (name == QLatin1String("updater.tmp"))
+            return m_values.value(QStringLiteral("updater"));
+        if (name.startsWith(QLatin1String("tarvelo_")) && name.endsWith(QLatin1String(".tmp")))
+            return name.section(QLatin1Char('_'), 2).section(QLatin1Char('.'), 0, 0);
+        if (name.endsWith(QLatin1String(".bin")))
+            return name.section(QLatin1Char('_'), 1, 1).section(QStringLiteral(".bin"), 0, 0);
+        return m_values.value(QStringLiteral("tarvelo"));
     }
     void offerSignature(const QString &name, const QByteArray &signature)
     {
