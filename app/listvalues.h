@@ -1,8 +1,12 @@
 #pragma once
 
 // Combo-box lists of the settings pages whose item index is not the value the
-// modem stores. The pages, the settings reader and the writer convert through
-// these functions; every other list stores its index as it is.
+// modem stores; every other list stores its index as it is.
+//
+// For tests: the snapshot converts GPIO 1's input function through
+// gpio1InputValue(); everything else here is what the tests of the page
+// texts and of the lists check the pages, the settings reader and the writer
+// against, which do the same conversions in their own code.
 
 namespace ListValues {
 

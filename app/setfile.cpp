@@ -3,6 +3,7 @@
 #include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "app/setfilekeys.h"
 #include "app/textfile.h"
 
 #include <QDir>
@@ -44,8 +45,8 @@ const char simPinReset[] = "reset_sim_pin";
 
 void restoreSimPinMarkers(QSettings &settings)
 {
-    settings.setValue(QStringLiteral("sim_pin1"), QLatin1String(simPinUnchanged));
-    settings.setValue(QStringLiteral("sim_pin2"), QLatin1String(simPinUnchanged));
+    settings.setValue(SetFileKey::numbered(SetFileKey::simPin, 1), QLatin1String(simPinUnchanged));
+    settings.setValue(SetFileKey::numbered(SetFileKey::simPin, 2), QLatin1String(simPinUnchanged));
 }
 
 bool restoreSimPinMarkers()

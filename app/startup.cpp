@@ -75,7 +75,7 @@ QVector<CatalogueEntry> catalogueEntries(const QStringList &folders)
     return found;
 }
 
-void showSecondInstanceMessage(bool russian)
+void showSecondInstanceMessage(bool russian, int timeoutMs)
 {
     const QString title = russian ? QStringLiteral("Внимание") : QStringLiteral("Warning");
     const QString text = russian ? QStringLiteral("Приложение уже запущено")
@@ -83,7 +83,6 @@ void showSecondInstanceMessage(bool russian)
     std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     // Lets an unattended run (tests, scripts) get past the modal box.
-    const int timeoutMs = qEnvironmentVariableIntValue("TARVELO_MESSAGE_TIMEOUT_MS");
     if (timeoutMs > 0)
         QTimer::singleShot(timeoutMs, &box, &QMessageBox::accept);
     box.exec();
@@ -187,7 +186,7 @@ void crashSignalHandler(int signalNumber)
     std::exit(CrashSignals::crashExitCode);
 }
 
-int runTarvelo(int argc, char **argv)
+int runTarvelo(int argc, char **argv, const TestSeams &seams)
 {
     if (argc >= 2 && std::strcmp(argv[1], CrashSignals::cleanupArgument) == 0)
         return runCrashCleanup(argc >= 3 ? argv[2] : nullptr);
@@ -200,7 +199,8 @@ int runTarvelo(int argc, char **argv)
 
     InstanceGuard guard(QString::fromLatin1(instanceGuardIdentifier));
     if (!guard.tryAcquire()) {
-        showSecondInstanceMessage(settings.value(QStringLiteral("language")).toString() == QLatin1String("ru"));
+        showSecondInstanceMessage(settings.value(QStringLiteral("language")).toString() == QLatin1String("ru"),
+                                  seams.messageTimeoutMs);
         std::exit(secondInstanceExitCode);
     }
 
@@ -210,7 +210,7 @@ int runTarvelo(int argc, char **argv)
     qInstallMessageHandler(messageHandler);
     // An updater replacement this program's previous run left undecided, then
     // the updater this program starts, and the program the updater starts.
-    finishInterruptedTrial(QStringLiteral("updater"), ProgramTrial::limitFromEnvironment());
+    finishInterruptedTrial(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
     restoreMissingPrograms();
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));
@@ -233,9 +233,11 @@ int runTarvelo(int argc, char **argv)
 
     QElapsedTimer setupTime;
     setupTime.start();
-    MainWindow window;
+    MainWindow window(seams);
     window.show();
     splash->finish(&window);
+    if (seams.windowShown)
+        seams.windowShown(window);
     qCDebug(logDebug) << "Setup app var:" << setupTime.elapsed() << "ms";
     // Once the shown window has had its first turn of the event loop, an
     // updater that has just installed this program may let the previous go.

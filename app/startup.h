@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/testseams.h"
 #include "update/translationnames.h"
 
 #include <QString>
@@ -47,5 +48,5 @@ bool takeEnglishMarker();
 [[noreturn]] void crashSignalHandler(int signalNumber);
 void resetUpdaterFlagOnCrash(int waitMs);
 
-// The program's entry point.
-int runTarvelo(int argc, char **argv);
+// The program's entry point; the seams come from main().
+int runTarvelo(int argc, char **argv, const TestSeams &seams = TestSeams());

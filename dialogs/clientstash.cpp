@@ -1,13 +1,15 @@
 #include "clientstash.h"
 
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 
 namespace ClientKeys {
 
 namespace {
 
-const char *const prefixes[KeyCount] = {"clnt_ip",       "clnt_port",   "clnt_ip_res", "clnt_port_res",
-                                        "clnt_interface", "clnt_en_res", "clnt_enc",    "clnt_prtcl"};
+const char *const prefixes[KeyCount] = {SetFileKey::clntIp,        SetFileKey::clntPort,  SetFileKey::clntIpRes,
+                                        SetFileKey::clntPortRes,   SetFileKey::clntInterface, SetFileKey::clntEnRes,
+                                        SetFileKey::clntEnc,       SetFileKey::clntPrtcl};
 
 } // namespace
 
@@ -18,7 +20,7 @@ QString prefix(Key key)
 
 QString name(Key key, int client)
 {
-    return prefix(key) + QString::number(client);
+    return SetFileKey::clientKey(prefixes[key], client);
 }
 
 QString stashedName(Key key, int client)
@@ -44,7 +46,7 @@ QStringList allNames()
 
 QString stashGroup()
 {
-    return QStringLiteral("ClientStashed");
+    return QLatin1String(SetFileKey::clientStashGroup);
 }
 
 } // namespace ClientKeys

@@ -37,15 +37,10 @@ public:
 
     // The icon size of the box and its list; the list takes it when built.
     // Until then iconSize() reports the style's, which no item uses: the
-    // box's items have no icons.
+    // box's items have no icons. The form's generated set-up calls it in
+    // place of setIconSize() (tools/formgen/placepages.py).
     void setIconSizeWhenBuilt(const QSize &size);
 
-    // Whether the list has been built.
-    bool listBuilt() const { return m_listBuilt; }
-
-    // The view of any combo box's list, built through a LateListComboBox
-    // when the box is one.
-    static QAbstractItemView *listOf(QComboBox *combo);
     // setUp on combo's list: at once for a plain combo box (its list is
     // built for it), when the list is built for a LateListComboBox.
     static void whenListBuilt(QComboBox *combo, std::function<void(QComboBox *)> setUp);
@@ -53,6 +48,13 @@ public:
     void showPopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // For tests:
+    // Whether the list has been built.
+    bool listBuilt() const { return m_listBuilt; }
+    // The view of any combo box's list, built through a LateListComboBox
+    // when the box is one.
+    static QAbstractItemView *listOf(QComboBox *combo);
 
 protected:
     void changeEvent(QEvent *event) override;

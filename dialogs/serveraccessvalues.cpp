@@ -1,15 +1,12 @@
 #include "serveraccessvalues.h"
 
+#include "app/setfilekeys.h"
+
 #include <QRegExp>
 
 namespace ServerAccess {
 
 namespace {
-
-QString numbered(const char *name, int n)
-{
-    return QLatin1String(name) + QString::number(n);
-}
 
 // Appends one finished part of an address; false when it is empty or too big.
 bool appendPart(QString *part, QString *result)
@@ -28,52 +25,52 @@ bool appendPart(QString *part, QString *result)
 
 QString identifierKey()
 {
-    return QStringLiteral("srv_ident");
+    return QLatin1String(SetFileKey::srvIdent);
 }
 
 QString interfaceKey(int n)
 {
-    return numbered("srv_intf", n);
+    return SetFileKey::numbered(SetFileKey::srvIntf, n);
 }
 
 QString ipSwitchKey(int n)
 {
-    return numbered("srv_ip_ident_on", n);
+    return SetFileKey::numbered(SetFileKey::srvIpSwitch, n);
 }
 
 QString shownIpKey(int n)
 {
-    return numbered("srv_ip_ident", n);
+    return SetFileKey::numbered(SetFileKey::srvIpShown, n);
 }
 
 QString ipInForceKey(int n)
 {
-    return numbered("srv_enable_ip_", n);
+    return SetFileKey::numbered(SetFileKey::srvIpInForce, n);
 }
 
 QString committedIpKey(int n)
 {
-    return numbered("srv_ip_ident_", n);
+    return SetFileKey::numbered(SetFileKey::srvIpCommitted, n);
 }
 
 QString passwordSwitchKey(int n)
 {
-    return numbered("srv_pwd_ident_on", n);
+    return SetFileKey::numbered(SetFileKey::srvPwdSwitch, n);
 }
 
 QString shownPasswordKey(int n)
 {
-    return numbered("srv_pwd_ident", n);
+    return SetFileKey::numbered(SetFileKey::srvPwdShown, n);
 }
 
 QString passwordInForceKey(int n)
 {
-    return numbered("srv_enable_pwd_", n);
+    return SetFileKey::numbered(SetFileKey::srvPwdInForce, n);
 }
 
 QString committedPasswordKey(int n)
 {
-    return numbered("srv_pwd_ident_", n);
+    return SetFileKey::numbered(SetFileKey::srvPwdCommitted, n);
 }
 
 QStringList allKeys()

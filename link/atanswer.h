@@ -36,7 +36,6 @@ public:
     // The exchange is over: a final line came, or the answer grew too long.
     bool isAnswered() const { return m_outcome != Outcome::Pending; }
     bool echoSeen() const { return m_echoSeen; }
-    bool markerSeen() const { return m_markerSeen; }
 
     // Everything collected, decoded as UTF-8 as a whole so that multi-byte
     // characters arriving in separate pieces stay intact.

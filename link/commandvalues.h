@@ -35,14 +35,12 @@ public:
     // their first zero byte; an unchanged buffer is not decoded again.
     void useModemAnswers(const QByteArray &answers);
     void useSettingsFile(const SettingsFile &file);
-    bool readsModemAnswers() const { return m_modemMode; }
     const QString &modemAnswerText() const { return m_answerText; }
 
     // While the default settings file is loaded at start: every non-empty value
     // found in the file becomes that command's default, and a request for the
     // default reads the file instead.
     void setLoadingDefaults(bool loading) { m_loadingDefaults = loading; }
-    bool loadingDefaults() const { return m_loadingDefaults; }
 
     QString value(const QString &command);
     // With useDefaults (outside the load of the defaults) the defaults map alone.

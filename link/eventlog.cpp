@@ -198,19 +198,6 @@ QByteArray EventLogConverter::decimalFromHex(const QByteArray &hexLittleEndian)
     return decimal;
 }
 
-void EventLogConverter::appendCaptionedValues(QByteArray *text, const QList<QByteArray> &values,
-                                              const QList<QByteArray> &captions)
-{
-    for (int i = 0; i < captions.size(); ++i) {
-        text->append(captions.at(i)).append(": ");
-        if (i >= values.size())
-            return;
-        const QByteArray &value = values.at(i);
-        appendDecimal(text, value.constData(), value.size());
-        text->append(". ");
-    }
-}
-
 QByteArray EventLogConverter::argumentText(const QByteArray &id, const EventDescription &entry,
                                            const QByteArray &data) const
 {

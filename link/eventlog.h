@@ -64,11 +64,6 @@ public:
     // each followed by the separator; a leading odd character is dropped.
     static QByteArray reverseBytes(const QByteArray &hex, const QByteArray &separator = QByteArray());
 
-    // caption + ": " + decimal value + ". " for each caption in turn; it stops
-    // after the caption that has no value.
-    static void appendCaptionedValues(QByteArray *text, const QList<QByteArray> &values,
-                                      const QList<QByteArray> &captions);
-
     // The longest line kept; the rest of a longer line is read and dropped.
     static constexpr int longestLine = 65536;
 

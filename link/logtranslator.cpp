@@ -131,81 +131,87 @@ QString LogTranslator::lineTranslation(QString key, const QJsonObject &table)
     m_table = &table;
     key.remove(QStringLiteral("..."));
     key.remove(QStringLiteral(".."));
-    const auto has = [&key](const char *text) { return key.contains(QLatin1String(text)); };
 
-    if (has("[x]at+cipsend=") || has("[x]at#ssendext="))
-        return socketSent(key);
-    if (has("+CIPRXGET: "))
-        return socketReceived(key);
-    if (has("GSM: send to uart-both len="))
-        return uartSent(key, QStringLiteral("GSM: send to uart-both len="));
-    if (has("GSM: send to uart-232 len="))
-        return uartSent(key, QStringLiteral("GSM: send to uart-232 len="));
-    if (has("GSM: send to uart-485 len="))
-        return uartSent(key, QStringLiteral("GSM: send to uart-485 len="));
-    if (has("TVL: Modem is connected")) {
-        m_state.clearSocketStates();
-        return message(QStringLiteral("TVL: Modem is connected"), {m_portName});
-    }
-    if (has("+CREG: "))
-        return networkRegistration(key);
-    if (has("LOG: 0x09000001: "))
-        return gpioCommand(key);
-    if (has("LOG: 0x02000001: "))
-        return waitModeCommand(key);
-    if (has("LOG: 0x02000003: "))
-        return sleepCommand(key);
-    if (has("LOG: 0x01260002: "))
-        return callerNumber(key, QStringLiteral("LOG: 0x01260002: "));
-    if (has("LOG: 0x01260001: "))
-        return message(QStringLiteral("LOG: 0x01260001: "));
-    if (has("LOG: 0x01C50002: "))
-        return callerNumber(key, QStringLiteral("LOG: 0x01C50002: "));
-    if (has("SMS: ERR"))
-        return message(QStringLiteral("SMS: ERR"));
-    if (has("GSM: Start CSD mode") || has("TVL: CSD connection established"))
-        return csdStarted();
-    if (has("GSM: Stop CSD mode")) {
-        m_state.csdModeOn = 0;
-        return message(QStringLiteral("CSD: OFF"));
-    }
-    if (has("LOG: 0x01C1E001") || has("TVL: Waiting for external supply voltage"))
-        return powerLost();
-    if (has("LOG: 0x01C10000"))
-        return powerRestored();
-    if (has("GSM: current SIM-1")) {
-        m_state.currentSim = 1;
-        return QString();
-    }
-    if (has("GSM: current SIM-2")) {
-        m_state.currentSim = 2;
-        return QString();
-    }
-    if (has("LOG: 0x01C00007:"))
-        return message(QStringLiteral("LOG: 0x01C00007:"));
-    if (has("LOG: 0x01C00009:"))
-        return message(QStringLiteral("LOG: 0x01C00009:"));
+    // The lines every model writes: the first rule whose marker the line
+    // holds (and whose condition, if any, holds) translates it.
+    struct LineRule
+    {
+        const char *marker;
+        bool (*applies)(const LogTranslator &translator);
+        QString (*translate)(LogTranslator &translator, const QString &key, const QString &marker);
+    };
+    using T = LogTranslator;
+    using Translate = QString (*)(T &, const QString &key, const QString &marker);
+    static const Translate asMessage = [](T &t, const QString &, const QString &marker) { return t.message(marker); };
     // A tray removal counts only for the SIM in use.
-    if (has("LOG: 0x01C00008:") && m_state.currentSim == 1) {
-        if (m_hooks.modemDataReset)
-            m_hooks.modemDataReset();
-        return message(QStringLiteral("LOG: 0x01C00008:"));
+    static const Translate trayRemoved = [](T &t, const QString &, const QString &marker) {
+        if (t.m_hooks.modemDataReset)
+            t.m_hooks.modemDataReset();
+        return t.message(marker);
+    };
+    static const LineRule rules[] = {
+        {"[x]at+cipsend=", nullptr, [](T &t, const QString &key, const QString &) { return t.socketSent(key); }},
+        {"[x]at#ssendext=", nullptr, [](T &t, const QString &key, const QString &) { return t.socketSent(key); }},
+        {"+CIPRXGET: ", nullptr, [](T &t, const QString &key, const QString &) { return t.socketReceived(key); }},
+        {"GSM: send to uart-both len=", nullptr,
+         [](T &t, const QString &key, const QString &marker) { return t.uartSent(key, marker); }},
+        {"GSM: send to uart-232 len=", nullptr,
+         [](T &t, const QString &key, const QString &marker) { return t.uartSent(key, marker); }},
+        {"GSM: send to uart-485 len=", nullptr,
+         [](T &t, const QString &key, const QString &marker) { return t.uartSent(key, marker); }},
+        {"TVL: Modem is connected", nullptr,
+         [](T &t, const QString &, const QString &marker) {
+             t.m_state.clearSocketStates();
+             return t.message(marker, {t.m_portName});
+         }},
+        {"+CREG: ", nullptr, [](T &t, const QString &key, const QString &) { return t.networkRegistration(key); }},
+        {"LOG: 0x09000001: ", nullptr, [](T &t, const QString &key, const QString &) { return t.gpioCommand(key); }},
+        {"LOG: 0x02000001: ", nullptr, [](T &t, const QString &key, const QString &) { return t.waitModeCommand(key); }},
+        {"LOG: 0x02000003: ", nullptr, [](T &t, const QString &key, const QString &) { return t.sleepCommand(key); }},
+        {"LOG: 0x01260002: ", nullptr,
+         [](T &t, const QString &key, const QString &marker) { return t.callerNumber(key, marker); }},
+        {"LOG: 0x01260001: ", nullptr, asMessage},
+        {"LOG: 0x01C50002: ", nullptr,
+         [](T &t, const QString &key, const QString &marker) { return t.callerNumber(key, marker); }},
+        {"SMS: ERR", nullptr, asMessage},
+        {"GSM: Start CSD mode", nullptr, [](T &t, const QString &, const QString &) { return t.csdStarted(); }},
+        {"TVL: CSD connection established", nullptr, [](T &t, const QString &, const QString &) { return t.csdStarted(); }},
+        {"GSM: Stop CSD mode", nullptr,
+         [](T &t, const QString &, const QString &) {
+             t.m_state.csdModeOn = 0;
+             return t.message(QStringLiteral("CSD: OFF"));
+         }},
+        {"LOG: 0x01C1E001", nullptr, [](T &t, const QString &, const QString &) { return t.powerLost(); }},
+        {"TVL: Waiting for external supply voltage", nullptr,
+         [](T &t, const QString &, const QString &) { return t.powerLost(); }},
+        {"LOG: 0x01C10000", nullptr, [](T &t, const QString &, const QString &) { return t.powerRestored(); }},
+        {"GSM: current SIM-1", nullptr,
+         [](T &t, const QString &, const QString &) {
+             t.m_state.currentSim = 1;
+             return QString();
+         }},
+        {"GSM: current SIM-2", nullptr,
+         [](T &t, const QString &, const QString &) {
+             t.m_state.currentSim = 2;
+             return QString();
+         }},
+        {"LOG: 0x01C00007:", nullptr, asMessage},
+        {"LOG: 0x01C00009:", nullptr, asMessage},
+        {"LOG: 0x01C00008:", [](const T &t) { return t.m_state.currentSim == 1; }, trayRemoved},
+        {"LOG: 0x01C0000A:", [](const T &t) { return t.m_state.currentSim == 2; }, trayRemoved},
+        {"Local client-", nullptr, [](T &t, const QString &key, const QString &) { return t.localClient(key); }},
+        {"Local server go to wait mode", nullptr, asMessage},
+        {"Command: wait mode on", nullptr, asMessage},
+        {"^ORV_IMEI:", [](const T &t) { return t.m_state.imeiMissing; },
+         [](T &t, const QString &key, const QString &) { return t.imeiAnswer(key); }},
+        {"^BT_CHECK:", [](const T &t) { return t.m_state.btCheckPending; },
+         [](T &t, const QString &key, const QString &) { return t.bluetoothAnswer(key); }},
+    };
+    for (const LineRule &rule : rules) {
+        const QLatin1String marker(rule.marker);
+        if (key.contains(marker) && (!rule.applies || rule.applies(*this)))
+            return rule.translate(*this, key, marker);
     }
-    if (has("LOG: 0x01C0000A:") && m_state.currentSim == 2) {
-        if (m_hooks.modemDataReset)
-            m_hooks.modemDataReset();
-        return message(QStringLiteral("LOG: 0x01C0000A:"));
-    }
-    if (has("Local client-"))
-        return localClient(key);
-    if (has("Local server go to wait mode"))
-        return message(QStringLiteral("Local server go to wait mode"));
-    if (has("Command: wait mode on"))
-        return message(QStringLiteral("Command: wait mode on"));
-    if (m_state.imeiMissing && has("^ORV_IMEI:"))
-        return imeiAnswer(key);
-    if (m_state.btCheckPending && has("^BT_CHECK:"))
-        return bluetoothAnswer(key);
 
     const bool familyA = m_modelCode == ModelOrvMi || m_modelCode == ModelOrvNu;
     const QString moduleMessage = familyA ? moduleLineTranslationA(key, table) : moduleLineTranslationB(key, table);

@@ -64,10 +64,6 @@ public:
     static SettingsFile read(const QString &path);
     // Reads the bytes of a file.
     static SettingsFile parse(const QByteArray &bytes);
-    // The text of a file with these records and, when given, this version after
-    // the end record.
-    static QString compose(const QVector<Record> &records, const QString *versionText);
-
     bool isValid() const { return m_problem == Problem::None; }
     Problem problem() const { return m_problem; }
     // For Unreadable: the system's reason. For Malformed: the number of the
@@ -87,9 +83,6 @@ public:
     QString value(const QString &key, bool *found = nullptr) const;
     bool contains(const QString &key) const { return m_firstByKey.contains(key); }
 
-    // The text after " | api_ver=", when the file has one.
-    bool hasVersion() const { return m_hasVersion; }
-    QString versionText() const { return m_versionText; }
     // The file's settings version is the one this program writes: its version
     // read as a decimal number or, without one, the software of an older file's
     // orv_soft record (the digits before its first "-", dots removed).
@@ -99,6 +92,15 @@ public:
     // lookup asks for it; the trailer's " | api_ver=" and an older file's
     // "orv_soft=" are asked for that way too.
     QString lookUp(const QString &command, bool *found = nullptr) const;
+
+    // For tests: the program builds its files elsewhere and asks for the
+    // version only through versionSupported() and lookUp().
+    // The text of a file with these records and, when given, this version after
+    // the end record.
+    static QString compose(const QVector<Record> &records, const QString *versionText);
+    // The text after " | api_ver=", when the file has one.
+    bool hasVersion() const { return m_hasVersion; }
+    QString versionText() const { return m_versionText; }
 
 private:
     static SettingsFile refused(Problem problem, const QString &reason = QString());

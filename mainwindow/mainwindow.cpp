@@ -42,9 +42,10 @@ const char *MainWindow::programVersion()
     return programVersionText();
 }
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const TestSeams &seams, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
+    , testSeams(seams)
 {
     // Each run begins in the log with an empty line.
     qDebug("\n");
@@ -174,27 +175,15 @@ void MainWindow::appInit()
 
     runThread = new RunThread;
     // An unattended run may shorten the writer's waits for a silent modem.
-    const int writeTimeoutMs = qEnvironmentVariableIntValue("TARVELO_WRITE_TIMEOUT_MS");
-    worker = new WorkerThread(programFolder(), writeTimeoutMs > 0 ? writeTimeoutMs : 5000);
+    worker = new WorkerThread(programFolder(), TestSeams::shorter(5000, testSeams.writeTimeoutMs));
     worker->moveToThread(runThread);
     connectWorker();
     runThread->start(QThread::InheritPriority);
     prog.sync();
 
     // Lets an unattended run (tests, scripts) close the window as the user does.
-    const int closeAfterMs = qEnvironmentVariableIntValue("TARVELO_CLOSE_AFTER_MS");
-    if (closeAfterMs > 0)
-        QTimer::singleShot(closeAfterMs, ui->toolButton_close_mainwindow, &QAbstractButton::click);
-    // And press "UPDATE APP" once it shows, looking every that many milliseconds.
-    const int updateAppAfterMs = qEnvironmentVariableIntValue("TARVELO_UPDATE_APP_AFTER_MS");
-    if (updateAppAfterMs > 0) {
-        auto *pressUpdateApp = new QTimer(this);
-        connect(pressUpdateApp, &QTimer::timeout, this, [this] {
-            if (ui && !ui->pushButton_update_app->isHidden())
-                on_pushButton_update_app_clicked();
-        });
-        pressUpdateApp->start(updateAppAfterMs);
-    }
+    if (testSeams.closeAfterMs > 0)
+        QTimer::singleShot(testSeams.closeAfterMs, ui->toolButton_close_mainwindow, &QAbstractButton::click);
 }
 
 // Each preference is created with its default when missing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/testseams.h"
 #include "update/programinstaller.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
@@ -88,7 +89,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The seams shorten its waits in unattended runs (app/testseams.h).
+    explicit MainWindow(const TestSeams &seams = TestSeams(), QWidget *parent = nullptr);
     // Ends the process (exit code 0): the base class's destruction never runs.
     ~MainWindow() override;
 
@@ -156,7 +158,7 @@ public slots:
     void updateTarveloSettings();
     void contextExtraMenuRequested(const QPoint &position);
 
-    // Reading and the end of a write (mainwindow_reading.cpp).
+    // The end of a write (mainwindow_writing.cpp).
     void endWritingSettingsToModem(int code);
 
     // Hint panels (mainwindow_hints.cpp).
@@ -354,8 +356,6 @@ private slots:
 public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
-    // The widgets whose values a language switch keeps, by object name.
-    static QStringList keptValueNames();
     class KeptPageValues;
     void putBackPageValues(const KeptPageValues &kept);
     void setTextsOfConnectionState();
@@ -454,12 +454,22 @@ public:
     TrackingPause pauseTrackingForLanguageSwitch();
     void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
 
-    // Start of a write and its report (mainwindow_writing.cpp).
+    // Start and end of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
     void storeWriteHandOver(QSettings &setFile);
     void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
     void takeWriteReport(int code);
     QString writeFailureText() const;
+    // The steps of the end of a write, and what they decide about the port.
+    struct PortReturn
+    {
+        bool reopen;          // log in again and restart the polls
+        int searchDelayMs;    // else the next search, after this long
+    };
+    void recordWriteResult(int code);
+    PortReturn reportWriteResult(int code);
+    PortReturn endFirmwareChangeWrite(int code);
+    void takePortBackAfterWrite(const PortReturn &portReturn);
 
     // Pages (mainwindow_pages.cpp).
     void initUi();
@@ -915,6 +925,7 @@ public:
     int softwareVersionNumber = 0;
     int softwareBuild = 0;
     Ui_MainWindow *ui;
+    const TestSeams testSeams;
     QString appDir;
     QString tempDir;
     QString configDir;

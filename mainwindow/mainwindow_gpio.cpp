@@ -8,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "mainwindow/geometryanimation.h"
 
 #include <QAbstractButton>
@@ -101,12 +102,6 @@ const HeightRule *findHeightRule(int line, bool fold, int page, int height)
     return nullptr;
 }
 
-// The ADC period's keys in set_file.ini, apart from the snapshot's own.
-const char adcHoursKey[] = "adc_period_hh_t";
-const char adcMinutesKey[] = "adc_period_mm_t";
-const char adcSecondsKey[] = "adc_period_ss_t";
-const char adcCountKey[] = "adc_period_count_t";
-
 } // namespace
 
 // Every widget of the page reaches its rule through one function per kind,
@@ -186,9 +181,9 @@ void MainWindow::connectGpioPage()
         QSpinBox *box;
         const char *key;
     } periodParts[] = {
-        {ui->spinBox_adc_period_hh, adcHoursKey},
-        {ui->spinBox_adc_period_mm, adcMinutesKey},
-        {ui->spinBox_adc_period_ss, adcSecondsKey},
+        {ui->spinBox_adc_period_hh, SetFileKey::adcPeriodHhStored},
+        {ui->spinBox_adc_period_mm, SetFileKey::adcPeriodMmStored},
+        {ui->spinBox_adc_period_ss, SetFileKey::adcPeriodSsStored},
     };
     for (const auto &part : periodParts) {
         const char *key = part.key;
@@ -597,6 +592,6 @@ void MainWindow::adcPeriodCountChanged(int value)
     }
     checkChangedSet();
     const std::unique_ptr<QSettings> settings = openSetFile();
-    settings->setValue(QLatin1String(adcCountKey), value);
+    settings->setValue(QLatin1String(SetFileKey::adcPeriodCountStored), value);
     syncSettingsFile(*settings);
 }

@@ -871,11 +871,11 @@ void MainWindow::applyLbSettings()
 void MainWindow::updateAutoSendStatusItems(QComboBox *combo)
 {
     const std::unique_ptr<QSettings> settings = openSetFile();
-    settings->beginGroup(QStringLiteral("ClientStashed"));
+    settings->beginGroup(ClientKeys::stashGroup());
     for (int connection = 1; connection <= 5; ++connection) {
         const bool carries = numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
                 && numbered<QAbstractButton>("pushButton_enable_client_", connection)->isChecked()
-                && settings->value(QStringLiteral("clnt_enc%1").arg(connection), false).toBool();
+                && settings->value(ClientKeys::name(ClientKeys::Encapsulation, connection), false).toBool();
         setComboItemEnabled(combo, connection, carries);
     }
     settings->endGroup();

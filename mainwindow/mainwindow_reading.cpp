@@ -1,11 +1,12 @@
 // MainWindow: reading the configuration from the modem, the value lookup of the
-// settings parsers, the defaults, and the end of a settings write.
+// settings parsers and the defaults.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "app/logfile.h"
 #include "app/programsettings.h"
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "app/textfile.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
@@ -26,10 +27,6 @@
 
 namespace {
 
-const int searchIntervalMs = 1000;
-const int searchAfterFirmwareMs = 10000;
-const int pollAfterWriteMs = 5000;
-const int disconnectCheckMs = 1000;
 // Each read query and each value lookup moves the progress on by this much.
 const float readProgressPerStep = 100.0f / 510;
 
@@ -360,10 +357,10 @@ void MainWindow::parseGpioOutputStates()
 void MainWindow::storeAdcPeriod()
 {
     const std::unique_ptr<QSettings> settings = openSetFile();
-    settings->setValue(QStringLiteral("adc_period_hh_t"), ui->spinBox_adc_period_hh->value());
-    settings->setValue(QStringLiteral("adc_period_mm_t"), ui->spinBox_adc_period_mm->value());
-    settings->setValue(QStringLiteral("adc_period_ss_t"), ui->spinBox_adc_period_ss->value());
-    settings->setValue(QStringLiteral("adc_period_count_t"), ui->spinBox_adc_period_count->value());
+    settings->setValue(SetFileKey::adcPeriodHhStored, ui->spinBox_adc_period_hh->value());
+    settings->setValue(SetFileKey::adcPeriodMmStored, ui->spinBox_adc_period_mm->value());
+    settings->setValue(SetFileKey::adcPeriodSsStored, ui->spinBox_adc_period_ss->value());
+    settings->setValue(SetFileKey::adcPeriodCountStored, ui->spinBox_adc_period_count->value());
     syncSettingsFile(*settings);
 }
 
@@ -377,7 +374,7 @@ void MainWindow::normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seco
         seconds->setValue(0);
     }
     const std::unique_ptr<QSettings> settings = openSetFile();
-    for (const char *key : {"adc_period_hh_t", "adc_period_mm_t", "adc_period_ss_t"}) {
+    for (const char *key : {SetFileKey::adcPeriodHhStored, SetFileKey::adcPeriodMmStored, SetFileKey::adcPeriodSsStored}) {
         if (settings->value(QLatin1String(key), 0).toInt() != 0)
             return;
     }
@@ -452,95 +449,4 @@ void MainWindow::on_pushButton_default_settings_clicked()
     for (int gpio = 1; gpio <= 3; ++gpio)
         resetGpioSmsPhone(gpio);
     currentOperation = NoOperation;
-}
-
-// The end of a settings write: the result for the user, and the port back to
-// the main window.
-void MainWindow::endWritingSettingsToModem(int code)
-{
-    // What the writer reported changes the window before its snapshot.
-    takeWriteReport(code);
-    waitWindow->close();
-    // The PINs the write took leave set_file.ini with the snapshot.
-    activateCheckChangedSet([](QSettings &setFile) { restoreSimPinMarkers(setFile); });
-    if (ui->pushButton_sync_time_with_pc->isChecked()) {
-        const QDateTime now = QDateTime::currentDateTime();
-        ui->timeEdit_current_time_hh->setTime(now.time());
-        ui->timeEdit_current_time_mm->setTime(now.time());
-        ui->dateTimeEdit_current_date->setDate(now.date());
-    }
-    answerBuffer.clear();
-    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - writeStartTime;
-    printToLog(QStringLiteral("TVL: Write settings operation is completed (%1 ms)\n").arg(elapsed));
-    printOwnEvent(QStringLiteral("Write settings operation is completed"));
-    processUiEventsIfIdle();
-
-    int restartDelayMs = searchIntervalMs;
-    bool reopen = false;
-    if (firmwareUploading) {
-        if (code == 0) {
-            abortOperation = false;
-            softwareUpdateSucceeded(0);
-            restartDelayMs = abortOperation ? searchIntervalMs : searchAfterFirmwareMs;
-        } else if (code == 1) {
-            softwareUpdateFailed(-1);
-        }
-        firmwareUploading = false;
-        if (update1xTo2x) {
-            update1xTo2x = false;
-            awaitingConnection = false;
-        }
-    } else {
-        if (code == 0) {
-            if (checkComPortIsExist()) {
-                abortOperation = false;
-                disconnectCheckTimer->start(disconnectCheckMs);
-            } else {
-                abortOperation = true;
-            }
-            if (writeErrorCount <= 0) {
-                dialogWindow->showDialog(1, tr("Writing settings"), tr("Settings were successfully written"));
-            } else {
-                dialogWindow->showDialog(10, tr("Writing settings"),
-                                         tr("Settings are written with errors\n(number of errors: %1).\nError "
-                                            "information is in the\nLOG section.")
-                                                 .arg(writeErrorCount));
-                writeErrorCount = 0;
-            }
-            disconnectCheckTimer->stop();
-            reopen = !abortOperation;
-        } else if (code == 1) {
-            dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
-        } else {
-            reopen = true;
-        }
-        translucentWindow->hide();
-    }
-
-    // The counter resets the modem took were cleared by the write's report;
-    // the others stay requested for the next write.
-    updateCheckTimer->start(updateCheckInterval);
-    writingSettings = false;
-
-    if (!reopen) {
-        if (connected && !serialPort->isOpen())
-            onModemDisconnected();
-        if (!connected)
-            setDisconnectedUi();
-    } else if (checkComPortIsExist() && openPort(portName)) {
-        connected = true;
-        if (serviceModeLogin()) {
-            refreshOutputStates();
-            if (!communicationError) {
-                reattachPort();
-                searchDeviceTimer->start(searchIntervalMs);
-                if (ui->pushButton_enable_csq_plot->isChecked())
-                    csqTimer->start(pollAfterWriteMs);
-                statusTimer->start(pollAfterWriteMs);
-                return;
-            }
-        }
-        onModemDisconnected();
-    }
-    searchDeviceTimer->start(restartDelayMs);
 }

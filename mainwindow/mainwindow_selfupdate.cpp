@@ -106,7 +106,7 @@ bool MainWindow::swapInUpdater()
     }
     updaterSwapPending = false;
     auto updater = std::make_unique<ProgramInstaller>(QStringLiteral("updater"), downloaded,
-                                                      ProgramTrial::limitFromEnvironment());
+                                                      TestSeams::shorter(ProgramTrial::defaultLimitMs, testSeams.runWaitMs));
     PublisherSignature publisher = PublisherSignature::ofInstallation();
     ServerVersions offered;
     offered.load(configFile(serverVersionsIni));
@@ -347,7 +347,7 @@ bool MainWindow::startDownload(const QUrl &url, const QString &filePath, const Q
     aborted = false;
     if (!downloader) {
         downloader = new Downloader(this);
-        downloader->applyLimitsFromEnvironment();
+        downloader->applyTestSeams(testSeams);
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     return downloader->startDownload(url, filePath, Downloader::kindOfFile(fileName), listedSha256(fileName));

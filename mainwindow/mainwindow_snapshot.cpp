@@ -6,6 +6,7 @@
 #include "app/listvalues.h"
 #include "app/logfile.h"
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "dialogs/clientstash.h"
 #include "dialogs/eventrecord.h"
 #include "dialogs/serveraccesssettings.h"
@@ -21,6 +22,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
+
+namespace Key = SetFileKey;
 
 namespace {
 
@@ -40,11 +43,6 @@ Widget *formWidget(const QObject *form, const QByteArray &pattern, int first, in
     return widget;
 }
 
-QString keyName(const char *pattern, int number)
-{
-    return QString::fromLatin1(pattern).arg(number);
-}
-
 // The command set the writer uses for the model: OrvMi and OrvNu have their
 // own, every other model (and no modem) that of OrvKa.
 int commandSetOf(int modelCode)
@@ -56,9 +54,9 @@ int commandSetOf(int modelCode)
 // the language now installed.
 QString storedScheduleDescription(const QSettings &settings, int row)
 {
-    const auto number = [&](const char *pattern) { return settings.value(keyName(pattern, row)).toInt(); };
-    return scheduleDescription(number("event_schedule_week_%1"), number("event_schedule_day_%1"),
-                               number("event_schedule_hours_%1"), number("event_schedule_minutes_%1"));
+    const auto number = [&](const char *pattern) { return settings.value(Key::numbered(pattern, row)).toInt(); };
+    return scheduleDescription(number(Key::eventScheduleWeek), number(Key::eventScheduleDay),
+                               number(Key::eventScheduleHours), number(Key::eventScheduleMinutes));
 }
 
 } // namespace
@@ -78,58 +76,58 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     QWidget *form = u->centralWidget;
 
     // The modem's identity, for the writer.
-    t.keyNotCompared(QStringLiteral("api_cmd_ver"), [this] { return QVariant(commandSetOf(modelCode)); });
-    t.keyNotCompared(QStringLiteral("api_cmd_hard"), [this] { return QVariant(hardwareVersion); });
+    t.keyNotCompared(Key::apiCmdVer, [this] { return QVariant(commandSetOf(modelCode)); });
+    t.keyNotCompared(Key::apiCmdHard, [this] { return QVariant(hardwareVersion); });
 
     // Clock. The time fields follow the PC's clock and never count as an edit.
-    t.key(QStringLiteral("sync_time_with_pc"), of(u->pushButton_sync_time_with_pc));
+    t.key(Key::syncTimeWithPc, of(u->pushButton_sync_time_with_pc));
     t.step(QStringLiteral("service-mode password"), nullptr, [u](const QSettings &) {
         return u->pushButton_change_service_mode_password->isChecked()
                 && !u->lineEdit_service_mode_password->text().isEmpty();
     });
-    t.keyNotCompared(QStringLiteral("current_time_hh"), of(u->timeEdit_current_time_hh));
-    t.keyNotCompared(QStringLiteral("current_time_mm"), of(u->timeEdit_current_time_mm));
-    t.keyNotCompared(QStringLiteral("current_date"), SnapshotValue::dateOf(u->dateTimeEdit_current_date));
+    t.keyNotCompared(Key::currentTimeHh, of(u->timeEdit_current_time_hh));
+    t.keyNotCompared(Key::currentTimeMm, of(u->timeEdit_current_time_mm));
+    t.keyNotCompared(Key::currentDate, SnapshotValue::dateOf(u->dateTimeEdit_current_date));
 
     // SIM. Only a stored "1" or "2" names a SIM; anything else never counts.
     t.keyComparedBy(
-            QStringLiteral("sim_main"),
+            Key::simMain,
             [u] { return QVariant(u->radioButton_main_sim1->isChecked() ? QStringLiteral("1") : QStringLiteral("2")); },
             [u](const QVariant &stored) {
                 const int sim = stored.toInt();
                 return (sim == 1 && !u->radioButton_main_sim1->isChecked())
                         || (sim == 2 && !u->radioButton_main_sim2->isChecked());
             });
-    t.key(QStringLiteral("sim_operator1"), of(u->comboBox_operator_sim1));
-    t.key(QStringLiteral("sim_operator2"), of(u->comboBox_operator_sim2));
-    t.key(QStringLiteral("sim_rtn"), of(u->spinBox_main_sim_return_interval));
-    t.key(QStringLiteral("sim_chg"), of(u->spinBox_sim_change_interval));
-    t.key(QStringLiteral("sim_roam1"), of(u->pushButton_roaming_sim1));
-    t.key(QStringLiteral("sim_roam2"), of(u->pushButton_roaming_sim2));
+    t.key(Key::numbered(Key::simOperator, 1), of(u->comboBox_operator_sim1));
+    t.key(Key::numbered(Key::simOperator, 2), of(u->comboBox_operator_sim2));
+    t.key(Key::simRtn, of(u->spinBox_main_sim_return_interval));
+    t.key(Key::simChg, of(u->spinBox_sim_change_interval));
+    t.key(Key::numbered(Key::simRoam, 1), of(u->pushButton_roaming_sim1));
+    t.key(Key::numbered(Key::simRoam, 2), of(u->pushButton_roaming_sim2));
     // The PINs stay in memory; the file holds the marker that leaves them
     // unchanged until the start of a write stores the PIN to send.
     for (int sim = 1; sim <= 2; ++sim) {
         const auto *pin = formWidget<QLineEdit>(form, "lineEdit_pin_sim%1", sim);
         const auto *change = formWidget<QAbstractButton>(form, "pushButton_not_change_pin%1", sim);
         QString *atSnapshot = &simPinsAtSnapshot[sim - 1];
-        t.keyNotCompared(keyName("sim_pin%1", sim), [] { return QVariant(QLatin1String(simPinUnchanged)); });
-        t.step(keyName("sim_pin%1", sim), [pin, atSnapshot](QSettings &) { *atSnapshot = pin->text(); },
+        t.keyNotCompared(Key::numbered(Key::simPin, sim), [] { return QVariant(QLatin1String(simPinUnchanged)); });
+        t.step(Key::numbered(Key::simPin, sim), [pin, atSnapshot](QSettings &) { *atSnapshot = pin->text(); },
                [pin, change, atSnapshot](const QSettings &) { return change->isChecked() && pin->text() != *atSnapshot; });
     }
-    t.key(QStringLiteral("sim_gpio"), of(u->comboBox_change_sim_on_gpio));
-    t.key(QStringLiteral("gsm_range"), [u] {
+    t.key(Key::simGpio, of(u->comboBox_change_sim_on_gpio));
+    t.key(Key::gsmRange, [u] {
         const QComboBox *shown = u->stackedWidget_net_range->currentIndex() == 1 ? u->comboBox_network_mode_3G
                                                                                  : u->comboBox_network_mode_4G;
         return QVariant(shown->currentIndex());
     });
 
     // Connections, clients and server.
-    t.key(QStringLiteral("serv_clnt_en"), of(u->lineEdit_server_clients_enabled));
+    t.key(Key::servClntEn, of(u->lineEdit_server_clients_enabled));
     for (int n = 1; n <= 5; ++n)
-        t.key(keyName("connection_%1", n), of(formWidget<QAbstractButton>(form, "checkBox_connections_connection_%1", n)));
+        t.key(Key::numbered(Key::connection, n), of(formWidget<QAbstractButton>(form, "checkBox_connections_connection_%1", n)));
     // A client switched on or off shows in serv_clnt_en.
     for (int n = 1; n <= 5; ++n)
-        t.keyNotCompared(keyName("client_%1_en", n), of(formWidget<QAbstractButton>(form, "pushButton_enable_client_%1", n)));
+        t.keyNotCompared(Key::numbered(Key::clientEn, n), of(formWidget<QAbstractButton>(form, "pushButton_enable_client_%1", n)));
     // The client dialog edits a working copy; a client counts once it differs
     // from the copy last read or written.
     t.step(QStringLiteral("clients"), nullptr, [](const QSettings &settings) {
@@ -139,9 +137,9 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
         }
         return false;
     });
-    t.key(QStringLiteral("srv_port"), of(u->spinBox_server_port));
-    t.key(QStringLiteral("srv_intf0"), of(u->comboBox_server_interface_all));
-    t.key(QStringLiteral("srv_ipsms"), of(u->comboBox_phone_group_server));
+    t.key(Key::srvPort, of(u->spinBox_server_port));
+    t.key(Key::numbered(Key::srvIntf, 0), of(u->comboBox_server_interface_all));
+    t.key(Key::srvIpsms, of(u->comboBox_phone_group_server));
     t.step(
             QStringLiteral("server access"),
             [this](QSettings &settings) { serverAccessSettings->saveSettings(settings); },
@@ -149,73 +147,73 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
 
     // Connection check.
     for (int n = 1; n <= 2; ++n)
-        t.key(keyName("ping_set%1", n), of(formWidget<QAbstractButton>(form, "checkBox_ping_ipp%1", n)));
+        t.key(Key::numbered(Key::pingSet, n), of(formWidget<QAbstractButton>(form, "checkBox_ping_ipp%1", n)));
     for (int n = 1; n <= 2; ++n)
-        t.keyComparedWhen(keyName("ping_ip%1", n), of(formWidget<QLineEdit>(form, "lineEdit_ping_ip%1", n)),
+        t.keyComparedWhen(Key::numbered(Key::pingIp, n), of(formWidget<QLineEdit>(form, "lineEdit_ping_ip%1", n)),
                           checked(formWidget<QAbstractButton>(form, "checkBox_ping_ipp%1", n)));
-    t.key(QStringLiteral("err_check"), of(u->spinBox_connect_check_interval));
-    t.key(QStringLiteral("err_atp"), of(u->spinBox_connect_attempt_interval));
-    t.key(QStringLiteral("ping_sms_en"), of(u->checkBox_disconnect_interval_send_sms));
-    t.key(QStringLiteral("ping_sms_intv"), of(u->spinBox_disconnect_interval_send_sms));
-    t.key(QStringLiteral("ping_sms_num"), of(u->comboBox_phone_disconnect_interval_send_sms));
+    t.key(Key::errCheck, of(u->spinBox_connect_check_interval));
+    t.key(Key::errAtp, of(u->spinBox_connect_attempt_interval));
+    t.key(Key::pingSmsEn, of(u->checkBox_disconnect_interval_send_sms));
+    t.key(Key::pingSmsIntv, of(u->spinBox_disconnect_interval_send_sms));
+    t.key(Key::pingSmsNum, of(u->comboBox_phone_disconnect_interval_send_sms));
 
     // Collector password, identification and keep-alive.
-    t.key(QStringLiteral("qel_pwd_text"), of(u->lineEdit_qel_protocol_password));
-    t.key(QStringLiteral("id_en"), of(u->checkBox_enable_id_protocol));
-    t.key(QStringLiteral("id_text1"), of(u->lineEdit_id_protocol));
-    t.key(QStringLiteral("wait_srv_msg_on"), of(u->checkBox_wait_server_msg));
-    t.key(QStringLiteral("wait_srv_msg_first_id"), of(u->radioButton_wait_server_msg_first_id));
-    t.key(QStringLiteral("wait_srv_msg_first_srv_msg"), of(u->radioButton_wait_server_msg_first_server_msg));
-    t.keyNotCompared(QStringLiteral("id_srv_any_str"), of(u->radioButton_id_server_any_string));
-    t.key(QStringLiteral("id_srv_custom_str"), of(u->radioButton_id_server_custom_string));
-    t.keyComparedWhen(QStringLiteral("id_text2"), of(u->lineEdit_id_server_string),
+    t.key(Key::qelPwdText, of(u->lineEdit_qel_protocol_password));
+    t.key(Key::idEn, of(u->checkBox_enable_id_protocol));
+    t.key(Key::numbered(Key::idText, 1), of(u->lineEdit_id_protocol));
+    t.key(Key::waitSrvMsgOn, of(u->checkBox_wait_server_msg));
+    t.key(Key::waitSrvMsgFirstId, of(u->radioButton_wait_server_msg_first_id));
+    t.key(Key::waitSrvMsgFirstSrvMsg, of(u->radioButton_wait_server_msg_first_server_msg));
+    t.keyNotCompared(Key::idSrvAnyStr, of(u->radioButton_id_server_any_string));
+    t.key(Key::idSrvCustomStr, of(u->radioButton_id_server_custom_string));
+    t.keyComparedWhen(Key::numbered(Key::idText, 2), of(u->lineEdit_id_server_string),
                       checked(u->radioButton_id_server_custom_string));
-    t.key(QStringLiteral("keep_alive_en"), of(u->checkBox_enable_keep_alive));
+    t.key(Key::keepAliveEn, of(u->checkBox_enable_keep_alive));
     const auto keepAlive = checked(u->checkBox_enable_keep_alive);
-    t.keyComparedWhen(QStringLiteral("keep_alive_mm"), of(u->spinBox_period_send_keep_alive_mm), keepAlive);
-    t.keyComparedWhen(QStringLiteral("keep_alive_ss"), of(u->spinBox_period_send_keep_alive_ss), keepAlive);
-    t.keyComparedWhen(QStringLiteral("keep_alive_text"), of(u->lineEdit_keep_alive_text), keepAlive);
+    t.keyComparedWhen(Key::keepAliveMm, of(u->spinBox_period_send_keep_alive_mm), keepAlive);
+    t.keyComparedWhen(Key::keepAliveSs, of(u->spinBox_period_send_keep_alive_ss), keepAlive);
+    t.keyComparedWhen(Key::keepAliveText, of(u->lineEdit_keep_alive_text), keepAlive);
 
     // GPIO 1 to 3: a full block each; their SMS settings count only while the
     // SMS is on.
     // Every pin's output: level, type, state kept, pulse width; later its
     // output function and data-absence time.
     const auto addOutputRows = [&](int n) {
-        t.key(keyName("gpio_lvl%1", n), of(formWidget<QComboBox>(form, "comboBox_active_level_gpio%1", n)));
-        t.key(keyName("gpio_output_type%1", n), of(formWidget<QComboBox>(form, "comboBox_output_type_gpio%1", n)));
-        t.key(keyName("gpio_save%1", n), of(formWidget<QComboBox>(form, "comboBox_status_save_gpio%1", n)));
-        t.key(keyName("gpio_pulse_width%1", n), of(formWidget<QTimeEdit>(form, "timeEdit_pulse_width_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioLvl, n), of(formWidget<QComboBox>(form, "comboBox_active_level_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioOutputType, n), of(formWidget<QComboBox>(form, "comboBox_output_type_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioSave, n), of(formWidget<QComboBox>(form, "comboBox_status_save_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioPulseWidth, n), of(formWidget<QTimeEdit>(form, "timeEdit_pulse_width_gpio%1", n)));
     };
     const auto addOutputFunctionRows = [&](int n) {
-        t.key(keyName("gpio_alg_out%1", n), of(formWidget<QComboBox>(form, "comboBox_gpio%1_oper_alg_out", n)));
-        t.key(keyName("gpio_data_absence%1", n), of(formWidget<QTimeEdit>(form, "timeEdit_data_absence_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioAlgOut, n), of(formWidget<QComboBox>(form, "comboBox_gpio%1_oper_alg_out", n)));
+        t.key(Key::numbered(Key::gpioDataAbsence, n), of(formWidget<QTimeEdit>(form, "timeEdit_data_absence_gpio%1", n)));
     };
     const bool *pulseCounterResets[] = {&resetPulseCounter1, &resetPulseCounter2, &resetPulseCounter3};
     for (int n = 1; n <= 3; ++n) {
-        t.key(keyName("gpio_dir%1", n), of(formWidget<QComboBox>(form, "comboBox_direction_gpio%1", n)));
-        t.key(keyName("gpio_pull%1", n), of(formWidget<QComboBox>(form, "comboBox_pull_up_down_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioDir, n), of(formWidget<QComboBox>(form, "comboBox_direction_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioPull, n), of(formWidget<QComboBox>(form, "comboBox_pull_up_down_gpio%1", n)));
         addOutputRows(n);
-        t.key(keyName("gpio_status_send%1", n), of(formWidget<QComboBox>(form, "comboBox_auto_send_status_gpio%1", n)));
-        t.key(keyName("gpio_min_pulse_ss_width%1", n), of(formWidget<QSpinBox>(form, "spinBox_pulse_counter_ss_gpio%1", n)));
-        t.key(keyName("gpio_min_pulse_ms_width%1", n), of(formWidget<QSpinBox>(form, "spinBox_pulse_counter_ms_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioStatusSend, n), of(formWidget<QComboBox>(form, "comboBox_auto_send_status_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioMinPulseSsWidth, n), of(formWidget<QSpinBox>(form, "spinBox_pulse_counter_ss_gpio%1", n)));
+        t.key(Key::numbered(Key::gpioMinPulseMsWidth, n), of(formWidget<QSpinBox>(form, "spinBox_pulse_counter_ms_gpio%1", n)));
         const auto *smsOn = formWidget<QAbstractButton>(form, "checkBox_enable_sms_gpio%1", n);
-        t.key(keyName("gpio_sms_en%1", n), of(smsOn));
-        t.keyComparedWhen(keyName("gpio_trigger%1", n), of(formWidget<QComboBox>(form, "comboBox_front_trigger_gpio%1", n)),
+        t.key(Key::numbered(Key::gpioSmsEn, n), of(smsOn));
+        t.keyComparedWhen(Key::numbered(Key::gpioTrigger, n), of(formWidget<QComboBox>(form, "comboBox_front_trigger_gpio%1", n)),
                           checked(smsOn));
-        t.keyComparedWhen(keyName("gpio_sms_text%1", n), of(formWidget<QLineEdit>(form, "lineEdit_sms_gpio%1", n)),
+        t.keyComparedWhen(Key::numbered(Key::gpioSmsText, n), of(formWidget<QLineEdit>(form, "lineEdit_sms_gpio%1", n)),
                           checked(smsOn));
-        t.keyComparedWhen(keyName("gpio_sms_num%1", n), of(formWidget<QComboBox>(form, "comboBox_phone_number_gpio%1", n)),
+        t.keyComparedWhen(Key::numbered(Key::gpioSmsNum, n), of(formWidget<QComboBox>(form, "comboBox_phone_number_gpio%1", n)),
                           checked(smsOn));
         const auto *input = formWidget<QComboBox>(form, "comboBox_gpio%1_oper_alg_in", n);
         if (n == 1)
-            t.key(QStringLiteral("gpio_alg_in1"), [input] { return QVariant(ListValues::gpio1InputValue(input->currentIndex())); });
+            t.key(Key::numbered(Key::gpioAlgIn, 1), [input] { return QVariant(ListValues::gpio1InputValue(input->currentIndex())); });
         else
-            t.key(keyName("gpio_alg_in%1", n), of(input));
+            t.key(Key::numbered(Key::gpioAlgIn, n), of(input));
         addOutputFunctionRows(n);
         // A counter reset waits for the next write.
-        t.key(keyName("gpio_pulse_counter%1", n), of(pulseCounterResets[n - 1]));
+        t.key(Key::numbered(Key::gpioPulseCounter, n), of(pulseCounterResets[n - 1]));
     }
-    t.key(QStringLiteral("gpio_vcc4"), of(u->comboBox_vcc_gpio4));
+    t.key(Key::gpioVcc4, of(u->comboBox_vcc_gpio4));
     // GPIO 4 to 8: outputs only.
     for (int n = 4; n <= 8; ++n) {
         addOutputRows(n);
@@ -223,77 +221,77 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
     }
 
     // ADC.
-    t.key(QStringLiteral("adc_set"), of(u->comboBox_adc_voltage_current));
-    t.key(QStringLiteral("adc_vol"), of(u->spinBox_adc_voltage));
-    t.key(QStringLiteral("adc_curr"), of(u->spinBox_adc_current));
-    t.key(QStringLiteral("adc_period_hh"), of(u->spinBox_adc_period_hh));
-    t.key(QStringLiteral("adc_period_mm"), of(u->spinBox_adc_period_mm));
-    t.key(QStringLiteral("adc_period_ss"), of(u->spinBox_adc_period_ss));
-    t.key(QStringLiteral("adc_period_count"), of(u->spinBox_adc_period_count));
+    t.key(Key::adcSet, of(u->comboBox_adc_voltage_current));
+    t.key(Key::adcVol, of(u->spinBox_adc_voltage));
+    t.key(Key::adcCurr, of(u->spinBox_adc_current));
+    t.key(Key::adcPeriodHh, of(u->spinBox_adc_period_hh));
+    t.key(Key::adcPeriodMm, of(u->spinBox_adc_period_mm));
+    t.key(Key::adcPeriodSs, of(u->spinBox_adc_period_ss));
+    t.key(Key::adcPeriodCount, of(u->spinBox_adc_period_count));
 
     // Serial ports: the framing keys number RS485 1 and RS232 2, the others 0 and 1.
-    t.key(QStringLiteral("port_baud1"), of(u->comboBox_baud_rate_485));
-    t.key(QStringLiteral("port_data_b1"), of(u->comboBox_data_bits_485));
-    t.key(QStringLiteral("port_stop_b1"), of(u->comboBox_stop_bits_485));
-    t.key(QStringLiteral("port_parity1"), of(u->comboBox_parity_485));
-    t.key(QStringLiteral("port_baud2"), of(u->comboBox_baud_rate_232));
-    t.key(QStringLiteral("port_data_b2"), of(u->comboBox_data_bits_232));
-    t.key(QStringLiteral("port_stop_b2"), of(u->comboBox_stop_bits_232));
-    t.key(QStringLiteral("port_parity2"), of(u->comboBox_parity_232));
-    t.key(QStringLiteral("port_flow2"), of(u->comboBox_flow_232));
-    t.key(QStringLiteral("port_mode"), of(u->checkBox_parallel_mode));
-    t.key(QStringLiteral("port_capt0"), of(u->spinBox_cap_time_485));
-    t.key(QStringLiteral("port_capt1"), of(u->spinBox_cap_time_232));
-    t.key(QStringLiteral("port_dsize0"), of(u->spinBox_com_packet_size_485));
-    t.key(QStringLiteral("port_dsize1"), of(u->spinBox_com_packet_size_232));
-    t.key(QStringLiteral("modbus_set0"), of(u->checkBox_modbus_rtu_485));
+    t.key(Key::numbered(Key::portBaud, 1), of(u->comboBox_baud_rate_485));
+    t.key(Key::numbered(Key::portDataB, 1), of(u->comboBox_data_bits_485));
+    t.key(Key::numbered(Key::portStopB, 1), of(u->comboBox_stop_bits_485));
+    t.key(Key::numbered(Key::portParity, 1), of(u->comboBox_parity_485));
+    t.key(Key::numbered(Key::portBaud, 2), of(u->comboBox_baud_rate_232));
+    t.key(Key::numbered(Key::portDataB, 2), of(u->comboBox_data_bits_232));
+    t.key(Key::numbered(Key::portStopB, 2), of(u->comboBox_stop_bits_232));
+    t.key(Key::numbered(Key::portParity, 2), of(u->comboBox_parity_232));
+    t.key(Key::numbered(Key::portFlow, 2), of(u->comboBox_flow_232));
+    t.key(Key::portMode, of(u->checkBox_parallel_mode));
+    t.key(Key::numbered(Key::portCapt, 0), of(u->spinBox_cap_time_485));
+    t.key(Key::numbered(Key::portCapt, 1), of(u->spinBox_cap_time_232));
+    t.key(Key::numbered(Key::portDsize, 0), of(u->spinBox_com_packet_size_485));
+    t.key(Key::numbered(Key::portDsize, 1), of(u->spinBox_com_packet_size_232));
+    t.key(Key::modbusSet0, of(u->checkBox_modbus_rtu_485));
 
     // Event schedule: every row, in use or not.
-    t.key(QStringLiteral("event_amount"), of(&eventCount));
+    t.key(Key::eventAmount, of(&eventCount));
     for (int n = 1; n <= 32; ++n) {
-        t.key(keyName("event_type%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_type_%1", n)));
-        t.key(keyName("event_sim%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_sim_%1", n)));
-        t.key(keyName("event_srv_on%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_server_number_on_%1", n)));
-        t.key(keyName("event_srv_off%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_server_number_off_%1", n)));
-        t.key(keyName("event_wdt%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_wdt_%1", n)));
-        t.key(keyName("event_gpio%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_gpio_%1", n)));
-        t.key(keyName("event_sleep_mode%1", n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_sleep_mode_%1", n)));
+        t.key(Key::numbered(Key::eventType, n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_type_%1", n)));
+        t.key(Key::numbered(Key::eventSim, n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_sim_%1", n)));
+        t.key(Key::numbered(Key::eventSrvOn, n), of(formWidget<QComboBox>(form, "comboBox_schedule_server_number_on_%1", n)));
+        t.key(Key::numbered(Key::eventSrvOff, n), of(formWidget<QComboBox>(form, "comboBox_schedule_server_number_off_%1", n)));
+        t.key(Key::numbered(Key::eventWdt, n), of(formWidget<QComboBox>(form, "comboBox_schedule_wdt_%1", n)));
+        t.key(Key::numbered(Key::eventGpio, n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_gpio_%1", n)));
+        t.key(Key::numbered(Key::eventSleepMode, n), of(formWidget<QComboBox>(form, "comboBox_schedule_event_sleep_mode_%1", n)));
         // The row's text shows the schedule, so a change of schedule counts
         // through it.
-        t.key(keyName("event_schedule%1", n), of(formWidget<QLineEdit>(form, "lineEdit_schedule_event_%1", n)));
+        t.key(Key::numbered(Key::eventSchedule, n), of(formWidget<QLineEdit>(form, "lineEdit_schedule_event_%1", n)));
         // The writer's numbers, from the row's record.
         const EventRecord *record = &eventRecords[n - 1];
         const auto scheduleNumber = [record](int EventRecord::*member) {
             return [record, member] { return QVariant(record->*member); };
         };
-        t.keyNotCompared(keyName("event_schedule_week_%1", n), scheduleNumber(&EventRecord::scheduleMode));
-        t.keyNotCompared(keyName("event_schedule_day_%1", n), scheduleNumber(&EventRecord::scheduleDays));
-        t.keyNotCompared(keyName("event_schedule_hours_%1", n), scheduleNumber(&EventRecord::scheduleHour));
-        t.keyNotCompared(keyName("event_schedule_minutes_%1", n), scheduleNumber(&EventRecord::scheduleMinute));
+        t.keyNotCompared(Key::numbered(Key::eventScheduleWeek, n), scheduleNumber(&EventRecord::scheduleMode));
+        t.keyNotCompared(Key::numbered(Key::eventScheduleDay, n), scheduleNumber(&EventRecord::scheduleDays));
+        t.keyNotCompared(Key::numbered(Key::eventScheduleHours, n), scheduleNumber(&EventRecord::scheduleHour));
+        t.keyNotCompared(Key::numbered(Key::eventScheduleMinutes, n), scheduleNumber(&EventRecord::scheduleMinute));
     }
 
     // Phone book.
     for (int number = 1; number <= 14; ++number) {
         for (int group = 1; group <= 14; ++group)
-            t.key(QStringLiteral("tel%1_group_%2").arg(number).arg(group),
+            t.key(Key::numbered(Key::telGroup, number, group),
                   of(formWidget<QAbstractButton>(form, "checkBox_tel%1_group_%2", number, group)));
     }
     for (int n = 1; n <= 14; ++n)
-        t.key(keyName("phone_number_%1", n), of(formWidget<QLineEdit>(form, "lineEdit_phone_number_%1", n)));
+        t.key(Key::numbered(Key::phoneNumber, n), of(formWidget<QLineEdit>(form, "lineEdit_phone_number_%1", n)));
     for (int n = 1; n <= 14; ++n)
-        t.key(keyName("phone_number_note_%1", n), of(formWidget<QLineEdit>(form, "lineEdit_phone_number_name_%1", n)));
+        t.key(Key::numbered(Key::phoneNumberNote, n), of(formWidget<QLineEdit>(form, "lineEdit_phone_number_name_%1", n)));
 
     // CSD.
     const auto csdOn = checked(u->checkBox_csd_enable);
     const auto *anyNumber = u->checkBox_phone_number_any;
-    t.key(QStringLiteral("csd_enable"), of(u->checkBox_csd_enable));
-    t.keyComparedWhen(QStringLiteral("csd_any_number"), of(anyNumber), csdOn);
-    t.keyComparedWhen(QStringLiteral("csd_number"), of(u->comboBox_phone_number_csd),
+    t.key(Key::csdEnable, of(u->checkBox_csd_enable));
+    t.keyComparedWhen(Key::csdAnyNumber, of(anyNumber), csdOn);
+    t.keyComparedWhen(Key::csdNumber, of(u->comboBox_phone_number_csd),
                       [csdOn, anyNumber] { return csdOn() && !anyNumber->isChecked(); });
-    t.keyComparedWhen(QStringLiteral("csd_interface"), of(u->comboBox_csd_interface), csdOn);
+    t.keyComparedWhen(Key::csdInterface, of(u->comboBox_csd_interface), csdOn);
 
     // SMS. The new SMS password stays in memory, never in the file.
-    t.key(QStringLiteral("sms_password"), of(u->checkBox_sms_password_change));
+    t.key(Key::smsPassword, of(u->checkBox_sms_password_change));
     t.step(
             QStringLiteral("SMS password"),
             [this, u](QSettings &) {
@@ -304,59 +302,64 @@ void MainWindow::buildSettingsTable(SnapshotTable &t)
                 return u->checkBox_sms_password_change->isChecked()
                         && u->lineEdit_sms_password->text().toUtf8() != smsPassword;
             });
-    t.key(QStringLiteral("sms_text"), of(u->lineEdit_sms_text));
+    t.key(Key::smsText, of(u->lineEdit_sms_text));
     const QSpinBox *resending = u->lineEdit_sms_resending_timeout;
-    t.keyComparedBy(QStringLiteral("sms_resending_timeout"), of(resending),
+    t.keyComparedBy(Key::smsResendingTimeout, of(resending),
                     [resending](const QVariant &stored) { return !(stored == QVariant(resending->text())); });
-    t.key(QStringLiteral("sms_counter_value_reset"), of(&resetSmsCounter));
-    t.key(QStringLiteral("sms_add_time"), of(u->checkBox_sms_add_time));
-    t.key(QStringLiteral("sms_counter"), of(u->checkBox_add_sms_counter));
-    t.key(QStringLiteral("sms_ext_for_gpio"), of(u->checkBox_add_extention_for_gpio));
+    t.key(Key::smsCounterValueReset, of(&resetSmsCounter));
+    t.key(Key::smsAddTime, of(u->checkBox_sms_add_time));
+    t.key(Key::smsCounter, of(u->checkBox_add_sms_counter));
+    t.key(Key::smsExtForGpio, of(u->checkBox_add_extention_for_gpio));
 
     // Sleep mode: profiles 1 to 5, then the server profile (widgets numbered 6).
-    t.key(QStringLiteral("wait_word"), of(u->lineEdit_wait_word));
-    t.key(QStringLiteral("wait_interval_enable"), of(u->checkBox_wait_interval));
-    t.keyComparedWhen(QStringLiteral("wait_interval"), SnapshotValue::textOf(u->lineEdit_wait_interval),
+    t.key(Key::waitWord, of(u->lineEdit_wait_word));
+    t.key(Key::waitIntervalEnable, of(u->checkBox_wait_interval));
+    t.keyComparedWhen(Key::waitInterval, SnapshotValue::textOf(u->lineEdit_wait_interval),
                       checked(u->checkBox_wait_interval));
     for (int w = 1; w <= 6; ++w) {
-        const QString p = w == 6 ? QStringLiteral("srv") : QString::number(w);
-        t.key(w == 6 ? QStringLiteral("wait_power_server") : QStringLiteral("wait_power_") + p,
-              of(formWidget<QAbstractButton>(form, "checkBox_wait_power_%1", w)));
-        for (const QString &call : {QStringLiteral("on"), QStringLiteral("off")}) {
-            const QByteArray widgetName = "_wait_" + call.toLatin1() + "_call_%1";
+        const int profile = w == 6 ? 0 : w;
+        t.key(Key::waitPowerKey(profile), of(formWidget<QAbstractButton>(form, "checkBox_wait_power_%1", w)));
+        struct CallRule {
+            const char *widgetName;
+            const char *enableKey;
+            const char *groupKey;
+        };
+        for (const CallRule &call : {CallRule{"_wait_on_call_%1", Key::waitOnCallEnable, Key::waitOnCall},
+                                     CallRule{"_wait_off_call_%1", Key::waitOffCallEnable, Key::waitOffCall}}) {
+            const QByteArray widgetName = call.widgetName;
             const auto *enable = formWidget<QAbstractButton>(form, "checkBox" + widgetName, w);
-            t.key(QStringLiteral("wait_%1_call_%2_enable").arg(call, p), of(enable));
-            t.keyComparedWhen(QStringLiteral("wait_%1_call_%2").arg(call, p),
+            t.key(Key::waitProfileKey(call.enableKey, profile), of(enable));
+            t.keyComparedWhen(Key::waitProfileKey(call.groupKey, profile),
                               of(formWidget<QComboBox>(form, "comboBox" + widgetName, w)), checked(enable));
         }
-        t.key(QStringLiteral("wait_runtime_hh_") + p, of(formWidget<QSpinBox>(form, "spinBox_wait_runtime_hh_%1", w)));
-        t.key(QStringLiteral("wait_runtime_mm_") + p, of(formWidget<QSpinBox>(form, "spinBox_wait_runtime_mm_%1", w)));
-        t.key(QStringLiteral("wait_period_hh_") + p, of(formWidget<QSpinBox>(form, "spinBox_wait_period_hh_%1", w)));
-        t.key(QStringLiteral("wait_period_mm_") + p, of(formWidget<QSpinBox>(form, "spinBox_wait_period_mm_%1", w)));
+        t.key(Key::waitProfileKey(Key::waitRuntimeHh, profile), of(formWidget<QSpinBox>(form, "spinBox_wait_runtime_hh_%1", w)));
+        t.key(Key::waitProfileKey(Key::waitRuntimeMm, profile), of(formWidget<QSpinBox>(form, "spinBox_wait_runtime_mm_%1", w)));
+        t.key(Key::waitProfileKey(Key::waitPeriodHh, profile), of(formWidget<QSpinBox>(form, "spinBox_wait_period_hh_%1", w)));
+        t.key(Key::waitProfileKey(Key::waitPeriodMm, profile), of(formWidget<QSpinBox>(form, "spinBox_wait_period_mm_%1", w)));
         for (int g = 1; g <= 3; ++g) {
-            t.key(QStringLiteral("wait_gpio%1_active_%2").arg(g).arg(p),
+            t.key(Key::waitGpioKey(Key::waitGpioActive, g, profile),
                   of(formWidget<QComboBox>(form, "comboBox_wait_gpio%1_active_%2", g, w)));
-            t.key(QStringLiteral("wait_gpio%1_passive_%2").arg(g).arg(p),
+            t.key(Key::waitGpioKey(Key::waitGpioPassive, g, profile),
                   of(formWidget<QComboBox>(form, "comboBox_wait_gpio%1_passive_%2", g, w)));
         }
     }
 
     // Watchdog, reboot group, Bluetooth.
-    t.key(QStringLiteral("wdt_interval"), of(u->lineEdit_wdt_interval));
-    t.key(QStringLiteral("phone_group_reboot"), of(u->comboBox_phone_group_reboot));
-    t.key(QStringLiteral("bt_set"), of(u->pushButton_bluetoorh_enabled));
+    t.key(Key::wdtInterval, of(u->lineEdit_wdt_interval));
+    t.key(Key::phoneGroupReboot, of(u->comboBox_phone_group_reboot));
+    t.key(Key::btSet, of(u->pushButton_bluetoorh_enabled));
 
     // External supply and leader byte, only where the modem has them (and
     // with no modem, so a file loaded without one keeps them).
     t.onlyWhen([this] { return upsApplies(modelCode, hardwareVersion); }, [&] {
-        t.key(QStringLiteral("ups_sms_en"), of(u->checkBox_enable_sms_ups));
-        t.keyComparedWhen(QStringLiteral("ups_sms_num"), of(u->comboBox_phone_number_ups),
+        t.key(Key::upsSmsEn, of(u->checkBox_enable_sms_ups));
+        t.keyComparedWhen(Key::upsSmsNum, of(u->comboBox_phone_number_ups),
                           checked(u->checkBox_enable_sms_ups));
-        t.key(QStringLiteral("ups_status_send"), of(u->comboBox_auto_send_status_ups));
+        t.key(Key::upsStatusSend, of(u->comboBox_auto_send_status_ups));
     });
     t.onlyWhen([this] { return leaderByteApplies(modelCode, softwareBuild); }, [&] {
-        t.key(QStringLiteral("lb_code"), of(u->spinBox_leader_byte_value));
-        t.key(QStringLiteral("lb_delay"), of(u->spinBox_leader_byte_delay));
+        t.key(Key::lbCode, of(u->spinBox_leader_byte_value));
+        t.key(Key::lbDelay, of(u->spinBox_leader_byte_delay));
     });
 }
 
@@ -425,7 +428,7 @@ MainWindow::TrackingPause MainWindow::pauseTrackingForLanguageSwitch()
     if (pause.wasTracking && settingsChanged) {
         const auto settings = openSetFile();
         for (int row = 1; row <= 32; ++row) {
-            if (settings->value(keyName("event_schedule%1", row)).toString() == storedScheduleDescription(*settings, row))
+            if (settings->value(Key::numbered(Key::eventSchedule, row)).toString() == storedScheduleDescription(*settings, row))
                 pause.describedEventRows << row;
         }
     }
@@ -443,7 +446,7 @@ void MainWindow::resumeTrackingAfterLanguageSwitch(const TrackingPause &pause)
     if (settingsChanged) {
         const auto settings = openSetFile();
         for (int row : pause.describedEventRows)
-            settings->setValue(keyName("event_schedule%1", row), storedScheduleDescription(*settings, row));
+            settings->setValue(Key::numbered(Key::eventSchedule, row), storedScheduleDescription(*settings, row));
         syncSettingsFile(*settings);
     } else if (saveUiToSetFile()) {
         stashClients();

@@ -162,16 +162,6 @@ public:
         }
     }
 
-    static QStringList names()
-    {
-        QStringList all;
-        for (const KeptSeries &series : keptValues) {
-            for (int number = series.first; number <= series.last; ++number)
-                all << seriesName(series.name, number);
-        }
-        return all;
-    }
-
     int keptIndex(const QString &name) const { return m_values.value(name).toInt(); }
     QVariant kept(const QString &name) const { return m_values.value(name); }
 
@@ -244,11 +234,6 @@ private:
     MainWindow *m_window;
     QHash<QString, QVariant> m_values;
 };
-
-QStringList MainWindow::keptValueNames()
-{
-    return KeptPageValues::names();
-}
 
 void MainWindow::retranslateAll()
 {

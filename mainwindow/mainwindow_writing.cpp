@@ -1,13 +1,17 @@
 // MainWindow: the start of a settings write, handed to the settings writer,
-// and what the writer's report changes on the window at its end.
+// and its end: what the writer's report changes on the window, the end of a
+// firmware change, and the port back to the window.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "app/programsettings.h"
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "dialogs/clientstash.h"
+#include "dialogs/dialogwindow.h"
 #include "dialogs/editsimprofile.h"
 #include "dialogs/operatorprofiles.h"
+#include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
 #include "link/liveinput.h"
 #include "link/secrets.h"
@@ -19,6 +23,11 @@
 #include <QSettings>
 
 namespace {
+
+const int searchIntervalMs = 1000;
+const int searchAfterFirmwareMs = 10000;
+const int pollAfterWriteMs = 5000;
+const int disconnectCheckMs = 1000;
 
 // What the write does with a SIM's PIN: keep it, empty it or set the typed one.
 QString simPinValue(bool change, const QString &typed)
@@ -77,9 +86,9 @@ void MainWindow::storeWriteHandOver(QSettings &setFile)
     unstashClients(setFile);
     smsPassword = ui->checkBox_sms_password_change->isChecked() ? ui->lineEdit_sms_password->text().toUtf8()
                                                                  : QByteArray();
-    setFile.setValue(QStringLiteral("sim_pin1"),
+    setFile.setValue(SetFileKey::numbered(SetFileKey::simPin, 1),
                      simPinValue(ui->pushButton_not_change_pin1->isChecked(), ui->lineEdit_pin_sim1->text()));
-    setFile.setValue(QStringLiteral("sim_pin2"),
+    setFile.setValue(SetFileKey::numbered(SetFileKey::simPin, 2),
                      simPinValue(ui->pushButton_not_change_pin2->isChecked(), ui->lineEdit_pin_sim2->text()));
     storeOperatorProfiles([&setFile](const QString &key, const QVariant &value) { setFile.setValue(key, value); });
 }
@@ -93,9 +102,9 @@ void MainWindow::storeOperatorProfiles(const std::function<void(const QString &,
     for (int sim = 1; sim <= 2; ++sim) {
         const int index = boxes[sim - 1]->currentIndex();
         const OperatorProfile profile = index > 0 && index < operators.size() ? operators.at(index) : OperatorProfile();
-        store(QStringLiteral("sim_apn%1").arg(sim), profile.apn);
-        store(QStringLiteral("sim_pwd%1").arg(sim), profile.password);
-        store(QStringLiteral("sim_user%1").arg(sim), profile.user);
+        store(SetFileKey::numbered(SetFileKey::simApn, sim), profile.apn);
+        store(SetFileKey::numbered(SetFileKey::simPwd, sim), profile.password);
+        store(SetFileKey::numbered(SetFileKey::simUser, sim), profile.user);
     }
 }
 
@@ -147,6 +156,121 @@ QString MainWindow::writeFailureText() const
         break;
     }
     return tr("Error writing settings\nNo answer from device");
+}
+
+// The end of a settings write: its result for the user (or the end of the
+// firmware change it belonged to), then the port back to the main window.
+void MainWindow::endWritingSettingsToModem(int code)
+{
+    recordWriteResult(code);
+    const PortReturn portReturn = firmwareUploading ? endFirmwareChangeWrite(code) : reportWriteResult(code);
+    // The counter resets the modem took were cleared by the write's report;
+    // the others stay requested for the next write.
+    updateCheckTimer->start(updateCheckInterval);
+    writingSettings = false;
+    takePortBackAfterWrite(portReturn);
+}
+
+// What every write leaves behind, whatever its result: the writer's report on
+// the window, a new snapshot, the clock fields and the log's closing line.
+void MainWindow::recordWriteResult(int code)
+{
+    // What the writer reported changes the window before its snapshot.
+    takeWriteReport(code);
+    waitWindow->close();
+    // The PINs the write took leave set_file.ini with the snapshot.
+    activateCheckChangedSet([](QSettings &setFile) { restoreSimPinMarkers(setFile); });
+    if (ui->pushButton_sync_time_with_pc->isChecked()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        ui->timeEdit_current_time_hh->setTime(now.time());
+        ui->timeEdit_current_time_mm->setTime(now.time());
+        ui->dateTimeEdit_current_date->setDate(now.date());
+    }
+    answerBuffer.clear();
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - writeStartTime;
+    printToLog(QStringLiteral("TVL: Write settings operation is completed (%1 ms)\n").arg(elapsed));
+    printOwnEvent(QStringLiteral("Write settings operation is completed"));
+    processUiEventsIfIdle();
+}
+
+// A write of its own: the user learns how it went, and the port is taken
+// back unless the modem went away or the write could not start.
+MainWindow::PortReturn MainWindow::reportWriteResult(int code)
+{
+    PortReturn portReturn{false, searchIntervalMs};
+    if (code == 0) {
+        if (checkComPortIsExist()) {
+            abortOperation = false;
+            disconnectCheckTimer->start(disconnectCheckMs);
+        } else {
+            abortOperation = true;
+        }
+        if (writeErrorCount <= 0) {
+            dialogWindow->showDialog(1, tr("Writing settings"), tr("Settings were successfully written"));
+        } else {
+            dialogWindow->showDialog(10, tr("Writing settings"),
+                                     tr("Settings are written with errors\n(number of errors: %1).\nError "
+                                        "information is in the\nLOG section.")
+                                             .arg(writeErrorCount));
+            writeErrorCount = 0;
+        }
+        disconnectCheckTimer->stop();
+        portReturn.reopen = !abortOperation;
+    } else if (code == 1) {
+        dialogWindow->showDialog(5, tr("Writing settings"), writeFailureText());
+    } else {
+        portReturn.reopen = true;
+    }
+    translucentWindow->hide();
+    return portReturn;
+}
+
+// The write that ends a firmware upload (and, from 1.x, the change to 2.x):
+// the firmware flow reports, and the search waits for the modem's restart.
+MainWindow::PortReturn MainWindow::endFirmwareChangeWrite(int code)
+{
+    PortReturn portReturn{false, searchIntervalMs};
+    if (code == 0) {
+        abortOperation = false;
+        softwareUpdateSucceeded(0);
+        portReturn.searchDelayMs = abortOperation ? searchIntervalMs : searchAfterFirmwareMs;
+    } else if (code == 1) {
+        softwareUpdateFailed(-1);
+    }
+    firmwareUploading = false;
+    if (update1xTo2x) {
+        update1xTo2x = false;
+        awaitingConnection = false;
+    }
+    return portReturn;
+}
+
+// The port goes back to the window: opened again with a new login and the
+// polls restarted, or, where that fails or is not wanted, the window shows
+// the modem as gone and the search starts over.
+void MainWindow::takePortBackAfterWrite(const PortReturn &portReturn)
+{
+    if (!portReturn.reopen) {
+        if (connected && !serialPort->isOpen())
+            onModemDisconnected();
+        if (!connected)
+            setDisconnectedUi();
+    } else if (checkComPortIsExist() && openPort(portName)) {
+        connected = true;
+        if (serviceModeLogin()) {
+            refreshOutputStates();
+            if (!communicationError) {
+                reattachPort();
+                searchDeviceTimer->start(searchIntervalMs);
+                if (ui->pushButton_enable_csq_plot->isChecked())
+                    csqTimer->start(pollAfterWriteMs);
+                statusTimer->start(pollAfterWriteMs);
+                return;
+            }
+        }
+        onModemDisconnected();
+    }
+    searchDeviceTimer->start(portReturn.searchDelayMs);
 }
 
 // One command of a write with the modem's answer, reported by the writer from

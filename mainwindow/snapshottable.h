@@ -65,11 +65,11 @@ public:
     QString firstDifference(const QSettings &settings) const;
     bool differs(const QSettings &settings) const { return !firstDifference(settings).isEmpty(); }
 
+    // For tests:
     // The keys the snapshot writes now, in order (conditions applied), and
     // those the check reads now (guards applied).
     QStringList keysWritten() const;
     QStringList keysCompared() const;
-    int rowCount() const { return int(m_rows.size()); }
 
 private:
     enum class Comparison { Plain, Guarded, Own, None, Step };

@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 # Only what runs here: the program, its updater and the modem simulator (the
-# tests and benchmarks are built by run-tests.sh).
-./scripts/build.sh tarvelo updater modem-sim
+# tests and benchmarks are built by run-tests.sh), without the tests' hooks.
+./scripts/build.sh --without-test-hooks tarvelo updater modem-sim
 export TARVELO_HOME="$PWD/demo"
 mkdir -p "$TARVELO_HOME/config" "$TARVELO_HOME/temp"
 # The program starts its companion from its own folder, as in an installation.

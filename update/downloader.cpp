@@ -77,15 +77,10 @@ Downloader::Kind Downloader::kindOfFile(const QString &serverFileName)
     return Kind::VersionsFile;
 }
 
-void Downloader::applyLimitsFromEnvironment()
+void Downloader::applyTestSeams(const TestSeams &seams)
 {
-    bool isNumber = false;
-    const int stallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS", &isNumber);
-    if (isNumber && stallMs > 0)
-        setStallTimeout(stallMs);
-    const int timeLimitMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_TIME_LIMIT_MS", &isNumber);
-    if (isNumber && timeLimitMs > 0)
-        setTimeLimit(timeLimitMs);
+    setStallTimeout(seams.downloadStallMs);
+    setTimeLimit(seams.downloadTimeLimitMs);
 }
 
 bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind kind, const QByteArray &expectedSha256)
@@ -96,8 +91,7 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     m_targetPath = targetPath;
     m_expectedSha256 = expectedSha256.toLower();
     m_limits = limitsOf(kind);
-    if (m_timeLimitOverrideMs > 0)
-        m_limits.timeLimitMs = m_timeLimitOverrideMs;
+    m_limits.timeLimitMs = TestSeams::shorter(m_limits.timeLimitMs, m_timeLimitOverrideMs);
     m_received = 0;
     m_headersChecked = false;
     m_hash.reset();

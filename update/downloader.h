@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/testseams.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -49,12 +51,15 @@ public:
     explicit Downloader(QObject *parent = nullptr);
     ~Downloader() override;
 
-    void setStallTimeout(int ms) { m_stallMs = ms; }
-    // In place of every kind's own time limit (0: the kind's).
+    // Unattended runs (tests) need not sit through the real limits, but they
+    // can only shorten them: a value past the bound, or 0, keeps the bound.
+    void setStallTimeout(int ms) { m_stallMs = TestSeams::shorter(defaultStallMs, ms); }
+    int stallTimeout() const { return m_stallMs; }
+    // Shortens every kind's own time limit.
     void setTimeLimit(int ms) { m_timeLimitOverrideMs = ms; }
-    // Unattended runs (tests) need not sit through the real limits:
-    // TARVELO_DOWNLOAD_STALL_MS and TARVELO_DOWNLOAD_TIME_LIMIT_MS.
-    void applyLimitsFromEnvironment();
+    void applyTestSeams(const TestSeams &seams);
+    // The limits of the download under way or last started.
+    Limits limits() const { return m_limits; }
 
     // False (and nothing is fetched) when the part file cannot be created.
     bool startDownload(const QUrl &url, const QString &targetPath, Kind kind,

@@ -52,12 +52,27 @@ bool moveFileOver(const QString &from, const QString &to, QString *errorText)
     return false;
 }
 
+namespace {
+
+std::function<void(int)> &replacementStepHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setReplacementStepHook(std::function<void(int step)> hook)
+{
+    replacementStepHook() = std::move(hook);
+}
+
 void reachReplacementStep()
 {
     static int reached = 0;
-    static const int killAt = qEnvironmentVariableIntValue("TARVELO_KILL_AT_REPLACEMENT_STEP");
-    if (++reached == killAt)
-        ::raise(SIGKILL);
+    ++reached;
+    if (replacementStepHook())
+        replacementStepHook()(reached);
 }
 
 FileReplacement::FileReplacement(const QString &installedPath)
@@ -153,13 +168,6 @@ bool installTranslation(const QString &downloadPath, const QString &installedPat
 }
 
 // ---------------------------------------------------------------------------
-
-int ProgramTrial::limitFromEnvironment()
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(limitVariable, &isNumber);
-    return isNumber && value > 0 ? value : defaultLimitMs;
-}
 
 QString ProgramTrial::markPath(const QString &plainName)
 {

@@ -52,9 +52,10 @@ bool restoreFromBackup(const QString &installedPath, QString *errorText = nullpt
 // Both programs of the installation, as each of them does at its start.
 void restoreMissingPrograms();
 
-// Test runs stop the process (SIGKILL) at the step named in the environment
-// variable TARVELO_KILL_AT_REPLACEMENT_STEP, counted over the file steps of
-// this process's replacements; nothing happens when it is not set.
+// Each file step of this process's replacements, counted from 1 over all of
+// them, is told to the hook its main() set; a test build's updater stops
+// itself at a chosen step. A shipped build sets none.
+void setReplacementStepHook(std::function<void(int step)> hook);
 void reachReplacementStep();
 
 // A catalogue that supersedes another: the new one goes in first, and only
@@ -71,10 +72,8 @@ class ProgramTrial
 public:
     enum Verdict { Pending, Runs, Ended, Silent };
 
-    // Set to shorten the limit in unattended runs.
-    static constexpr const char *limitVariable = "TARVELO_UPDATER_RUN_WAIT_MS";
+    // Unattended runs may shorten it (TestSeams::runWaitMs).
     static constexpr int defaultLimitMs = 60000;
-    static int limitFromEnvironment();
 
     // plainName: "tarvelo" or "updater".
     static QString markPath(const QString &plainName);

@@ -5,6 +5,7 @@
 #include "app/logfile.h"
 #include "app/process.h"
 #include "app/programfolder.h"
+#include "app/testseams.h"
 #include "update/filereplacement.h"
 #include "update/programinstaller.h"
 #include "update/updatefiles.h"
@@ -18,15 +19,42 @@
 
 #include <vector>
 
+#ifdef TARVELO_TEST_HOOKS
+#include <csignal>
+#endif
+
 namespace {
+
+// The updater's seams, read once here (the README lists them).
+TestSeams seamsFromEnvironment()
+{
+    TestSeams seams;
+    seams.updaterPollMs = qEnvironmentVariableIntValue("TARVELO_UPDATER_POLL_MS");
+    seams.installWaitMs = qEnvironmentVariableIntValue("TARVELO_UPDATER_INSTALL_WAIT_MS");
+    seams.releaseWaitMs = qEnvironmentVariableIntValue("TARVELO_UPDATER_RELEASE_WAIT_MS");
+    seams.runWaitMs = qEnvironmentVariableIntValue("TARVELO_UPDATER_RUN_WAIT_MS");
+    seams.downloadStallMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_STALL_MS");
+    seams.downloadTimeLimitMs = qEnvironmentVariableIntValue("TARVELO_DOWNLOAD_TIME_LIMIT_MS");
+#ifdef TARVELO_TEST_HOOKS
+    seams.killAtReplacementStep = qEnvironmentVariableIntValue("TARVELO_KILL_AT_REPLACEMENT_STEP");
+    if (seams.killAtReplacementStep > 0) {
+        const int killAt = seams.killAtReplacementStep;
+        setReplacementStepHook([killAt](int step) {
+            if (step == killAt)
+                ::raise(SIGKILL);
+        });
+    }
+#endif
+    return seams;
+}
 
 // The updater that installed a new program holds its lock until the program
 // has shown that it runs (its backup lies beside it meanwhile); the one that
 // program starts waits for it. Any other holder is an updater at work.
-bool acquireOnceHandedOver(InstanceGuard &guard)
+bool acquireOnceHandedOver(InstanceGuard &guard, int runWaitMs)
 {
     const QString programBackup = programPath(QStringLiteral("tarvelo")) + QStringLiteral(".old");
-    const QDeadlineTimer deadline(ProgramTrial::limitFromEnvironment() + 5000);
+    const QDeadlineTimer deadline(runWaitMs + 5000);
     while (!guard.tryAcquire()) {
         if (!QFileInfo::exists(programBackup) || deadline.hasExpired())
             return false;
@@ -39,6 +67,7 @@ bool acquireOnceHandedOver(InstanceGuard &guard)
 
 int main(int argc, char **argv)
 {
+    const TestSeams seams = seamsFromEnvironment();
     prepareFormFonts();
     // The window is never shown, so no display is needed. The platform is
     // chosen on the command line, not in the environment, which the program
@@ -60,15 +89,15 @@ int main(int argc, char **argv)
     // One updater at a time writes the exchange files of this installation;
     // the program swaps in a new updater only once this lock is free.
     InstanceGuard guard(updaterInstanceIdentifier());
-    if (!acquireOnceHandedOver(guard)) {
+    if (!acquireOnceHandedOver(guard, TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs))) {
         qDebug() << "Another updater is running, this one ends";
         closeLogFile();
         return 0;
     }
     // A program replacement whose updater died before the trial was decided.
-    finishInterruptedTrial(QStringLiteral("tarvelo"), ProgramTrial::limitFromEnvironment());
+    finishInterruptedTrial(QStringLiteral("tarvelo"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
 
-    MainWindow window(&guard);
+    MainWindow window(&guard, seams);
     if (!window.isClosed())
         app.exec();
     closeLogFile();

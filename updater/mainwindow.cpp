@@ -26,26 +26,18 @@ namespace {
 // Where an installation has not set the update server yet.
 const char defaultServerUrl[] = "http://download.orv.example/upload/tarvelo/test/";
 
-// Unattended runs (tests) shorten the updater's waits; 0 is a valid value.
-int waitFromEnvironment(const char *name, int fallback)
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(name, &isNumber);
-    return isNumber && value >= 0 ? value : fallback;
-}
-
 } // namespace
 
-MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
+MainWindow::MainWindow(InstanceGuard *instanceLock, const TestSeams &seams, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , instanceLock(instanceLock)
+    , testSeams(seams)
 {
     ui->setupUi(this);
     qDebug() << "Launched version:" << updaterVersionText();
     checkConfirmTimer = new QTimer(this);
     checkConfirmTimer->setSingleShot(true);
-    readTimings();
     initPaths();
     connect(checkConfirmTimer, &QTimer::timeout, this, &MainWindow::check_confirm);
     // Started in place of another updater: this one runs.
@@ -56,13 +48,6 @@ MainWindow::MainWindow(InstanceGuard *instanceLock, QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete ui;
-}
-
-void MainWindow::readTimings()
-{
-    pollMs = waitFromEnvironment("TARVELO_UPDATER_POLL_MS", pollMs);
-    installWaitMs = waitFromEnvironment("TARVELO_UPDATER_INSTALL_WAIT_MS", installWaitMs);
-    programReleaseWaitMs = waitFromEnvironment("TARVELO_UPDATER_RELEASE_WAIT_MS", programReleaseWaitMs);
 }
 
 void MainWindow::initPaths()
@@ -302,7 +287,7 @@ bool MainWindow::startRequest(const QUrl &address, const QString &targetPath, co
 {
     if (!downloader) {
         downloader = new Downloader(this);
-        downloader->applyLimitsFromEnvironment();
+        downloader->applyTestSeams(testSeams);
         connect(downloader, &Downloader::finished, this, &MainWindow::httpDownloadFinished);
     }
     aborted = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/testseams.h"
+#include "update/filereplacement.h"
 #include "update/publishersignature.h"
 #include "update/serverversions.h"
 #include "update/translationnames.h"
@@ -30,8 +32,9 @@ class MainWindow : public QMainWindow
 
 public:
     // The lock this updater runs under; it is let go before the restarted
-    // program starts its own updater.
-    explicit MainWindow(InstanceGuard *instanceLock, QWidget *parent = nullptr);
+    // program starts its own updater. The seams shorten its waits in
+    // unattended runs.
+    MainWindow(InstanceGuard *instanceLock, const TestSeams &seams, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Closed already inside the construction: the event loop is not to run.
@@ -49,7 +52,6 @@ protected:
 
 private:
     void initPaths();
-    void readTimings();
 
     // The check at start.
     void checkAppUpdates();
@@ -119,7 +121,9 @@ private:
     bool serverVersionsMode = false;
     bool closed = false;
 
-    int pollMs = 3000;
-    int installWaitMs = 2000;
-    int programReleaseWaitMs = 30000;
+    const TestSeams testSeams;
+    const int pollMs = TestSeams::shorter(3000, testSeams.updaterPollMs);
+    const int installWaitMs = TestSeams::shorter(2000, testSeams.installWaitMs);
+    const int programReleaseWaitMs = TestSeams::shorter(30000, testSeams.releaseWaitMs);
+    const int runWaitMs = TestSeams::shorter(ProgramTrial::defaultLimitMs, testSeams.runWaitMs);
 };

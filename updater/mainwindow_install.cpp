@@ -54,7 +54,7 @@ void MainWindow::installAndRestart()
         return;
     }
     ProgramInstaller program(QStringLiteral("tarvelo"), tempDir + QLatin1String(programDownload),
-                             ProgramTrial::limitFromEnvironment());
+                             runWaitMs);
     const bool replaced = programFlag && replaceMainProgram(program);
     if (enFlag)
         replaceTranslationEn();

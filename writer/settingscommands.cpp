@@ -1,9 +1,12 @@
 #include "settingscommands.h"
 
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "link/ucs2hex.h"
 
 #include <QSettings>
+
+namespace Key = SetFileKey;
 
 // --- StoredSettings ----------------------------------------------------------
 
@@ -125,17 +128,6 @@ QString numbered(const char *pattern, int item)
     return QString::fromLatin1(pattern).arg(item);
 }
 
-// Wait-mode profile 0 is the server profile; its keys end in "srv".
-QString profileSuffix(int profile)
-{
-    return profile == 0 ? QStringLiteral("srv") : QString::number(profile);
-}
-
-QString waitKey(const char *stem, int profile)
-{
-    return QString::fromLatin1(stem) + profileSuffix(profile);
-}
-
 WriteCommand command(const QString &key, const QByteArray &value)
 {
     return {key, value};
@@ -160,7 +152,7 @@ SettingsCommands::SettingsCommands(const StoredSettings &settings, Recipient rec
 
 int SettingsCommands::eventAmount() const
 {
-    return qBound(0, m_settings.integer(QStringLiteral("event_amount")), eventSlots);
+    return qBound(0, m_settings.integer(Key::eventAmount), eventSlots);
 }
 
 // The record: type code, parameter, week day, day, hour, minute. The page's
@@ -171,33 +163,33 @@ WriteCommand SettingsCommands::rtcEvent(int event) const
     const QString key = numbered("rtc_event%1", event);
     if (event > eventAmount())
         return command(key, emptyEvent);
-    const int type = m_settings.integer(numbered("event_type%1", event));
+    const int type = m_settings.integer(Key::numbered(Key::eventType, event));
     int typeCode = 0;
     int parameter = 0;
     switch (type) {
     case 0:
         typeCode = 1;
-        parameter = m_settings.integer(numbered("event_sim%1", event));
+        parameter = m_settings.integer(Key::numbered(Key::eventSim, event));
         break;
     case 1:
         typeCode = 2;
-        parameter = 2 * m_settings.integer(numbered("event_srv_on%1", event));
+        parameter = 2 * m_settings.integer(Key::numbered(Key::eventSrvOn, event));
         break;
     case 2:
         typeCode = 2;
-        parameter = 2 * m_settings.integer(numbered("event_srv_off%1", event)) + 1;
+        parameter = 2 * m_settings.integer(Key::numbered(Key::eventSrvOff, event)) + 1;
         break;
     case 3:
         typeCode = 3;
-        parameter = m_settings.integer(numbered("event_wdt%1", event));
+        parameter = m_settings.integer(Key::numbered(Key::eventWdt, event));
         break;
     case 4:
         typeCode = 4;
-        parameter = m_settings.integer(numbered("event_gpio%1", event));
+        parameter = m_settings.integer(Key::numbered(Key::eventGpio, event));
         break;
     case 5:
         typeCode = 5;
-        parameter = m_settings.integer(numbered("event_sleep_mode%1", event));
+        parameter = m_settings.integer(Key::numbered(Key::eventSleepMode, event));
         break;
     default:
         // No page offers such a type: the slot stays empty rather than carry
@@ -205,17 +197,17 @@ WriteCommand SettingsCommands::rtcEvent(int event) const
         return command(key, emptyEvent);
     }
     return command(key, joined({number(typeCode), number(parameter),
-                                number(m_settings.integer(numbered("event_schedule_week_%1", event))),
-                                number(m_settings.integer(numbered("event_schedule_day_%1", event))),
-                                number(m_settings.integer(numbered("event_schedule_hours_%1", event))),
-                                number(m_settings.integer(numbered("event_schedule_minutes_%1", event)))}));
+                                number(m_settings.integer(Key::numbered(Key::eventScheduleWeek, event))),
+                                number(m_settings.integer(Key::numbered(Key::eventScheduleDay, event))),
+                                number(m_settings.integer(Key::numbered(Key::eventScheduleHours, event))),
+                                number(m_settings.integer(Key::numbered(Key::eventScheduleMinutes, event)))}));
 }
 
 // --- Phone book --------------------------------------------------------------
 
 WriteCommand SettingsCommands::telNb(int number) const
 {
-    return command(numbered("tel_nb%1", number), text(m_settings.text(numbered("phone_number_%1", number))));
+    return command(numbered("tel_nb%1", number), text(m_settings.text(Key::numbered(Key::phoneNumber, number))));
 }
 
 // Bit (M - 1) is set for each phone number M that belongs to the group.
@@ -223,7 +215,7 @@ WriteCommand SettingsCommands::groupTel(int group) const
 {
     int mask = 0;
     for (int member = 1; member <= phoneBookSize; ++member) {
-        if (m_settings.flag(QStringLiteral("tel%1_group_%2").arg(member).arg(group)))
+        if (m_settings.flag(Key::numbered(Key::telGroup, member, group)))
             mask |= 1 << (member - 1);
     }
     return command(numbered("group_tel%1", group), ValueForm::number(mask));
@@ -231,7 +223,7 @@ WriteCommand SettingsCommands::groupTel(int group) const
 
 WriteCommand SettingsCommands::telTxt(int number) const
 {
-    return command(numbered("tel_txt%1", number), ucs2Hex(m_settings.text(numbered("phone_number_note_%1", number))));
+    return command(numbered("tel_txt%1", number), ucs2Hex(m_settings.text(Key::numbered(Key::phoneNumberNote, number))));
 }
 
 // --- CSD, watchdog, SMS ------------------------------------------------------
@@ -240,48 +232,48 @@ WriteCommand SettingsCommands::telTxt(int number) const
 WriteCommand SettingsCommands::csdSet() const
 {
     QByteArray value = "0";
-    if (m_settings.flag(QStringLiteral("csd_enable")))
-        value = m_settings.flag(QStringLiteral("csd_any_number"))
+    if (m_settings.flag(Key::csdEnable))
+        value = m_settings.flag(Key::csdAnyNumber)
                 ? QByteArrayLiteral("15")
-                : number(m_settings.integer(QStringLiteral("csd_number")) + 1);
+                : number(m_settings.integer(Key::csdNumber) + 1);
     return command("csd_set", value);
 }
 
 WriteCommand SettingsCommands::csdIntf() const
 {
-    return command("csd_intf", number(m_settings.integer(QStringLiteral("csd_interface"))));
+    return command("csd_intf", number(m_settings.integer(Key::csdInterface)));
 }
 
 WriteCommand SettingsCommands::wdtIntv() const
 {
-    return command("wdt_intv", number(m_settings.integer(QStringLiteral("wdt_interval"))));
+    return command("wdt_intv", number(m_settings.integer(Key::wdtInterval)));
 }
 
 WriteCommand SettingsCommands::wdtCall() const
 {
-    return command("wdt_call", number(m_settings.integer(QStringLiteral("phone_group_reboot"))));
+    return command("wdt_call", number(m_settings.integer(Key::phoneGroupReboot)));
 }
 
 WriteCommand SettingsCommands::smsSet() const
 {
-    return command("sms_set", joined({flag(m_settings.flag(QStringLiteral("sms_add_time"))),
-                                      flag(m_settings.flag(QStringLiteral("sms_counter"))),
-                                      flag(m_settings.flag(QStringLiteral("sms_ext_for_gpio")))}));
+    return command("sms_set", joined({flag(m_settings.flag(Key::smsAddTime)),
+                                      flag(m_settings.flag(Key::smsCounter)),
+                                      flag(m_settings.flag(Key::smsExtForGpio))}));
 }
 
 WriteCommand SettingsCommands::smsAttp() const
 {
-    return command("sms_attp", number(m_settings.integer(QStringLiteral("sms_resending_timeout"))));
+    return command("sms_attp", number(m_settings.integer(Key::smsResendingTimeout)));
 }
 
 WriteCommand SettingsCommands::smsText() const
 {
-    return command("sms_text", ucs2Hex(m_settings.text(QStringLiteral("sms_text"))));
+    return command("sms_text", ucs2Hex(m_settings.text(Key::smsText)));
 }
 
 bool SettingsCommands::smsCounterResetRequested() const
 {
-    return m_settings.flag(QStringLiteral("sms_counter_value_reset"));
+    return m_settings.flag(Key::smsCounterValueReset);
 }
 
 WriteCommand SettingsCommands::smsCount() const
@@ -298,43 +290,41 @@ WriteCommand SettingsCommands::smsPwd(const QByteArray &password) const
 
 WriteCommand SettingsCommands::waitPause() const
 {
-    const int pause = m_settings.flag(QStringLiteral("wait_interval_enable"))
-            ? m_settings.integer(QStringLiteral("wait_interval"))
+    const int pause = m_settings.flag(Key::waitIntervalEnable)
+            ? m_settings.integer(Key::waitInterval)
             : 0;
     return command("wait_pause", number(pause));
 }
 
 WriteCommand SettingsCommands::waitWord() const
 {
-    return command("wait_word", text(m_settings.text(QStringLiteral("wait_word"))));
+    return command("wait_word", text(m_settings.text(Key::waitWord)));
 }
 
 WriteCommand SettingsCommands::waitPower(int profile) const
 {
-    const QString key = profile == 0 ? QStringLiteral("wait_power_server") : numbered("wait_power_%1", profile);
-    return command(numbered("wait_power%1", profile), flag(m_settings.flag(key)));
+    return command(numbered("wait_power%1", profile), flag(m_settings.flag(Key::waitPowerKey(profile))));
 }
 
 WriteCommand SettingsCommands::waitRuntime(int profile) const
 {
     return command(numbered("wait_runtime%1", profile),
-                   minutes(m_settings.integer(waitKey("wait_runtime_hh_", profile)),
-                           m_settings.integer(waitKey("wait_runtime_mm_", profile))));
+                   minutes(m_settings.integer(Key::waitProfileKey(Key::waitRuntimeHh, profile)),
+                           m_settings.integer(Key::waitProfileKey(Key::waitRuntimeMm, profile))));
 }
 
 WriteCommand SettingsCommands::waitStartDelay(int profile) const
 {
     return command(numbered("wait_start_delay%1", profile),
-                   minutes(m_settings.integer(waitKey("wait_period_hh_", profile)),
-                           m_settings.integer(waitKey("wait_period_mm_", profile))));
+                   minutes(m_settings.integer(Key::waitProfileKey(Key::waitPeriodHh, profile)),
+                           m_settings.integer(Key::waitProfileKey(Key::waitPeriodMm, profile))));
 }
 
 // "callup" is the call that ends the wait mode: the wait_off_call keys.
 WriteCommand SettingsCommands::waitCallup(int profile) const
 {
-    const QString suffix = profileSuffix(profile);
-    const int group = m_settings.flag(QStringLiteral("wait_off_call_%1_enable").arg(suffix))
-            ? m_settings.integer(QStringLiteral("wait_off_call_") + suffix) + 1
+    const int group = m_settings.flag(Key::waitProfileKey(Key::waitOffCallEnable, profile))
+            ? m_settings.integer(Key::waitProfileKey(Key::waitOffCall, profile)) + 1
             : 0;
     return command(numbered("wait_callup%1", profile), number(group));
 }
@@ -342,9 +332,8 @@ WriteCommand SettingsCommands::waitCallup(int profile) const
 // "calldn" is the call that starts the wait mode: the wait_on_call keys.
 WriteCommand SettingsCommands::waitCalldn(int profile) const
 {
-    const QString suffix = profileSuffix(profile);
-    const int group = m_settings.flag(QStringLiteral("wait_on_call_%1_enable").arg(suffix))
-            ? m_settings.integer(QStringLiteral("wait_on_call_") + suffix) + 1
+    const int group = m_settings.flag(Key::waitProfileKey(Key::waitOnCallEnable, profile))
+            ? m_settings.integer(Key::waitProfileKey(Key::waitOnCall, profile)) + 1
             : 0;
     return command(numbered("wait_calldn%1", profile), number(group));
 }
@@ -353,11 +342,10 @@ WriteCommand SettingsCommands::waitGpioCnt(int profile) const
 {
     QByteArray value;
     for (int line = 1; line <= gpioInputLines; ++line) {
-        for (const char *level : {"active", "passive"}) {
+        for (const char *level : {Key::waitGpioActive, Key::waitGpioPassive}) {
             if (!value.isEmpty())
                 value += ',';
-            value += number(m_settings.integer(
-                    QStringLiteral("wait_gpio%1_%2_%3").arg(line).arg(QLatin1String(level), profileSuffix(profile))));
+            value += number(m_settings.integer(Key::waitGpioKey(level, line, profile)));
         }
     }
     return command(numbered("wait_gpio_cnt%1", profile), value);
@@ -367,14 +355,14 @@ WriteCommand SettingsCommands::waitGpioCnt(int profile) const
 
 WriteCommand SettingsCommands::simMain() const
 {
-    return command("sim_main", text(m_settings.text(QStringLiteral("sim_main"))));
+    return command("sim_main", text(m_settings.text(Key::simMain)));
 }
 
 // An empty or missing key changes nothing: only the reset marker empties the
 // SIM's PIN on the modem.
 SimPinChange SettingsCommands::simPinChange(int sim) const
 {
-    const QString stored = m_settings.text(numbered("sim_pin%1", sim));
+    const QString stored = m_settings.text(Key::numbered(Key::simPin, sim));
     if (stored.isEmpty() || stored == QLatin1String(simPinUnchanged))
         return SimPinChange::Keep;
     return stored == QLatin1String(simPinReset) ? SimPinChange::Reset : SimPinChange::Set;
@@ -382,121 +370,121 @@ SimPinChange SettingsCommands::simPinChange(int sim) const
 
 WriteCommand SettingsCommands::simPin(int sim) const
 {
-    const QString key = numbered("sim_pin%1", sim);
+    const QString key = Key::numbered(Key::simPin, sim);
     const QByteArray pin = simPinChange(sim) == SimPinChange::Set ? text(m_settings.text(key)) : QByteArray();
     return command(key, pin);
 }
 
 WriteCommand SettingsCommands::simApn(int sim) const
 {
-    const QString key = numbered("sim_apn%1", sim);
+    const QString key = Key::numbered(Key::simApn, sim);
     return command(key, text(m_settings.text(key)));
 }
 
 WriteCommand SettingsCommands::simPwd(int sim) const
 {
-    const QString key = numbered("sim_pwd%1", sim);
+    const QString key = Key::numbered(Key::simPwd, sim);
     return command(key, text(m_settings.text(key)));
 }
 
 WriteCommand SettingsCommands::simUser(int sim) const
 {
-    const QString key = numbered("sim_user%1", sim);
+    const QString key = Key::numbered(Key::simUser, sim);
     return command(key, text(m_settings.text(key)));
 }
 
 WriteCommand SettingsCommands::simRtn() const
 {
-    return command("sim_rtn", number(m_settings.integer(QStringLiteral("sim_rtn"))));
+    return command("sim_rtn", number(m_settings.integer(Key::simRtn)));
 }
 
 WriteCommand SettingsCommands::simChg() const
 {
-    return command("sim_chg", number(m_settings.integer(QStringLiteral("sim_chg"))));
+    return command("sim_chg", number(m_settings.integer(Key::simChg)));
 }
 
 WriteCommand SettingsCommands::simRoam(int sim) const
 {
-    const QString key = numbered("sim_roam%1", sim);
+    const QString key = Key::numbered(Key::simRoam, sim);
     return command(key, flag(m_settings.flag(key)));
 }
 
 WriteCommand SettingsCommands::simGpio() const
 {
-    return command("sim_gpio", number(m_settings.integer(QStringLiteral("sim_gpio"))));
+    return command("sim_gpio", number(m_settings.integer(Key::simGpio)));
 }
 
 WriteCommand SettingsCommands::gsmRange() const
 {
-    return command("gsm_range", number(m_settings.integer(QStringLiteral("gsm_range"))));
+    return command("gsm_range", number(m_settings.integer(Key::gsmRange)));
 }
 
 // --- Connection control and identification -----------------------------------
 
 WriteCommand SettingsCommands::pingSet(int target) const
 {
-    const QString key = numbered("ping_set%1", target);
+    const QString key = Key::numbered(Key::pingSet, target);
     return command(key, flag(m_settings.flag(key)));
 }
 
 WriteCommand SettingsCommands::pingIpp(int target) const
 {
     return command(numbered("ping_ipp%1", target),
-                   text(m_settings.text(numbered("ping_ip%1", target))) + QByteArrayLiteral(",0"));
+                   text(m_settings.text(Key::numbered(Key::pingIp, target))) + QByteArrayLiteral(",0"));
 }
 
 WriteCommand SettingsCommands::errSms() const
 {
-    const int group = m_settings.flag(QStringLiteral("ping_sms_en"))
-            ? m_settings.integer(QStringLiteral("ping_sms_num")) + 1
+    const int group = m_settings.flag(Key::pingSmsEn)
+            ? m_settings.integer(Key::pingSmsNum) + 1
             : 0;
-    return command("err_sms", joined({number(group), number(m_settings.integer(QStringLiteral("ping_sms_intv")))}));
+    return command("err_sms", joined({number(group), number(m_settings.integer(Key::pingSmsIntv))}));
 }
 
 WriteCommand SettingsCommands::errAtp() const
 {
-    return command("err_atp", number(m_settings.integer(QStringLiteral("err_atp"))));
+    return command("err_atp", number(m_settings.integer(Key::errAtp)));
 }
 
 WriteCommand SettingsCommands::errCheck() const
 {
-    return command("err_check", number(m_settings.integer(QStringLiteral("err_check"))));
+    return command("err_check", number(m_settings.integer(Key::errCheck)));
 }
 
 WriteCommand SettingsCommands::qelPwd() const
 {
-    return command("qel_pwd", text(m_settings.text(QStringLiteral("qel_pwd_text"))));
+    return command("qel_pwd", text(m_settings.text(Key::qelPwdText)));
 }
 
 WriteCommand SettingsCommands::idSet() const
 {
-    const bool idFirst = m_settings.flag(QStringLiteral("wait_srv_msg_first_id"));
+    const bool idFirst = m_settings.flag(Key::waitSrvMsgFirstId);
     QByteArray order = flag(idFirst);
-    if (forFile() && !idFirst && !m_settings.flag(QStringLiteral("wait_srv_msg_first_srv_msg")))
+    if (forFile() && !idFirst && !m_settings.flag(Key::waitSrvMsgFirstSrvMsg))
         order.clear();
-    return command("id_set", joined({flag(m_settings.flag(QStringLiteral("id_en"))),
-                                     flag(m_settings.flag(QStringLiteral("wait_srv_msg_on"))),
-                                     flag(m_settings.flag(QStringLiteral("id_srv_custom_str"))), order}));
+    return command("id_set", joined({flag(m_settings.flag(Key::idEn)),
+                                     flag(m_settings.flag(Key::waitSrvMsgOn)),
+                                     flag(m_settings.flag(Key::idSrvCustomStr)), order}));
 }
 
 WriteCommand SettingsCommands::idText(int textNumber) const
 {
-    const QString key = numbered("id_text%1", textNumber);
+    const QString key = Key::numbered(Key::idText, textNumber);
     return command(key, text(m_settings.text(key)));
 }
 
 // The keep-alive period in seconds; 0 is off.
 WriteCommand SettingsCommands::idIntv() const
 {
-    const int seconds = m_settings.flag(QStringLiteral("keep_alive_en"))
-            ? m_settings.integer(QStringLiteral("keep_alive_mm")) * 60 + m_settings.integer(QStringLiteral("keep_alive_ss"))
+    const int seconds = m_settings.flag(Key::keepAliveEn)
+            ? m_settings.integer(Key::keepAliveMm) * 60 + m_settings.integer(Key::keepAliveSs)
             : 0;
     return command("id_intv", number(seconds));
 }
 
 WriteCommand SettingsCommands::idKeep() const
 {
-    return command("id_keep", text(m_settings.text(QStringLiteral("keep_alive_text"))));
+    return command("id_keep", text(m_settings.text(Key::keepAliveText)));
 }
 
 // --- Client connections ------------------------------------------------------
@@ -507,8 +495,8 @@ WriteCommand SettingsCommands::idKeep() const
 QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *portKey, int client,
                                            bool hostRequired) const
 {
-    const QString host = m_settings.text(numbered(hostKey, client));
-    const QString portKeyName = numbered(portKey, client);
+    const QString host = m_settings.text(Key::clientKey(hostKey, client));
+    const QString portKeyName = Key::clientKey(portKey, client);
     if (forFile()) {
         if (host.isEmpty() || m_settings.integer(portKeyName) == 0)
             return QByteArray();
@@ -521,36 +509,36 @@ QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *port
 
 WriteCommand SettingsCommands::clntIpp(int client) const
 {
-    return command(numbered("clnt_ipp%1", client), clientAddress("clnt_ip%1", "clnt_port%1", client, true));
+    return command(numbered("clnt_ipp%1", client), clientAddress(Key::clntIp, Key::clntPort, client, true));
 }
 
 // A reserve server that is off goes bare to the modem.
 WriteCommand SettingsCommands::clntRsv(int client) const
 {
     QByteArray value;
-    if (forFile() || m_settings.flag(numbered("clnt_en_res%1", client)))
-        value = clientAddress("clnt_ip_res%1", "clnt_port_res%1", client, false);
+    if (forFile() || m_settings.flag(Key::clientKey(Key::clntEnRes, client)))
+        value = clientAddress(Key::clntIpRes, Key::clntPortRes, client, false);
     return command(numbered("clnt_rsv%1", client), value);
 }
 
 // Enabled, interface, reserve server, encapsulation.
 WriteCommand SettingsCommands::clntSet(int client) const
 {
-    const bool enabled = m_settings.flag(numbered("connection_%1", client))
-            && m_settings.flag(QStringLiteral("client_%1_en").arg(client));
-    const QString interfaceKey = numbered("clnt_interface%1", client);
-    bool encapsulated = m_settings.flag(numbered("clnt_enc%1", client));
+    const bool enabled = m_settings.flag(Key::numbered(Key::connection, client))
+            && m_settings.flag(Key::numbered(Key::clientEn, client));
+    const QString interfaceKey = Key::clientKey(Key::clntInterface, client);
+    bool encapsulated = m_settings.flag(Key::clientKey(Key::clntEnc, client));
     if (!forFile())
-        encapsulated = encapsulated && m_settings.integer(numbered("clnt_prtcl%1", client)) != 0;
+        encapsulated = encapsulated && m_settings.integer(Key::clientKey(Key::clntPrtcl, client)) != 0;
     return command(numbered("clnt_set%1", client),
                    joined({flag(enabled),
                            forFile() ? text(m_settings.text(interfaceKey)) : number(m_settings.integer(interfaceKey)),
-                           flag(m_settings.flag(numbered("clnt_en_res%1", client))), flag(encapsulated)}));
+                           flag(m_settings.flag(Key::clientKey(Key::clntEnRes, client))), flag(encapsulated)}));
 }
 
 WriteCommand SettingsCommands::clntPrtcl(int client) const
 {
-    const QString key = numbered("clnt_prtcl%1", client);
+    const QString key = Key::clientKey(Key::clntPrtcl, client);
     return command(key, forFile() ? text(m_settings.text(key)) : number(m_settings.integer(key)));
 }
 
@@ -558,17 +546,17 @@ WriteCommand SettingsCommands::clntPrtcl(int client) const
 
 int SettingsCommands::serverIdentMode() const
 {
-    return m_settings.integer(QStringLiteral("srv_ident"));
+    return m_settings.integer(Key::srvIdent);
 }
 
 WriteCommand SettingsCommands::srvRccnt() const
 {
-    return command("srv_rccnt", text(m_settings.text(QStringLiteral("serv_clnt_en"))));
+    return command("srv_rccnt", text(m_settings.text(Key::servClntEn)));
 }
 
 WriteCommand SettingsCommands::srvPort() const
 {
-    return command("srv_port", number(m_settings.integer(QStringLiteral("srv_port"))));
+    return command("srv_port", number(m_settings.integer(Key::srvPort)));
 }
 
 WriteCommand SettingsCommands::srvIdent() const
@@ -579,15 +567,15 @@ WriteCommand SettingsCommands::srvIdent() const
 // No incoming clients: nobody is told about the server's address.
 WriteCommand SettingsCommands::srvIpsms() const
 {
-    const int group = !forFile() && m_settings.text(QStringLiteral("serv_clnt_en")) == QLatin1String("0")
+    const int group = !forFile() && m_settings.text(Key::servClntEn) == QLatin1String("0")
             ? 0
-            : m_settings.integer(QStringLiteral("srv_ipsms"));
+            : m_settings.integer(Key::srvIpsms);
     return command("srv_ipsms", number(group));
 }
 
 WriteCommand SettingsCommands::srvIntf(int interfaceNumber) const
 {
-    const QString key = numbered("srv_intf%1", interfaceNumber);
+    const QString key = Key::numbered(Key::srvIntf, interfaceNumber);
     return command(key, number(m_settings.integer(key)));
 }
 
@@ -596,18 +584,18 @@ WriteCommand SettingsCommands::srvIntf(int interfaceNumber) const
 WriteCommand SettingsCommands::srvRcip(int client) const
 {
     QByteArray value = noAddress;
-    if (serverIdentMode() == 1 && m_settings.flag(numbered("srv_ip_ident_on%1", client))
-            && m_settings.flag(numbered("srv_enable_ip_%1", client)))
-        value = text(m_settings.text(numbered("srv_ip_ident_%1", client)));
+    if (serverIdentMode() == 1 && m_settings.flag(Key::numbered(Key::srvIpSwitch, client))
+            && m_settings.flag(Key::numbered(Key::srvIpInForce, client)))
+        value = text(m_settings.text(Key::numbered(Key::srvIpCommitted, client)));
     return command(numbered("srv_rcip%1", client), value);
 }
 
 WriteCommand SettingsCommands::srvRcpwd(int client) const
 {
     QByteArray value;
-    if (serverIdentMode() == 2 && m_settings.flag(numbered("srv_pwd_ident_on%1", client))
-            && m_settings.flag(numbered("srv_enable_pwd_%1", client)))
-        value = text(m_settings.text(numbered("srv_pwd_ident_%1", client)));
+    if (serverIdentMode() == 2 && m_settings.flag(Key::numbered(Key::srvPwdSwitch, client))
+            && m_settings.flag(Key::numbered(Key::srvPwdInForce, client)))
+        value = text(m_settings.text(Key::numbered(Key::srvPwdCommitted, client)));
     return command(numbered("srv_rcpwd%1", client), value);
 }
 
@@ -615,46 +603,46 @@ WriteCommand SettingsCommands::srvRcpwd(int client) const
 
 WriteCommand SettingsCommands::gpioSet(int line) const
 {
-    return command(numbered("gpio_set%1", line), joined({number(m_settings.integer(numbered("gpio_dir%1", line))),
-                                                         number(m_settings.integer(numbered("gpio_pull%1", line)))}));
+    return command(numbered("gpio_set%1", line), joined({number(m_settings.integer(Key::numbered(Key::gpioDir, line))),
+                                                         number(m_settings.integer(Key::numbered(Key::gpioPull, line)))}));
 }
 
 // The phone group (combo index + 1) while the notice is on, else 0; then the edge.
 WriteCommand SettingsCommands::gpioSms(int line) const
 {
-    const int group = m_settings.flag(numbered("gpio_sms_en%1", line))
-            ? m_settings.integer(numbered("gpio_sms_num%1", line)) + 1
+    const int group = m_settings.flag(Key::numbered(Key::gpioSmsEn, line))
+            ? m_settings.integer(Key::numbered(Key::gpioSmsNum, line)) + 1
             : 0;
     return command(numbered("gpio_sms%1", line),
-                   joined({number(group), number(m_settings.integer(numbered("gpio_trigger%1", line)))}));
+                   joined({number(group), number(m_settings.integer(Key::numbered(Key::gpioTrigger, line)))}));
 }
 
 WriteCommand SettingsCommands::gpioIfnc(int line) const
 {
-    return command(numbered("gpio_ifnc%1", line), number(m_settings.integer(numbered("gpio_alg_in%1", line))));
+    return command(numbered("gpio_ifnc%1", line), number(m_settings.integer(Key::numbered(Key::gpioAlgIn, line))));
 }
 
 WriteCommand SettingsCommands::gpioText(int line) const
 {
-    return command(numbered("gpio_text%1", line), ucs2Hex(m_settings.text(numbered("gpio_sms_text%1", line))));
+    return command(numbered("gpio_text%1", line), ucs2Hex(m_settings.text(Key::numbered(Key::gpioSmsText, line))));
 }
 
 WriteCommand SettingsCommands::gpioSend(int line) const
 {
-    return command(numbered("gpio_send%1", line), number(m_settings.integer(numbered("gpio_status_send%1", line))));
+    return command(numbered("gpio_send%1", line), number(m_settings.integer(Key::numbered(Key::gpioStatusSend, line))));
 }
 
 // The counter's minimum pulse width in milliseconds.
 WriteCommand SettingsCommands::countTau(int line) const
 {
-    const int width = m_settings.integer(numbered("gpio_min_pulse_ss_width%1", line)) * 1000
-            + m_settings.integer(numbered("gpio_min_pulse_ms_width%1", line));
+    const int width = m_settings.integer(Key::numbered(Key::gpioMinPulseSsWidth, line)) * 1000
+            + m_settings.integer(Key::numbered(Key::gpioMinPulseMsWidth, line));
     return command(numbered("count_tau%1", line), number(width));
 }
 
 bool SettingsCommands::pulseCounterResetRequested(int line) const
 {
-    return m_settings.flag(numbered("gpio_pulse_counter%1", line));
+    return m_settings.flag(Key::numbered(Key::gpioPulseCounter, line));
 }
 
 WriteCommand SettingsCommands::countState(int line) const
@@ -665,53 +653,53 @@ WriteCommand SettingsCommands::countState(int line) const
 // Output type, state saving, and the start-up level inverted: "Log. 0" is 1.
 WriteCommand SettingsCommands::gpioOut(int line) const
 {
-    const bool startsLow = m_settings.integer(numbered("gpio_lvl%1", line)) == 0;
+    const bool startsLow = m_settings.integer(Key::numbered(Key::gpioLvl, line)) == 0;
     return command(numbered("gpio_out%1", line),
-                   joined({number(m_settings.integer(numbered("gpio_output_type%1", line))),
-                           number(m_settings.integer(numbered("gpio_save%1", line))), flag(startsLow)}));
+                   joined({number(m_settings.integer(Key::numbered(Key::gpioOutputType, line))),
+                           number(m_settings.integer(Key::numbered(Key::gpioSave, line))), flag(startsLow)}));
 }
 
 WriteCommand SettingsCommands::gpioOfnc(int line) const
 {
-    return command(numbered("gpio_ofnc%1", line), number(m_settings.integer(numbered("gpio_alg_out%1", line))));
+    return command(numbered("gpio_ofnc%1", line), number(m_settings.integer(Key::numbered(Key::gpioAlgOut, line))));
 }
 
 // "Activity in the channel" (output function 5) times the data absence, every
 // other function the pulse.
 WriteCommand SettingsCommands::gpioImpulse(int line) const
 {
-    const bool activity = m_settings.integer(numbered("gpio_alg_out%1", line)) == 5;
-    const QTime time = m_settings.time(numbered(activity ? "gpio_data_absence%1" : "gpio_pulse_width%1", line));
+    const bool activity = m_settings.integer(Key::numbered(Key::gpioAlgOut, line)) == 5;
+    const QTime time = m_settings.time(Key::numbered(activity ? Key::gpioDataAbsence : Key::gpioPulseWidth, line));
     return command(numbered("gpio_impulse%1", line), milliseconds(time));
 }
 
 WriteCommand SettingsCommands::gpioVcc4() const
 {
-    return command("gpio_vcc4", number(m_settings.integer(QStringLiteral("gpio_vcc4"))));
+    return command("gpio_vcc4", number(m_settings.integer(Key::gpioVcc4)));
 }
 
 WriteCommand SettingsCommands::adcSet() const
 {
-    return command("adc_set", flag(m_settings.integer(QStringLiteral("adc_set")) != 0));
+    return command("adc_set", flag(m_settings.integer(Key::adcSet) != 0));
 }
 
 WriteCommand SettingsCommands::adcSpma() const
 {
-    return command("adc_spma", number(m_settings.integer(QStringLiteral("adc_curr"))));
+    return command("adc_spma", number(m_settings.integer(Key::adcCurr)));
 }
 
 WriteCommand SettingsCommands::adcSpmv() const
 {
-    return command("adc_spmv", number(m_settings.integer(QStringLiteral("adc_vol"))));
+    return command("adc_spmv", number(m_settings.integer(Key::adcVol)));
 }
 
 // Count, then the period as hh:mm:ss.
 WriteCommand SettingsCommands::adcSend() const
 {
-    const QByteArray period = twoDigit(m_settings.integer(QStringLiteral("adc_period_hh"))) + ':'
-            + twoDigit(m_settings.integer(QStringLiteral("adc_period_mm"))) + ':'
-            + twoDigit(m_settings.integer(QStringLiteral("adc_period_ss")));
-    return command("adc_send", joined({number(m_settings.integer(QStringLiteral("adc_period_count"))), period}));
+    const QByteArray period = twoDigit(m_settings.integer(Key::adcPeriodHh)) + ':'
+            + twoDigit(m_settings.integer(Key::adcPeriodMm)) + ':'
+            + twoDigit(m_settings.integer(Key::adcPeriodSs));
+    return command("adc_send", joined({number(m_settings.integer(Key::adcPeriodCount)), period}));
 }
 
 // --- Serial ports, Bluetooth, UPS, leader byte --------------------------------
@@ -719,7 +707,7 @@ WriteCommand SettingsCommands::adcSend() const
 // Parallel mode is 0, separate ports 1.
 WriteCommand SettingsCommands::portMode() const
 {
-    return command("port_mode", invertedFlag(m_settings.flag(QStringLiteral("port_mode"))));
+    return command("port_mode", invertedFlag(m_settings.flag(Key::portMode)));
 }
 
 // Baud rate (index + 1), data bits, stop bits, parity, flow control; the RS485
@@ -727,70 +715,70 @@ WriteCommand SettingsCommands::portMode() const
 WriteCommand SettingsCommands::portSet(int port) const
 {
     const int keyNumber = port + 1;
-    const QByteArray flow = port == 0 ? QByteArrayLiteral("0") : number(m_settings.integer(numbered("port_flow%1", keyNumber)));
+    const QByteArray flow = port == 0 ? QByteArrayLiteral("0") : number(m_settings.integer(Key::numbered(Key::portFlow, keyNumber)));
     return command(numbered("port_set%1", port),
-                   joined({number(m_settings.integer(numbered("port_baud%1", keyNumber)) + 1),
-                           number(m_settings.integer(numbered("port_data_b%1", keyNumber))),
-                           number(m_settings.integer(numbered("port_stop_b%1", keyNumber))),
-                           number(m_settings.integer(numbered("port_parity%1", keyNumber))), flow}));
+                   joined({number(m_settings.integer(Key::numbered(Key::portBaud, keyNumber)) + 1),
+                           number(m_settings.integer(Key::numbered(Key::portDataB, keyNumber))),
+                           number(m_settings.integer(Key::numbered(Key::portStopB, keyNumber))),
+                           number(m_settings.integer(Key::numbered(Key::portParity, keyNumber))), flow}));
 }
 
 WriteCommand SettingsCommands::portCapt(int port) const
 {
-    const QString key = numbered("port_capt%1", port);
+    const QString key = Key::numbered(Key::portCapt, port);
     return command(key, number(m_settings.integer(key)));
 }
 
 WriteCommand SettingsCommands::portDsize(int port) const
 {
-    const QString key = numbered("port_dsize%1", port);
+    const QString key = Key::numbered(Key::portDsize, port);
     return command(key, number(m_settings.integer(key)));
 }
 
 WriteCommand SettingsCommands::modbusSet0() const
 {
-    return command("modbus_set0", flag(m_settings.flag(QStringLiteral("modbus_set0"))));
+    return command("modbus_set0", flag(m_settings.flag(Key::modbusSet0)));
 }
 
 WriteCommand SettingsCommands::btSet() const
 {
-    return command("bt_set", flag(m_settings.flag(QStringLiteral("bt_set"))));
+    return command("bt_set", flag(m_settings.flag(Key::btSet)));
 }
 
 float SettingsCommands::hardwareVersion() const
 {
-    return m_settings.real(QStringLiteral("api_cmd_hard"));
+    return m_settings.real(Key::apiCmdHard);
 }
 
 // The phone group (index + 1) and the fixed 2 while the SMS is on, else 0,0.
 WriteCommand SettingsCommands::upsSms() const
 {
     QByteArray value = "0,0";
-    if (m_settings.flag(QStringLiteral("ups_sms_en")))
-        value = joined({number(m_settings.integer(QStringLiteral("ups_sms_num")) + 1), QByteArrayLiteral("2")});
+    if (m_settings.flag(Key::upsSmsEn))
+        value = joined({number(m_settings.integer(Key::upsSmsNum) + 1), QByteArrayLiteral("2")});
     return command("ups_sms", value);
 }
 
 WriteCommand SettingsCommands::upsSend() const
 {
-    return command("ups_send", number(m_settings.integer(QStringLiteral("ups_status_send"))));
+    return command("ups_send", number(m_settings.integer(Key::upsStatusSend)));
 }
 
 WriteCommand SettingsCommands::lbCode() const
 {
-    return command("lb_code", number(m_settings.integer(QStringLiteral("lb_code"))));
+    return command("lb_code", number(m_settings.integer(Key::lbCode)));
 }
 
 WriteCommand SettingsCommands::lbDelay() const
 {
-    return command("lb_delay", number(m_settings.integer(QStringLiteral("lb_delay"))));
+    return command("lb_delay", number(m_settings.integer(Key::lbDelay)));
 }
 
 // --- Clock -------------------------------------------------------------------
 
 bool SettingsCommands::clockFromPc() const
 {
-    return m_settings.flag(QStringLiteral("sync_time_with_pc"));
+    return m_settings.flag(Key::syncTimeWithPc);
 }
 
 // Year, month, day, hour, minute, second, none with leading zeros but the
@@ -798,9 +786,9 @@ bool SettingsCommands::clockFromPc() const
 // snapshot always stores them) the PC's clock is the only sensible choice.
 WriteCommand SettingsCommands::rtcSet(const QDateTime &now) const
 {
-    const QDate date = m_settings.date(QStringLiteral("current_date"));
-    const QTime hour = m_settings.time(QStringLiteral("current_time_hh"));
-    const QTime minute = m_settings.time(QStringLiteral("current_time_mm"));
+    const QDate date = m_settings.date(Key::currentDate);
+    const QTime hour = m_settings.time(Key::currentTimeHh);
+    const QTime minute = m_settings.time(Key::currentTimeMm);
     if (clockFromPc() || !date.isValid() || !hour.isValid() || !minute.isValid())
         return rtcSetFromClock(now);
     return command("rtc_set", joined({number(date.year()), number(date.month()), number(date.day()),

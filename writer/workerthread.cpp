@@ -3,6 +3,7 @@
 #include "app/logfile.h"
 #include "app/ports.h"
 #include "app/setfile.h"
+#include "app/setfilekeys.h"
 #include "link/atport.h"
 #include "link/secrets.h"
 
@@ -198,7 +199,7 @@ void WorkerThread::forgetSimPins(const SettingsCommands &commands)
 {
     for (int sim = 1; sim <= 2; ++sim) {
         if (commands.simPinChange(sim) != SimPinChange::Keep)
-            mSettings->setValue(QStringLiteral("sim_pin%1").arg(sim), QString());
+            mSettings->setValue(SetFileKey::numbered(SetFileKey::simPin, sim), QString());
     }
 }
 

@@ -2581,24 +2581,6 @@ default settings?</translation>
         <translation>The default settings are set</translation>
     </message>
     <message>
-        <source>Writing settings</source>
-        <translation>Writing settings</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Settings were successfully written</translation>
-    </message>
-    <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</translation>
-    </message>
-    <message>
         <source>The update cannot be started:
 update.ini was not written</source>
         <translation>The update cannot be started:
@@ -2806,6 +2788,24 @@ The settings could not be stored in
 No answer from device</source>
         <translation>Error writing settings.
 No answer from device</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Writing settings</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Settings were successfully written</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</translation>
     </message>
     <message>
         <source>MTS</source>

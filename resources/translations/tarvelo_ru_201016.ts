@@ -2529,24 +2529,6 @@ default settings?</source>
 по умолчанию</translation>
     </message>
     <message>
-        <source>Writing settings</source>
-        <translation>Запись настроек</translation>
-    </message>
-    <message>
-        <source>Settings were successfully written</source>
-        <translation>Настройки успешно записаны</translation>
-    </message>
-    <message>
-        <source>Settings are written with errors
-(number of errors: %1).
-Error information is in the
-LOG section.</source>
-        <translation>Настройки записаны с ошибками
-(количество ошибок: %1).
-Информация об ошибках находится
-в разделе LOG.</translation>
-    </message>
-    <message>
         <source>The update cannot be started:
 update.ini was not written</source>
         <translation>Обновление не удалось начать:
@@ -2755,6 +2737,24 @@ The settings could not be stored in
 No answer from device</source>
         <translation>Ошибка записи настроек.
 Нет ответа от модема</translation>
+    </message>
+    <message>
+        <source>Writing settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message>
+        <source>Settings were successfully written</source>
+        <translation>Настройки успешно записаны</translation>
+    </message>
+    <message>
+        <source>Settings are written with errors
+(number of errors: %1).
+Error information is in the
+LOG section.</source>
+        <translation>Настройки записаны с ошибками
+(количество ошибок: %1).
+Информация об ошибках находится
+в разделе LOG.</translation>
     </message>
     <message>
         <source>MTS</source>

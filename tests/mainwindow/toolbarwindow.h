@@ -15,18 +15,22 @@
 class ClosableWindow : public MainWindow
 {
 public:
+    explicit ClosableWindow(const TestSeams &seams = TestSeams())
+        : MainWindow(seams)
+    {
+    }
     int endings = 0;
 
 protected:
     void endProcess() override { ++endings; }
 };
 
-inline ClosableWindow *startClosableWindow(const TestEnvironment &environment)
+inline ClosableWindow *startClosableWindow(const TestEnvironment &environment, const TestSeams &seams = TestSeams())
 {
     environment.applyToThisProcess();
     initLogFile(environment.logs() + QStringLiteral("/"));
     qInstallMessageHandler(messageHandler);
-    auto *window = new ClosableWindow;
+    auto *window = new ClosableWindow(seams);
     window->show();
     return window;
 }

@@ -405,7 +405,8 @@ private slots:
         // Short enough for the stalled server's row, long enough for the
         // test's own server to answer while the window in this process starts
         // on a busy machine.
-        qputenv("TARVELO_DOWNLOAD_STALL_MS", "10000");
+        TestSeams seams;
+        seams.downloadStallMs = 10000;
         const QByteArray served = newUpdater + QByteArray(40000, '#');
         PublisherKey publisher;
         PublisherKey other;
@@ -443,7 +444,7 @@ private slots:
                   {{QStringLiteral("server_url"), QStringLiteral("http://updates.example/tarvelo/")}});
         environment.writeFile(environment.config(QStringLiteral("opr.ini")), "[General]\noperator=mine\n");
 
-        ClosableWindow *window = startClosableWindow(environment);
+        ClosableWindow *window = startClosableWindow(environment, seams);
         const QStringList backups = QDir(environment.home()).entryList({QStringLiteral("config_backup_*")}, QDir::Dirs);
         if (!migrates) {
             QVERIFY(backups.isEmpty());
@@ -452,7 +453,6 @@ private slots:
             QTest::qWait(300);
             QVERIFY(server.requests().isEmpty());
             retireMainWindow(window);
-            qunsetenv("TARVELO_DOWNLOAD_STALL_MS");
             return;
         }
         // The old configuration is kept aside, the server's address stays.
@@ -498,7 +498,6 @@ private slots:
         QCOMPARE(server.requestsFor(folder + QStringLiteral("versions.ini")), 0);
         QCOMPARE(server.requestsFor(folder + QStringLiteral("elsewhere.tmp")), 0);
         retireMainWindow(window);
-        qunsetenv("TARVELO_DOWNLOAD_STALL_MS");
     }
 
     void internetCheck()

@@ -15,13 +15,13 @@
 // The real main window inside a test. Its destructor ends the process (as the
 // program's closing does), so a test never destroys it: a finished window is
 // retired instead, with its timers stopped and its port closed.
-inline MainWindow *startMainWindow(const TestEnvironment &environment)
+inline MainWindow *startMainWindow(const TestEnvironment &environment, const TestSeams &seams = TestSeams())
 {
     environment.applyToThisProcess();
     // The daily log goes where the program would write it.
     initLogFile(environment.logs() + QStringLiteral("/"));
     qInstallMessageHandler(messageHandler);
-    auto *window = new MainWindow;
+    auto *window = new MainWindow(seams);
     window->show();
     return window;
 }

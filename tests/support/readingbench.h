@@ -96,7 +96,7 @@ public:
         modem.setExtraArguments({QStringLiteral("--strict")});
         if (!modem.start())
             return false;
-        window = startMainWindow(environment);
+        window = startMainWindow(environment, seams);
         QDeadlineTimer deadline(connectTimeoutMs);
         while (!deadline.hasExpired()) {
             if (window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled())
@@ -138,5 +138,7 @@ public:
     TestEnvironment environment;
     SimulatedModem modem;
     MainWindow *window = nullptr;
+    // The window's seams, set before start().
+    TestSeams seams;
     int readStart = 0;
 };

@@ -27,10 +27,11 @@ public:
 
     bool start()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         if (!modem.start())
             return false;
-        window = startMainWindow(environment);
+        TestSeams seams;
+        seams.writeTimeoutMs = 3000;
+        window = startMainWindow(environment, seams);
         return waitUntilConnected();
     }
 

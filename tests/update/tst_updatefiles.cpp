@@ -245,6 +245,45 @@ private slots:
         QVERIFY(server.requests().isEmpty());
     }
 
+    // The seams of a test run may shorten a download's bounds but never lift
+    // them: past a bound, zero or negative, the bound holds.
+    void seamsOnlyShortenTheBounds_data()
+    {
+        QTest::addColumn<int>("stallMs");
+        QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<int>("expectedStallMs");
+        QTest::addColumn<int>("expectedTimeLimitMs");
+        const int stallBound = Downloader::defaultStallMs;
+        const int timeBound = Downloader::limitsOf(Downloader::Kind::VersionsFile).timeLimitMs;
+        QTest::newRow("shorter") << 500 << 2000 << 500 << 2000;
+        QTest::newRow("unset") << 0 << 0 << stallBound << timeBound;
+        QTest::newRow("past the bounds") << 600000 << 3600000 << stallBound << timeBound;
+        QTest::newRow("negative") << -1 << -1 << stallBound << timeBound;
+    }
+
+    void seamsOnlyShortenTheBounds()
+    {
+        QFETCH(int, stallMs);
+        QFETCH(int, timeLimitMs);
+        QFETCH(int, expectedStallMs);
+        QFETCH(int, expectedTimeLimitMs);
+        TestEnvironment environment;
+        LocalHttpServer server;
+        server.setBody(QStringLiteral("/versions.ini"), "[versions]\n");
+        QVERIFY(server.start());
+        TestSeams seams;
+        seams.downloadStallMs = stallMs;
+        seams.downloadTimeLimitMs = timeLimitMs;
+        Downloader downloader;
+        downloader.applyTestSeams(seams);
+        QCOMPARE(downloader.stallTimeout(), expectedStallMs);
+        QVERIFY(downloader.startDownload(server.url(QStringLiteral("versions.ini")),
+                                         environment.home() + QStringLiteral("/versions.ini"),
+                                         Downloader::Kind::VersionsFile));
+        QCOMPARE(downloader.limits().timeLimitMs, expectedTimeLimitMs);
+        downloader.waitForFinished();
+    }
+
     void addressProbe()
     {
         LocalHttpServer server;

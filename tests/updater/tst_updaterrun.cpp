@@ -344,12 +344,22 @@ private slots:
     }
 
     // Without the program (updater_launched missing) the updater checks and
-    // closes at its first poll.
+    // closes at its first poll; a poll the environment asks to be longer
+    // than the shipped 3 s stays at 3 s.
+    void closesWithoutTheProgram_data()
+    {
+        QTest::addColumn<QString>("pollMs");
+        QTest::newRow("paced") << QStringLiteral("100");
+        QTest::newRow("longer than shipped") << QStringLiteral("3600000");
+    }
+
     void closesWithoutTheProgram()
     {
+        QFETCH(QString, pollMs);
         UpdateWorld world;
         prepareProgramFolder(world);
         world.removeValue(updateIni, QStringLiteral("updater_launched"));
+        world.extraVariables.insert(QStringLiteral("TARVELO_UPDATER_POLL_MS"), pollMs);
         QProcess updater;
         world.start(updater, QStringLiteral(UPDATER_BINARY));
         QVERIFY(UpdateWorld::endsWithZero(updater));

@@ -162,8 +162,8 @@ private slots:
         QFETCH(QString, hardware);
         QFETCH(QString, software);
         QFETCH(QString, golden);
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
+        bench.seams.writeTimeoutMs = 3000;
         SimulatedModemIdentity identity = SimulatedModemIdentity::ofModel(model);
         identity.hardware = hardware;
         identity.software = software;
@@ -229,8 +229,8 @@ private slots:
     // pulse counter of GPIO 2 reset.
     void goldenWithRequests()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
+        bench.seams.writeTimeoutMs = 3000;
         QVERIFY(startBench(bench, SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"))));
         MainWindow *window = bench.window;
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
@@ -262,8 +262,8 @@ private slots:
     // factory software replaced, and the progress going on from 95.
     void goldenAfterFirmwareChange()
     {
-        qputenv("TARVELO_WRITE_TIMEOUT_MS", "3000");
         ReadingBench bench;
+        bench.seams.writeTimeoutMs = 3000;
         QVERIFY(startBench(bench, SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi"))));
         MainWindow *window = bench.window;
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));

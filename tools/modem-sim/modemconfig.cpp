@@ -13,6 +13,11 @@ struct BuiltInRange
     const char *value;
 };
 
+// The modem's own factory values. They are spelled here on purpose and taken
+// from none of the program's tables (its command names, its set_file.ini keys
+// or its defaults): the simulator stands for the modem, so a name or value
+// the program gets wrong shows up as a difference instead of agreeing with
+// itself.
 // A range with first == last == -1 names a single key without an index.
 const BuiltInRange builtInValues[] = {
     {"sim_chg", -1, -1, "30"},
