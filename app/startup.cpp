@@ -2,6 +2,7 @@
 
 #include "crashsignals.h"
 #include "formfonts.h"
+#include "platformlook.h"
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
@@ -193,6 +194,7 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
 
     CrashSignals::installEarly();
     prepareFormFonts();
+    preparePlatformLook();
     QApplication app(argc, argv);
     initTarveloResources();
     QSettings settings(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);

@@ -34,6 +34,15 @@ private slots:
     void on_toolButton_ok_clicked();
     void on_lineEdit_service_pwd_returnPressed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A centred field draws its cursor in the middle of its room: through the
+    // middle of the placeholder while nothing is typed. Until something is,
+    // the field's text starts where the centred placeholder starts, so the
+    // cursor stands before it; typed text is centred as the form has it.
+    void placeCursorBeforePlaceholder();
+
     Ui::ServiceModeAccess *ui;
 };

@@ -154,8 +154,9 @@ void MainWindow::on_pushButton_read_settings_clicked()
     abortOperation = !connected;
     // Without its snapshot the read is of no use to the change check and the
     // writer: it failed, whatever the modem answered.
+    // Three lines need the taller message.
     if (result == 0 && !snapshotTaken)
-        dialogWindow->showDialog(5, tr("Reading settings"),
+        dialogWindow->showDialog(10, tr("Reading settings"),
                                  tr("Error reading settings\nThe settings cannot be stored:\nset_file.ini was not written"));
     else if (result == 0 && readErrorCount > 0)
         dialogWindow->showDialog(10, tr("Reading settings"),

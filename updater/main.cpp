@@ -3,6 +3,7 @@
 #include "app/formfonts.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
+#include "app/platformlook.h"
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "app/testseams.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
 {
     const TestSeams seams = seamsFromEnvironment();
     prepareFormFonts();
+    preparePlatformLook();
     // The window is never shown, so no display is needed. The platform is
     // chosen on the command line, not in the environment, which the program
     // started from here inherits.

@@ -10,10 +10,13 @@ ROW = {'baud_rate': 63, 'data_bits': 132, 'stop_bits': 200, 'parity': 270, 'flow
 # are as wide, so the column keeps its right edge.
 COMBO = (102, 26)
 SPIN = (102, 26)
-# The Russian caption in 17 px Arial needs 210 px: it starts two pixels left
-# of the other captions and ends where its spin box begins.
-PACKET_SIZE_CAPTION_X = 30
-PACKET_SIZE_CAPTION = 210
+# A caption 16 px high cuts the descenders of its 17 px Arial line (whose ink
+# needs 18 px); the captions of that height are 20 px high instead, grown by
+# two pixels up and down so that their text stays where it was.
+CAPTION_GROWTH = 2
+# The Russian packet-limit caption in 17 px Arial needs 210 px, more than the
+# column gives before the spin box: it wraps to two lines, centred on its field.
+PACKET_SIZE_CAPTION = (204, 42)
 
 
 def field(kind, port, cls, size, style, props):
@@ -21,8 +24,17 @@ def field(kind, port, cls, size, style, props):
       (240, ROW[kind]) + size, style, props)
 
 
-def caption(kind, port, width, height, style, x=32):
-    w('label_%s_%s' % (kind, port), 'QLabel', (x, ROW[kind] + 2, width, height), style)
+def caption(kind, port, width, height, style):
+    y = ROW[kind] + 2
+    if height == 16:
+        y, height = y - CAPTION_GROWTH, height + 2 * CAPTION_GROWTH
+    w('label_%s_%s' % (kind, port), 'QLabel', (32, y, width, height), style)
+
+
+def packet_size_caption(port):
+    width, height = PACKET_SIZE_CAPTION
+    w('label_com_packet_size_' + port, 'QLabel', (32, ROW['com_packet_size'] + 13 - height // 2, width, height),
+      'S115', prop={'wordWrap': True})
 
 
 def combo(kind, port):
@@ -40,7 +52,7 @@ def packet_size(port):
 with w('groupBox_port_485', 'QGroupBox', (383, 12, 355, 545), 'S007', 'flat'):
     w('label_sim1_settings_3', 'QLabel', (120, 12, 101, 31), 'S284', 'centred')
     caption('cap_time', '485', 205, 21, 'S115')
-    caption('com_packet_size', '485', PACKET_SIZE_CAPTION, 21, 'S115', PACKET_SIZE_CAPTION_X)
+    packet_size_caption('485')
     combo('data_bits', '485')
     caption('parity', '485', 177, 21, 'S106')
     combo('parity', '485')
@@ -52,13 +64,14 @@ with w('groupBox_port_485', 'QGroupBox', (383, 12, 355, 545), 'S007', 'flat'):
     cap_time('485')
     packet_size('485')
     # The Modbus converter takes the row of the RS232 flow control.
-    # Widened so that the Russian caption in 17 px Arial is not cut.
-    w('label_modbus_rtu_485', 'QLabel', (32, 340, 235, 16), 'S106')
+    # Widened so that the Russian caption in 17 px Arial is not cut, and as
+    # high as the other captions.
+    w('label_modbus_rtu_485', 'QLabel', (32, 340 - CAPTION_GROWTH, 235, 16 + 2 * CAPTION_GROWTH), 'S106')
     w('checkBox_modbus_rtu_485', 'QPushButton', (291, 337, 34, 24), 'S014', 'toggle switch, not checked')
 
 with w('groupBox_parallel_mode', 'QGroupBox', (383, 567, 355, 113), 'S015', 'flat'):
     w('checkBox_parallel_mode', 'QPushButton', (291, 44, 34, 24), 'S014', 'toggle switch, not checked')
-    w('label_parallel_mode', 'QLabel', (32, 48, 227, 16), 'S106')
+    w('label_parallel_mode', 'QLabel', (32, 48 - CAPTION_GROWTH, 227, 16 + 2 * CAPTION_GROWTH), 'S106')
 
 with w('groupBox_port_232', 'QGroupBox', (17, 12, 355, 668), 'S007', 'flat'):
     w('label_sim1_settings_4', 'QLabel', (120, 12, 101, 31), 'S284', 'centred')
@@ -72,7 +85,7 @@ with w('groupBox_port_232', 'QGroupBox', (17, 12, 355, 668), 'S007', 'flat'):
     combo('parity', '232')
     caption('parity', '232', 133, 16, 'S106')
     caption('cap_time', '232', 201, 21, 'S115')
-    caption('com_packet_size', '232', PACKET_SIZE_CAPTION, 21, 'S115', PACKET_SIZE_CAPTION_X)
+    packet_size_caption('232')
     cap_time('232')
     packet_size('232')
     # Pin names and their lamps, a 2 x 2 block under the line.

@@ -129,7 +129,8 @@ def in_out_block(b):
                 w('comboBox_status_save_' + g, 'QComboBox', (136, 118, 191, 23), 'S175 by name', COMBO)
                 w('label_status_save_' + g, 'QLabel', (16, 108, 111, 41), 'S115', 'left')
                 line(lines['status_save'], (131, 139, 203, 6))
-                w('label_pulse_width_' + g, 'QLabel', (366, 104, 161, 37), 'S115 by name', 'left')
+                # Two lines of 17 px Arial need 39 px of ink: a pixel more above and below.
+                w('label_pulse_width_' + g, 'QLabel', (366, 103, 161, 39), 'S115 by name', 'left')
                 w('timeEdit_pulse_width_' + g, 'QTimeEdit', (533, 105, 148, 37), d['pulse_width'],
                   'focus click, current section hours')
 
@@ -215,8 +216,9 @@ def output_block(b):
             # Only this block chooses its output voltage.
             w('comboBox_vcc_' + g, 'QComboBox', (475, 59, 199, 23), 'S175 by name', COMBO + ', current index 1')
             # Ends where the combo box begins, and breaks into two lines where
-            # the text is wider ("Output voltage:"), as the Russian one does.
-            w('label_pull_up_down_' + g, 'QLabel', (366, 56, 109, 37), 'S106', 'left', prop={'wordWrap': True})
+            # the text is wider ("Output voltage:"), as the Russian one does; the
+            # two lines of 17 px Arial need 39 px of ink.
+            w('label_pull_up_down_' + g, 'QLabel', (366, 55, 109, 39), 'S106', 'left', prop={'wordWrap': True})
             line('line_111', (470, 80, 211, 6))
         else:
             w('label_direction_' + g, 'QLabel', (220, 74, 117, 21), 'S106', 'right')
@@ -236,7 +238,7 @@ def output_block(b):
         w('label_output_type_' + g, 'QLabel', (366, 141, 104, 21), 'S113', 'left')
         w('comboBox_status_save_' + g, 'QComboBox', (136, 218, 191, 23), 'S175' + own, COMBO)
         line(start_line, (131, 160, 203, 6))
-        w('label_pulse_width_' + g, 'QLabel', (366, 204, 161, 37), 'S115' + own, 'left')
+        w('label_pulse_width_' + g, 'QLabel', (366, 203, 161, 39), 'S115' + own, 'left')
         line(type_line, (470, 160, 211, 6))
         line(status_line, (131, 239, 203, 6))
         w('timeEdit_pulse_width_' + g, 'QTimeEdit', (533, 205, 148, 37), 'S117' + own,

@@ -99,6 +99,54 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("4711"));
     }
 
+    // With nothing typed the cursor stands before the centred placeholder,
+    // not through its middle; what is typed is centred.
+    void cursorStandsBeforeThePlaceholder()
+    {
+        MainWindowStandIn main;
+        ServiceModeAccess *dialog = main.password;
+        auto *field = qobject_cast<PasswordLineEdit *>(child<QLineEdit>(dialog, "lineEdit_service_pwd"));
+        QVERIFY(field);
+        dialog->setPosition();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(field->text().isEmpty() && !field->placeholderText().isEmpty());
+        // The field places its text, and so its cursor, as it paints.
+        const auto cursorX = [field] {
+            field->grab();
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        // The placeholder's ink left of the eye button, the cursor's column aside.
+        const int room = field->eyeButton()->x();
+        const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = image.pixel(1, 1);
+        const int cursorAt = cursorX();
+        int inkStart = room;
+        int inkEnd = -1;
+        for (int x = 0; x < room; ++x) {
+            if (qAbs(x - cursorAt) <= 1)
+                continue;
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) != background) {
+                    inkStart = qMin(inkStart, x);
+                    inkEnd = qMax(inkEnd, x);
+                }
+            }
+        }
+        QVERIFY2(inkEnd > inkStart, "no placeholder drawn");
+        QVERIFY2(cursorX() <= inkStart, qPrintable(QStringLiteral("cursor at %1, placeholder %2..%3")
+                                                           .arg(cursorX()).arg(inkStart).arg(inkEnd)));
+        // Still centred in the room beside the eye.
+        QVERIFY2(qAbs((inkStart + inkEnd) / 2 - room / 2) <= 3,
+                 qPrintable(QStringLiteral("placeholder %1..%2 in 0..%3").arg(inkStart).arg(inkEnd).arg(room)));
+
+        QTest::keyClicks(field, QStringLiteral("4711"));
+        QVERIFY2(cursorX() > room / 2, qPrintable(QString::number(cursorX())));
+        // Emptied again, the cursor goes back before the placeholder.
+        field->clear();
+        QVERIFY(cursorX() <= inkStart);
+    }
+
     void closeCrossHandsBackTheFallbackPassword_data()
     {
         QTest::addColumn<QByteArray>("programSettings");

@@ -148,11 +148,14 @@ private slots:
         row("label_sim1_settings_3", "QLabel", "groupBox_port_485", 120, 12, 101, 31);
         row("label_cap_time_485", "QLabel", "groupBox_port_485", 32, 410, 205, 21);
         row("label_parity_485", "QLabel", "groupBox_port_485", 32, 272, 177, 21);
-        row("label_parity_232", "QLabel", "groupBox_port_232", 32, 272, 133, 16);
+        // The captions of 16 px grow to 20, about the same middle, for their descenders.
+        row("label_parity_232", "QLabel", "groupBox_port_232", 32, 270, 133, 20);
+        // The packet-limit caption wraps in its column, centred on its field.
+        row("label_com_packet_size_232", "QLabel", "groupBox_port_232", 32, 468, 204, 42);
         row("comboBox_baud_rate_485", "QComboBox", "groupBox_port_485", 240, 63, 102, 26);
         row("spinBox_com_packet_size_485", "QSpinBox", "groupBox_port_485", 240, 476, 102, 26);
         row("checkBox_modbus_rtu_485", "QPushButton", "groupBox_port_485", 291, 337, 34, 24);
-        row("label_parallel_mode", "QLabel", "groupBox_parallel_mode", 32, 48, 227, 16);
+        row("label_parallel_mode", "QLabel", "groupBox_parallel_mode", 32, 46, 227, 20);
         row("line_57", "QFrame", "groupBox_port_232", 0, 544, 355, 6);
         row("comboBox_flow_232", "QComboBox", "groupBox_port_232", 240, 338, 102, 26);
         row("spinBox_cap_time_232", "QSpinBox", "groupBox_port_232", 240, 408, 102, 26);

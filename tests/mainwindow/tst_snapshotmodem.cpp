@@ -2,6 +2,7 @@
 // no modem has been read or after it is lost; what a read filled in is the
 // reference.
 #include "modemwindow.h"
+#include "textfit.h"
 
 #include "app/crashsignals.h"
 #include "app/setfile.h"
@@ -15,6 +16,21 @@
 #include <QSpinBox>
 
 #include <sys/resource.h>
+
+namespace {
+
+// The clips of what an open dialog shows.
+QVector<TextClip> shownTextClips(QWidget *dialog)
+{
+    QVector<const QWidget *> hidden;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(dialog))
+            hidden << widget;
+    }
+    return textClipsBelow(dialog, hidden);
+}
+
+} // namespace
 
 class SnapshotModemTest : public QObject
 {
@@ -100,12 +116,24 @@ private slots:
         struct rlimit limited = saved;
         limited.rlim_cur = 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const QString result = readSettings(window);
+        // The message says so in three lines, each of them whole.
+        QVector<TextClip> clips;
+        MessageDriver driver(window, [&] { clips = shownTextClips(window->dialogWindow); });
+        window->ui->pushButton_read_settings->click();
+        const QString result = driver.last();
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        for (const TextClip &clip : qAsConst(clips))
+            QFAIL(qPrintable(clip.describe()));
 
-        QCOMPARE(result, QStringLiteral("Reading settings\n")
-                         + QCoreApplication::translate("MainWindow", "Error reading settings\nThe settings cannot be "
-                                                                     "stored:\nset_file.ini was not written"));
+        // The title and the text, in whichever order the message page made its labels.
+        QStringList shown = result.split(QLatin1Char('\n'));
+        QStringList expected = (QStringLiteral("Reading settings\n")
+                                + QCoreApplication::translate("MainWindow", "Error reading settings\nThe settings cannot "
+                                                                            "be stored:\nset_file.ini was not written"))
+                                       .split(QLatin1Char('\n'));
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
             QVERIFY2(QFileInfo(environment.config(it.key())).size() >= it.value(), qPrintable(it.key()));
     }

@@ -124,15 +124,62 @@ void checkPlainText(QVector<TextClip> *clips, QWidget *widget, const QString &na
     if (lines.size() < 2)
         return;
     // From the top of the first line to the bottom of the last one; a line's
-    // ink is measured from its baseline.
+    // ink is measured from its baseline. Qt draws a text without a vertical
+    // alignment from the top of its room.
     const qreal extent = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
     const qreal lastBaseline = (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent();
     const qreal inkTop =
             metrics.ascent() + (lines.first().isEmpty() ? 0 : metrics.tightBoundingRect(lines.first()).top());
     const qreal inkBottom =
             lastBaseline + (lines.last().isEmpty() ? 0 : metrics.tightBoundingRect(lines.last()).bottom());
-    addInkClip(clips, name, text, "tall", extent, inkTop, inkBottom, alignment & Qt::AlignTop,
-               alignment & Qt::AlignBottom, 0, room.height());
+    const bool atTop = (alignment & Qt::AlignTop) || !(alignment & Qt::AlignVertical_Mask);
+    addInkClip(clips, name, text, "tall", extent, inkTop, inkBottom, atTop, alignment & Qt::AlignBottom, 0,
+               room.height());
+}
+
+// The label's plain text drawn as the label draws it, in its room, but with
+// nothing cut off: a clip when its ink reaches above or below the room.
+void addDrawnHeightClip(QVector<TextClip> *clips, QLabel *label, const QRect &room)
+{
+    int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (label->buddy())
+        flags |= Qt::TextShowMnemonic;
+    const int spare = 2 * QFontMetrics(label->font(), label).height() + 4;
+    QImage image(room.width() + 2 * spare, room.height() + 2 * spare, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(spare, spare, room.width(), room.height()), flags | Qt::TextDontClip, label->text());
+    }
+    // A row of ink is one with a pixel more than half covered: the faint edge
+    // of a glyph's smoothing can go unseen, a stroke or a descender cannot.
+    const int visible = 128;
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) >= visible) {
+                if (inkTop < 0)
+                    inkTop = y;
+                inkBottom = y;
+                break;
+            }
+        }
+    }
+    if (inkTop < 0)
+        return;
+    if (inkTop < spare || inkBottom >= spare + room.height()) {
+        // As much again on the other side keeps the text where it stands.
+        const int above = qMax(0, spare - inkTop);
+        const int below = qMax(0, inkBottom + 1 - spare - room.height());
+        clips->append({label->objectName(), label->text(), QStringLiteral("tall"), room.height() + above + below,
+                       room.height(), QString()});
+    }
 }
 
 bool isRichText(const QLabel *label)
@@ -161,7 +208,15 @@ void checkLabel(QVector<TextClip> *clips, QLabel *label)
     QRect room = label->contentsRect();
     const int margin = label->margin();
     room.adjust(margin, margin, -margin, -margin);
+    const int before = clips->size();
     checkPlainText(clips, label, name, text, room, label->alignment(), label->wordWrap(), label->buddy());
+    for (int i = before; i < clips->size(); ++i) {
+        if (clips->at(i).direction == QLatin1String("tall"))
+            return;
+    }
+    // A caption of one line is cut as surely as one of several: its
+    // descenders go first where the label is lower than the font's line.
+    addDrawnHeightClip(clips, label, room);
 }
 
 int iconRoom(const QIcon &icon, const QSize &iconSize)

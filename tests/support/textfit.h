@@ -7,8 +7,9 @@ class QComboBox;
 class QWidget;
 
 // A text that does not fit the room its widget gives it, measured with the
-// widget's own font metrics: wider than the contents rectangle, or, for a text
-// of several lines or one that wraps, taller.
+// widget's own font metrics: wider than the contents rectangle, or taller: a
+// text of several lines or one that wraps, and a label's text of any number
+// of lines drawn as the label draws it, at its alignment, ink against room.
 struct TextClip
 {
     QString widget;      // object name, with "[item N]" for a combo-box item

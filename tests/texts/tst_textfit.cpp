@@ -87,6 +87,12 @@ private slots:
                                                         << QSize(130, 24) << "tall";
         QTest::newRow("two lines at full height") << "label" << arial17 << QStringLiteral("Состояние при\nвключении:")
                                                   << QSize(130, 37) << "";
+        // One line's descenders: a 17 px line is 19 px, its ink 18 px when centred.
+        QTest::newRow("one line lower than its ink") << "label" << arial17 << QStringLiteral("Управление потоком:")
+                                                     << QSize(193, 16) << "tall";
+        QTest::newRow("one line at its ink's height") << "label" << arial17 << QStringLiteral("Управление потоком:")
+                                                      << QSize(193, 20) << "";
+        QTest::newRow("capitals need less") << "label" << arial17 << QStringLiteral("DCD") << QSize(51, 16) << "";
         QTest::newRow("wrapped label lacking lines")
                 << "label wrapped" << arial17 << QStringLiteral("Время захвата порта, мс, и ограничение пакета")
                 << QSize(150, 40) << "tall";
