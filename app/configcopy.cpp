@@ -18,9 +18,10 @@ bool restoreFromResource(const QString &path, const QString &resourcePath)
     default:
         return false;
     }
-    // The copy takes the resource's read-only mode; it is the program's own new
-    // file, so its mode is set here.
-    if (!QFile::copy(resourcePath, path))
+    QFile resource(resourcePath);
+    if (!resource.open(QIODevice::ReadOnly))
         return false;
-    return restrictToOwner(path);
+    // Written whole or not at all: a piece of a table or of the operator list
+    // would be read as the user's own edit.
+    return writeNewOwnerOnlyFile(path, resource.readAll());
 }

@@ -20,6 +20,10 @@ qint64 sizeBound(const QString &path);
 // write, so that no pipe is waited on and no device or link target replaced.
 QString usablePath(const QString &path);
 
+// Called once the daily log is open: what usablePath noticed before, when only
+// standard error could take it, is logged now.
+void logIsOpen();
+
 // A table the program reads on every use should be writable by its owner
 // alone; one that others may change is used as it is (its mode is the user's
 // choice), and the log says so once per path.

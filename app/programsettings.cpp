@@ -1,5 +1,6 @@
 #include "programsettings.h"
 
+#include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 
@@ -58,9 +59,7 @@ bool reducedWindowSize()
 
 void setReducedWindowSize(bool reduced)
 {
-    QSettings settings(programSettingsPath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(reduceWindowSizeKey), reduced);
-    settings.sync();
+    ConfigFile::writeValues(programSettingsPath(), {{QLatin1String(reduceWindowSizeKey), reduced}});
 }
 
 QByteArray factoryServicePassword()

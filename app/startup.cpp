@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "catalogue.h"
+#include "configfile.h"
 #include "crashsignals.h"
 #include "formfonts.h"
 #include "platformlook.h"
@@ -134,6 +136,14 @@ TranslationFiles findTranslationFiles(const QStringList &folders)
 QString firstLoadableTranslation(const QStringList &candidates)
 {
     for (const QString &path : candidates) {
+        // One of the program folder may be damaged: Qt would read past its
+        // end at every lookup. The compiled-in ones are the build's own.
+        QString problem;
+        if (!path.startsWith(QLatin1Char(':')) && !isSoundCatalogueFile(path, &problem)) {
+            qCDebug(logWarning).noquote() << "Translation file cannot be loaded, it is damaged (" + problem
+                                                     + "), trying the next one:" << path;
+            continue;
+        }
         QTranslator probe;
         if (probe.load(path))
             return path;
@@ -210,6 +220,7 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
     CrashSignals::ignoreFileSizeLimitSignal();
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
+    ConfigFile::logIsOpen();
     // An updater replacement this program's previous run left undecided, then
     // the updater this program starts, and the program the updater starts.
     finishInterruptedTrial(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
@@ -222,11 +233,12 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
     const TranslationFiles translations = findTranslationFiles();
     ruTranslationFile = translations.russian;
     enTranslationFile = translations.english;
-    if (takeEnglishMarker())
-        settings.setValue(QStringLiteral("language"), QStringLiteral("en"));
+    const bool english = takeEnglishMarker();
+    if (english)
+        ConfigFile::writeValues(settings.fileName(), {{QStringLiteral("language"), QStringLiteral("en")}});
 
     auto *translator = new QTranslator;
-    const QString language = settings.value(QStringLiteral("language")).toString();
+    const QString language = english ? QStringLiteral("en") : settings.value(QStringLiteral("language")).toString();
     const QString catalogue = language == QLatin1String("en") ? enTranslationFile : ruTranslationFile;
     if (!translator->load(catalogue))
         qCDebug(logWarning) << "No translation file could be loaded; the source texts show:" << catalogue;

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cerrno>
@@ -48,9 +49,43 @@ bool writeTextFile(const QString &path, const QString &text)
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
+bool writeNewOwnerOnlyFile(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(writeTarget(path));
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool whole = ::close(fd) == 0 && written == bytes.size();
+    if (!whole)
+        ::unlink(target.constData());
+    return whole;
+}
+
 bool restrictToOwner(const QString &path)
 {
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString writeTarget(const QString &path)
+{
+    QString target = path;
+    // As many links as the system follows itself.
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
 }
 
 FileKind fileKind(const QString &path)

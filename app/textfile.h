@@ -7,8 +7,17 @@
 bool readTextFile(const QString &path, QString *text);
 bool writeTextFile(const QString &path, const QString &text);
 
+// Makes a new file holding bytes, readable and writable by its owner alone,
+// written through links. False, and no piece of a file left, when the file was
+// there already or the bytes did not all reach it (a full disk).
+bool writeNewOwnerOnlyFile(const QString &path, const QByteArray &bytes);
+
 // Files that hold secrets are readable by their owner only.
 bool restrictToOwner(const QString &path);
+
+// The path a write to path lands on: its links followed, the last one also when
+// what it points at is not there yet (a write through it creates that file).
+QString writeTarget(const QString &path);
 
 // What a path holds, a symbolic link followed to what it points at.
 enum class FileKind { Missing, Regular, Folder, Pipe, Device, Socket, Other };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace OperatorProfiles {
 
@@ -64,6 +65,21 @@ void setError(QString *errorText, const QString &text)
 QString filePath()
 {
     return configFilePath(QStringLiteral("opr.ini"));
+}
+
+QString listPath()
+{
+    const QString path = filePath();
+    if (fileKind(path) == FileKind::Regular)
+        return path;
+    // Said once for each folder, not at every load.
+    static QSet<QString> told;
+    const QString shown = QDir::toNativeSeparators(configFolder() + QStringLiteral("opr.ini"));
+    if (!told.contains(shown)) {
+        told.insert(shown);
+        qCDebug(logWarning) << "TVL: opr.ini cannot be read, the built-in operator profiles are used:" << shown;
+    }
+    return QString::fromLatin1(builtInList);
 }
 
 QString line(const OperatorProfile &profile)

@@ -29,6 +29,10 @@ struct OperatorProfile
 namespace OperatorProfiles {
 
 QString filePath();   // config/opr.ini
+// The list to load: opr.ini, or, while it cannot be read (no regular file
+// there, or none could be made), the built-in list, which is used without
+// writing over what is there; the log says so once.
+QString listPath();
 
 // The line of a profile, without its line end.
 QString line(const OperatorProfile &profile);

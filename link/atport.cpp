@@ -311,7 +311,8 @@ XmodemSender AtPort::xmodemSender(const TransferHooks &hooks, const XmodemSender
 {
     XmodemSender sender(&m_port,
                         {PortInputWait(&m_port, hooks.processEvents), hooks.portPresent, hooks.pause,
-                         [this] { m_port.flush(); }, hooks.blockAcknowledged});
+                         [this] { m_port.flush(); }, hooks.blockAcknowledged,
+                         [this] { return PortInputWait::hasHungUp(m_port); }});
     sender.setTiming(timing);
     return sender;
 }

@@ -55,6 +55,24 @@ JsonTableFile::Stamp JsonTableFile::stampNow() const
     return stamp;
 }
 
+// Where the file cannot be used (no regular file, too large, or missing and
+// not to be made), the program's own table serves; what is there is left alone.
+bool JsonTableFile::readShippedTable()
+{
+    QFile shipped(m_resourcePath);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(shipped.readAll());
+    if (!document.isObject())
+        return false;
+    if (!m_toldShipped) {
+        m_toldShipped = true;
+        qCDebug(logWarning) << "TVL: The file cannot be used, the program's own table is used:" << m_path;
+    }
+    m_table = document.object();
+    return true;
+}
+
 const QJsonObject *JsonTableFile::current()
 {
     // A removed file comes back from the resource before every use.
@@ -64,7 +82,10 @@ const QJsonObject *JsonTableFile::current()
         m_loaded = true;
         m_stamp = stamp;
         m_table = QJsonObject();
-        m_usable = readJsonObject(m_path, &m_table);
+        if (fileKind(m_path) == FileKind::Regular && ConfigFile::usablePath(m_path) == m_path)
+            m_usable = readJsonObject(m_path, &m_table);
+        else
+            m_usable = readShippedTable();
     }
     return m_usable ? &m_table : nullptr;
 }

@@ -13,7 +13,9 @@ bool readJsonObject(const QString &path, QJsonObject *object);
 // A table of the configuration folder that the user may edit while the program
 // runs (device_log.json). It is read again only when the file has changed, and
 // restored from the program's resource when it is missing. A file that cannot
-// be used is reported once, not at every use, until it changes again.
+// be used is reported once, not at every use, until it changes again; while
+// the path holds no usable file (a pipe, a folder, a file past its size, or
+// none that could be made) the resource's table is used in its place.
 class JsonTableFile
 {
 public:
@@ -39,11 +41,13 @@ private:
         }
     };
     Stamp stampNow() const;
+    bool readShippedTable();
 
     QString m_path;
     QString m_resourcePath;
     QJsonObject m_table;
     bool m_usable = false;
     bool m_loaded = false;
+    bool m_toldShipped = false;
     Stamp m_stamp;
 };

@@ -23,6 +23,10 @@ public:
     // callers look at the port and their own deadline and wait again).
     void operator()(int ms);
 
+    // The other end has hung up (the modem unplugged) and nothing it sent is
+    // left to read: no input will come any more.
+    static bool hasHungUp(const QSerialPort &port);
+
 private:
     QSerialPort *m_port;
     std::function<void()> m_processEvents;

@@ -16,6 +16,17 @@ XmodemSender::XmodemSender(QIODevice *port, Hooks hooks)
 {
 }
 
+// A line that has hung up delivers nothing more: the port counts as gone at
+// once, and its owner is asked about it as at the end of a wait, so that it
+// learns that the modem went.
+bool XmodemSender::lineHungUp() const
+{
+    if (!m_hooks.lineHungUp || !m_hooks.lineHungUp())
+        return false;
+    m_hooks.portPresent();
+    return true;
+}
+
 void XmodemSender::waitForEvents(int ms)
 {
     QTimer wake;
@@ -102,6 +113,8 @@ int XmodemSender::waitForByte(int *byte, int timeoutMs)
             *byte = m_port->read(&c, 1) == 1 ? int(static_cast<signed char>(c)) : 0;
             return 1;
         }
+        if (lineHungUp())
+            return -1;
         if (deadline.hasExpired())
             return m_hooks.portPresent() ? 0 : -1;
         m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));
@@ -246,6 +259,8 @@ bool XmodemSender::sendAndWaitEcho(const QByteArray &command, int timeoutMs)
                     return true;
                 continue;
             }
+            if (lineHungUp())
+                return false;
             m_hooks.waitForInput(int(std::max<qint64>(1, deadline.remainingTime())));
         }
         if (!m_hooks.portPresent())
@@ -285,7 +300,7 @@ AtAnswer XmodemSender::collectAnswer(int timeoutMs)
                 return answer;
             continue;
         }
-        if (deadline.hasExpired() || !m_hooks.portPresent())
+        if (deadline.hasExpired() || !m_hooks.portPresent() || lineHungUp())
             return answer;
         m_hooks.waitForInput(int(std::max<qint64>(1, std::min<qint64>(AtPort::sliceMs, deadline.remainingTime()))));
     }

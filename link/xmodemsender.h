@@ -31,6 +31,9 @@ public:
         std::function<void()> flushOutput;
         // After every acknowledged block: the bytes sent so far, fill included.
         std::function<void(int sent)> blockAcknowledged;
+        // The line has hung up: nothing more will arrive, the port is gone
+        // without waiting out the protocol's time. None: never asked.
+        std::function<bool()> lineHungUp = {};
     };
 
     // The waits of the protocol; tests shorten them.
@@ -120,6 +123,7 @@ private:
     int sendBlock(const QByteArray &bytes);
     int endTransfer(int sent);
     bool takeThroughEcho(const QByteArray &wire, QByteArray *tail);
+    bool lineHungUp() const;
 
     QIODevice *m_port;
     Hooks m_hooks;

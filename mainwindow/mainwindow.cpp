@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/programversion.h"
@@ -94,14 +95,13 @@ MainWindow::~MainWindow()
 // new start cancels any update hand-shake left from the previous run.
 void MainWindow::writeUpdateFlagsAtStart()
 {
-    QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
-    update.setValue(QStringLiteral("updater_launched"), true);
-    update.setValue(QStringLiteral("main_app_confirm_updating"), false);
-    update.setValue(QStringLiteral("ready_to_update"), false);
-    update.setValue(QStringLiteral("ready_to_update_updater"), false);
-    update.setValue(QStringLiteral("check_software_update"), false);
-    update.setValue(QStringLiteral("update_software"), false);
-    update.sync();
+    ConfigFile::writeValues(configFilePath(QStringLiteral("update.ini")),
+                            {{QStringLiteral("updater_launched"), true},
+                             {QStringLiteral("main_app_confirm_updating"), false},
+                             {QStringLiteral("ready_to_update"), false},
+                             {QStringLiteral("ready_to_update_updater"), false},
+                             {QStringLiteral("check_software_update"), false},
+                             {QStringLiteral("update_software"), false}});
 }
 
 // The windows and dialogs that variablesInit creates are deleted here, each
@@ -136,7 +136,8 @@ void MainWindow::appInit()
     statusTimer->start(5000);
     rtcTimer->start(60000);
 
-    QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
+    const QString progPath = configFilePath(QStringLiteral("prog.ini"));
+    const QSettings prog(progPath, QSettings::IniFormat);
     language = prog.value(QStringLiteral("language")).toString() == QLatin1String("en") ? QStringLiteral("en")
                                                                                        : QStringLiteral("ru");
     creat_main_comboboxes();
@@ -158,7 +159,7 @@ void MainWindow::appInit()
     keepMarkerButtonsCheap();
     ui->toolButton_read_logs_from_modem->hide();
 
-    readPreferences(prog);
+    const QVariantMap missingPreferences = readPreferences(prog);
 
     const TranslationFiles translations = findTranslationFiles();
     ruTranslationPath = translations.russian;
@@ -179,21 +180,25 @@ void MainWindow::appInit()
     worker->moveToThread(runThread);
     connectWorker();
     runThread->start(QThread::InheritPriority);
-    prog.sync();
+    if (!missingPreferences.isEmpty())
+        ConfigFile::writeValues(progPath, missingPreferences);
 
     // Lets an unattended run (tests, scripts) close the window as the user does.
     if (testSeams.closeAfterMs > 0)
         QTimer::singleShot(testSeams.closeAfterMs, ui->toolButton_close_mainwindow, &QAbstractButton::click);
 }
 
-// Each preference is created with its default when missing.
-void MainWindow::readPreferences(QSettings &prog)
+// Each preference is created with its default when missing: the defaults
+// that are missing are returned, for prog.ini.
+QVariantMap MainWindow::readPreferences(const QSettings &prog)
 {
-    const auto preference = [&prog](const char *key, bool fallback) {
+    QVariantMap missing;
+    const auto preference = [&prog, &missing](const char *key, bool fallback) {
         const QString name = QString::fromLatin1(key);
-        if (!prog.contains(name))
-            prog.setValue(name, fallback);
-        return prog.value(name).toBool();
+        if (prog.contains(name))
+            return prog.value(name).toBool();
+        missing.insert(name, fallback);
+        return fallback;
     };
     const bool hints = preference("hints", true);
     ui->pushButton_switch_hint->setChecked(hints);
@@ -204,6 +209,7 @@ void MainWindow::readPreferences(QSettings &prog)
         ui->stackedWidget_logs->setCurrentIndex(0);
     else
         ui->toolButton_switch_logs_mode->click();
+    return missing;
 }
 
 void MainWindow::variablesInit()
@@ -441,19 +447,13 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
 
 void MainWindow::saveProgramSettings()
 {
-    {
-        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-        prog.setValue(QStringLiteral("language"), language);
-        prog.setValue(QStringLiteral("hints"), ui->pushButton_switch_hint->isChecked());
-        prog.setValue(QStringLiteral("readable_log"), !ui->toolButton_switch_logs_mode->isChecked());
-        prog.sync();
-    }
-    {
-        // The updater ends itself when it reads this.
-        QSettings update(configFilePath(QStringLiteral("update.ini")), QSettings::IniFormat);
-        update.setValue(QStringLiteral("updater_launched"), false);
-        update.sync();
-    }
+    ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")),
+                            {{QStringLiteral("language"), language},
+                             {QStringLiteral("hints"), ui->pushButton_switch_hint->isChecked()},
+                             {QStringLiteral("readable_log"), !ui->toolButton_switch_logs_mode->isChecked()}});
+    // The updater ends itself when it reads this.
+    ConfigFile::writeValues(configFilePath(QStringLiteral("update.ini")),
+                            {{QStringLiteral("updater_launched"), false}});
     delay(1);
 }
 
@@ -465,7 +465,7 @@ bool MainWindow::longOperationRunning() const
         return false;
     // Inside the password dialog the connection waits for the user, who has
     // chosen to close instead; the rest of a connection tick is bounded.
-    return currentOperation != NoOperation || writingSettings || firmwareUpdateRequested || firmwareUploading
+    return currentOperation != Operation::None || writingSettings || firmwareUpdateRequested || firmwareUploading
             || (tickRunning && !connecting);
 }
 
@@ -521,9 +521,9 @@ void MainWindow::endProcess()
 // Language switch: exactly one translator is installed at a time.
 void MainWindow::on_pushButton_change_language_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = ChangeLanguageOperation;
+    const OperationScope operation(this, Operation::ChangeLanguage);
     // Change tracking pauses for the switch; what it needs of the snapshot is
     // found while the old language is still in force.
     const TrackingPause tracking = pauseTrackingForLanguageSwitch();
@@ -539,11 +539,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     // A catalogue that cannot be loaded leaves the translator empty: the
     // forms' own texts show.
     translator->load(language == QLatin1String("en") ? enTranslationPath : ruTranslationPath);
-    {
-        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-        prog.setValue(QStringLiteral("language"), language);
-        prog.sync();
-    }
+    ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")), {{QStringLiteral("language"), language}});
     qApp->installTranslator(translator);
     installedTranslator = translator;
     retranslateAll();
@@ -556,7 +552,6 @@ void MainWindow::on_pushButton_change_language_clicked()
         csqTimer->start(5000);
     statusTimer->start(30000);
     ui->scrollAreaWidgetContents_gpio->setMinimumHeight(681);
-    currentOperation = NoOperation;
 }
 
 // Timers, port and dialog hand-over.

@@ -97,20 +97,61 @@ public:
     // The build's version text (app/programversion.h).
     static const char *programVersion();
 
-    // Operation codes of currentOperation.
-    enum Operation {
-        NoOperation = 0,
-        WriteOperation = 1,
-        ReadOperation = 2,
-        OpenFileOperation = 3,
-        SaveFileOperation = 4,
-        DefaultSettingsOperation = 5,
-        ChangeLanguageOperation = 6,
-        UpdateProgramOperation = 7,
-        ReadModemLogOperation = 8,
-        LoadDefaultsOperation = 9,
-        SoftwareVersionOperation = 10,
+    // The window's one long operation at a time (currentOperation).
+    enum class Operation {
+        None = 0,
+        Write = 1,
+        Read = 2,
+        OpenFile = 3,
+        SaveFile = 4,
+        DefaultSettings = 5,
+        ChangeLanguage = 6,
+        UpdateProgram = 7,
+        ReadModemLog = 8,
+        LoadDefaults = 9,
+        SoftwareVersion = 10,
     };
+
+    // Sets the current operation for as long as it lives, and clears it on
+    // every way out of the scope.
+    class OperationScope
+    {
+    public:
+        OperationScope(MainWindow *window, Operation operation) : m_window(window)
+        {
+            m_window->currentOperation = operation;
+        }
+        ~OperationScope()
+        {
+            if (m_window)
+                m_window->currentOperation = Operation::None;
+        }
+        OperationScope(const OperationScope &) = delete;
+        OperationScope &operator=(const OperationScope &) = delete;
+        // The window closes with the operation still set.
+        void keep() { m_window = nullptr; }
+
+    private:
+        MainWindow *m_window;
+    };
+
+    // How far the connection has come since the modem was last lost; whether
+    // a modem is connected at all is `connected`, which the port's closing
+    // clears on its own.
+    enum class ConnectionState {
+        Awaiting, // no connect sequence has completed since the modem was last lost
+        Complete, // the connect sequence completed: live input attached, polls started
+        Ready,    // from the next tick on: the modem is free for the user's actions
+    };
+    // Where the values a parser puts on the pages come from.
+    enum class ValueSource {
+        ModemAnswers, // a read from the modem
+        SettingsFile, // a settings file the user opened
+        Defaults,     // the default settings file
+    };
+
+    bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
+    bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +169,7 @@ signals:
                             QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
     void addProgress(float value);
     void setProgress(int value);
+    void connectionStateMoved(MainWindow::ConnectionState state);
 
 public slots:
     // Start-up (mainwindow.cpp).
@@ -391,13 +433,13 @@ public:
 
     // The settings parsers, shared by the read and the settings files
     // (mainwindow_parsers.cpp).
-    void applySimSettings(bool useDefaults);
-    void applySimProfile(int sim, bool useDefaults);
+    void applySimSettings(ValueSource source);
+    void applySimProfile(int sim, ValueSource source);
     void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
     void offerNewOperatorProfiles();
-    void selectSimOperatorProfile(int sim);
+    void selectSimOperatorProfile(int sim, ValueSource source);
     int knownOperatorProfile() const;
-    bool offerOperatorProfile(int sim);
+    bool offerOperatorProfile(int sim, ValueSource source);
     void applyClientSettings();
     void applyClientAddress(int client, bool reserve, QSettings &settings);
     void applyClientProtocol(int client, QSettings &settings);
@@ -409,29 +451,29 @@ public:
     void applyPortSettings();
     void applyEvents();
     void applyEvent(int event);
-    void applyGpioSettings(bool useDefaults);
+    void applyGpioSettings(ValueSource source);
     void applyGpioDirection(int line);
     void applyGpioSms(int line, bool fromDefaults);
     void applyGpioInputFunction(int line, bool fromDefaults);
     void applyGpioSmsText(int line, bool fromDefaults);
     void applyGpioStatusSending(int line, bool fromDefaults);
     void applyPulseCounterTime(int line, bool fromDefaults);
-    void applyPulseCounterState(int line, bool useDefaults, bool fromDefaults);
+    void applyPulseCounterState(int line, ValueSource source, bool fromDefaults);
     void applyGpioOutputMode(int line, bool fromDefaults);
     void applyGpioOutputFunction(int line, bool fromDefaults);
     void applyGpioImpulse(int line, bool fromDefaults);
-    void applyAdcSettings(bool fromDefaults);
+    void applyAdcSettings(ValueSource source, bool fromDefaults);
     void readGpioOutputStates();
     void readGpioOutputState(int output);
     void applyPhoneBook();
     void applyPhoneGroup(int group);
     void applyCsdSettings();
     void applyWdtSettings();
-    void applySmsSettings(bool useDefaults);
+    void applySmsSettings(ValueSource source);
     void applyWaitSettings();
     void applyWaitCallSettings();
     void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
-    void applyBtSettings();
+    void applyBtSettings(ValueSource source);
     void applyUpsSettings();
     void applyLbSettings();
 
@@ -711,7 +753,7 @@ public:
     bool openSettingsFile();
     // False (and, when asked, what to tell the user) when the file was refused;
     // nothing has changed then.
-    bool loadSettingsFile(const QString &path, bool useDefaults, QString *problem = nullptr);
+    bool loadSettingsFile(const QString &path, ValueSource source, QString *problem = nullptr);
     void endUnwrittenMarking();
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
     static QString shownFileName(const QString &path);
@@ -1005,8 +1047,7 @@ public:
     bool readingFromModem = false;
     bool retranslating = false;
     bool connected = false;
-    bool sessionReady = false;
-    bool awaitingConnection = true;
+    ConnectionState connectionState = ConnectionState::Awaiting;
     int lastConnectedState = 2;
     bool connectionStateChanged = false;
     bool communicationError = false;
@@ -1027,7 +1068,7 @@ public:
     bool connecting = false;
     bool abortOperation = false;
     bool firmwareUpdateRequested = false;
-    int currentOperation = NoOperation;
+    Operation currentOperation = Operation::None;
     bool &imeiMissing = logTranslator.state().imeiMissing;
     bool &btCheckPending = logTranslator.state().btCheckPending;
     bool settingsChanged = false;
@@ -1086,6 +1127,7 @@ private:
     bool drainPortInput();
     QString readIdentityValue(const char *command, const char *marker, int timeoutMs, bool *answered);
     void applyConnectionStateChange();
+    void moveConnectionState(ConnectionState state);
     void runConnectionTick();
     void runConnectSequence();
     bool runPasswordDialogLoop();
@@ -1102,7 +1144,7 @@ private:
     void plotCsqSample();
     void shiftCsqSamples();
     void openAppExtraSettings();
-    void readPreferences(QSettings &prog);
+    QVariantMap readPreferences(const QSettings &prog);
     void closeWhenIdle();
     void endPortTrafficRecording();
     bool passesChecksBeforeWrite();

@@ -12,6 +12,7 @@
 #include "writer/workerthread.h"
 
 #include <QDateTime>
+#include <QScopedValueRollback>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -189,7 +190,7 @@ void MainWindow::getDeviceStatus()
     }
     statusTimer->start(statusPollIntervalMs);
     // Never in the middle of another exchange on the port.
-    if (currentOperation == NoOperation)
+    if (currentOperation == Operation::None)
         serialPort->send("at$orv_status?\r");
 }
 
@@ -232,8 +233,7 @@ void MainWindow::applyConnectionStateChange()
         // Pages a write did not get through to stay marked while the modem is away.
         ui->pushButton_write_settings->setChecked(settingsUnwritten);
         ui->toolButton_update_firmware->setEnabled(false);
-        awaitingConnection = true;
-        sessionReady = false;
+        moveConnectionState(ConnectionState::Awaiting);
         checkChangedEnabled = false;
         pendingRequests = 0;
         settingsChanged = settingsUnwritten;
@@ -251,9 +251,8 @@ void MainWindow::timeoutSearchDeviceTimer()
         searchDeviceTimer->start(searchIntervalMs);
         return;
     }
-    tickRunning = true;
+    const QScopedValueRollback<bool> running(tickRunning, true);
     runConnectionTick();
-    tickRunning = false;
 }
 
 void MainWindow::runConnectionTick()
@@ -261,8 +260,8 @@ void MainWindow::runConnectionTick()
     applyConnectionStateChange();
     if (connected) {
         lastCsqCode = 57;
-        if (!readingModemLog && !sessionReady && !awaitingConnection) {
-            sessionReady = true;
+        if (!readingModemLog && connectionState == ConnectionState::Complete) {
+            moveConnectionState(ConnectionState::Ready);
             ui->toolButton_update_firmware->setEnabled(true);
         }
         isConnectedPortPresent();
@@ -319,7 +318,16 @@ void MainWindow::completeConnection()
     statusTimer->start(firstPollDelayMs);
     searchDeviceTimer->start(searchIntervalMs);
     attachPortReader();
-    awaitingConnection = false;
+    if (awaitingConnection())
+        moveConnectionState(ConnectionState::Complete);
+}
+
+void MainWindow::moveConnectionState(ConnectionState state)
+{
+    if (connectionState == state)
+        return;
+    connectionState = state;
+    emit connectionStateMoved(state);
 }
 
 void MainWindow::timeoutCheckDisconnected()
@@ -396,11 +404,10 @@ void MainWindow::serveOnePendingRequest()
 bool MainWindow::runPasswordDialogLoop()
 {
     abortOperation = false;
-    connecting = true;
+    const QScopedValueRollback<bool> dialogLoop(connecting, true);
     const auto giveUp = [this] {
         setDisconnectedUi();
         translucentWindow->hide();
-        connecting = false;
         searchDeviceTimer->start(searchIntervalMs);
         return false;
     };
@@ -416,7 +423,6 @@ bool MainWindow::runPasswordDialogLoop()
             return giveUp();
         if (serviceModeLogin()) {
             translucentWindow->hide();
-            connecting = false;
             return true;
         }
         if (!connected)

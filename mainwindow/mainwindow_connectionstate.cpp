@@ -20,7 +20,7 @@ constexpr int leaderByteDelayDefaultMs = 250;
 
 void MainWindow::setDisconnectedUi()
 {
-    sessionReady = false;
+    moveConnectionState(ConnectionState::Awaiting);
     modelPrefix.clear();
     for (QWidget *action : std::initializer_list<QWidget *>{ui->pushButton_read_settings, ui->pushButton_write_settings,
                                                             ui->toolButton_read_logs_from_modem,
@@ -39,7 +39,6 @@ void MainWindow::setDisconnectedUi()
     setLeaderByteVisible(true);
     ui->pushButton_read_settings->setToolTip(tr("Read settings from modem\n(Modem is not connected)"));
     ui->pushButton_write_settings->setToolTip(tr("Write settings to modem\n(Modem is not connected)"));
-    awaitingConnection = true;
     rebootOperatorData();
 }
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/globals.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
@@ -151,11 +152,8 @@ void MainWindow::openFirmwareFile()
         return;
     }
     softwareFilePath = path;
-    {
-        QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-        prog.setValue(QStringLiteral("software_file_path"), softwareFilePath);
-        prog.sync();
-    }
+    ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")),
+                            {{QStringLiteral("software_file_path"), softwareFilePath}});
     updateDeviceSoftware(softwareFilePath);
 }
 

@@ -71,9 +71,7 @@ QString programSetting(const QString &configDir, const QString &key)
 
 void storeProgramSetting(const QString &configDir, const QString &key, const QString &value)
 {
-    QSettings prog(ConfigFile::usablePath(configDir + QStringLiteral("prog.ini")), QSettings::IniFormat);
-    prog.setValue(key, value);
-    prog.sync();
+    ConfigFile::writeValues(configDir + QStringLiteral("prog.ini"), {{key, value}});
 }
 
 } // namespace
@@ -357,15 +355,14 @@ void MainWindow::endPortTrafficRecording()
 
 void MainWindow::on_toolButton_read_logs_from_modem_clicked()
 {
-    if (currentOperation != NoOperation || readingModemLog || !connected) {
+    if (currentOperation != Operation::None || readingModemLog || !connected) {
         // The click toggled the button; nothing starts.
         ui->toolButton_read_logs_from_modem->setChecked(readingModemLog);
         return;
     }
-    currentOperation = ReadModemLogOperation;
+    const OperationScope operation(this, Operation::ReadModemLog);
     const auto giveUp = [this] {
         ui->toolButton_read_logs_from_modem->setChecked(false);
-        currentOperation = NoOperation;
     };
     modemLogPath = programSetting(configDir, QStringLiteral("file_flash_logs_path"));
     const QString path = getSaveFilePath(tr("Select log file"), proposedLogName(modemLogPath), logFilesFilter);
@@ -407,7 +404,6 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     // The download has the port to itself: the polls wait for its end.
     modemLogHold.emplace(*serialPort);
     modemLogSilenceTimer->start(modemLogSilenceMs);
-    currentOperation = NoOperation;
 }
 
 void MainWindow::takeModemLogChunk(const QByteArray &chunk, const QString &stamp)
@@ -661,7 +657,7 @@ void MainWindow::getCsq()
     csqTimer->stop();
     if (!connected || !ui->pushButton_enable_csq_plot->isChecked())
         return;
-    if (currentOperation == NoOperation)
+    if (currentOperation == Operation::None)
         serialPort->send("at$orv_csq?\r");
     csqTimer->start(csqPollMs);
 }

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "update/publishersignature.h"
 #include "update/serverversions.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
@@ -51,30 +52,31 @@ bool MainWindow::isModemSoftwareSupported(const QString &version)
         return true;
     }
     abortOperation = false;
-    currentOperation = SoftwareVersionOperation;
-    if (number < supportedInterface) {
-        // A modem lost or found while the notice is up ends the upload it offers.
-        connectionStateChanged = false;
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
-                                "modem software or use the\nappropriate version\nof Tarvelo");
-        if (isSoftwareUpdateAvailable(version)) {
-            if (showWarning(text, 7) && !abortOperation)
-                startDownloadedSoftwareUpdate();
+    {
+        const OperationScope operation(this, Operation::SoftwareVersion);
+        if (number < supportedInterface) {
+            // A modem lost or found while the notice is up ends the upload it offers.
+            connectionStateChanged = false;
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update the\n"
+                                    "modem software or use the\nappropriate version\nof Tarvelo");
+            if (isSoftwareUpdateAvailable(version)) {
+                if (showWarning(text, 7) && !abortOperation)
+                    startDownloadedSoftwareUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         } else {
-            showWarning(text, 6);
-        }
-    } else {
-        const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
-        if (readFlag(updateIni, readyToUpdateKey)) {
-            // The new program is waiting: the confirmation goes to the updater
-            // and this program ends.
-            if (showWarning(text, 7) && !abortOperation)
-                confirmProgramUpdate();
-        } else {
-            showWarning(text, 6);
+            const QString text = tr("The modem software is not\nsupported by this version\nof Tarvelo. Update\nTarvelo");
+            if (readFlag(updateIni, readyToUpdateKey)) {
+                // The new program is waiting: the confirmation goes to the updater
+                // and this program ends.
+                if (showWarning(text, 7) && !abortOperation)
+                    confirmProgramUpdate();
+            } else {
+                showWarning(text, 6);
+            }
         }
     }
-    currentOperation = NoOperation;
     if (abortOperation)
         onModemDisconnected();
     return false;
@@ -179,11 +181,18 @@ void MainWindow::startDownloadedSoftwareUpdate()
     if (!isSoftwareIdValid(id))
         return;
     const QString image = firmwareFilePath(id);
-    // A hash the server lists for the image must match, or it is not used.
-    if (!matchesListedHash(image, id + QStringLiteral(".bin"))) {
-        QFile::remove(image);
-        qCDebug(logWarning) << "Firmware image deleted, not uploaded:" << image;
+    // A hash the server lists for the image must match, or it is not used;
+    // where the installation has the publisher's key, its signature must
+    // name the image and its version too.
+    QString problem;
+    const bool signedForIt = !PublisherSignature::ofInstallation().isValid()
+            || isPublishersRelease(image, SignedFor::exactly(id + QStringLiteral(".bin"), entryVersion(id)), &problem);
+    if (!matchesListedHash(image, id + QStringLiteral(".bin")) || !signedForIt) {
+        removeWithSignature(image);
+        qCDebug(logWarning).noquote() << "Firmware image deleted, not uploaded:" << image << problem;
         return;
     }
     updateDeviceSoftware(image);
+    // Read whole before the transfer; once used it is not kept.
+    removeWithSignature(image);
 }

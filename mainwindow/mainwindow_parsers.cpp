@@ -62,7 +62,7 @@ void setIndexAfresh(QComboBox *combo, int index)
 
 // SIM page.
 
-void MainWindow::applySimSettings(bool useDefaults)
+void MainWindow::applySimSettings(ValueSource source)
 {
     const QString main = getCommandValue(command("sim_main"));
     if (main == QLatin1String("2")) {
@@ -73,14 +73,14 @@ void MainWindow::applySimSettings(bool useDefaults)
                                 << " | Expected answer: " << "1 or 2";
         ui->radioButton_main_sim1->setChecked(true);
     }
-    applySimProfile(1, useDefaults);
-    applySimProfile(2, useDefaults);
+    applySimProfile(1, source);
+    applySimProfile(2, source);
     ui->spinBox_main_sim_return_interval->setValue(decimalValue(getCommandValue(command("sim_rtn"))));
     ui->spinBox_sim_change_interval->setValue(decimalValue(getCommandValue(command("sim_chg"))));
     ui->pushButton_roaming_sim1->setChecked(getCommandValue(command("sim_roam1")) == QLatin1String("1"));
     ui->pushButton_roaming_sim2->setChecked(getCommandValue(command("sim_roam2")) == QLatin1String("1"));
     // Only a read from the modem shows PINs; a file or the defaults never do.
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (source == ValueSource::ModemAnswers) {
         ui->lineEdit_pin_sim1->setText(getCommandValue(command("sim_pin1")));
         ui->lineEdit_pin_sim2->setText(getCommandValue(command("sim_pin2")));
     } else {
@@ -95,14 +95,14 @@ void MainWindow::applySimSettings(bool useDefaults)
         ui->comboBox_network_mode_4G->setCurrentIndex(range);
 }
 
-void MainWindow::applySimProfile(int sim, bool useDefaults)
+void MainWindow::applySimProfile(int sim, ValueSource source)
 {
     simUser.clear();
     simPassword.clear();
     simApn.clear();
-    if (!useDefaults && (sim == 1 || sim == 2))
+    if (source != ValueSource::Defaults && (sim == 1 || sim == 2))
         takeSimProfile(sim, [this](const QString &key) { return getCommandValue(key); });
-    selectSimOperatorProfile(sim);
+    selectSimOperatorProfile(sim, source);
 }
 
 void MainWindow::takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf)
@@ -123,7 +123,7 @@ void MainWindow::offerNewOperatorProfiles()
     CommandValues &values = valueSource();
     for (int sim = 1; sim <= 2; ++sim) {
         takeSimProfile(sim, [&values](const QString &key) { return values.value(key); });
-        if (knownOperatorProfile() < 0 && offerOperatorProfile(sim))
+        if (knownOperatorProfile() < 0 && offerOperatorProfile(sim, ValueSource::ModemAnswers))
             operatorProfilesOffered |= 1 << sim;
     }
 }
@@ -131,7 +131,7 @@ void MainWindow::offerNewOperatorProfiles()
 // The SIM's APN profile in its operator box: a known profile is selected; a
 // new one is offered for adding (unless the read offered it already), or added
 // silently during a firmware update.
-void MainWindow::selectSimOperatorProfile(int sim)
+void MainWindow::selectSimOperatorProfile(int sim, ValueSource source)
 {
     QComboBox *combo = sim == 1 ? ui->comboBox_operator_sim1 : ui->comboBox_operator_sim2;
     const int known = knownOperatorProfile();
@@ -139,8 +139,8 @@ void MainWindow::selectSimOperatorProfile(int sim)
         combo->setCurrentIndex(known);
         return;
     }
-    const bool offered = readingFromModem && (operatorProfilesOffered & (1 << sim));
-    if ((offered || offerOperatorProfile(sim)) && editSimProfile->addCancelled)
+    const bool offered = source == ValueSource::ModemAnswers && (operatorProfilesOffered & (1 << sim));
+    if ((offered || offerOperatorProfile(sim, source)) && editSimProfile->addCancelled)
         combo->setCurrentIndex(0);
 }
 
@@ -163,7 +163,7 @@ int MainWindow::knownOperatorProfile() const
 // The new profile of simUser, simPassword and simApn for the SIM: added at
 // once during a firmware update, else the user is asked. True when the
 // question was asked, and a cancelled add then leaves the SIM without operator.
-bool MainWindow::offerOperatorProfile(int sim)
+bool MainWindow::offerOperatorProfile(int sim, ValueSource source)
 {
     EditSimProfile *profiles = editSimProfile;
     profiles->operatorsChanged = true;
@@ -171,13 +171,14 @@ bool MainWindow::offerOperatorProfile(int sim)
         profiles->forSim1 = true;
     else
         profiles->forSim2 = true;
-    if (readingFromModem && firmwareUploading) {
+    const bool fromTheModem = source == ValueSource::ModemAnswers;
+    if (fromTheModem && firmwareUploading) {
         profiles->appendOperatorToFile(simUser, simUser, simApn, simPassword);
         updateSimProfileSettings();
         translucentWindow->showOverlay();
         return false;
     }
-    if (readingFromModem) {
+    if (fromTheModem) {
         waitWindow->close();
         profiles->offerAddOperator(simPassword, simUser, simApn);
         profiles->hide();
@@ -468,7 +469,7 @@ void MainWindow::applyEvent(int event)
 // GPIO and ADC page. A line's direction decides which of its two groups holds
 // the settings in use; the other group shows the defaults.
 
-void MainWindow::applyGpioSettings(bool useDefaults)
+void MainWindow::applyGpioSettings(ValueSource source)
 {
     for (int line = 1; line <= 3; ++line) {
         applyGpioDirection(line);
@@ -486,9 +487,9 @@ void MainWindow::applyGpioSettings(bool useDefaults)
                 applyGpioSmsText(line, fromDefaults);
                 applyGpioStatusSending(line, fromDefaults);
                 applyPulseCounterTime(line, fromDefaults);
-                applyPulseCounterState(line, useDefaults, fromDefaults);
+                applyPulseCounterState(line, source, fromDefaults);
                 if (line == 3)
-                    applyAdcSettings(fromDefaults);
+                    applyAdcSettings(source, fromDefaults);
             }
         }
         // A line changes the SIM only as an input, and line 3 not as the ADC.
@@ -573,12 +574,12 @@ void MainWindow::applyPulseCounterTime(int line, bool fromDefaults)
 }
 
 // The counted pulses come only from the modem: a file or the defaults show 0.
-void MainWindow::applyPulseCounterState(int line, bool useDefaults, bool fromDefaults)
+void MainWindow::applyPulseCounterState(int line, ValueSource source, bool fromDefaults)
 {
     if (line < 1 || line > 3)
         return;
     QString count = QStringLiteral("0");
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (source == ValueSource::ModemAnswers) {
         const QString value = getCommandValueOrDefault(command("count_state", line), fromDefaults);
         if (!value.isEmpty())
             count = value;
@@ -617,7 +618,7 @@ void MainWindow::applyGpioImpulse(int line, bool fromDefaults)
     numbered<QTimeEdit>("timeEdit_data_absence_gpio", line)->setTime(time);
 }
 
-void MainWindow::applyAdcSettings(bool fromDefaults)
+void MainWindow::applyAdcSettings(ValueSource source, bool fromDefaults)
 {
     ui->comboBox_adc_voltage_current->setCurrentIndex(
             getCommandValueOrDefault(command("adc_set"), fromDefaults) == QLatin1String("0") ? 0 : 1);
@@ -625,7 +626,7 @@ void MainWindow::applyAdcSettings(bool fromDefaults)
     ui->spinBox_adc_current->setValue(decimalValue(getCommandValueOrDefault(command("adc_spma"), fromDefaults)));
 
     // "count,hh:mm:ss". The modem's answer line is taken whole: the value holds colons.
-    const QString period = fromDefaults || !readingFromModem
+    const QString period = fromDefaults || source != ValueSource::ModemAnswers
             ? getCommandValueOrDefault(command("adc_send"), fromDefaults)
             : extractCommandValue(valueSource().modemAnswerText(), QStringLiteral("^ADC_SEND:"),
                                   QStringLiteral("\r\n"));
@@ -716,8 +717,9 @@ void MainWindow::applyWdtSettings()
 
 // The SMS password is never read: the default settings put the factory
 // service-mode password there, hidden.
-void MainWindow::applySmsSettings(bool useDefaults)
+void MainWindow::applySmsSettings(ValueSource source)
 {
+    const bool useDefaults = source == ValueSource::Defaults;
     clickSet(ui->checkBox_sms_password_change, useDefaults);
     if (useDefaults) {
         ui->lineEdit_sms_password->setText(QString::fromUtf8(factoryServicePassword()));
@@ -731,7 +733,7 @@ void MainWindow::applySmsSettings(bool useDefaults)
     ui->lineEdit_sms_resending_timeout->setValue(decimalValue(getCommandValue(command("sms_attp"))));
     ui->lineEdit_sms_text->setText(fromUcs2Hex(getCommandValue(command("sms_text"))));
     QString counter = QStringLiteral("0");
-    if (!useDefaults && currentOperation != OpenFileOperation && currentOperation != DefaultSettingsOperation) {
+    if (source == ValueSource::ModemAnswers) {
         const QString value = getCommandValue(command("sms_count"));
         if (!value.isEmpty())
             counter = value;
@@ -820,11 +822,11 @@ void MainWindow::applyWaitCallSetting(const QString &command, QAbstractButton *o
 
 // Bluetooth, UPS, leader byte.
 
-void MainWindow::applyBtSettings()
+void MainWindow::applyBtSettings(ValueSource source)
 {
     ui->pushButton_bluetoorh_enabled->setChecked(getCommandValue(command("bt_set")) == QLatin1String("1"));
     // Whether Bluetooth is fitted is the modem's to say, never a file's.
-    if (readingFromModem) {
+    if (source == ValueSource::ModemAnswers) {
         const QString fitted = getCommandValue(command("bt_check"));
         enableBluetoothWidgets(fitted == QLatin1String("2") || fitted == QLatin1String("3"));
     }

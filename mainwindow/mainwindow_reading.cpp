@@ -84,20 +84,20 @@ int MainWindow::readSettingsFromModem()
     processUiEventsAtWaitPace();
     switchConnectionsOff();
     applyEvents();
-    applySimSettings(false);
+    applySimSettings(ValueSource::ModemAnswers);
     applyClientSettings();
     applyServerSettings();
     applyPingSettings();
     applyIdSettings();
-    applyGpioSettings(false);
+    applyGpioSettings(ValueSource::ModemAnswers);
     applyPortSettings();
     applyPhoneBook();
     applyCsdSettings();
     applyWdtSettings();
-    applySmsSettings(false);
+    applySmsSettings(ValueSource::ModemAnswers);
     applyWaitSettings();
     readGpioOutputStates();
-    applyBtSettings();
+    applyBtSettings(ValueSource::ModemAnswers);
     applyUpsSettings();
     applyLbSettings();
     for (int gpio = 1; gpio <= 3; ++gpio)
@@ -292,7 +292,6 @@ CommandValues &MainWindow::valueSource()
         commandValues.useModemAnswers(answerBuffer);
     else
         commandValues.useSettingsFile(settingsFile);
-    commandValues.setLoadingDefaults(currentOperation == LoadDefaultsOperation);
     return commandValues;
 }
 
@@ -396,23 +395,25 @@ void MainWindow::restoreDefaultSettingsFile()
 
 void MainWindow::loadDefaultSettings()
 {
-    currentOperation = LoadDefaultsOperation;
+    const OperationScope operation(this, Operation::LoadDefaults);
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
     // The PIN switches stay off (the defaults leave the fields empty): switched
     // on with empty fields, a write before any read would remove the modem's
     // PINs. The default-settings command switches them on, as its user asks.
-    loadSettingsFile(path, true);
+    // Every value the file holds becomes its command's default.
+    commandValues.setLoadingDefaults(true);
+    loadSettingsFile(path, ValueSource::Defaults);
+    commandValues.setLoadingDefaults(false);
     commandValues.addBuiltInDefaults(QString::fromUtf8(factoryServicePassword()));
-    currentOperation = NoOperation;
 }
 
 void MainWindow::on_pushButton_default_settings_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = DefaultSettingsOperation;
+    const OperationScope operation(this, Operation::DefaultSettings);
     const QString path = configDir + QLatin1String(defaultSettingsFileName);
     if (!QFile::exists(path))
         restoreDefaultSettingsFile();
@@ -420,21 +421,19 @@ void MainWindow::on_pushButton_default_settings_clicked()
     const SettingsFile defaults = SettingsFile::read(path);
     if (!defaults.isValid()) {
         showMessage(10, tr("Default settings"), settingsFileProblem(path, defaults));
-        currentOperation = NoOperation;
         return;
     }
 
     translucentWindow->showOverlay();
     if (!dialogWindow->showDialog(2, tr("Default settings"), tr("Do you want to set\ndefault settings?"))) {
         translucentWindow->hide();
-        currentOperation = NoOperation;
         return;
     }
     resetSimPinStyles();
     resetPhoneNumberStyles();
     csqTimer->stop();
     QString problem;
-    if (loadSettingsFile(path, true, &problem)) {
+    if (loadSettingsFile(path, ValueSource::Defaults, &problem)) {
         resetSimPinFields();
         dialogWindow->showDialog(1, tr("Default settings"), tr("The default settings are set"));
     } else {
@@ -448,5 +447,4 @@ void MainWindow::on_pushButton_default_settings_clicked()
     updateAddEventButton();
     for (int gpio = 1; gpio <= 3; ++gpio)
         resetGpioSmsPhone(gpio);
-    currentOperation = NoOperation;
 }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/crashsignals.h"
 #include "app/globals.h"
 #include "app/helplinks.h"
@@ -59,7 +60,7 @@ void MainWindow::checkForUpdates()
     if (readFlag(updateIni, readyToUpdateKey))
         ui->pushButton_update_app->setVisible(true);
     if (readFlag(updateIni, updateSoftwareKey)) {
-        if (modemSoftwareSupported && currentOperation == NoOperation && !fileDialogOpen && !firmwareUpdateRequested
+        if (modemSoftwareSupported && currentOperation == Operation::None && !fileDialogOpen && !firmwareUpdateRequested
             && !connecting) {
             if (isSoftwareUpdateAvailable(ui->lineEdit_soft_version->text()))
                 offerSoftwareUpdate();
@@ -141,8 +142,7 @@ bool MainWindow::isPublishersUpdater(const QString &path)
         && checkSignedDownload(publisher, path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem)
                 == DownloadCheck::Signed)
         return true;
-    qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
-                                             .arg(problem);
+    logForTheUpdater(QStringLiteral("New updater refused and deleted, it is not the publisher's: %1").arg(problem));
     removeWithSignature(path);
     return false;
 }
@@ -179,13 +179,12 @@ bool MainWindow::confirmProgramUpdate()
 
 void MainWindow::on_pushButton_update_app_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = UpdateProgramOperation;
+    OperationScope operation(this, Operation::UpdateProgram);
     // Once confirmed, the window closes with its operation still set.
     if (readFlag(updateIni, readyToUpdateKey) && confirmProgramUpdate())
-        return;
-    currentOperation = NoOperation;
+        operation.keep();
 }
 
 // Once per run; while the migration fetches the new updater, its arrival
@@ -266,21 +265,28 @@ void MainWindow::showProgramVersion(QString version)
     ui->lineEdit_build_date->setText(QStringLiteral("%1.%2.%3").arg(day).arg(month, 2, 10, QLatin1Char('0')).arg(year));
     programVersionNumber = versionNumber(version);
 
-    const int stored = versionNumber(readValue(versionsIni, programVersionKey).toString());
-    if (stored < programVersionNumber)
-        removeConfigResourceCopies();
+    // A record that cannot be read (a pipe, a folder, a file far past its size)
+    // tells no older version: the copies, maybe the user's edits, stay.
+    const QString record = configDir + QLatin1String(versionsIni);
+    if (ConfigFile::usablePath(record) == record && fileKind(record) != FileKind::Folder) {
+        const int stored = versionNumber(readValue(versionsIni, programVersionKey).toString());
+        if (stored < programVersionNumber)
+            removeConfigResourceCopies();
+    }
     writeValues(versionsIni, {{QLatin1String(programVersionKey), programVersionNumber}});
     delay(5);
 }
 
 // A new version brings its own copies of these; they are made again from the
 // resources when next needed. Only the program's own copies go: a link (the
-// user keeps the file elsewhere) and what is no regular file are left alone.
+// user keeps the file elsewhere), what is no regular file and a file far past
+// any copy's size are left alone.
 void MainWindow::removeConfigResourceCopies()
 {
     for (const char *name : {"default_settings.orv2", "event.json", "device_log.json"}) {
         const QString path = configDir + QLatin1String(name);
-        if (!QFileInfo(path).isSymLink() && fileKind(path) == FileKind::Regular)
+        if (!QFileInfo(path).isSymLink() && fileKind(path) == FileKind::Regular
+            && ConfigFile::usablePath(path) == path)
             QFile::remove(path);
     }
 }

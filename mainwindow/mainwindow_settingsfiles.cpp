@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/setfile.h"
@@ -305,8 +306,7 @@ void MainWindow::readSettingsFilePath()
 void MainWindow::storeSettingsFilePath(const QString &path)
 {
     settingsFilePath = path;
-    QSettings prog(configFilePath(QStringLiteral("prog.ini")), QSettings::IniFormat);
-    prog.setValue(settingsFilePathKey, path);
+    ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")), {{settingsFilePathKey, path}});
 }
 
 // The folder of the last file with the name for the connected modem.
@@ -341,7 +341,7 @@ bool MainWindow::openSettingsFile()
         return false;
     storeSettingsFilePath(path);
     QString problem;
-    if (!loadSettingsFile(path, false, &problem)) {
+    if (!loadSettingsFile(path, ValueSource::SettingsFile, &problem)) {
         showMessage(10, tr("Open settings"), problem);
         return false;
     }
@@ -398,7 +398,7 @@ QString MainWindow::settingsFileProblem(const QString &path, const SettingsFile 
 // settings file; nothing goes to the modem. The whole file is read and checked
 // first: one that is not a whole, well-formed settings file changes nothing,
 // and *problem tells the user why.
-bool MainWindow::loadSettingsFile(const QString &path, bool useDefaults, QString *problem)
+bool MainWindow::loadSettingsFile(const QString &path, ValueSource source, QString *problem)
 {
     const SettingsFile file = SettingsFile::read(path);
     if (!file.isValid()) {
@@ -415,20 +415,20 @@ bool MainWindow::loadSettingsFile(const QString &path, bool useDefaults, QString
         qCDebug(logInfo) << "TVL: Settings file of the earlier program read as Windows-1251:" << path;
     setReadingFromModem(false);
 
-    applySimSettings(useDefaults);
+    applySimSettings(source);
     applyClientSettings();
     applyServerSettings();
     applyPingSettings();
     applyIdSettings();
-    applyGpioSettings(useDefaults);
+    applyGpioSettings(source);
     applyPortSettings();
     applyEvents();
     applyPhoneBook();
     applyCsdSettings();
     applyWdtSettings();
-    applySmsSettings(useDefaults);
+    applySmsSettings(source);
     applyWaitSettings();
-    applyBtSettings();
+    applyBtSettings(source);
     applyUpsSettings();
     applyLbSettings();
     checkSettingsApiVersion();

@@ -86,7 +86,7 @@ bool MainWindow::createOperatorsFile()
 {
     const QString path = OperatorProfiles::filePath();
     OperatorProfiles::ensureFile(path);
-    const int lines = OperatorProfiles::countLines(path);
+    const int lines = OperatorProfiles::countLines(OperatorProfiles::listPath());
     if (lines < 0)
         return false;
     editSimProfile->operatorCount = lines + 1;
@@ -118,7 +118,7 @@ bool MainWindow::loadOperators()
     };
     addRecord({tr("Without operator"), QString(), QString(), QString()});
     QVector<OperatorProfile> profiles;
-    if (!OperatorProfiles::readProfiles(OperatorProfiles::filePath(), &profiles))
+    if (!OperatorProfiles::readProfiles(OperatorProfiles::listPath(), &profiles))
         return false;
     for (const OperatorProfile &profile : qAsConst(profiles))
         addRecord(profile);

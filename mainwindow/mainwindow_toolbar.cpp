@@ -105,17 +105,16 @@ void MainWindow::reattachPort()
 
 void MainWindow::on_pushButton_read_settings_clicked()
 {
-    if (currentOperation != NoOperation) {
+    if (currentOperation != Operation::None) {
         // The click has toggled the checkable button; a refused click changes nothing.
         ui->pushButton_read_settings->setChecked(!ui->pushButton_read_settings->isChecked());
         return;
     }
-    currentOperation = ReadOperation;
+    const OperationScope operation(this, Operation::Read);
     detachPort();
     if (!isModemSoftwareSupported(ui->lineEdit_soft_version->text())) {
         ui->pushButton_read_settings->setChecked(false);
         reattachPort();
-        currentOperation = NoOperation;
         return;
     }
 
@@ -182,7 +181,6 @@ void MainWindow::on_pushButton_read_settings_clicked()
     updateCheckTimer->start(updateCheckInterval);
     updateAddEventButton();
     adc_format_check(true);
-    currentOperation = NoOperation;
 }
 
 void MainWindow::restartPollingAfterRead()
@@ -216,17 +214,16 @@ void MainWindow::keepMarkerButtonsCheap()
 
 void MainWindow::on_pushButton_write_settings_clicked()
 {
-    if (currentOperation != NoOperation) {
+    if (currentOperation != Operation::None) {
         // The click has toggled the marker button; put the marker back.
         ui->pushButton_write_settings->setChecked(settingsChanged);
         return;
     }
-    currentOperation = WriteOperation;
+    const OperationScope operation(this, Operation::Write);
     detachPort();
     if (!passesChecksBeforeWrite()) {
         reattachPort();
         ui->pushButton_write_settings->setChecked(settingsChanged);
-        currentOperation = NoOperation;
         return;
     }
     adc_format_check(false);
@@ -235,19 +232,17 @@ void MainWindow::on_pushButton_write_settings_clicked()
     // Runs the whole write; its end closes the wait window and the overlay,
     // shows the result and hands the port back to the live log reader.
     startWritingSettingsToModem();
-    currentOperation = NoOperation;
 }
 
 void MainWindow::on_pushButton_save_settings_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = SaveFileOperation;
+    const OperationScope operation(this, Operation::SaveFile);
     // A refused save leaves the settings-changed marker as it was: nothing has
     // been saved or written, so the pages still differ from the modem.
     if (!pwd_format_check() || !check_w_up() || hasDuplicatePhoneNumbers()) {
         ui->pushButton_write_settings->setChecked(settingsChanged);
-        currentOperation = NoOperation;
         return;
     }
     adc_format_check(false);
@@ -264,14 +259,13 @@ void MainWindow::on_pushButton_save_settings_clicked()
     statusTimer->start(statusPollMs);
     if (saved)
         showMessage(1, tr("Save settings"), tr("Settings were successfully saved"));
-    currentOperation = NoOperation;
 }
 
 void MainWindow::on_pushButton_open_settings_clicked()
 {
-    if (currentOperation != NoOperation)
+    if (currentOperation != Operation::None)
         return;
-    currentOperation = OpenFileOperation;
+    const OperationScope operation(this, Operation::OpenFile);
     statusTimer->stop();
     csqTimer->stop();
     resetSimPinStyles();
@@ -294,12 +288,11 @@ void MainWindow::on_pushButton_open_settings_clicked()
         updateAddEventButton();
     }
     adc_format_check(true);
-    currentOperation = NoOperation;
 }
 
 void MainWindow::on_toolButton_update_firmware_clicked()
 {
-    if (!connected || awaitingConnection)
+    if (!connected || awaitingConnection())
         return;
     connectionStateChanged = false;
     firmwareUpdateRequested = true;
@@ -315,7 +308,8 @@ void MainWindow::on_toolButton_update_firmware_clicked()
     firmwareUpdateRequested = false;
     // The next connection tick that finds the modem opens the session again
     // and enables the button.
-    sessionReady = false;
+    if (sessionReady())
+        moveConnectionState(ConnectionState::Complete);
     updateCheckTimer->start(updateCheckAfterFirmwareMs);
 }
 

@@ -240,7 +240,8 @@ MainWindow::PortReturn MainWindow::endFirmwareChangeWrite(int code)
     firmwareUploading = false;
     if (update1xTo2x) {
         update1xTo2x = false;
-        awaitingConnection = false;
+        if (awaitingConnection())
+            moveConnectionState(ConnectionState::Complete);
     }
     return portReturn;
 }

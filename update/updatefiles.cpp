@@ -7,6 +7,7 @@
 #include "serverversions.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -117,6 +118,16 @@ bool matchesListedHash(const QString &path, const QString &serverFileName)
         return true;
     qCDebug(logWarning) << "SHA-256 of" << path << "does not match the listed one";
     return false;
+}
+
+void logForTheUpdater(const QString &message)
+{
+    qCDebug(logWarning).noquote() << message;
+    const QString folder = programFolder() + QStringLiteral("/logs/logs_u/");
+    QDir().mkpath(folder);
+    QFile log(folder + logNow().date().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".txt"));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write(formatLogLine(logNow(), "Warning", QStringLiteral("Tarvelo: ") + message).toUtf8());
 }
 
 } // namespace UpdateFiles

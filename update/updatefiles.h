@@ -88,4 +88,9 @@ QByteArray fileSha256(const QString &path);
 // why it may not.
 bool matchesListedHash(const QString &path, const QString &serverFileName);
 
+// A line the program writes about the updater (why a new one was refused):
+// logged as a warning, and written to the updater's own log (logs/logs_u/)
+// too, where a look into the updates begins.
+void logForTheUpdater(const QString &message);
+
 } // namespace UpdateFiles

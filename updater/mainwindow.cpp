@@ -209,7 +209,9 @@ bool MainWindow::fetchSigned(const QString &name)
 {
     const QString path = tempDir + name;
     QString problem;
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+    // What the server lists now is what counts: a file of an earlier start
+    // with another hash is fetched again, whoever signed it.
+    if ((QFileInfo(path).exists() || QFileInfo(path).isSymLink()) && matchesListedHash(path, name)) {
         if (checkSignedDownload(publisher, path, releaseOf(name), &problem) == DownloadCheck::Signed) {
             qDebug() << name << "already exist. Abort downloading";
             return true;
@@ -220,8 +222,8 @@ bool MainWindow::fetchSigned(const QString &name)
     if (!downloadFile(serverUrl + name))
         return false;
     if (!downloadFile(serverUrl + name + QLatin1String(PublisherSignature::signatureSuffix))) {
-        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: the server has no signature for it")
-                                      .arg(path);
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: its signature was not fetched (%2)")
+                                      .arg(path, downloader ? downloader->errorText() : QString());
         removeWithSignature(path);
         return false;
     }
@@ -234,6 +236,8 @@ SignedFor MainWindow::releaseOf(const QString &name) const
 {
     if (name == QLatin1String(updaterDownload))
         return SignedFor::exactly(name, server.updater).above(ownVersion);
+    if (name.endsWith(QLatin1String(".bin")))
+        return SignedFor::exactly(name, entryVersion(name.left(name.size() - 4)));
     if (name == enTmp)
         return SignedFor::exactly(name, server.english).above(local.english);
     if (name == ruTmp)

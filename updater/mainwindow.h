@@ -88,6 +88,7 @@ private:
     void readLocalSoftwareVersion();
     void readServerSoftwareVersion();
     void checkSoftwareVersion();
+    void removeOtherImages(const QString &kept);
 
     Ui::MainWindow *ui;
     InstanceGuard *instanceLock;

@@ -7,6 +7,7 @@
 #include "update/updatefiles.h"
 
 #include <QDebug>
+#include <QDir>
 
 using namespace UpdateFiles;
 
@@ -37,13 +38,31 @@ void MainWindow::readServerSoftwareVersion()
 void MainWindow::checkSoftwareVersion()
 {
     QVariantMap flags{{QLatin1String(checkSoftwareUpdateKey), false}};
+    QString wanted;
     if (!serverSoft.isEmpty() && UpdateCheck::isNewerFirmware(localSoft, serverSoft)) {
-        const QString image = serverSoft + QStringLiteral(".bin");
+        wanted = serverSoft + QStringLiteral(".bin");
         qDebug().nospace() << "New software version detected. Downloading: " << serverSoft << ".bin";
-        flags.insert(QLatin1String(updateSoftwareKey), downloadFile(serverUrl + image));
+        removeOtherImages(wanted);
+        // Signed like every file where the installation has the key to tell.
+        const bool fetched = publisher.isValid() ? fetchSigned(wanted) : downloadFile(serverUrl + wanted);
+        flags.insert(QLatin1String(updateSoftwareKey), fetched);
     } else {
         qDebug() << "Device software is up to date";
         flags.insert(QLatin1String(updateSoftwareKey), false);
+        removeOtherImages(QString());
     }
     writeValues(updateIni, flags);
+}
+
+// Images of earlier checks are superseded (or were used): only the one on
+// offer stays in temp/.
+void MainWindow::removeOtherImages(const QString &kept)
+{
+    const QStringList images = QDir(tempDir).entryList({QStringLiteral("*.bin")}, QDir::Files | QDir::System);
+    for (const QString &name : images) {
+        if (name != kept) {
+            removeWithSignature(tempDir + name);
+            qDebug() << "Firmware image removed, it is not on offer:" << name;
+        }
+    }
 }

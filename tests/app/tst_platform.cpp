@@ -1,3 +1,4 @@
+#include "app/configcopy.h"
 #include "app/configfile.h"
 #include "app/crashsignals.h"
 #include "app/instanceguard.h"
@@ -6,6 +7,7 @@
 #include "app/programfolder.h"
 #include "app/setfile.h"
 #include "app/textfile.h"
+#include "smalldisk.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -327,6 +329,137 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("small.ini"), QStringLiteral("update.ini")}));
+    }
+
+    // A write refused before it began (here the file-size limit leaves not
+    // even QSettings' lock file; a full disk alike) keeps the earlier file
+    // under its one name: no second name of it stays behind.
+    void refusedWriteLeavesNoSecondName()
+    {
+        CrashSignals::ignoreFileSizeLimitSignal();
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        {
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("srv_pwd1"), QStringLiteral("secret"));
+            QVERIFY(syncSettingsFile(*settings));
+        }
+        const QByteArray before = environment.readFile(setFilePath()).toUtf8();
+        QVERIFY(!before.isEmpty());
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 1;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        bool written = true;
+        {
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("srv_pwd1"), QStringLiteral("other"));
+            written = syncSettingsFile(*settings);
+        }
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QVERIFY(!written);
+        QCOMPARE(environment.readFile(setFilePath()).toUtf8(), before);
+        QCOMPARE(filesIn(QFileInfo(setFilePath()).absolutePath()).filter(QStringLiteral("set_file")),
+                 QStringList{QStringLiteral("set_file.ini")});
+    }
+
+    // A file the program makes through a link that points at nothing yet is
+    // as much its own as one made in place: readable by its owner alone, and
+    // the link stays a link.
+    void fileMadeThroughADanglingLinkIsOwnerOnly_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("settings file") << "set file";
+        QTest::newRow("checked INI write") << "values";
+        QTest::newRow("copy of a shipped file") << "copy";
+    }
+
+    void fileMadeThroughADanglingLinkIsOwnerOnly()
+    {
+        QFETCH(QString, writer);
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("kept.ini"));
+        const QString link = writer == QLatin1String("set file") ? setFilePath()
+                                                                 : configFilePath(QStringLiteral("opr.ini"));
+        QVERIFY(QFile::link(target, link));
+        if (writer == QLatin1String("set file")) {
+            auto settings = openSetFile();
+            settings->setValue(QStringLiteral("srv_pwd1"), QStringLiteral("secret"));
+            QVERIFY(syncSettingsFile(*settings));
+        } else if (writer == QLatin1String("values")) {
+            QVERIFY(ConfigFile::writeValues(link, {{QStringLiteral("srv_pwd1"), QStringLiteral("secret")}}));
+        } else {
+            const QString shipped = elsewhere.filePath(QStringLiteral("shipped"));
+            environment.writeFile(shipped, "srv_pwd1=secret\n");
+            QVERIFY(restoreFromResource(link, shipped));
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(statusOf(target).st_mode & 0777, mode_t(0600));
+        QVERIFY(environment.readFile(target).contains(QStringLiteral("secret")));
+    }
+
+    // On a disk that is full, or nearly, a checked write either reaches the
+    // file whole or leaves the earlier one byte for byte; a new file is whole
+    // or not there, and no piece or second name of either is left beside them.
+    void checkedWritesOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("freeKiB");
+        for (int kib : {0, 4, 8, 12, 16, 24})
+            QTest::addRow("%d KiB free", kib) << kib;
+    }
+
+    void checkedWritesOnAFullDisk()
+    {
+        QFETCH(int, freeKiB);
+        QTemporaryDir dir;
+        SmallDisk disk(dir.filePath(QStringLiteral("disk")), 128);
+        if (!disk.isMounted())
+            QSKIP("no file system can be mounted here");
+        const QString path = dir.filePath(QStringLiteral("disk/prog.ini"));
+        const QVariantMap earlier{{QStringLiteral("factory_service_password"), QStringLiteral("1738")},
+                                  {QStringLiteral("help_user_guide_url"), QStringLiteral("http://example.org/guide.pdf")},
+                                  {QStringLiteral("settings_file_path"), QStringLiteral("/home/user/modem.orv2")},
+                                  {QStringLiteral("language"), QStringLiteral("ru")}};
+        QVERIFY(ConfigFile::writeValues(path, earlier));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(disk.leaveFree(freeKiB * 1024));
+
+        const QVariantMap later{{QStringLiteral("language"), QStringLiteral("en")},
+                                {QStringLiteral("long"), QString(5000, QLatin1Char('x'))}};
+        const bool written = ConfigFile::writeValues(path, later);
+        const QString created = dir.filePath(QStringLiteral("disk/update.ini"));
+        const bool made = ConfigFile::writeValues(created, {{QStringLiteral("server_url"), QStringLiteral("http://x/")}});
+        disk.empty();
+
+        if (written) {
+            QVariantMap expected = earlier;
+            expected.insert(later);
+            const QSettings settings(path, QSettings::IniFormat);
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(settings.value(it.key()), it.value());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+        }
+        if (made)
+            QCOMPARE(QSettings(created, QSettings::IniFormat).value(QStringLiteral("server_url")).toString(),
+                     QStringLiteral("http://x/"));
+        QStringList expectedFiles{QStringLiteral("prog.ini")};
+        if (made)
+            expectedFiles << QStringLiteral("update.ini");
+        QCOMPARE(filesIn(dir.filePath(QStringLiteral("disk"))), expectedFiles);
+        // With room to spare both are written.
+        if (freeKiB >= 24)
+            QVERIFY(written && made);
     }
 
     void simPinMarkersReplaceThePins()

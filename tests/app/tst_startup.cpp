@@ -1,5 +1,6 @@
 #include "app/instanceguard.h"
 #include "app/startup.h"
+#include "smalldisk.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -30,6 +31,18 @@ QVariant iniValue(const QString &path, const QString &key)
 {
     QSettings settings(path, QSettings::IniFormat);
     return settings.value(key);
+}
+
+// The keys an INI file's bytes hold.
+QStringList iniKeys(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keys.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return QSettings(path, QSettings::IniFormat).allKeys();
 }
 
 // The program's own files in config/.
@@ -267,6 +280,102 @@ private slots:
         QVERIFY(terminatedWithin(program, 15000));
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
             QVERIFY2(QFileInfo(environment.config(it.key())).size() >= it.value(), qPrintable(it.key()));
+    }
+
+    // A start and an ordinary close on a disk that is full, or nearly: every
+    // INI file of config/ is afterwards as it was, byte for byte, or whole
+    // (every key it held still there, nothing empty), and what could not be
+    // written is said in the log.
+    void startAndCloseOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("freeKiB");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("full") << 0 << false;
+        QTest::newRow("8 KiB free") << 8 << false;
+        QTest::newRow("16 KiB free") << 16 << false;
+        QTest::newRow("first start, 4 KiB free") << 4 << true;
+        QTest::newRow("first start, 12 KiB free") << 12 << true;
+    }
+
+    void startAndCloseOnAFullDisk()
+    {
+        QFETCH(int, freeKiB);
+        QFETCH(bool, firstStart);
+        TestEnvironment environment;
+        QTemporaryDir logs;
+        SmallDisk disk(environment.home(), 1024);
+        if (!disk.isMounted())
+            QSKIP("no file system can be mounted here");
+        QVERIFY(QDir().mkpath(environment.config()));
+        // The log lies on a disk with room, to be read.
+        QVERIFY(QFile::link(logs.path(), environment.logs()));
+        if (!firstStart) {
+            environment.writeFile(environment.config(QStringLiteral("prog.ini")),
+                                  "[General]\nfactory_service_password=1738\n"
+                                  "help_user_guide_url=http://127.0.0.1:1/guide.pdf\n"
+                                  "settings_file_path=/home/user/modem.orv2\nhints=true\nlanguage=ru\n"
+                                  "readable_log=true\nanimated_ui=false\nreduce_win_size=false\n");
+            environment.writeFile(environment.config(QStringLiteral("update.ini")),
+                                  "[General]\nserver_url=http://127.0.0.1:1/\nupdater_launched=false\n");
+            environment.writeFile(environment.config(QStringLiteral("versions.ini")), "[General]\ntarvelo=2245300\n");
+        }
+        const auto iniFiles = [&environment] {
+            QMap<QString, QByteArray> files;
+            for (const QString &name : QDir(environment.config()).entryList({QStringLiteral("*.ini")}, QDir::Files))
+                files.insert(name, environment.readFile(environment.config(name)).toUtf8());
+            return files;
+        };
+        const QMap<QString, QByteArray> before = iniFiles();
+        QVERIFY(disk.leaveFree(freeKiB * 1024));
+
+        QProcess program;
+        QProcessEnvironment variables = environment.processEnvironment();
+        variables.insert(QStringLiteral("TARVELO_CLOSE_AFTER_MS"), QStringLiteral("1500"));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(TARVELO_BINARY), QStringList());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        disk.empty();
+
+        const QMap<QString, QByteArray> after = iniFiles();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QVERIFY2(after.contains(it.key()), qPrintable(it.key()));
+            const QStringList keysNow = iniKeys(after.value(it.key()));
+            for (const QString &key : iniKeys(it.value()))
+                QVERIFY2(keysNow.contains(key), qPrintable(it.key() + QLatin1Char(' ') + key));
+        }
+        const QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+        if (!firstStart) {
+            QCOMPARE(prog.value(QStringLiteral("factory_service_password")).toString(), QStringLiteral("1738"));
+            QCOMPARE(QSettings(environment.config(QStringLiteral("update.ini")), QSettings::IniFormat)
+                             .value(QStringLiteral("server_url")).toString(),
+                     QStringLiteral("http://127.0.0.1:1/"));
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(!it.value().isEmpty() && it.value().endsWith('\n'), qPrintable(it.key()));
+        if (freeKiB == 0)
+            QVERIFY(environment.readFile(todaysLog(environment))
+                            .contains(QStringLiteral("Configuration file was not written")));
+        QCOMPARE(QDir(environment.config()).entryList({QStringLiteral("*.new*"), QStringLiteral("*.keep"),
+                                                       QStringLiteral("*.check*"), QStringLiteral("*.lock")},
+                                                      QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A prog.ini that is left alone is met before the daily log is open; the
+    // log says so all the same, once.
+    void progIniLeftAloneIsInTheLog()
+    {
+        TestEnvironment environment;
+        QCOMPARE(::mkfifo(QFile::encodeName(environment.config(QStringLiteral("prog.ini"))).constData(), 0600), 0);
+        QProcess program;
+        environment.start(program, QStringLiteral(TARVELO_BINARY));
+        QVERIFY(waitUntilStarted(environment));
+        QVERIFY(terminatedWithin(program, 15000));
+        const QStringList notices = environment.readFile(todaysLog(environment))
+                                            .split(QLatin1Char('\n'))
+                                            .filter(QStringLiteral("Configuration file left alone, it is a named pipe:"));
+        QCOMPARE(notices.filter(QStringLiteral("prog.ini")).size(), 1);
     }
 
     void englishMarkerSwitchesToEnglishOnce()

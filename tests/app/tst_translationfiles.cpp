@@ -3,6 +3,8 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -13,6 +15,33 @@ struct Catalogue
     QString name;
     int ageSeconds;   // how long ago it was modified
 };
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+// The (context, source) pairs of a .ts file.
+QVector<QPair<QByteArray, QByteArray>> sourceTexts(const QString &tsPath)
+{
+    QVector<QPair<QByteArray, QByteArray>> texts;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("source"))
+            texts.append({context, xml.readElementText().toUtf8()});
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -92,6 +121,46 @@ private slots:
                 {root.filePath(QStringLiteral("resources")), root.filePath(QStringLiteral("program"))});
         QCOMPARE(files.russian, russian.isEmpty() ? QString() : root.filePath(russian));
         QCOMPARE(files.english, english.isEmpty() ? QString() : root.filePath(english));
+    }
+
+    // A damaged catalogue in the program folder, however high its number, is
+    // passed over for the next one: none that is taken can make a lookup
+    // read past its end. Every source text of the catalogue is looked up in
+    // each one taken, with four bytes spoilt at one place after another.
+    void damagedCataloguesArePassedOver()
+    {
+        initTarveloResources();
+        QFile builtIn(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        const QByteArray genuine = builtIn.readAll();
+        const QVector<QPair<QByteArray, QByteArray>> texts = sourceTexts(QStringLiteral(ENGLISH_TS_FILE));
+        QVERIFY(texts.size() > 100);
+        QTemporaryDir program;
+        const QString damagedPath = program.filePath(QStringLiteral("tarvelo_en_999999999.qm"));
+        const QStringList folders{QStringLiteral(":/resources/translations/"), program.path()};
+
+        writeFile(damagedPath, genuine);
+        QCOMPARE(findLoadableTranslationFiles(folders).english, damagedPath);
+
+        int refused = 0;
+        const int step = qMax(1, genuine.size() / 1500);
+        for (int at = 16; at + 4 <= genuine.size(); at += step) {
+            QByteArray damaged = genuine;
+            damaged.replace(at, 4, QByteArray(4, char(0x7f)));
+            writeFile(damagedPath, damaged);
+            const QString chosen = findLoadableTranslationFiles(folders).english;
+            if (chosen != damagedPath) {
+                QCOMPARE(chosen, QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
+                ++refused;
+                continue;
+            }
+            QTranslator translator;
+            QVERIFY(translator.load(chosen));
+            for (const auto &text : texts)
+                translator.translate(text.first.constData(), text.second.constData());
+        }
+        // Lengths and offsets are spoilt often enough among these.
+        QVERIFY2(refused > 10, QByteArray::number(refused));
     }
 
     void compiledInCataloguesAreFound()

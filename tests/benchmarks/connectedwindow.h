@@ -57,7 +57,7 @@ public:
 
     bool isConnected() const
     {
-        return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled()
+        return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled()
                 && window->ui->toolButton_update_firmware->isEnabled();
     }
 

@@ -19,7 +19,7 @@ const int connectTimeoutMs = 90000;
 
 bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection;
+    return window->connected && !window->awaitingConnection();
 }
 
 QStringList commandsOf(SimulatedModem &modem)
@@ -141,19 +141,28 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady(), 30000);
+        QList<MainWindow::ConnectionState> moves;
+        QObject::connect(window, &MainWindow::connectionStateMoved,
+                         [&moves](MainWindow::ConnectionState state) { moves.append(state); });
 
         QVERIFY(modem.unplug());
         QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(window->ui->plainTextEdit_logs->toPlainText().contains(
                                          QStringLiteral("TVL: Waiting for modem connection...")),
                                  30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->sessionReady && window->awaitingConnection, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->sessionReady() && window->awaitingConnection(), 30000);
         QVERIFY(!window->serialPort->isOpen());
 
         QVERIFY(modem.plug());
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
         QCOMPARE(window->modelCode, 21);
+        // Each step told once, in order; the session is ready again a tick later.
+        QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady(), 30000);
+        const QList<MainWindow::ConnectionState> expected{MainWindow::ConnectionState::Awaiting,
+                                                          MainWindow::ConnectionState::Complete,
+                                                          MainWindow::ConnectionState::Ready};
+        QCOMPARE(moves, expected);
         retireMainWindow(window);
     }
 

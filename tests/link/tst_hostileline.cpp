@@ -110,11 +110,13 @@ private slots:
         QVERIFY(modem.sendRaw(QStringLiteral("GSM: O")));
         QTest::qWait(300);
         QVERIFY(viewLines(window, true).filter(QStringLiteral("GSM: O")).isEmpty());
+        const auto statusLines = [window] { return viewLines(window, true).filter(QStringLiteral("^ORV_STATUS:")).size(); };
+        const int statusBefore = statusLines();
         QVERIFY(modem.sendRaw(QStringLiteral("N\\r\\n")));
         QTRY_VERIFY_WITH_TIMEOUT(window->modemOnline, 30000);
         // Back on-line, the window asks for the status at once: let it answer.
         stopPolls(window);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(statusLines() > statusBefore, 30000);
         QVERIFY(viewLines(window, true).filter(QStringLiteral("GSM: O")).size() == 1);
         QCOMPARE(afterStamp(viewLines(window, true).filter(QStringLiteral("GSM: O")).first()), QStringLiteral("GSM: ON"));
 

@@ -2,6 +2,7 @@
 // pseudo-terminal: what has arrived is taken whole, and the window's events
 // go through at a bounded pace, whether bytes flow or the line is silent.
 #include "link/portinputwait.h"
+#include "link/xmodemsender.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <time.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -38,6 +40,13 @@ struct Line
     int master = -1;
     QSerialPort port;
 };
+
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 } // namespace
 
@@ -102,6 +111,81 @@ private slots:
                  qPrintable(QStringLiteral("%1 passes in %2 ms").arg(passes).arg(elapsed.elapsed())));
         QCOMPARE(line.port.error(), QSerialPort::NoError);
         QCOMPARE(line.port.bytesAvailable(), qint64(0));
+    }
+
+    // A line that hangs up (the modem unplugged) answers every wait at once:
+    // the waits still sleep, so the time they take costs next to no CPU, and
+    // the events go through at the same pace.
+    void hungUpLineCostsNoCpu()
+    {
+        Line line;
+        QVERIFY(line.open());
+        int passes = 0;
+        PortInputWait wait(&line.port, [&passes] {
+            ++passes;
+            QCoreApplication::processEvents();
+        });
+        QVERIFY(line.send("partial answer"));
+        QDeadlineTimer arrived(10000);
+        while (line.port.bytesAvailable() == 0 && !arrived.hasExpired())
+            wait(1000);
+        line.port.readAll();
+        ::close(line.master);
+        line.master = -1;
+
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 1000)
+            wait(200);
+        const double cpu = threadCpuSeconds() - cpuBefore;
+        QVERIFY2(cpu < 0.2, qPrintable(QStringLiteral("%1 CPU-s in %2 ms").arg(cpu).arg(elapsed.elapsed())));
+        const qint64 bound = elapsed.elapsed() / PortInputWait::eventsIntervalMs + 1;
+        QVERIFY2(passes >= 2 && passes <= bound,
+                 qPrintable(QStringLiteral("%1 passes in %2 ms").arg(passes).arg(elapsed.elapsed())));
+    }
+
+    // The modem unplugged in the middle of an upload: the sender sees the
+    // line gone at once, long before its wait for the block's answer runs
+    // out, and the little time it takes costs next to no CPU.
+    void unplugMidUploadEndsAtOnceAndCheaply()
+    {
+        Line line;
+        QVERIFY(line.open());
+        QVERIFY(::fcntl(line.master, F_SETFL, ::fcntl(line.master, F_GETFL) | O_NONBLOCK) == 0);
+        QByteArray received;
+        // The modem takes the first block, then goes.
+        const auto modem = [&line, &received] {
+            if (line.master < 0)
+                return;
+            char buffer[4096];
+            ssize_t n = 0;
+            while ((n = ::read(line.master, buffer, sizeof buffer)) > 0)
+                received.append(buffer, int(n));
+            if (received.size() >= XmodemSender::blockSize) {
+                ::close(line.master);
+                line.master = -1;
+            }
+        };
+        XmodemSender sender(&line.port, {PortInputWait(&line.port, modem), [] { return true; }, [](int) {},
+                                         [&line] { line.port.flush(); }, [](int) {},
+                                         [&line] { return PortInputWait::hasHungUp(line.port); }});
+        XmodemSender::Timing timing;
+        timing.answerWaitMs = 20000;
+        timing.cancelWaitMs = 20000;
+        sender.setTiming(timing);
+        QVERIFY(line.send("C"));
+
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const int status = sender.send(QByteArray(5000, 'x'));
+        const double cpu = threadCpuSeconds() - cpuBefore;
+
+        QCOMPARE(status, int(XmodemSender::BlockRefused));
+        QVERIFY(received.size() >= XmodemSender::blockSize);
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
+        QVERIFY2(cpu < 0.3, qPrintable(QStringLiteral("%1 CPU-s").arg(cpu)));
     }
 };
 

@@ -25,7 +25,7 @@ const int connectTimeoutMs = 90000;
 // Connected, and the tick after the connection has enabled the read button.
 inline bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
+    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
 }
 
 // Waits in an event loop of its own. QTest's waits sleep between rounds of

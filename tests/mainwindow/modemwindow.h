@@ -16,7 +16,7 @@ const int connectTimeoutMs = 90000;
 
 inline bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
+    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
 }
 
 // Presses the read button; the text of the result message it closed.

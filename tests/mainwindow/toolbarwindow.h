@@ -72,7 +72,7 @@ inline QVariant iniValue(const TestEnvironment &environment, const QString &file
 inline bool isReadyForFirmware(MainWindow *window)
 {
     const auto *button = window->findChild<QAbstractButton *>(QStringLiteral("toolButton_update_firmware"));
-    return window->connected && !window->awaitingConnection && button && button->isEnabled();
+    return window->connected && !window->awaitingConnection() && button && button->isEnabled();
 }
 
 // Presses a button of the message dialog by its object name.

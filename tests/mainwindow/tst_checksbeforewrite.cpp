@@ -73,7 +73,7 @@ void expectStops(MainWindow *window, QAbstractButton *button, const QList<Check>
         QCOMPARE(driver.fileDialogs, 0);
         if (!check.page.isEmpty())
             QCOMPARE(shownPage(window), check.page);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         check.mend();
     }
 }

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY(driver.messages.first().contains(QStringLiteral("Password for Qel Server\n is incorrect")));
         QCOMPARE(shownPage(m_window), QStringLiteral("page_id_settings"));
-        QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
     }
 };
 

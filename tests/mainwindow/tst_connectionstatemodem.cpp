@@ -68,7 +68,7 @@ private slots:
 
         // Unplugged, the window offers everything again and shows no modem.
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && window->awaitingConnection, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && window->awaitingConnection(), 30000);
         Ui_MainWindow *ui = window->ui;
         for (QLineEdit *identityField : {ui->lineEdit_device_name, ui->lineEdit_hard_version, ui->lineEdit_soft_version,
                                          ui->lineEdit_imei})
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(leaderByteShown(window));
         QVERIFY(ui->checkBox_enable_leader_byte->isEnabled());
         QVERIFY(ui->pushButton_bluetoorh_enabled->isEnabled());
-        QVERIFY(!window->sessionReady);
+        QVERIFY(!window->sessionReady());
     }
 
     void smsCounterResetTravelsWithOneWrite()

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(window->ui->lineEdit_ping_ip1->text(), QStringLiteral("google.com"));
         QVERIFY(!window->ui->pushButton_not_change_pin1->isChecked());
         QVERIFY(window->ui->lineEdit_pin_sim1->text().isEmpty());
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         retireMainWindow(window);
 
         // A later start finds the file and creates nothing.
@@ -129,14 +129,14 @@ private slots:
 
         // Busy: nothing, no question.
         window->ui->spinBox_main_sim_return_interval->setValue(99);
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         {
             MessageRecorder recorder(window->dialogWindow);
             window->ui->pushButton_default_settings->click();
             QTest::qWait(100);
             QCOMPARE(recorder.messages.size(), 0);
         }
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
 
         // No: the pages stay.
         {
@@ -146,7 +146,7 @@ private slots:
             QCOMPARE(recorder.messages.first().text, QStringLiteral("Do you want to set\ndefault settings?"));
         }
         QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 99);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
 
         // Yes, with the file edited meanwhile: the pages show the edit; the
         // PINs are emptied; the signal poll runs again only with its plot on.
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(window->ui->lineEdit_pin_sim1->text(), QString());
         QVERIFY(!window->csqTimer->isActive());
         QCOMPARE(window->commandValues.defaults().value(QStringLiteral("at$sim_rtn=")), QStringLiteral("20"));
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
 
         // A deleted file is recreated from the resources before the question.
         QVERIFY(QFile::remove(path));

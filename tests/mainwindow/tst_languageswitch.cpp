@@ -85,7 +85,7 @@ class LanguageSwitchTest : public QObject
     void switchLanguage()
     {
         QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
-        QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!m_window->retranslating);
     }
 
@@ -266,11 +266,11 @@ private slots:
     void ignoredWhileBusy()
     {
         const QString language = m_window->language;
-        m_window->currentOperation = MainWindow::ReadOperation;
+        m_window->currentOperation = MainWindow::Operation::Read;
         QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
         QCOMPARE(m_window->language, language);
-        QCOMPARE(m_window->currentOperation, int(MainWindow::ReadOperation));
-        m_window->currentOperation = MainWindow::NoOperation;
+        QCOMPARE(m_window->currentOperation, MainWindow::Operation::Read);
+        m_window->currentOperation = MainWindow::Operation::None;
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray flashCommand = "at$flash_read\r";
@@ -103,7 +105,7 @@ private:
         QVERIFY(!window->translucentWindow->isVisible());
         QVERIFY(!window->waitWindow->isVisible());
         QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 
 private slots:
@@ -194,6 +196,55 @@ private slots:
                                  30000);
         QCOMPARE(readAll(tablePath), shipped);
         QCOMPARE(countOf(todaysLog(bench.environment), QStringLiteral("Can't parse json document(")), 1);
+    }
+
+    // A table or an operator list that cannot be used (no regular file, or a
+    // file far past its size) is left as it is; the program's own serve in
+    // their place, and the log says why, once each.
+    void unusableFilesGiveWayToTheShippedOnes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"pipe", "folder", "oversized"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void unusableFilesGiveWayToTheShippedOnes()
+    {
+        QFETCH(QString, kind);
+        ConnectedWindow bench;
+        QStringList before;
+        const QStringList names{QStringLiteral("opr.ini"), QStringLiteral("device_log.json")};
+        for (const QString &name : names) {
+            const QString path = bench.environment.config(name);
+            if (kind == QLatin1String("pipe")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else if (kind == QLatin1String("folder")) {
+                QVERIFY(QDir().mkpath(path));
+            } else {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QVERIFY(file.resize(64 * 1024 * 1024));
+            }
+            before << pathStatus(path);
+        }
+        QVERIFY(bench.start());
+        MainWindow *window = bench.window;
+
+        // "Not choosen" and the built-in profiles.
+        QCOMPARE(window->ui->comboBox_operator_sim1->count(), 7);
+        QCOMPARE(window->ui->comboBox_operator_sim2->count(), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Модем подключен (COM7)")), 30000);
+        QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 66 F6")));
+        QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Принят входящий вызов с номера: +66")),
+                                 30000);
+
+        QStringList after;
+        for (const QString &name : names)
+            after << pathStatus(bench.environment.config(name));
+        QCOMPARE(after, before);
+        const QString log = todaysLog(bench.environment);
+        QCOMPARE(countOf(log, QStringLiteral("the built-in operator profiles are used")), 1);
+        QCOMPARE(countOf(log, QStringLiteral("the program's own table is used")), 1);
     }
 
     void recordingKeepsTheFileAndMasksSecrets()
@@ -372,10 +423,10 @@ private slots:
                  QStringList({windowText(cannotWrite)}));
         verifyDownloadEnded(window);
         // Another operation runs: the click changes nothing.
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         window->ui->toolButton_read_logs_from_modem->click();
         QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         QVERIFY(!bench.modem.receivedCommands().contains("at$flash_read"));
     }
 

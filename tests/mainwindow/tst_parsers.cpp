@@ -77,7 +77,7 @@ private:
     {
         w->setReadingFromModem(false);
         w->loadingSettings = false;
-        w->currentOperation = MainWindow::NoOperation;
+        w->currentOperation = MainWindow::Operation::None;
     }
 
     void setConnection(int n, bool on, bool client)
@@ -129,7 +129,7 @@ private slots:
 
     void simPage_data()
     {
-        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("source");
         QTest::addColumn<bool>("fromTheModem");
         QTest::addColumn<int>("netPage");
         QTest::addColumn<QString>("range");
@@ -138,16 +138,17 @@ private slots:
         QTest::addColumn<QString>("pin");
         QTest::addColumn<int>("range3G");
         QTest::addColumn<int>("range4G");
-        QTest::newRow("read, 3G page, range 5") << 2 << true << 1 << "5" << "2" << true << "1111" << 1 << -2;
-        QTest::newRow("read, 3G page, range 3") << 2 << true << 1 << "3" << "1" << false << "1111" << 3 << -2;
-        QTest::newRow("read, 4G page, range 4") << 2 << true << 0 << "4" << "2" << true << "1111" << -2 << 4;
-        QTest::newRow("file opened: no PIN") << 3 << false << 0 << "1" << "3" << false << "" << -2 << 1;
-        QTest::newRow("defaults applied: no PIN") << 5 << false << 0 << "1" << "" << false << "" << -2 << 1;
+        const int modem = int(MainWindow::ValueSource::ModemAnswers);
+        QTest::newRow("read, 3G page, range 5") << modem << true << 1 << "5" << "2" << true << "1111" << 1 << -2;
+        QTest::newRow("read, 3G page, range 3") << modem << true << 1 << "3" << "1" << false << "1111" << 3 << -2;
+        QTest::newRow("read, 4G page, range 4") << modem << true << 0 << "4" << "2" << true << "1111" << -2 << 4;
+        QTest::newRow("file opened: no PIN") << int(MainWindow::ValueSource::SettingsFile) << false << 0 << "1" << "3" << false << "" << -2 << 1;
+        QTest::newRow("defaults applied: no PIN") << int(MainWindow::ValueSource::Defaults) << false << 0 << "1" << "" << false << "" << -2 << 1;
     }
 
     void simPage()
     {
-        QFETCH(int, operation);
+        QFETCH(int, source);
         QFETCH(bool, fromTheModem);
         QFETCH(int, netPage);
         QFETCH(QString, range);
@@ -162,9 +163,8 @@ private slots:
         w->ui->comboBox_network_mode_4G->setCurrentIndex(0);
         w->ui->stackedWidget_net_range->setCurrentIndex(netPage);
         w->ui->lineEdit_pin_sim1->setText(QStringLiteral("9999"));
-        w->currentOperation = operation;
         fromTheModem ? fromModem(settings) : fromFile(settings);
-        w->applySimSettings(false);
+        w->applySimSettings(MainWindow::ValueSource(source));
         QCOMPARE(w->ui->radioButton_main_sim2->isChecked(), sim2);
         QCOMPARE(w->ui->radioButton_main_sim1->isChecked(), !sim2);
         QCOMPARE(w->ui->lineEdit_pin_sim1->text(), pin);
@@ -189,15 +189,15 @@ private slots:
                    {"sim_user2", "someone"}, {"sim_pwd2", "x"}, {"sim_apn2", QStringLiteral("новый.apn")}});
         w->ui->comboBox_operator_sim2->setCurrentIndex(2);
         MessageRecorder questions(w->editSimProfile->messageBox());
-        w->applySimProfile(1, false);
-        w->applySimProfile(2, false);
+        w->applySimProfile(1, MainWindow::ValueSource::ModemAnswers);
+        w->applySimProfile(2, MainWindow::ValueSource::ModemAnswers);
         QCOMPARE(w->ui->comboBox_operator_sim1->currentIndex(), 1);
         QCOMPARE(questions.messages.size(), 1);
         QCOMPARE(questions.messages.first().text, QStringLiteral("Do you want to add\nnew operator?"));
         QCOMPARE(w->ui->comboBox_operator_sim2->currentIndex(), 2);
         QCOMPARE(w->editSimProfile->loadedCount, profiles);
         // The defaults hold no profile: "Without operator".
-        w->applySimProfile(1, true);
+        w->applySimProfile(1, MainWindow::ValueSource::Defaults);
         QCOMPARE(w->ui->comboBox_operator_sim1->currentIndex(), 0);
     }
 
@@ -379,15 +379,15 @@ private slots:
     void bluetooth()
     {
         fromModem({{"bt_set", "1"}, {"bt_check", "1"}});
-        w->applyBtSettings();
+        w->applyBtSettings(MainWindow::ValueSource::ModemAnswers);
         QVERIFY(w->ui->pushButton_bluetoorh_enabled->isChecked());
         QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isEnabled());
         fromFile({{"bt_set", "0"}, {"bt_check", "3"}});
-        w->applyBtSettings();
+        w->applyBtSettings(MainWindow::ValueSource::SettingsFile);
         QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isChecked());
         QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isEnabled());
         fromModem({{"bt_check", "3"}});
-        w->applyBtSettings();
+        w->applyBtSettings(MainWindow::ValueSource::ModemAnswers);
         QVERIFY(w->ui->pushButton_bluetoorh_enabled->isEnabled());
     }
 
@@ -417,7 +417,7 @@ private slots:
         w->period_enable_form(1);
         const Settings settings{{"adc_send", value}, {"adc_set", ""}, {"adc_spmv", "123"}};
         fromTheModem ? fromModem(settings) : fromFile(settings);
-        w->applyAdcSettings(false);
+        w->applyAdcSettings(fromTheModem ? MainWindow::ValueSource::ModemAnswers : MainWindow::ValueSource::SettingsFile, false);
         QCOMPARE(QStringLiteral("%1:%2:%3")
                          .arg(w->ui->spinBox_adc_period_hh->value())
                          .arg(w->ui->spinBox_adc_period_mm->value())
@@ -510,16 +510,14 @@ private slots:
     void countersOnlyFromTheModem()
     {
         const Settings settings{{"count_state1", "77"}, {"sms_count", "12"}};
-        w->currentOperation = MainWindow::OpenFileOperation;
         fromFile(settings);
-        w->applyPulseCounterState(1, false, false);
-        w->applySmsSettings(false);
+        w->applyPulseCounterState(1, MainWindow::ValueSource::SettingsFile, false);
+        w->applySmsSettings(MainWindow::ValueSource::SettingsFile);
         QCOMPARE(w->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
         QCOMPARE(w->ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
-        w->currentOperation = MainWindow::ReadOperation;
         fromModem(settings);
-        w->applyPulseCounterState(1, false, false);
-        w->applySmsSettings(false);
+        w->applyPulseCounterState(1, MainWindow::ValueSource::ModemAnswers, false);
+        w->applySmsSettings(MainWindow::ValueSource::ModemAnswers);
         QCOMPARE(w->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("77"));
         QCOMPARE(w->ui->lineEdit_sms_counter_value->text(), QStringLiteral("12"));
     }
@@ -553,7 +551,7 @@ private slots:
         w->ui->comboBox_phone_number_csd->setCurrentIndex(9);
         fromModem({{"csd_set", csd}, {"sms_set", sms}, {"sms_text", toUcs2Hex(QStringLiteral("Тест"))}});
         w->applyCsdSettings();
-        w->applySmsSettings(false);
+        w->applySmsSettings(MainWindow::ValueSource::ModemAnswers);
         QCOMPARE(w->ui->checkBox_csd_enable->isChecked(), csdOn);
         if (csdOn)
             QCOMPARE(w->ui->checkBox_phone_number_any->isChecked(), anyNumber);
@@ -571,14 +569,14 @@ private slots:
     {
         fromFile({});
         w->ui->lineEdit_sms_password->setText(QStringLiteral("mine"));
-        w->applySmsSettings(false);
+        w->applySmsSettings(MainWindow::ValueSource::SettingsFile);
         QVERIFY(!w->ui->checkBox_sms_password_change->isChecked());
         QCOMPARE(w->ui->lineEdit_sms_password->text(), QStringLiteral("mine"));
         {
             QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("factory_service_password"), QStringLiteral("2468"));
         }
-        w->applySmsSettings(true);
+        w->applySmsSettings(MainWindow::ValueSource::Defaults);
         QVERIFY(w->ui->checkBox_sms_password_change->isChecked());
         QCOMPARE(w->ui->lineEdit_sms_password->text(), QStringLiteral("2468"));
         QCOMPARE(w->ui->lineEdit_sms_password->echoMode(), QLineEdit::Password);

@@ -8,8 +8,11 @@
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/configfile.h"
+#include "app/crashsignals.h"
 #include "app/instanceguard.h"
 #include "app/process.h"
+#include "app/textfile.h"
 #include "update/downloader.h"
 #include "update/updatefiles.h"
 
@@ -20,6 +23,9 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #ifndef UPDATE_APP_CLICK_BINARY
 #error "UPDATE_APP_CLICK_BINARY must name the helper that presses UPDATE APP"
@@ -145,7 +151,7 @@ private slots:
         window->modemSoftwareSupported = true;
 
         MessageCatcher messages(window);
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         for (int check = 0; check < 2; ++check) {
             window->checkForUpdates();
             QCOMPARE(window->updateCheckTimer->interval(), 10000);
@@ -154,7 +160,7 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
 
         // Once idle, the offer comes (and is declined), then every minute.
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         window->checkForUpdates();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("A new version of the software\nwas found. Do you want to update?"));
@@ -261,35 +267,39 @@ private slots:
 
         // Busy: nothing.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        window->currentOperation = MainWindow::ReadOperation;
+        window->currentOperation = MainWindow::Operation::Read;
         window->ui->pushButton_update_app->click();
         QCOMPARE(window->endings, 0);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         // Nothing waiting: nothing.
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), false}});
         window->ui->pushButton_update_app->click();
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
-        // A new program waits, but update.ini cannot be written (a folder
-        // stands where its check copy goes, which even root cannot replace):
-        // the user is told, the window stays, the file is as it was.
+        // A new program waits, but update.ini cannot be written (a file-size
+        // limit, which binds root as well): the user is told, the window
+        // stays, the file is as it was.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        const QString blocker = environment.config(QStringLiteral("update.ini.check"));
-        QVERIFY(QDir().mkpath(blocker));
         {
             MessageCatcher messages(window);
+            CrashSignals::ignoreFileSizeLimitSignal();
+            struct rlimit saved;
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            struct rlimit limited = saved;
+            limited.rlim_cur = 1;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
             window->ui->pushButton_update_app->click();
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
             QCOMPARE(messages.messages.size(), 1);
             QCOMPARE(messages.messages.first().text,
                      QStringLiteral("The update cannot be started:\nupdate.ini was not written"));
         }
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateKey), QStringLiteral("true"));
-        QVERIFY(QDir(blocker).removeRecursively());
         // A new program waits: confirmed, and the window closes at once,
         // although its own update operation is still set.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
@@ -366,6 +376,67 @@ private slots:
         for (const QString &name : copies)
             QCOMPARE(QFile::exists(environment.config(name)), !removed);
         QCOMPARE(iniValue(environment, QStringLiteral("versions.ini"), QStringLiteral("tarvelo")).toInt(), 2245300);
+    }
+
+    // A record that cannot be read is no older version: the copies, which may
+    // hold the user's edits, stay with it. A copy far past any copy's size is
+    // no copy of the program's either, also when nothing is recorded.
+    void unreadableVersionRecordKeepsTheCopies_data()
+    {
+        QTest::addColumn<QString>("record"); // what versions.ini is
+        QTest::addColumn<QStringList>("kept");
+        const QStringList all{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                              QStringLiteral("device_log.json")};
+        QTest::newRow("pipe") << "pipe" << all;
+        QTest::newRow("folder") << "folder" << all;
+        QTest::newRow("oversized") << "oversized" << all;
+        QTest::newRow("missing, an oversized copy") << "missing" << QStringList{QStringLiteral("device_log.json")};
+    }
+
+    void unreadableVersionRecordKeepsTheCopies()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, kept);
+        const TestEnvironment &environment = m_environment;
+        environment.applyToThisProcess();
+        const QStringList copies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                                 QStringLiteral("device_log.json")};
+        for (const QString &name : copies)
+            environment.writeFile(environment.config(name), "edited by the user");
+        const auto makeOversized = [](const QString &path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            QVERIFY(file.resize(ConfigFile::sizeBound(path) + 1));
+        };
+        const QString versions = environment.config(QStringLiteral("versions.ini"));
+        QFile::remove(versions);
+        if (record == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(versions).constData(), 0600), 0);
+        } else if (record == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(versions));
+        } else if (record == QLatin1String("oversized")) {
+            environment.writeFile(versions, "[General]\ntarvelo=1\n");
+            makeOversized(versions);
+        } else {
+            makeOversized(environment.config(QStringLiteral("device_log.json")));
+        }
+        const qint64 sizeBefore = QFileInfo(environment.config(QStringLiteral("device_log.json"))).size();
+
+        m_window->showProgramVersion(QStringLiteral("2.2.4530.0"));
+
+        for (const QString &name : copies)
+            QCOMPARE(QFile::exists(environment.config(name)), kept.contains(name));
+        for (const QString &name : kept)
+            QVERIFY(environment.readFile(environment.config(name)).startsWith(QStringLiteral("edited by the user")));
+        QCOMPARE(QFileInfo(environment.config(QStringLiteral("device_log.json"))).size(), sizeBefore);
+        if (record == QLatin1String("pipe"))
+            QCOMPARE(fileKind(versions), FileKind::Pipe);
+        else if (record == QLatin1String("folder"))
+            QCOMPARE(fileKind(versions), FileKind::Folder);
+        QDir(versions).removeRecursively();
+        QFile::remove(versions);
+        for (const QString &name : copies)
+            QFile::remove(environment.config(name));
     }
 
     // The first start over the earlier generation: its configuration moves to

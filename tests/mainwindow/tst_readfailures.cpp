@@ -132,7 +132,7 @@ private:
         QCOMPARE(bench.setFileBytes(), setFile);
         QVERIFY(bench.window->settingsChanged);
         QVERIFY(bench.window->checkChangedEnabled);
-        QCOMPARE(bench.window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(bench.window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!bench.window->loadingSettings);
         QVERIFY(!bench.window->readingFromModem);
     }
@@ -248,7 +248,7 @@ private slots:
             if (!before.at(i).startsWith(converterSwitch + QLatin1Char('=')))
                 QCOMPARE(after.value(i), before.at(i));
         }
-        QCOMPARE(bench.window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(bench.window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!bench.window->loadingSettings);
     }
 

@@ -561,7 +561,7 @@ private slots:
         QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
         QCOMPARE(window->settingsFile.records(), loadedBefore);
         QVERIFY(!window->loadingSettings);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 
     // A path that holds no regular file is refused at once with a message
@@ -597,7 +597,7 @@ private slots:
             // The file dialog opens a folder instead of choosing it; what it
             // leads to is the load.
             QString problem;
-            QVERIFY(!window->loadSettingsFile(path, false, &problem));
+            QVERIFY(!window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile, &problem));
             messages << problem;
         } else {
             ModalDriver driver(window, {QStringLiteral("file:") + path});
@@ -610,7 +610,7 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(window->pageValues(), before);
         QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         if (kind == QLatin1String("pipe"))
             QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
@@ -628,7 +628,7 @@ private slots:
         struct stat status;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 
     // A file of the earlier program, its Cyrillic texts in Windows-1251, opens
@@ -777,7 +777,7 @@ private slots:
         QCOMPARE(title, QCoreApplication::translate("MainWindow", "Save file"));
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("settings_file_path")).toString(), stored);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 
     // The save replaces a file others could read with one only its owner can,
@@ -833,7 +833,7 @@ private slots:
         if (QFileInfo(path).isFile())
             QCOMPARE(environment->readFile(path).toUtf8(), old);
         QCOMPARE(filesIn(folder), before);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
     }
 };
 

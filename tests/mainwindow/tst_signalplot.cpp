@@ -56,6 +56,18 @@ private:
         return online;
     }
 
+    // A status poll of the window's own reaching the modem: the line is in
+    // order, so whatever the window wrote before it has arrived too.
+    static bool nextPollArrived(ConnectedWindow &bench)
+    {
+        const auto polls = [&bench] { return bench.modem.receivedCommands().count("at$orv_status?"); };
+        const int before = polls();
+        bench.window->getDeviceStatus();
+        // The poll re-arms the status timer; the signal timer is the test's.
+        bench.window->statusTimer->stop();
+        return runUntil([&] { return polls() > before; }, 30000);
+    }
+
     static bool startQuiet(ConnectedWindow &bench)
     {
         if (!bench.start())
@@ -237,7 +249,7 @@ private slots:
         // What the timer would run asks nothing while the plot is off.
         const int queries = csqQueries(bench.modem);
         window->getCsq();
-        QTest::qWait(500);
+        QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
         QVERIFY(!window->csqTimer->isActive());
 
@@ -262,7 +274,7 @@ private slots:
         window->detachPortReader();
         QVERIFY(window->enableDebugMode());
         window->attachPortReader();
-        QTest::qWait(500);
+        QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
         // It keeps its rhythm, and asks once the exchange is over.
         QVERIFY(window->csqTimer->isActive());

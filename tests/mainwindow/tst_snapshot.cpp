@@ -747,7 +747,7 @@ private slots:
         QLineEdit *row7 = lineEdit(m_window, QStringLiteral("lineEdit_schedule_event_7"));
         const auto switchLanguage = [this] {
             QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
-            QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
+            QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
             QVERIFY(m_window->checkChangedEnabled);
         };
         // Every row shows its own record (earlier cases typed into some).

@@ -231,12 +231,12 @@ private slots:
         MessageCatcher messages(m_window);
         bool duringNotice = false;
         messages.whileShown = [&](const MessageCatcher::Message &) {
-            duringNotice = m_window->currentOperation == MainWindow::SoftwareVersionOperation;
+            duringNotice = m_window->currentOperation == MainWindow::Operation::SoftwareVersion;
         };
         // The notices are closed, not answered with their update button.
         QCOMPARE(m_window->isModemSoftwareSupported(version), supported);
 
-        QCOMPARE(m_window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
         if (notice.isEmpty()) {
             QVERIFY(messages.messages.isEmpty());
             QCOMPARE(m_window->modemSoftwareSupported, supported);

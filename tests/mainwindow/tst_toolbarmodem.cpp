@@ -20,7 +20,7 @@ const int connectTimeoutMs = 90000;
 // Connected, and the tick after the connection has enabled the read button.
 bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled();
+    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
 }
 
 // Runs once inside the result message of an operation (which blocks the
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(detached);
         QVERIFY(pollsStopped);
         QVERIFY(!liveLineTaken);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!window->translucentWindow->isVisible());
         QVERIFY(!window->waitWindow->isVisible());
         // The read succeeded, so its pages became the snapshot: the marker is cleared.

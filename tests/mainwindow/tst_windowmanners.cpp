@@ -352,7 +352,7 @@ private slots:
     void longOperationsIgnoreClicksWhileAnotherRuns()
     {
         Ui_MainWindow *ui = window->ui;
-        window->currentOperation = MainWindow::ReadModemLogOperation;
+        window->currentOperation = MainWindow::Operation::ReadModemLog;
         window->settingsChanged = true;
         ui->pushButton_write_settings->setChecked(true);
         ui->pushButton_read_settings->setChecked(false);
@@ -366,7 +366,7 @@ private slots:
                                         static_cast<QAbstractButton *>(ui->pushButton_open_settings),
                                         static_cast<QAbstractButton *>(ui->pushButton_change_language)}) {
             button->click();
-            QCOMPARE(window->currentOperation, int(MainWindow::ReadModemLogOperation));
+            QCOMPARE(window->currentOperation, MainWindow::Operation::ReadModemLog);
             QVERIFY2(window->statusTimer->isActive() && window->statusTimer->interval() == 12345,
                      qPrintable(button->objectName()));
             QVERIFY2(window->csqTimer->isActive() && window->csqTimer->interval() == 23456,
@@ -378,7 +378,7 @@ private slots:
             QVERIFY(!ui->pushButton_read_settings->isChecked());
             QCOMPARE(window->language, language);
         }
-        window->currentOperation = MainWindow::NoOperation;
+        window->currentOperation = MainWindow::Operation::None;
         window->statusTimer->stop();
         window->csqTimer->stop();
     }
@@ -393,7 +393,7 @@ private slots:
         ModalDriver cancelling(window, {});
         ui->pushButton_save_settings->click();
         QCOMPARE(cancelling.fileDialogs, 1);
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QVERIFY(window->statusTimer->isActive());
         QCOMPARE(window->statusTimer->interval(), 30000);
         QVERIFY(window->csqTimer->isActive());
@@ -405,7 +405,7 @@ private slots:
         ui->pushButton_open_settings->click();
         QCOMPARE(cancelling.fileDialogs, 2);
         QVERIFY(cancelling.messages.isEmpty());
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!window->statusTimer->isActive());
         QVERIFY(!window->csqTimer->isActive());
         ui->pushButton_enable_csq_plot->setChecked(false);
@@ -444,7 +444,7 @@ private slots:
         window->searchDeviceTimer->start(4321);
         ui->pushButton_read_settings->click();
         QVERIFY(!ui->pushButton_read_settings->isChecked());
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QCOMPARE(window->searchDeviceTimer->interval(), 4321);
         QVERIFY(!window->serialPort->portSignalsBlocked());
         QVERIFY(!window->dialogWindow->isVisible());
@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(translated("Probe"), QStringLiteral("probe in English"));
         // The start-up translator is gone, not merely outranked.
         QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("Only the start-up catalogue"));
-        QCOMPARE(window->currentOperation, int(MainWindow::NoOperation));
+        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
         QVERIFY(!window->translucentWindow->isVisible());
         QVERIFY(!window->waitWindow->isVisible());
         QCOMPARE(window->searchDeviceTimer->interval(), 1000);

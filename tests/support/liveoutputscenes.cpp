@@ -36,7 +36,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 
 bool waitUntilConnected(MainWindow *window, int timeoutMs)
 {
-    return waitUntil([window] { return window->connected && !window->awaitingConnection; }, timeoutMs);
+    return waitUntil([window] { return window->connected && !window->awaitingConnection(); }, timeoutMs);
 }
 
 void keepQuiet(SimulatedModem *modem)

@@ -99,7 +99,7 @@ public:
         window = startMainWindow(environment, seams);
         QDeadlineTimer deadline(connectTimeoutMs);
         while (!deadline.hasExpired()) {
-            if (window->connected && !window->awaitingConnection && window->ui->pushButton_read_settings->isEnabled())
+            if (window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled())
                 return true;
             QTest::qWait(20);
         }

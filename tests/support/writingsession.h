@@ -38,7 +38,7 @@ public:
     // Connected, and the tick after the connection has enabled the buttons.
     bool isConnected() const
     {
-        return window->connected && !window->awaitingConnection && window->ui->pushButton_write_settings->isEnabled();
+        return window->connected && !window->awaitingConnection() && window->ui->pushButton_write_settings->isEnabled();
     }
 
     bool waitUntilConnected()

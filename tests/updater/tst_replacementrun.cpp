@@ -300,7 +300,8 @@ private slots:
         world.setValues(QStringLiteral("versions.ini"), {{QStringLiteral("tarvelo"), 2245300}});
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}});
         world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
-        world.offerSigned(QStringLiteral("tarvelo.tmp"), newScript);
+        // No hash listed: only the file's own kind and signature speak for it.
+        world.offerSigned(QStringLiteral("tarvelo.tmp"), newScript, false);
         // Outside the program folder: signed by the publisher, but not for
         // this folder to run or to write.
         const QString outside = QFileInfo(world.environment.home()).path() + QStringLiteral("/outside");

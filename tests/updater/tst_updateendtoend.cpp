@@ -360,6 +360,9 @@ private slots:
             // The old updater, started again, is not to fetch it again.
             world.server.answerNotFound(QStringLiteral("/updater.tmp"));
             QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("New updater refused and deleted"), 30000));
+            // Where a look into the updates begins, too.
+            QVERIFY(world.updaterLog().contains(QStringLiteral("Tarvelo: New updater refused and deleted, it is not the "
+                                                               "publisher's: the signature does not match the file")));
             // The old one is started again.
             QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version: 1.3.0814.3"),
                                  2, 30000));
@@ -396,7 +399,7 @@ private slots:
         const QString entry = QStringLiteral("orvmi_2.2-0.100600_H4.2");
         const QByteArray image = randomImage(3000, 17);
         world.setServerValue(QStringLiteral("software_version"), entry);
-        world.offer(entry + QStringLiteral(".bin"), image);
+        world.offerSigned(entry + QStringLiteral(".bin"), image);
         // The updater this window starts inherits the short waits.
         const QProcessEnvironment variables = world.processEnvironment();
         for (const char *name : {"TARVELO_UPDATER_POLL_MS", "TARVELO_DOWNLOAD_STALL_MS"})

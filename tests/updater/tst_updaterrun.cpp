@@ -192,6 +192,10 @@ private slots:
                                                        << programInTemp << "true" << "" << waiting;
         QTest::newRow("program without a signature") << QStringList{"program"} << "unsigned" << program
                                                      << QStringList{"changeList.json"} << "false" << "" << nothing;
+        QTest::newRow("program with an oversize signature") << QStringList{"program"} << "oversize signature"
+                                                            << program << QStringList{"changeList.json"} << "false"
+                                                            << "" << "its signature was not fetched (announced 5000 "
+                                                                     "bytes, more than the 4096 allowed)";
     }
 
     void startupCheck()
@@ -228,6 +232,8 @@ private slots:
             world.server.alterBytes(QStringLiteral("/tarvelo.tmp"));
         else if (fault == QLatin1String("unsigned"))
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp.minisig"));
+        else if (fault == QLatin1String("oversize signature"))
+            world.offerSignature(QStringLiteral("tarvelo.tmp"), QByteArray(5000, 's'));
         else if (fault == QLatin1String("unsigned translation"))
             world.server.answerNotFound(QStringLiteral("/tarvelo_en_6.tmp.minisig"));
 
@@ -263,14 +269,18 @@ private slots:
     // server's hash.
     void secondStart_data()
     {
-        QTest::addColumn<bool>("alteredInTemp");
-        QTest::newRow("files untouched") << false;
-        QTest::newRow("program altered in temp/") << true;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("files untouched") << "";
+        QTest::newRow("program altered in temp/") << "altered";
+        // Signed by the publisher for this very number, but not the file the
+        // server lists now.
+        QTest::newRow("another signed program in temp/") << "another signed";
     }
 
     void secondStart()
     {
-        QFETCH(bool, alteredInTemp);
+        QFETCH(QString, change);
+        const bool alteredInTemp = !change.isEmpty();
         UpdateWorld world;
         prepareProgramFolder(world);
         offerProgram(world);
@@ -280,8 +290,14 @@ private slots:
         world.start(first, QStringLiteral(UPDATER_BINARY));
         QVERIFY(waitUntilChecked(world));
         QVERIFY(world.letGo(first));
-        if (alteredInTemp)
+        if (change == QLatin1String("altered")) {
             QVERIFY(UpdateWorld::flipFirstByte(world.temp(QStringLiteral("tarvelo.tmp"))));
+        } else if (change == QLatin1String("another signed")) {
+            const QByteArray another = newProgram + "# another build\n";
+            world.environment.writeFile(world.temp(QStringLiteral("tarvelo.tmp")), another);
+            world.environment.writeFile(world.temp(QStringLiteral("tarvelo.tmp.minisig")),
+                                        world.releaseSignature(QStringLiteral("tarvelo.tmp"), another));
+        }
 
         // The program starts again: its flags, then the updater.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}, {QStringLiteral("ready_to_update"), false},
@@ -790,6 +806,10 @@ private slots:
                                                 << "in temp" << "true" << 0;
         QTest::newRow("image altered on the way") << "orvka_1.3-22.15" << "orvka_1.3-22.16" << "" << "alter"
                                                   << "false" << 1;
+        QTest::newRow("image without a signature") << "orvka_1.3-22.15" << "orvka_1.3-22.16" << "" << "unsigned"
+                                                   << "false" << 1;
+        QTest::newRow("image signed as an older one") << "orvka_1.3-22.15" << "orvka_1.3-22.16" << ""
+                                                      << "older image's signature" << "false" << 1;
         QTest::newRow("no local entry") << "" << "orvka_1.3-22.16" << "" << "" << "false" << 0;
     }
 
@@ -807,11 +827,23 @@ private slots:
         world.setServerValue(QStringLiteral("software_version"), serverList);
         const QStringList servedImages{QStringLiteral("orvka_1.3-22.16.bin"), QStringLiteral("orvka_2.9.1.bin")};
         for (const QString &name : servedImages)
-            world.offer(name, imageBytes);
+            world.offerSigned(name, imageBytes);
         if (fault == QLatin1String("alter"))
             world.server.alterBytes(QStringLiteral("/orvka_1.3-22.16.bin"));
-        if (fault == QLatin1String("in temp"))
+        if (fault == QLatin1String("unsigned"))
+            world.server.answerNotFound(QStringLiteral("/orvka_1.3-22.16.bin.minisig"));
+        if (fault == QLatin1String("older image's signature"))
+            world.offerSignature(QStringLiteral("orvka_1.3-22.16.bin"),
+                                 world.releaseSignature(QStringLiteral("orvka_1.3-22.16.bin"), imageBytes,
+                                                        QStringLiteral("orvka_1.3-22.15.bin"), QStringLiteral("1.3-22.15")));
+        if (fault == QLatin1String("in temp")) {
             world.environment.writeFile(world.temp(image), imageBytes);
+            world.environment.writeFile(world.temp(image + QStringLiteral(".minisig")),
+                                        world.releaseSignature(image, imageBytes));
+        }
+        // Left by earlier checks: superseded, they go.
+        world.environment.writeFile(world.temp(QStringLiteral("orvka_1.3-22.14.bin")), imageBytes);
+        world.environment.writeFile(world.temp(QStringLiteral("orvka_1.3-22.14.bin.minisig")), "signature");
         if (!local.isEmpty())
             world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{local}}});
         // As the program writes at construction.
@@ -830,7 +862,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("check_software_update")), QStringLiteral("false"),
                                       60000);
             QCOMPARE(world.server.requestsFor(QStringLiteral("/versions.ini")), 2);
-            const bool newer = update == QLatin1String("true") || fault == QLatin1String("alter");
+            const bool newer = update == QLatin1String("true") || !fault.isEmpty();
             QVERIFY(world.updaterLog().contains(newer
                                                         ? QStringLiteral("New software version detected. Downloading: ")
                                                         : QStringLiteral("Device software is up to date")));
@@ -840,8 +872,13 @@ private slots:
         for (const QString &name : servedImages)
             requests += world.server.requestsFor(QLatin1Char('/') + name);
         QCOMPARE(requests, imageRequests);
-        QStringList images = QDir(world.temp()).entryList({QStringLiteral("*.bin")}, QDir::Files);
-        QCOMPARE(images, image.isEmpty() ? QStringList{} : QStringList{image});
+        QStringList images = QDir(world.temp()).entryList({QStringLiteral("*.bin*")}, QDir::Files);
+        // Without the modem's firmware nothing was compared, so nothing superseded.
+        const QStringList earlier{QStringLiteral("orvka_1.3-22.14.bin"), QStringLiteral("orvka_1.3-22.14.bin.minisig")};
+        QStringList expectedImages = local.isEmpty() ? earlier : QStringList();
+        if (!local.isEmpty() && !image.isEmpty())
+            expectedImages << image << image + QStringLiteral(".minisig");
+        QCOMPARE(images, expectedImages);
         if (!image.isEmpty())
             QCOMPARE(world.bytes(world.temp(image)), imageBytes);
         QCOMPARE(world.leftovers(), QStringList{});

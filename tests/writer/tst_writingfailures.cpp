@@ -171,7 +171,7 @@ private slots:
         QVERIFY(window->writeSettingsFile(path));
         // Before the write, the pages as the file or the defaults fill them.
         if (step.startsWith(QLatin1String("open")))
-            QVERIFY(window->loadSettingsFile(path, false));
+            QVERIFY(window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile));
         if (step == QLatin1String("defaults"))
             setDefaultSettings();
         if (step == QLatin1String("open other"))
@@ -198,7 +198,7 @@ private slots:
             setDefaultSettings();
         } else {
             // As the open button loads the file the user chose.
-            QCOMPARE(window->loadSettingsFile(path, false), step != QLatin1String("open broken"));
+            QCOMPARE(window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile), step != QLatin1String("open broken"));
         }
         QCOMPARE(window->ui->pushButton_write_settings->isChecked(), marked);
         QCOMPARE(window->settingsChanged, marked);
