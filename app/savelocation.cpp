@@ -1,6 +1,8 @@
 #include "savelocation.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -38,4 +40,12 @@ QString folderOfPath(const QString &path)
     if (slash == 0)
         return QStringLiteral("/");
     return path.left(slash);
+}
+
+QString firstFileFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }

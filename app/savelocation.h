@@ -13,3 +13,8 @@ bool isSystemFolder(const QString &folder);
 // The folder part of a chosen file path: everything before its last "/"
 // ("/" for a file directly in the root folder, empty when there is no "/").
 QString folderOfPath(const QString &path);
+
+// The folder a file dialog starts in when no earlier file gives one: the
+// user's documents folder when there is one, else the home folder (never the
+// current folder, which for a program started from a terminal is anything).
+QString firstFileFolder();

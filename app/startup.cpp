@@ -8,8 +8,10 @@
 #include "instanceguard.h"
 #include "logfile.h"
 #include "programfolder.h"
+#include "qtcatalogue.h"
 #include "mainwindow/mainwindow.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 #include "resources/initresources.h"
 
@@ -220,7 +222,9 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
     ConfigFile::logIsOpen();
-    // The updater this program starts, and the program the updater starts.
+    // An updater replacement this program's previous run left undecided, then
+    // the updater this program starts, and the program the updater starts.
+    finishInterruptedTrial(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
     restoreMissingPrograms();
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));
@@ -241,6 +245,7 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
         qCDebug(logWarning) << "No translation file could be loaded; the source texts show:" << catalogue;
     app.installTranslator(translator);
     installedTranslator = translator;
+    QtCatalogue::install(language == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ru"));
 
     QElapsedTimer setupTime;
     setupTime.start();

@@ -3,6 +3,7 @@
 
 #include "dialogs/placement.h"
 
+#include <QDialog>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -33,6 +34,44 @@ void TranslucentWindow::showOverlay()
 {
     move(placeForLayout(QPoint(10, 31), QPoint(0, 21)));
     show();
+}
+
+void TranslucentWindow::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        const QList<QWidget *> shown = dialogsShown();
+        if (!shown.isEmpty()) {
+            hideWaiting = true;
+            for (QWidget *dialog : shown)
+                dialog->installEventFilter(this);
+            return;
+        }
+    }
+    hideWaiting = false;
+    QWidget::setVisible(visible);
+}
+
+bool TranslucentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && hideWaiting && dialogsShown(watched).isEmpty()) {
+        hideWaiting = false;
+        QWidget::setVisible(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<QWidget *> TranslucentWindow::dialogsShown(const QObject *apart) const
+{
+    QList<QWidget *> shown;
+    if (!parentWidget())
+        return shown;
+    const QList<QDialog *> dialogs = parentWidget()->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialog *dialog : dialogs) {
+        // Qt's own dialogs are windows of their own, modal by themselves.
+        if (dialog != apart && !dialog->isWindow() && dialog->isVisible())
+            shown << dialog;
+    }
+    return shown;
 }
 
 void TranslucentWindow::paintEvent(QPaintEvent *event)

@@ -23,9 +23,21 @@ public:
     // shows it. Callers hide it with hide().
     void showOverlay();
 
+    // One overlay serves every dialog of the main window, and dialogs open
+    // inside one another (a message or the change list over the password
+    // dialog): a hide asked for while another of them is still shown waits
+    // until the last of them has closed.
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The main window's own dialogs (child widgets beside the overlay) that
+    // are shown, apart from the one given.
+    QList<QWidget *> dialogsShown(const QObject *apart = nullptr) const;
+
     Ui::TranslucentWindow *ui;
+    bool hideWaiting = false;
 };

@@ -74,6 +74,10 @@ bool WaitWindow::takeRepaintTurn()
     if (sinceRepaint.isValid() && sinceRepaint.elapsed() < repaintIntervalMs)
         return false;
     sinceRepaint.start();
+    // Whoever takes the turn repaints the window now: a step held back for
+    // its turn goes with that repaint, or the turns taken by the operation's
+    // other views would keep it off the screen for good.
+    releaseProgressText();
     return true;
 }
 

@@ -46,6 +46,8 @@ public:
     // The pace of the repaints of the operation the window shows, for the
     // operation's other views too (its log lines): true, starting the next
     // interval, when repaintIntervalMs have passed since the last repaint.
+    // The caller repaints at once; a progress step held back meanwhile is
+    // painted with that repaint.
     bool takeRepaintTurn();
 
 protected:

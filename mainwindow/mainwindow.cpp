@@ -7,6 +7,7 @@
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/programversion.h"
+#include "app/qtcatalogue.h"
 #include "app/startup.h"
 #include "app/programsettings.h"
 #include "dialogs/dialogwindow.h"
@@ -542,6 +543,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     ConfigFile::writeValues(configFilePath(QStringLiteral("prog.ini")), {{QStringLiteral("language"), language}});
     qApp->installTranslator(translator);
     installedTranslator = translator;
+    QtCatalogue::install(language);
     retranslateAll();
     resumeTrackingAfterLanguageSwitch(tracking);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/testseams.h"
-#include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
 
@@ -496,6 +496,10 @@ public:
     };
     TrackingPause pauseTrackingForLanguageSwitch();
     void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
+    // A lost modem stops the tracking; when the modem the snapshot was taken
+    // from (by its IMEI) is connected again, it resumes against that snapshot.
+    void pauseTrackingForLostModem();
+    void resumeTrackingIfSameModem();
 
     // Start and end of a write and its report (mainwindow_writing.cpp).
     void startWritingSettingsToModem();
@@ -1076,6 +1080,10 @@ public:
     // The last write failed or met errors: the pages still differ from the
     // modem until a write gets through or new settings are read or loaded.
     bool settingsUnwritten = false;
+    // The IMEI of the modem the snapshot was taken from (empty when unknown),
+    // and whether the tracking was on when that modem was lost.
+    QString snapshotModemImei;
+    bool trackingPausedByLoss = false;
     // Why the last write failed, as far as its message tells.
     enum class WriteFailure { None, SnapshotNotStored, LoginRefused, InvalidValue };
     WriteFailure writeFailure = WriteFailure::None;
@@ -1164,11 +1172,11 @@ private:
     void fetchMigrationFile(const QString &name);
     // Starts the updater file as it is; a new one goes on trial.
     void launchUpdater();
-    void judgeUpdaterTrial();
-    // A swapped-in updater keeps its place once it has shown that it runs.
-    std::optional<FileReplacement> updaterOnTrial;
-    std::optional<ProgramTrial> updaterTrial;
-    QTimer *updaterTrialTimer = nullptr;
+    void judgeUpdaterTrial(ProgramTrial::Verdict verdict);
+    // A swapped-in updater keeps its place once it has shown that it runs;
+    // the window goes on meanwhile and looks again on a timer.
+    std::unique_ptr<ProgramInstaller> updaterOnTrial;
+    TimerTrialWait *updaterTrialWait = nullptr;
     // The start of this run has come (appInit): a swap starts the updater
     // only after it, so that a run starts it once.
     bool updaterStartReached = false;

@@ -234,7 +234,7 @@ void MainWindow::applyConnectionStateChange()
         ui->pushButton_write_settings->setChecked(settingsUnwritten);
         ui->toolButton_update_firmware->setEnabled(false);
         moveConnectionState(ConnectionState::Awaiting);
-        checkChangedEnabled = false;
+        pauseTrackingForLostModem();
         pendingRequests = 0;
         settingsChanged = settingsUnwritten;
     }
@@ -320,6 +320,7 @@ void MainWindow::completeConnection()
     attachPortReader();
     if (awaitingConnection())
         moveConnectionState(ConnectionState::Complete);
+    resumeTrackingIfSameModem();
 }
 
 void MainWindow::moveConnectionState(ConnectionState state)

@@ -7,6 +7,7 @@
 #include "app/configfile.h"
 #include "app/logfile.h"
 #include "app/programfolder.h"
+#include "app/savelocation.h"
 #include "app/setfile.h"
 #include "app/textfile.h"
 #include "dialogs/clientstash.h"
@@ -313,7 +314,10 @@ void MainWindow::storeSettingsFilePath(const QString &path)
 QString MainWindow::proposedSettingsFilePath()
 {
     readSettingsFilePath();
-    return settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1) + proposedSettingsFileName();
+    QString folder = settingsFilePath.left(settingsFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folder.isEmpty())
+        folder = firstFileFolder() + QLatin1Char('/');
+    return folder + proposedSettingsFileName();
 }
 
 bool MainWindow::saveSettingsToFile()
@@ -335,7 +339,8 @@ bool MainWindow::openSettingsFile()
 {
     readSettingsFilePath();
     fileDialogOpen = true;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open file"), settingsFilePath, settingsFileFilter());
+    const QString start = settingsFilePath.isEmpty() ? firstFileFolder() : settingsFilePath;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open file"), start, settingsFileFilter());
     fileDialogOpen = false;
     if (path.isEmpty())
         return false;

@@ -400,6 +400,12 @@ void MainWindow::checkChangedSet()
 bool MainWindow::activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore)
 {
     checkChangedEnabled = true;
+    trackingPausedByLoss = false;
+    // The IMEI shown is the connected modem's, or "-" once it is lost.
+    const QString imei = ui->lineEdit_imei->text();
+    const bool imeiKnown = connected && imei != QLatin1String("-") && !imei.isEmpty()
+            && imei != QLatin1String("000000000000000");
+    snapshotModemImei = imeiKnown ? imei : QString();
     // The client dialog's working copy starts from the snapshot, in the same
     // write of the file. A snapshot the file did not take is no reference: the
     // marker stays as it is, and pages a write did not get through to are marked.
@@ -452,4 +458,22 @@ void MainWindow::resumeTrackingAfterLanguageSwitch(const TrackingPause &pause)
         stashClients();
     }
     checkChangedEnabled = true;
+}
+
+void MainWindow::pauseTrackingForLostModem()
+{
+    trackingPausedByLoss = checkChangedEnabled && !snapshotModemImei.isEmpty();
+    checkChangedEnabled = false;
+}
+
+// Another modem holds other settings: against it the snapshot tells nothing,
+// and the tracking stays off until the next read or write.
+void MainWindow::resumeTrackingIfSameModem()
+{
+    const bool sameModem = trackingPausedByLoss && ui->lineEdit_imei->text() == snapshotModemImei;
+    trackingPausedByLoss = false;
+    if (!sameModem)
+        return;
+    checkChangedEnabled = true;
+    checkChangedSet();
 }

@@ -149,6 +149,13 @@ void MainWindow::on_pushButton_read_settings_clicked()
     }
     waitWindow->close();
 
+    // A read cut short because the modem's port went away says so, and the
+    // device page shows the loss at once, not once the message is closed.
+    const bool modemLost = result != 0 && !(connected && checkComPortIsExist());
+    if (modemLost) {
+        connected = true;
+        onModemDisconnected();
+    }
     // The watch goes on while the result is up.
     abortOperation = !connected;
     // Without its snapshot the read is of no use to the change check and the
@@ -164,15 +171,20 @@ void MainWindow::on_pushButton_read_settings_clicked()
                                          .arg(readErrorCount));
     else if (result == 0)
         dialogWindow->showDialog(MessageKind::Success, tr("Reading settings"), tr("Settings were successfully read"));
+    else if (modemLost)
+        dialogWindow->showDialog(MessageKind::Warning, tr("Reading settings"), tr("Error reading settings\nThe modem was disconnected"));
     else
         dialogWindow->showDialog(MessageKind::Warning, tr("Reading settings"), tr("Error reading settings\nNo answer from device"));
     translucentWindow->hide();
     disconnectCheckTimer->stop();
 
     if (abortOperation) {
-        // Handled as the loss of a connected modem: the not-connected state and its log line.
-        connected = true;
-        onModemDisconnected();
+        // Handled as the loss of a connected modem: the not-connected state
+        // and its log line (once: a loss the read met is handled already).
+        if (!modemLost) {
+            connected = true;
+            onModemDisconnected();
+        }
     } else if (serialPort->isOpen()) {
         restartPollingAfterRead();
         reattachPort();

@@ -6,6 +6,8 @@ packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev libqcustomplot-dev
     python3 xvfb xauth fonts-liberation fonts-dejavu-core
+    # Qt's own catalogues (qtbase_ru.qm): its dialogs in the program's language
+    qttranslations5-l10n
     # Xlib for the start-up benchmark's watch of the mapped window
     libx11-dev
     # an independent XMODEM sender and receiver (sx, rx) and pseudo-terminal

@@ -2725,6 +2725,12 @@ LOG section.</translation>
         <translation>Settings were successfully read</translation>
     </message>
     <message>
+        <source>Error reading settings
+The modem was disconnected</source>
+        <translation>Error reading settings.
+The modem was disconnected</translation>
+    </message>
+    <message>
         <source>Writing settings...</source>
         <translation>Writing settings...</translation>
     </message>

@@ -2673,6 +2673,12 @@ LOG section.</source>
         <translation>Настройки успешно считаны</translation>
     </message>
     <message>
+        <source>Error reading settings
+The modem was disconnected</source>
+        <translation>Ошибка чтения настроек.
+Модем был отключён</translation>
+    </message>
+    <message>
         <source>Writing settings...</source>
         <translation>Запись настроек...</translation>
     </message>

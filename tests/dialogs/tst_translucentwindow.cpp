@@ -2,6 +2,7 @@
 // repaint while it is up.
 #include "dialogs/translucentwindow.h"
 
+#include <QDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QScreen>
@@ -109,6 +110,54 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(qRed(shown(&window).pixel(between)), qRed(still.pixel(between)), 5000);
             QVERIFY(shown(&window) == still);
         }
+    }
+
+    // Dialogs open inside one another over the one overlay: each caller
+    // hides it when its own dialog closes, and the overlay stays while any
+    // dialog of the window is still shown.
+    void staysWhileAnyDialogIsShown()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *overlay = new TranslucentWindow(&window);
+        const auto dialogOf = [&window] {
+            auto *dialog = new QDialog(&window);
+            dialog->setWindowFlags(Qt::FramelessWindowHint);
+            return dialog;
+        };
+        QDialog *outer = dialogOf();
+        QDialog *inner = dialogOf();
+        connect(outer, &QDialog::finished, overlay, &QWidget::hide);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        overlay->showOverlay();
+        outer->show();
+        overlay->showOverlay();
+        inner->show();
+        inner->close();
+        overlay->hide();
+        QVERIFY(overlay->isVisible());
+        outer->close();
+        QVERIFY(!overlay->isVisible());
+
+        // A hide asked for while a dialog is up follows it when it closes...
+        overlay->showOverlay();
+        outer->show();
+        overlay->hide();
+        QVERIFY(overlay->isVisible());
+        outer->hide();
+        QVERIFY(!overlay->isVisible());
+
+        // ...unless the overlay was shown again meanwhile.
+        overlay->showOverlay();
+        outer->show();
+        overlay->hide();
+        overlay->showOverlay();
+        outer->hide();
+        QVERIFY(overlay->isVisible());
+        overlay->hide();
+        QVERIFY(!overlay->isVisible());
     }
 };
 

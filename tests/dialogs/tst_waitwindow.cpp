@@ -1,4 +1,5 @@
 #include "mainwindowstandin.h"
+#include "paintedtexts.h"
 #include "resources/initresources.h"
 
 #include <QGraphicsOpacityEffect>
@@ -14,25 +15,6 @@ QString progressText(WaitWindow *wait)
 {
     return child<QLabel>(wait, "label_progress_text")->text();
 }
-
-// What the progress line showed each time it was painted.
-class PaintedTexts : public QObject
-{
-public:
-    explicit PaintedTexts(QLabel *label) : m_label(label) { label->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_label && event->type() == QEvent::Paint)
-            texts << m_label->text();
-        return false;
-    }
-
-private:
-    QLabel *m_label;
-};
 
 } // namespace
 

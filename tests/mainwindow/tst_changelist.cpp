@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/programversion.h"
+#include "dialogs/servicemodeaccess.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/updateinfowindow.h"
 
@@ -224,6 +225,31 @@ private slots:
         QCOMPARE(QFile::exists(changeListPath()), fileStays && !json.isNull());
         if (json == "{ not json")
             QVERIFY(logSince(logFrom).contains(QStringLiteral("Can't parse json document(")));
+    }
+
+    // First start after an update with a modem whose password is not known:
+    // the change list comes up over the password dialog, and closing it must
+    // leave the overlay under the dialog still open.
+    void overlayStaysUnderThePasswordDialog()
+    {
+        prepare(2245300, changeList);
+        ChangeListCloser closer(m_window);
+        bool passwordShown = false;
+        bool overlayShownAfterList = false;
+        QTimer::singleShot(0, m_window, [&] {
+            passwordShown = m_window->serviceModeAccess->isVisible();
+            m_window->showUpdateInfo();
+            overlayShownAfterList = m_window->translucentWindow->isVisible();
+            m_window->serviceModeAccess->close();
+        });
+        m_window->translucentWindow->showOverlay();
+        m_window->serviceModeAccess->setPosition();
+        m_window->serviceModeAccess->exec();
+
+        QCOMPARE(closer.shown.showings, 1);
+        QVERIFY(passwordShown);
+        QVERIFY(overlayShownAfterList);
+        QVERIFY(!m_window->translucentWindow->isVisible());
     }
 
     // The server's markup costs no more than a moment: tables and every

@@ -11,9 +11,12 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 
@@ -211,6 +214,30 @@ private slots:
         ui()->pushButton_write_settings->click();
         QVERIFY2(driver.last().contains(QStringLiteral("Настройки успешно записаны")), qPrintable(driver.messages.join('|')));
         QVERIFY(m_modem.written().contains(QByteArrayLiteral("port_set1")));
+    }
+
+    // Qt's own dialogs, the file dialog of the open button here, speak the
+    // window's language and switch with it.
+    void fileDialogsFollowTheLanguage()
+    {
+        const auto cancelOfOpenDialog = [this] {
+            QString cancel;
+            QTimer peek;
+            peek.setInterval(20);
+            connect(&peek, &QTimer::timeout, [&cancel] {
+                if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    cancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+                    dialog->reject();
+                }
+            });
+            peek.start();
+            ui()->pushButton_open_settings->click();
+            return cancel;
+        };
+        switchTo(QStringLiteral("ru"));
+        QCOMPARE(cancelOfOpenDialog(), QStringLiteral("Отмена"));
+        switchLanguage();
+        QCOMPARE(cancelOfOpenDialog(), QStringLiteral("Cancel"));
     }
 
     void operatorNameFollowsTheLanguage_data()

@@ -1,8 +1,10 @@
 // A read that fails changes nothing: a modem that falls silent at any point of
 // the read, or is unplugged in the middle of it, leaves the pages, the event
 // rows, the connection switches, the dialogs, the changed marker and
-// set_file.ini as they were, and the error message is shown. Queries answered
-// ERROR are counted in the message and listed in the raw log.
+// set_file.ini as they were, and the error message is shown: no answer, or,
+// unplugged, the modem's loss, which the device page shows while the message
+// is up. Queries answered ERROR are counted in the message and listed in the
+// raw log.
 #include "readingbench.h"
 
 #include "dialogs/settingsdialogs.h"
@@ -17,6 +19,7 @@
 namespace {
 
 const QString noAnswer = QStringLiteral("Error reading settings\nNo answer from device");
+const QString modemLost = QStringLiteral("Error reading settings\nThe modem was disconnected");
 const QString readOk = QStringLiteral("Settings were successfully read");
 
 // Everything a read may change: the settings pages' widgets, the event
@@ -110,7 +113,8 @@ private:
 
     // The failing read: the message, and nothing changed but the widgets
     // that a disconnected window disables (given by name).
-    void readFailsChangingNothing(ReadingBench &bench, const QStringList &disconnectedOnly = {})
+    void readFailsChangingNothing(ReadingBench &bench, const QStringList &disconnectedOnly = {},
+                                  const QString &expected = noAnswer, std::function<void()> whileShown = {})
     {
         const auto without = [&disconnectedOnly](const QStringList &values) {
             QStringList kept;
@@ -122,8 +126,8 @@ private:
         };
         const QStringList before = without(fingerprint(bench.window));
         const QByteArray setFile = bench.setFileBytes();
-        const ShownMessage message = bench.read();
-        QCOMPARE(message.text, noAnswer);
+        const ShownMessage message = bench.read(std::move(whileShown));
+        QCOMPARE(message.text, expected);
         QCOMPARE(message.title, QStringLiteral("Reading settings"));
         const QStringList after = without(fingerprint(bench.window));
         for (int i = 0; i < before.size(); ++i)
@@ -183,7 +187,14 @@ private slots:
         ReadingBench bench;
         startReadAndEdit(bench);
         QVERIFY(bench.modem.misbehave(QStringLiteral("at$srv_port? count=1 unplug")));
-        readFailsChangingNothing(bench, {QStringLiteral("pushButton_activate_interface_converter")});
+        QString imeiShown;
+        bool readEnabled = true;
+        readFailsChangingNothing(bench, {QStringLiteral("pushButton_activate_interface_converter")}, modemLost, [&] {
+            imeiShown = bench.window->ui->lineEdit_imei->text();
+            readEnabled = bench.window->ui->pushButton_read_settings->isEnabled();
+        });
+        QCOMPARE(imeiShown, QStringLiteral("-"));
+        QVERIFY(!readEnabled);
         QVERIFY(!bench.window->ui->pushButton_activate_interface_converter->isEnabled());
         const QList<QByteArray> commands = bench.commandsOfRead();
         QCOMPARE(commands.last(), QByteArray("at$srv_port?"));
@@ -239,7 +250,7 @@ private slots:
         QVERIFY2(cpuMs >= 0, "the modem could not be unplugged");
         std::fprintf(stderr, "question up, modem unplugged: %.0f ms of CPU time in %d ms\n", cpuMs, measuredMs);
         QVERIFY2(cpuMs < 100.0 * measuredMs / 10000, qPrintable(QString::number(cpuMs)));
-        QCOMPARE(message.text, noAnswer);
+        QCOMPARE(message.text, modemLost);
         QVERIFY(!bench.window->connected);
         QCOMPARE(bench.setFileBytes(), setFile);
         const QStringList after = fingerprint(bench.window);

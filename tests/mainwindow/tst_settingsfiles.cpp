@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimeEdit>
 #include <QRegularExpression>
@@ -36,6 +37,33 @@ using Edit = std::function<void(MainWindow *)>;
 Q_DECLARE_METATYPE(Edit)
 
 namespace {
+
+// A home folder of its own for the user while it lives, with or without a
+// documents folder in it.
+class UserHome
+{
+public:
+    explicit UserHome(bool withDocuments)
+        : m_home(qgetenv("HOME")), m_configHome(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_folder.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (withDocuments)
+            QDir(m_folder.path()).mkdir(QStringLiteral("Documents"));
+    }
+    ~UserHome()
+    {
+        qputenv("HOME", m_home);
+        if (!m_configHome.isNull())
+            qputenv("XDG_CONFIG_HOME", m_configHome);
+    }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_home;
+    QByteArray m_configHome;
+};
 
 using PageState::check;
 using PageState::choose;
@@ -712,20 +740,25 @@ private slots:
 
     // --- the save ---
 
+    // "DOCUMENTS/" in a proposed path is the documents folder of the user's
+    // home, "HOME/" the home folder: with no folder stored, not the current
+    // folder (for a program started from a checkout, the checkout).
     void proposedNames_data()
     {
         QTest::addColumn<bool>("connected");
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("documentsFolder");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("no modem, nothing stored") << false << 41 << "22.1" << "" << "OrvKa(Mi).A_B.orv2";
-        QTest::newRow("OrvMi 22.1, stored path") << true << 41 << "22.1" << "D:/cfg/old.orv2" << "D:/cfg/OrvMi.A_B-22.1.orv2";
-        QTest::newRow("OrvKa, stored folder") << true << 21 << "2.2" << "/a/" << "/a/OrvKa.A_B-2.2.orv2";
-        QTest::newRow("OrvLo, stored name without folder") << true << 31 << "2.2" << "x" << "OrvLo.A_B-2.2.orv2";
-        QTest::newRow("OrvNu") << true << 42 << "2.2" << "" << "OrvNu.A_B-2.2.orv2";
-        QTest::newRow("model not recognised, no version") << true << 0 << "" << "" << "OrvKa(Mi).A_B-.orv2";
-        QTest::newRow("separators in the version") << true << 41 << "2/2\\1\t" << "" << "OrvMi.A_B-2_2_1_.orv2";
+        QTest::newRow("no modem, nothing stored") << false << 41 << "22.1" << "" << true << "DOCUMENTS/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("nothing stored, no documents folder") << false << 41 << "22.1" << "" << false << "HOME/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("OrvMi 22.1, stored path") << true << 41 << "22.1" << "D:/cfg/old.orv2" << true << "D:/cfg/OrvMi.A_B-22.1.orv2";
+        QTest::newRow("OrvKa, stored folder") << true << 21 << "2.2" << "/a/" << true << "/a/OrvKa.A_B-2.2.orv2";
+        QTest::newRow("OrvLo, stored name without folder") << true << 31 << "2.2" << "x" << true << "DOCUMENTS/OrvLo.A_B-2.2.orv2";
+        QTest::newRow("OrvNu") << true << 42 << "2.2" << "" << true << "DOCUMENTS/OrvNu.A_B-2.2.orv2";
+        QTest::newRow("model not recognised, no version") << true << 0 << "" << "" << true << "DOCUMENTS/OrvKa(Mi).A_B-.orv2";
+        QTest::newRow("separators in the version") << true << 41 << "2/2\\1\t" << "" << true << "DOCUMENTS/OrvMi.A_B-2_2_1_.orv2";
     }
 
     void proposedNames()
@@ -734,11 +767,15 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, version);
         QFETCH(QString, stored);
+        QFETCH(bool, documentsFolder);
         QFETCH(QString, proposed);
         {
             QSettings prog(environment->config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("settings_file_path"), stored);
         }
+        const UserHome home(documentsFolder);
+        proposed.replace(QStringLiteral("DOCUMENTS/"), home.path() + QStringLiteral("/Documents/"));
+        proposed.replace(QStringLiteral("HOME/"), home.path() + QLatin1Char('/'));
         window->connected = connected;
         window->modelCode = model;
         window->ui->lineEdit_soft_version->setText(version);

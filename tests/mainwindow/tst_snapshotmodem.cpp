@@ -94,6 +94,64 @@ private slots:
         QVERIFY(!checkMarks(window));
     }
 
+    // Edits made before and while the modem was away: when the modem the
+    // snapshot was read from comes back, the marker shows them, and undoing
+    // them unmarks; another modem leaves the tracking off.
+    void trackingWhenAModemComesBack_data()
+    {
+        QTest::addColumn<bool>("sameModem");
+        QTest::newRow("the same modem") << true;
+        QTest::newRow("another modem") << false;
+    }
+
+    void trackingWhenAModemComesBack()
+    {
+        QFETCH(bool, sameModem);
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        RetiredAtEnd retired{window};
+        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        QLineEdit *smsText = window->ui->lineEdit_sms_text;
+        QSpinBox *interval = window->ui->spinBox_sim_change_interval;
+        const QString readText = smsText->text();
+        const int readInterval = interval->value();
+        smsText->setText(QStringLiteral("edited before the unplug"));
+        QVERIFY(checkMarks(window));
+
+        if (sameModem) {
+            QVERIFY(modem.unplug(3000));
+        } else {
+            QVERIFY(modem.stop());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && !window->checkChangedEnabled, 30000);
+        interval->setValue(readInterval == 55 ? 56 : 55);
+        QVERIFY(!checkMarks(window));
+        if (!sameModem) {
+            SimulatedModemIdentity other;
+            other.imei = QStringLiteral("869999000011111");
+            modem.setIdentity(other);
+            QVERIFY(modem.start());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QCOMPARE(window->ui->lineEdit_imei->text(),
+                 sameModem ? QStringLiteral("861234050012345") : QStringLiteral("869999000011111"));
+
+        QCOMPARE(window->checkChangedEnabled, sameModem);
+        QCOMPARE(window->ui->pushButton_write_settings->isChecked(), sameModem);
+        QCOMPARE(window->settingsChanged, sameModem);
+        smsText->setText(readText);
+        QCOMPARE(checkMarks(window), sameModem);
+        interval->setValue(readInterval);
+        QVERIFY(!checkMarks(window));
+        if (!sameModem) {
+            smsText->setText(QStringLiteral("edited against another modem"));
+            QVERIFY(!checkMarks(window));
+        }
+    }
+
     // A read whose snapshot the file system cuts short (the file-size limit
     // here; a full disk alike) ends as failed, and leaves no configuration
     // file shorter than it was.

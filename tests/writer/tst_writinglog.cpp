@@ -1,11 +1,15 @@
 // What a write through the write button leaves in the raw log view and the
 // port-traffic recording: every answer of the modem, in the order of the
-// commands, each once, and the line of the write's end after the last of them.
+// commands, each once, and the line of the write's end after the last of them;
+// and the wait window's progress reaching the screen while those lines do.
+#include "paintedtexts.h"
 #include "writingsession.h"
 
+#include "dialogs/waitwindow.h"
 #include "link/secrets.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -73,6 +77,35 @@ private slots:
             }
             QVERIFY(text.indexOf(completed) > positions.last());
         }
+    }
+
+    // On the device page, where the program opens, the answers of a write
+    // are shown as they come, at the wait window's pace: that pace must leave
+    // the progress line its share of the repaints.
+    void progressPaintedWhileAnswersAreShown()
+    {
+        WritingSession session;
+        QVERIFY(session.start());
+        MainWindow *window = session.window;
+        QCOMPARE(window->ui->stackedWidget_main->currentIndex(), 0);
+        // At a real modem's pace: answering at once, the simulator takes the
+        // whole write in less than one repaint interval.
+        QVERIFY(session.modem.misbehave(QStringLiteral("* delay 10")));
+        PaintedTexts painted(window->waitWindow->findChild<QLabel *>(QStringLiteral("label_progress_text")));
+
+        const QString message = session.write();
+        QVERIFY2(message.endsWith(QStringLiteral("\nSettings were successfully written")), qPrintable(message));
+
+        const QRegularExpression step(QStringLiteral("^Writing settings\\.\\.\\.\\((\\d+)%\\)$"));
+        QSet<int> shown;
+        for (const QString &text : qAsConst(painted.texts)) {
+            const QRegularExpressionMatch match = step.match(text);
+            if (match.hasMatch() && match.captured(1).toInt() < 100)
+                shown << match.captured(1).toInt();
+        }
+        // Some hundred commands at that pace last over two seconds: several
+        // steps below 100 % reach the screen, not only the last one.
+        QVERIFY2(shown.size() >= 2, qPrintable(painted.texts.join(QLatin1Char('|'))));
     }
 };
 

@@ -20,6 +20,7 @@ tr("Do you want to set\ndefault settings?", "Выставить настройк
 tr("Equal time for opposing events.\nConfigure the correct time.", "Укажите разное время \nдля событий спящего режима.", SAME)
 tr("Error reading logs\nNo answer from device", "Ошибка чтения лога\nУстройство не отвечает", SAME)
 tr("Error reading settings\nNo answer from device", "Ошибка чтения настроек.\nНет ответа от модема", "Error reading settings.\nNo answer from device")
+tr("Error reading settings\nThe modem was disconnected", "Ошибка чтения настроек.\nМодем был отключён", "Error reading settings.\nThe modem was disconnected")
 tr("Error switching mode", "Ошибка переключения\nрежима работы", SAME)
 tr("Error updating device software\n", HELD, HELD)
 tr("Error writing settings\nNo answer from device", "Ошибка записи настроек.\nНет ответа от модема", "Error writing settings.\nNo answer from device")
