@@ -11,6 +11,7 @@
 #include "qtcatalogue.h"
 #include "mainwindow/mainwindow.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 #include "resources/initresources.h"
 
@@ -221,7 +222,9 @@ int runTarvelo(int argc, char **argv, const TestSeams &seams)
     initLogFile(programFolder() + QStringLiteral("/logs/"));
     qInstallMessageHandler(messageHandler);
     ConfigFile::logIsOpen();
-    // The updater this program starts, and the program the updater starts.
+    // An updater replacement this program's previous run left undecided, then
+    // the updater this program starts, and the program the updater starts.
+    finishInterruptedTrial(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
     restoreMissingPrograms();
 
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/resources/images/splashScreen.png")));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/testseams.h"
-#include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "link/xmodemsender.h"
 #include "dialogs/eventrecord.h"
 
@@ -1171,11 +1171,11 @@ private:
     void fetchMigrationFile(const QString &name);
     // Starts the updater file as it is; a new one goes on trial.
     void launchUpdater();
-    void judgeUpdaterTrial();
-    // A swapped-in updater keeps its place once it has shown that it runs.
-    std::optional<FileReplacement> updaterOnTrial;
-    std::optional<ProgramTrial> updaterTrial;
-    QTimer *updaterTrialTimer = nullptr;
+    void judgeUpdaterTrial(ProgramTrial::Verdict verdict);
+    // A swapped-in updater keeps its place once it has shown that it runs;
+    // the window goes on meanwhile and looks again on a timer.
+    std::unique_ptr<ProgramInstaller> updaterOnTrial;
+    TimerTrialWait *updaterTrialWait = nullptr;
     // The start of this run has come (appInit): a swap starts the updater
     // only after it, so that a run starts it once.
     bool updaterStartReached = false;

@@ -16,7 +16,9 @@
 #include "update/downloader.h"
 #include "update/filereplacement.h"
 #include "update/changelisttext.h"
+#include "update/programinstaller.h"
 #include "update/publishersignature.h"
+#include "update/serverversions.h"
 #include "update/updatecheck.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
@@ -88,7 +90,7 @@ bool MainWindow::isUpdaterRunning() const
 bool MainWindow::swapInUpdater()
 {
     const QString downloaded = tempDir + QLatin1String(updaterDownload);
-    if (!QFile::exists(downloaded)) {
+    if (!QFileInfo(downloaded).exists() && !QFileInfo(downloaded).isSymLink()) {
         updaterSwapPending = false;
         return true;
     }
@@ -104,26 +106,41 @@ bool MainWindow::swapInUpdater()
         return false;
     }
     updaterSwapPending = false;
-    makeExecutable(downloaded);
-    FileReplacement updater(appDir + QStringLiteral("updater"));
-    if (!updater.replaceWith(downloaded)) {
-        qCDebug(logWarning) << "Can't install the new updater:" << updater.errorText();
-        return true;
+    auto updater = std::make_unique<ProgramInstaller>(QStringLiteral("updater"), downloaded,
+                                                      TestSeams::shorter(ProgramTrial::defaultLimitMs, testSeams.runWaitMs));
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    ServerVersions offered;
+    offered.load(configFile(serverVersionsIni));
+    switch (updater->install(publisher, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()),
+                             offered.number(QLatin1String(updaterVersionKey)))) {
+    case ProgramInstaller::Outcome::Installed:
+        // The previous updater stays as the backup until the new one shows
+        // that it runs.
+        qCDebug(logInfo) << "Updater replaced with" << downloaded;
+        updaterOnTrial = std::move(updater);
+        break;
+    case ProgramInstaller::Outcome::NotOwnFile:
+    case ProgramInstaller::Outcome::NotSigned:
+        qCDebug(logWarning).noquote() << QStringLiteral("New updater refused and deleted, it is not the publisher's: %1")
+                                                 .arg(updater->problem());
+        break;
+    case ProgramInstaller::Outcome::NotReplaced:
+        qCDebug(logWarning) << "Can't install the new updater:" << updater->problem();
+        break;
     }
-    // The signature has done its work; the previous updater stays as the
-    // backup until the new one shows that it runs.
-    QFile::remove(PublisherSignature::signaturePath(downloaded));
-    qCDebug(logInfo) << "Updater replaced with" << downloaded;
-    updaterOnTrial = updater;
     return true;
 }
 
-// Checked just before it is put in place: the signature fetched with it,
-// kept beside it in temp/, must prove it the publisher's. Else both go.
+// Checked before the old updater is let go: the signature fetched with it,
+// kept beside it in temp/, must prove it the publisher's. Else both go. The
+// install checks it again, as it is put in place.
 bool MainWindow::isPublishersUpdater(const QString &path)
 {
-    QString problem;
-    if (isPublishersRelease(path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem))
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    QString problem = publisher.problem();
+    if (publisher.isValid()
+        && checkSignedDownload(publisher, path, UpdateCheck::updaterRelease(!migrationAddress.isEmpty()), &problem)
+                == DownloadCheck::Signed)
         return true;
     logForTheUpdater(QStringLiteral("New updater refused and deleted, it is not the publisher's: %1").arg(problem));
     removeWithSignature(path);
@@ -188,55 +205,42 @@ void MainWindow::launchUpdater()
         qCDebug(logWarning) << "Error runnig updater.exe: " << QStringLiteral("No such file: %1").arg(path);
         return;
     }
-    if (updaterOnTrial) {
-        updaterTrial.emplace(QStringLiteral("updater"), TestSeams::shorter(ProgramTrial::defaultLimitMs, testSeams.runWaitMs));
-        updaterTrial->prepare();
-    }
-    QProcess updater;
-    updater.setProgram(path);
-    updater.setWorkingDirectory(programFolder());
-    qint64 pid = 0;
-    const bool started = updater.startDetached(&pid);
-    if (!started)
-        qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
-    else
-        CrashSignals::setUpdaterPid(pid);
-    if (!updaterTrial)
+    const auto start = [path](qint64 *pid) {
+        QProcess updater;
+        updater.setProgram(path);
+        updater.setWorkingDirectory(programFolder());
+        const bool started = updater.startDetached(pid);
+        if (!started)
+            qCDebug(logWarning) << "Error runnig updater.exe: " << updater.errorString();
+        else
+            CrashSignals::setUpdaterPid(*pid);
+        return started;
+    };
+    if (!updaterOnTrial) {
+        qint64 pid = 0;
+        start(&pid);
         return;
-    updaterTrial->started(started ? pid : 0);
-    if (!updaterTrialTimer) {
-        updaterTrialTimer = new QTimer(this);
-        updaterTrialTimer->setInterval(100);
-        connect(updaterTrialTimer, &QTimer::timeout, this, &MainWindow::judgeUpdaterTrial);
     }
-    updaterTrialTimer->start();
-    judgeUpdaterTrial();
+    if (!updaterTrialWait)
+        updaterTrialWait = new TimerTrialWait(this);
+    updaterOnTrial->runTrial(*updaterTrialWait, start,
+                             [this](ProgramTrial::Verdict verdict) { judgeUpdaterTrial(verdict); });
 }
 
 // A new updater that ends or stays silent before it has shown that it runs
 // gives its place back to the previous one, which is started again.
-void MainWindow::judgeUpdaterTrial()
+void MainWindow::judgeUpdaterTrial(ProgramTrial::Verdict verdict)
 {
-    const ProgramTrial::Verdict verdict = updaterTrial->look();
-    if (verdict == ProgramTrial::Pending)
-        return;
-    updaterTrialTimer->stop();
-    updaterTrial->clear();
-    FileReplacement updater = *updaterOnTrial;
-    updaterOnTrial.reset();
+    const std::unique_ptr<ProgramInstaller> updater = std::move(updaterOnTrial);
     if (verdict == ProgramTrial::Runs) {
-        updater.commit();
+        updater->keep();
         qCDebug(logInfo) << "The new updater runs, the previous one is removed";
-        updaterTrial.reset();
         return;
     }
-    if (verdict == ProgramTrial::Silent)
-        updaterTrial->endSilentProgram();
     qCDebug(logWarning).noquote() << QStringLiteral("The new updater is not kept: %1; the previous one is put back "
-                                                    "and started").arg(updaterTrial->failureText(verdict));
-    updaterTrial.reset();
-    if (!updater.restore()) {
-        qCDebug(logCritical) << "The previous updater cannot be put back:" << updater.errorText();
+                                                    "and started").arg(updater->failureText(verdict));
+    if (!updater->giveWay(verdict)) {
+        qCDebug(logCritical) << "The previous updater cannot be put back:" << updater->problem();
         return;
     }
     launchUpdater();

@@ -1,6 +1,7 @@
 #include "downloader.h"
 
 #include "app/logfile.h"
+#include "filereplacement.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -8,6 +9,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +42,7 @@ Downloader::~Downloader()
     }
     if (m_downloadedFile.isOpen()) {
         m_downloadedFile.close();
-        m_downloadedFile.remove();
+        QFile::remove(partPath());
     }
 }
 
@@ -91,10 +97,8 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     m_hash.reset();
     m_errorText.clear();
     qCDebug(logDebug) << "Downloading file:" << targetPath;
-    m_downloadedFile.setFileName(partPath());
-    if (!m_downloadedFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!createPartFile()) {
         m_result = Result::CannotCreate;
-        m_errorText = m_downloadedFile.errorString();
         qCDebug(logCritical) << "Can't create file(" << partPath() << "):" << m_errorText;
         return false;
     }
@@ -112,6 +116,27 @@ bool Downloader::startDownload(const QUrl &url, const QString &targetPath, Kind 
     m_deadline.setRemainingTime(m_limits.timeLimitMs);
     m_silentMs = 0;
     m_stallTimer.start(stallTickMs());
+    return true;
+}
+
+// The part file is always a new file of the downloader's own: whatever had
+// the name (a link, say) is removed, not followed, so no write goes through it
+// to a file elsewhere.
+bool Downloader::createPartFile()
+{
+    const QByteArray path = QFile::encodeName(partPath());
+    ::unlink(path.constData());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        m_errorText = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_downloadedFile.setFileName(partPath());
+    if (!m_downloadedFile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        m_errorText = m_downloadedFile.errorString();
+        return false;
+    }
     return true;
 }
 
@@ -235,16 +260,18 @@ void Downloader::httpDownloadFinished()
     m_downloadedFile.flush();
     m_downloadedFile.close();
     if (m_result == Result::Running) {
-        QFile::remove(m_targetPath);
-        if (QFile::rename(partPath(), m_targetPath))
+        // Over whatever had the name, in one step: never followed, and the
+        // older file stays until the new one is there.
+        QString error;
+        if (moveFileOver(partPath(), m_targetPath, &error))
             m_result = Result::Done;
         else
-            fail(Result::CannotRename, QStringLiteral("cannot rename to %1").arg(m_targetPath));
+            fail(Result::CannotRename, error);
     }
     if (m_result == Result::Done) {
         qCDebug(logDebug) << "Downloading finished:" << m_targetPath;
     } else {
-        m_downloadedFile.remove();
+        QFile::remove(partPath());
         qCDebug(logWarning) << "Downloading failed:" << m_url.toString() << m_errorText;
     }
     emit finished(m_result == Result::Done);

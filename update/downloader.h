@@ -87,6 +87,7 @@ private slots:
 private:
     void fail(Result result, const QString &text);
     void refuse(Result result, const QString &text);
+    bool createPartFile();
     bool checkHeaders();
     QString wholenessProblem(const QVariant &contentLength) const;
     int stallTickMs() const;

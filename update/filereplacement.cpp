@@ -25,6 +25,8 @@ QString systemError(const QString &what)
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+} // namespace
+
 bool isProcessAlive(qint64 pid)
 {
     if (pid <= 0)
@@ -38,8 +40,6 @@ bool isProcessAlive(qint64 pid)
     const char state = end >= 0 && end + 2 < text.size() ? text.at(end + 2) : '?';
     return state != 'Z' && state != 'X';
 }
-
-} // namespace
 
 bool moveFileOver(const QString &from, const QString &to, QString *errorText)
 {
@@ -80,7 +80,7 @@ FileReplacement::FileReplacement(const QString &installedPath)
 {
 }
 
-bool FileReplacement::replaceWith(const QString &newPath)
+bool FileReplacement::replaceWith(const QString &newPath, const std::function<bool()> &beforeBackup)
 {
     m_error.clear();
     if (!QFile::exists(newPath)) {
@@ -96,6 +96,10 @@ bool FileReplacement::replaceWith(const QString &newPath)
         reachReplacementStep();
         if (QFileInfo::exists(backupPath()) && !QFile::remove(backupPath())) {
             m_error = QStringLiteral("cannot remove the old backup %1").arg(backupPath());
+            return false;
+        }
+        if (beforeBackup && !beforeBackup()) {
+            m_error = QStringLiteral("cannot record the replacement of %1").arg(m_installed);
             return false;
         }
         reachReplacementStep();

@@ -25,8 +25,10 @@ public:
     QString backupPath() const { return m_installed + QStringLiteral(".old"); }
 
     // False: the installed file is as it was and the new one where it was.
-    bool replaceWith(const QString &newPath);
-    bool isReplaced() const { return m_replaced; }
+    // beforeBackup, when given, runs once a backup left by an earlier
+    // replacement is gone and before the installed file gets its own; false
+    // from it ends the replacement there.
+    bool replaceWith(const QString &newPath, const std::function<bool()> &beforeBackup = {});
     // The previous file back in place of the new one, which is deleted.
     bool restore();
     void commit();
@@ -39,6 +41,9 @@ private:
     bool m_replaced = false;
     QString m_error;
 };
+
+// True while the process runs (a zombie has ended).
+bool isProcessAlive(qint64 pid);
 
 // A program that went missing (deleted by hand, or by an installer of
 // another kind cut short) comes back from its backup. True when it was put

@@ -62,7 +62,6 @@ bool PublisherSignature::fail(const QString &why)
 
 bool PublisherSignature::loadKey(const QString &publicKeyPath)
 {
-    m_keyPath = publicKeyPath;
     m_keyLoaded = false;
     m_problem.clear();
     if (!sodiumReady())
@@ -86,6 +85,15 @@ bool PublisherSignature::loadKey(const QString &publicKeyPath)
 
 bool PublisherSignature::verify(const QString &filePath, const QString &signatureFilePath, const SignedFor &expected)
 {
+    QFile file(filePath);
+    QString why;
+    if (!openRegularFile(file, &why))
+        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, why));
+    return verify(file, signatureFilePath, expected);
+}
+
+bool PublisherSignature::verify(QFile &file, const QString &signatureFilePath, const SignedFor &expected)
+{
     m_problem.clear();
     if (!m_keyLoaded)
         return fail(QStringLiteral("no publisher key"));
@@ -101,7 +109,7 @@ bool PublisherSignature::verify(const QString &filePath, const QString &signatur
     if (parsed.keyId != m_keyId)
         return fail(QStringLiteral("signed with another key (key id %1, the publisher's is %2)")
                             .arg(QString::fromLatin1(parsed.keyId.toHex()), QString::fromLatin1(m_keyId.toHex())));
-    if (!checkSignatureOfFile(filePath, parsed.algorithm, parsed.signature))
+    if (!checkSignatureOfFile(file, parsed.algorithm, parsed.signature))
         return false;
     const QByteArray signedComment = parsed.signature + parsed.trustedComment;
     if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(parsed.globalSignature.constData()),
@@ -117,13 +125,12 @@ bool PublisherSignature::verify(const QString &filePath, const QString &signatur
     return true;
 }
 
-bool PublisherSignature::checkSignatureOfFile(const QString &filePath, const QByteArray &algorithm,
-                                              const QByteArray &signature)
+bool PublisherSignature::checkSignatureOfFile(QFile &file, const QByteArray &algorithm, const QByteArray &signature)
 {
-    QFile file(filePath);
-    QString why;
-    if (!openRegularFile(file, &why))
-        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, why));
+    // A file opened on its descriptor has no name.
+    const QString filePath = file.fileName().isEmpty() ? QStringLiteral("the file") : file.fileName();
+    if (!file.seek(0))
+        return fail(QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.errorString()));
     const auto *signatureBytes = reinterpret_cast<const unsigned char *>(signature.constData());
     const auto *key = reinterpret_cast<const unsigned char *>(m_publicKey.constData());
     int result = -1;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Checks detached minisign signatures of downloaded files against the
 // publisher's public key (a minisign ".pub" file; the installation keeps it
 // as publisher.pub in the program folder). The check is one order, the same
@@ -28,18 +30,19 @@ public:
 
     bool loadKey(const QString &publicKeyPath);
     bool isValid() const { return m_keyLoaded; }
-    QString keyPath() const { return m_keyPath; }
     QString problem() const { return m_problem; }
 
     // True when the signature file proves the file the publisher's release
     // of that name and version; otherwise false with the reason in problem().
     bool verify(const QString &filePath, const QString &signatureFilePath, const SignedFor &expected);
+    // The same over the bytes of a file already open for reading, from its
+    // start: what an installer checks is then what it installs.
+    bool verify(QFile &file, const QString &signatureFilePath, const SignedFor &expected);
 
 private:
     bool fail(const QString &why);
-    bool checkSignatureOfFile(const QString &filePath, const QByteArray &algorithm, const QByteArray &signature);
+    bool checkSignatureOfFile(QFile &file, const QByteArray &algorithm, const QByteArray &signature);
 
-    QString m_keyPath;
     QByteArray m_keyId;
     QByteArray m_publicKey;
     bool m_keyLoaded = false;

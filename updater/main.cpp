@@ -8,6 +8,7 @@
 #include "app/programfolder.h"
 #include "app/testseams.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 
 #include <QDebug>
@@ -95,6 +96,8 @@ int main(int argc, char **argv)
         closeLogFile();
         return 0;
     }
+    // A program replacement whose updater died before the trial was decided.
+    finishInterruptedTrial(QStringLiteral("tarvelo"), TestSeams::shorter(ProgramTrial::defaultLimitMs, seams.runWaitMs));
 
     MainWindow window(&guard, seams);
     if (!window.isClosed())

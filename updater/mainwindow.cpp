@@ -9,6 +9,7 @@
 #include "app/programfolder.h"
 #include "update/downloader.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 
 #include <QCloseEvent>
@@ -142,7 +143,7 @@ void MainWindow::downloadUpdates()
     collectTranslationFiles();
     QVariantMap flags;
     if (programUpdatesAllowed) {
-        if (local.program < server.program) {
+        if (local.program < server.program && !failedBefore(QStringLiteral("tarvelo"), server.program)) {
             programFlag = fetchSigned(QLatin1String(programDownload));
             // Without it the update goes on; the change list is not shown.
             downloadFile(serverUrl + QLatin1String(changeListJson));
@@ -153,7 +154,8 @@ void MainWindow::downloadUpdates()
             enFlag = fetchSigned(enTmp);
         if (local.russian < server.russian)
             ruFlag = fetchSigned(ruTmp);
-        if (ownVersion < server.updater && fetchSigned(QLatin1String(updaterDownload))) {
+        if (ownVersion < server.updater && !failedBefore(QStringLiteral("updater"), server.updater)
+            && fetchSigned(QLatin1String(updaterDownload))) {
             updaterFlag = true;
             flags.insert(QLatin1String(readyToUpdateUpdaterKey), true);
         }
@@ -206,13 +208,15 @@ bool MainWindow::downloadFile(const QString &address)
 bool MainWindow::fetchSigned(const QString &name)
 {
     const QString path = tempDir + name;
-    const QString signature = PublisherSignature::signaturePath(path);
+    QString problem;
     // What the server lists now is what counts: a file of an earlier start
     // with another hash is fetched again, whoever signed it.
-    if (QFile::exists(path) && QFile::exists(signature) && matchesListedHash(path, name)
-        && publisher.verify(path, signature, releaseOf(name))) {
-        qDebug() << name << "already exist. Abort downloading";
-        return true;
+    if ((QFileInfo(path).exists() || QFileInfo(path).isSymLink()) && matchesListedHash(path, name)) {
+        if (checkSignedDownload(publisher, path, releaseOf(name), &problem) == DownloadCheck::Signed) {
+            qDebug() << name << "already exist. Abort downloading";
+            return true;
+        }
+        qDebug().noquote() << QStringLiteral("\"%1\" left in temp/ is not used: %2").arg(path, problem);
     }
     removeWithSignature(path);
     if (!downloadFile(serverUrl + name))
@@ -242,14 +246,32 @@ SignedFor MainWindow::releaseOf(const QString &name) const
 }
 
 // Deletes the file and its signature when the one does not prove the other
-// the publisher's release of that name and number.
+// the publisher's release of that name and number, or when it is no file of
+// its own.
 bool MainWindow::isPublishers(const QString &path, const QString &name)
 {
-    if (publisher.verify(path, PublisherSignature::signaturePath(path), releaseOf(name)))
+    QString problem;
+    switch (checkSignedDownload(publisher, path, releaseOf(name), &problem)) {
+    case DownloadCheck::Signed:
         return true;
-    qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(path, publisher.problem());
-    removeWithSignature(path);
+    case DownloadCheck::NotOwnFile:
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted: %2").arg(path, problem);
+        return false;
+    case DownloadCheck::NotSigned:
+        break;
+    }
+    qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(path, problem);
     return false;
+}
+
+bool MainWindow::failedBefore(const QString &plainName, int offered)
+{
+    const int failed = TrialRecord::failedVersion(plainName);
+    if (offered > failed)
+        return false;
+    qDebug().noquote() << QStringLiteral("The %1 numbered %2 failed its trial; it is not fetched again until a newer "
+                                         "one is offered").arg(plainName).arg(failed);
+    return true;
 }
 
 // A file left in temp/ by an earlier start counts only while the server's

@@ -12,7 +12,7 @@
 #include <QUrl>
 
 class Downloader;
-class FileReplacement;
+class ProgramInstaller;
 class InstanceGuard;
 class QCloseEvent;
 class QTimer;
@@ -65,20 +65,22 @@ private:
     bool fetchSigned(const QString &name);
     bool isPublishers(const QString &path, const QString &name);
     SignedFor releaseOf(const QString &name) const;
+    // Not fetched again: it failed its trial, and the server offers nothing newer.
+    bool failedBefore(const QString &plainName, int offered);
     bool isFetchedAlready(const QString &path, const QString &name);
     bool startRequest(const QUrl &address, const QString &targetPath, const QString &serverName);
 
     // The poll, the installation and the restart.
     void installAndRestart();
     bool waitForProgramToEnd();
-    bool replaceMainProgram(FileReplacement &program);
+    bool replaceMainProgram(ProgramInstaller &program);
     void replaceTranslationEn();
     void replaceTranslationRu();
     void replaceTranslation(const QString &downloadName, const QString &installedName, const char *versionKey,
                             int number);
     void markProgramReplaced();
     void unmarkProgramReplaced();
-    void tryNewProgram(FileReplacement &program);
+    void tryNewProgram(ProgramInstaller &program);
     bool startProgram(qint64 *pid = nullptr);
 
     // The firmware check.

@@ -7,6 +7,7 @@
 #include "app/process.h"
 #include "app/programfolder.h"
 #include "update/filereplacement.h"
+#include "update/programinstaller.h"
 #include "update/updatefiles.h"
 
 #include <QDebug>
@@ -52,7 +53,8 @@ void MainWindow::installAndRestart()
         close();
         return;
     }
-    FileReplacement program(programPath(QStringLiteral("tarvelo")));
+    ProgramInstaller program(QStringLiteral("tarvelo"), tempDir + QLatin1String(programDownload),
+                             runWaitMs);
     const bool replaced = programFlag && replaceMainProgram(program);
     if (enFlag)
         replaceTranslationEn();
@@ -73,33 +75,27 @@ void MainWindow::installAndRestart()
 // The new program keeps its place once it has shown that it runs; else the
 // previous one comes back and is started. This updater's lock is held until
 // then, and the updater the new program starts waits for it.
-void MainWindow::tryNewProgram(FileReplacement &program)
+void MainWindow::tryNewProgram(ProgramInstaller &program)
 {
-    ProgramTrial trial(QStringLiteral("tarvelo"), runWaitMs);
-    trial.prepare();
-    reachReplacementStep();
-    qint64 pid = 0;
-    trial.started(startProgram(&pid) ? pid : 0);
-    reachReplacementStep();
-    const ProgramTrial::Verdict verdict = trial.waitForVerdict();
-    trial.clear();
-    if (verdict == ProgramTrial::Runs) {
-        // Released before the backup goes: the waiting updater looks for the
-        // backup only while the lock is held.
+    BlockingTrialWait wait;
+    const auto start = [this](qint64 *pid) { return startProgram(pid); };
+    program.runTrial(wait, start, [this, &program](ProgramTrial::Verdict verdict) {
+        if (verdict == ProgramTrial::Runs) {
+            // Released before the backup goes: the waiting updater looks for
+            // the backup only while the lock is held.
+            instanceLock->release();
+            program.keep();
+            qDebug() << "The new program runs, the previous one is removed";
+            return;
+        }
+        qCDebug(logCritical).noquote() << QStringLiteral("The new program is not kept: %1; the previous one is put "
+                                                         "back and started").arg(program.failureText(verdict));
+        if (!program.giveWay(verdict))
+            qCDebug(logCritical) << "The previous program cannot be put back:" << program.problem();
+        unmarkProgramReplaced();
         instanceLock->release();
-        program.commit();
-        qDebug() << "The new program runs, the previous one is removed";
-        return;
-    }
-    if (verdict == ProgramTrial::Silent)
-        trial.endSilentProgram();
-    qCDebug(logCritical).noquote() << QStringLiteral("The new program is not kept: %1; the previous one is put back "
-                                                     "and started").arg(trial.failureText(verdict));
-    if (!program.restore())
-        qCDebug(logCritical) << "The previous program cannot be put back:" << program.errorText();
-    unmarkProgramReplaced();
-    instanceLock->release();
-    startProgram();
+        startProgram();
+    });
 }
 
 bool MainWindow::waitForProgramToEnd()
@@ -114,22 +110,28 @@ bool MainWindow::waitForProgramToEnd()
     return true;
 }
 
-// Only a program that its signature, kept beside it, still proves the
-// publisher's is installed; any step that fails leaves the installed one.
-bool MainWindow::replaceMainProgram(FileReplacement &program)
+// Only a program that its signature, kept beside it, proves the publisher's
+// is installed, and it is installed as it was checked; any step that fails
+// leaves the installed one.
+bool MainWindow::replaceMainProgram(ProgramInstaller &program)
 {
     qDebug() << "replace_se";
     const QString download = tempDir + QLatin1String(programDownload);
-    if (!isPublishers(download, QLatin1String(programDownload)))
+    switch (program.install(publisher, releaseOf(QLatin1String(programDownload)), server.program)) {
+    case ProgramInstaller::Outcome::Installed:
+        qDebug() << "Program replaced:" << program.installedPath();
+        return true;
+    case ProgramInstaller::Outcome::NotOwnFile:
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted: %2").arg(download, program.problem());
         return false;
-    makeExecutable(download);
-    if (!program.replaceWith(download)) {
-        qDebug() << "The program is not replaced, the download stays:" << program.errorText();
+    case ProgramInstaller::Outcome::NotSigned:
+        qDebug().noquote() << QStringLiteral("\"%1\" deleted, it is not the publisher's: %2").arg(download, program.problem());
         return false;
+    case ProgramInstaller::Outcome::NotReplaced:
+        break;
     }
-    QFile::remove(PublisherSignature::signaturePath(download));
-    qDebug() << "Program replaced:" << program.installedPath();
-    return true;
+    qDebug() << "The program is not replaced, the download stays:" << program.problem();
+    return false;
 }
 
 void MainWindow::replaceTranslationEn()

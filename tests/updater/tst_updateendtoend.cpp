@@ -351,8 +351,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(world.value(versionsIni, QStringLiteral("updater")), QStringLiteral("1309000"),
                                       60000);
             QVERIFY(updaterLock.isHeldElsewhere());
-            // The program has seen it run and let the previous one go.
-            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(world.home(QStringLiteral("updater.old"))), 60000);
+            // The program has seen it run, let the previous one go and ended
+            // the trial.
+            QTRY_COMPARE_WITH_TIMEOUT(world.leftovers(), QStringList{}, 60000);
         } else if (fault == QLatin1String("altered in temp/")) {
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to update updater"), 30000));
             QVERIFY(tamperInTemp(world, QStringLiteral("updater.tmp")));

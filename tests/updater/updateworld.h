@@ -201,10 +201,13 @@ public:
         return file.putChar(char(first ^ 0x20));
     }
 
-    // Files a replacement or a download may leave behind when it goes wrong.
+    // Files a replacement or a download may leave behind when it goes wrong:
+    // a backup, a copy not yet put in place, the record of a trial.
     QStringList leftovers() const
     {
-        QStringList found = QDir(environment.home()).entryList({QStringLiteral("*.old")}, QDir::Files);
+        QStringList found = QDir(environment.home())
+                                    .entryList({QStringLiteral("*.old"), QStringLiteral("*.new"), QStringLiteral("*.trial")},
+                                               QDir::Files);
         found += QDir(temp()).entryList({QStringLiteral("*.part")}, QDir::Files);
         return found;
     }
