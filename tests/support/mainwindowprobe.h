@@ -6,7 +6,6 @@
 // the window into a state no user action reaches cheaply, it does so through
 // a named arrangement below that says why, never by writing a field.
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
 
 class MainWindowProbe
 {
@@ -115,6 +114,14 @@ public:
     // Each calls the window's own code where it can and says why it exists.
 
     // -- tests/mainwindow/tst_[a-f]*, tests/support
+
+    // The status and signal polls stopped, so that only what a scene sends
+    // arrives; the window gives the user no way to stop them.
+    void arrangeNoPolls() const
+    {
+        m_window->statusTimer->stop();
+        m_window->csqTimer->stop();
+    }
 
 
     // -- tests/mainwindow/tst_[g-r]*
