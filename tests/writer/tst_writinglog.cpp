@@ -39,7 +39,6 @@ private slots:
     {
         WritingSession session;
         QVERIFY(session.start());
-        MainWindow *window = session.window;
         QVERIFY(session.startRecording());
 
         const QString message = session.write();
