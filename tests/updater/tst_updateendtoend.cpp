@@ -472,6 +472,14 @@ private slots:
         QVERIFY(messages.saw(QStringLiteral("A new version of the software\nwas found. Do you want to update?")));
         QVERIFY(messages.saw(QStringLiteral("Software were successfully written")));
         QVERIFY(isImageThenFill(modem.storedImage(), image));
+        // Once used the image is not kept: the program removed it, so the
+        // updater's check for the modem as it is now found none to remove.
+        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Device software is up to date"), connectTimeoutMs));
+        QVERIFY(!QFile::exists(world.temp(entry + QStringLiteral(".bin"))));
+        QVERIFY(!QFile::exists(world.temp(entry + QStringLiteral(".bin.minisig"))));
+        QVERIFY2(!world.updaterLog().contains(QStringLiteral("Firmware image removed, it is not on offer: \"") + entry),
+                 qPrintable(world.updaterLog()));
+        QCOMPARE(world.server.requestsFor(QLatin1Char('/') + entry + QStringLiteral(".bin")), 1);
 
         // The program closes: its updater goes.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
