@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTimer>
 
 using namespace UpdateFiles;
@@ -55,10 +54,11 @@ void MainWindow::initPaths()
     appDir = programFolder() + QLatin1Char('/');
     tempDir = tempFolder();
     configDir = configFolder();
-    QSettings update(configFile(updateIni), QSettings::IniFormat);
-    if (!update.contains(QLatin1String(serverUrlKey)))
-        update.setValue(QLatin1String(serverUrlKey), QLatin1String(defaultServerUrl));
-    serverUrl = update.value(QLatin1String(serverUrlKey)).toString();
+    const QVariant stored = readValue(updateIni, serverUrlKey);
+    serverUrl = stored.isValid() ? stored.toString() : QLatin1String(defaultServerUrl);
+    // Shown there for the installation to set; this run uses it either way.
+    if (!stored.isValid() && !writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl}}))
+        qDebug() << "The placeholder address of the update server is used, but it is not saved in update.ini";
 }
 
 // Closing ends the run with exit code 0, whatever closed it.

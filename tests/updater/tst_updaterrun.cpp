@@ -1,6 +1,7 @@
 // The updater alone, as a process against the local HTTP server, with
 // shell scripts in the program's place: its check at start, its poll, the
 // installation with the restart, and the firmware check.
+#include "smalldisk.h"
 #include "updateworld.h"
 
 #include "app/instanceguard.h"
@@ -564,6 +565,47 @@ private slots:
             QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
             QVERIFY(log.contains(QStringLiteral("The new program is not kept: the new tarvelo does not start")));
         }
+    }
+
+    // The disk is full when the installation records it in update.ini: the
+    // new program is installed and started all the same, update.ini keeps
+    // what it held, and the log says that it was not written.
+    void updateIniNotWritten()
+    {
+        UpdateWorld world;
+        SmallDisk disk(world.environment.config(), 256);
+        if (!disk.isMounted())
+            QSKIP("no file system can be mounted here");
+        // The world's files again, on the small disk.
+        world.setValues(updateIni, {{QStringLiteral("server_url"), world.server.baseAddress()}});
+        prepareProgramFolder(world);
+        offerProgram(world);
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
+        // The confirmation arrives by a rename, which needs no room.
+        const QString confirmed = world.environment.config(QStringLiteral("update.ini.confirmed"));
+        QVERIFY(QFile::copy(world.environment.config(updateIni), confirmed));
+        {
+            QSettings settings(confirmed, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("main_app_confirm_updating"), true);
+            settings.setValue(QStringLiteral("updater_launched"), false);
+        }
+        const QByteArray confirmation = world.bytes(confirmed);
+        QVERIFY(disk.leaveFree(0));
+        QCOMPARE(::rename(QFile::encodeName(confirmed).constData(),
+                          QFile::encodeName(world.environment.config(updateIni)).constData()),
+                 0);
+
+        QVERIFY(UpdateWorld::endsWithZero(updater));
+        QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), QStringList{QStringLiteral("new")}, 60000);
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newProgram);
+        QCOMPARE(world.bytes(world.environment.config(updateIni)), confirmation);
+        QVERIFY2(world.updaterLog().contains(QStringLiteral("update.ini was not written: the new program runs, but it "
+                                                            "shows no change list")),
+                 qPrintable(world.updaterLog()));
+        QCOMPARE(world.leftovers(), QStringList{});
     }
 
     // Without the publisher's key no program or updater is fetched, and the
