@@ -121,6 +121,14 @@ public:
 
     // -- tests/mainwindow/tst_[a-f]*, tests/support
 
+    // The status and signal polls stopped, so that only what a scene sends
+    // arrives; the window gives the user no way to stop them.
+    void arrangeNoPolls() const
+    {
+        m_window->statusTimer->stop();
+        m_window->csqTimer->stop();
+    }
+
 
     // -- tests/mainwindow/tst_[g-r]*
 
