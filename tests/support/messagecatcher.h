@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -52,12 +53,12 @@ private:
     template<typename T>
     T *child(const char *name) const
     {
-        return m_window->dialogWindow->findChild<T *>(QLatin1String(name));
+        return probe(m_window).dialogWindow()->findChild<T *>(QLatin1String(name));
     }
 
     void step()
     {
-        DialogWindow *dialog = m_window->dialogWindow;
+        DialogWindow *dialog = probe(m_window).dialogWindow();
         if (!dialog || !dialog->isVisible() || m_busy)
             return;
         m_busy = true;

@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(fileBytes(world.temp(entry + QStringLiteral(".bin"))), image);
         QVERIFY(world.updaterLog().contains(QStringLiteral("New software version detected. Downloading: \"") + entry));
         window->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).ui()->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
                                          && isReadyForFirmware(window),
                                  connectTimeoutMs);
         QVERIFY(messages.saw(QStringLiteral("A new version of the software\nwas found. Do you want to update?")));
