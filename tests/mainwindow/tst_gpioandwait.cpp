@@ -86,7 +86,7 @@ private:
             if (header(line)->isChecked())
                 header(line)->click();
         }
-        probe(m_window).arrangeSettingsLoad(true);
+        probe(m_window).arrangeLoadingSettings(true);
         for (int line = 1; line <= 8; ++line) {
             combo("comboBox_gpio%1_oper_alg_out", line)->setCurrentIndex(0);
             combo("comboBox_output_type_gpio%1", line)->setCurrentIndex(0);
@@ -95,7 +95,7 @@ private:
                 combo("comboBox_gpio%1_oper_alg_in", line)->setCurrentIndex(0);
             }
         }
-        probe(m_window).arrangeSettingsLoad(false);
+        probe(m_window).arrangeLoadingSettings(false);
         for (int line = 1; line <= 8; ++line) {
             w<QStackedWidget>(QStringLiteral("stackedWidget_oper_alg_mode_gpio%1").arg(line))->setCurrentIndex(3);
             if (line <= 3)
@@ -479,7 +479,7 @@ private slots:
         unfold(1);
         unfold(2);
         const QList<QRect> before = gpioGeometries();
-        probe(m_window).arrangeSettingsLoad(true);
+        probe(m_window).arrangeLoadingSettings(true);
         // As the loader does: the idle side first, the active side last.
         combo("comboBox_gpio%1_oper_alg_in", 1)->setCurrentIndex(1);
         combo("comboBox_direction_gpio%1", 1)->setCurrentIndex(1);
@@ -487,7 +487,7 @@ private slots:
         combo("comboBox_gpio%1_oper_alg_out", 2)->setCurrentIndex(5);
         combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
         combo("comboBox_gpio%1_oper_alg_in", 2)->setCurrentIndex(1);
-        probe(m_window).arrangeSettingsLoad(false);
+        probe(m_window).arrangeLoadingSettings(false);
         QCOMPARE(gpioGeometries(), before);
         QCOMPARE(modePage(1), 2);
         QCOMPARE(modePage(2), 0);

@@ -152,13 +152,13 @@ private slots:
         switchConnectionOn(1);
         const MainWindowProbe look = probe(m_window);
         look.ui()->pushButton_settings_client_1->click();
-        look.arrangeSettingsLoad(true);
+        look.arrangeLoadingSettings(true);
         look.clientSettings()->close();
         QVERIFY(look.translucentWindow()->isVisible());
         look.serverAccessSettings()->show();
         look.serverAccessSettings()->close();
         QVERIFY(look.translucentWindow()->isVisible());
-        look.arrangeSettingsLoad(false);
+        look.arrangeLoadingSettings(false);
         look.serverAccessSettings()->show();
         look.serverAccessSettings()->close();
         QVERIFY(!look.translucentWindow()->isVisible());

@@ -64,20 +64,20 @@ private:
     {
         probe(w).arrangeModemAnswers(modemAnswers(settings));
         w->setReadingFromModem(true);
-        probe(w).arrangeSettingsLoad(true);
+        probe(w).arrangeLoadingSettings(true);
     }
 
     void fromFile(const Settings &settings)
     {
         probe(w).arrangeOpenedSettingsFile(SettingsFile::parse(settingsFile(settings).toUtf8()));
         w->setReadingFromModem(false);
-        probe(w).arrangeSettingsLoad(true);
+        probe(w).arrangeLoadingSettings(true);
     }
 
     void done()
     {
         w->setReadingFromModem(false);
-        probe(w).arrangeSettingsLoad(false);
+        probe(w).arrangeLoadingSettings(false);
     }
 
     void setConnection(int n, bool on, bool client)

@@ -144,7 +144,7 @@ private slots:
                   {{QStringLiteral("software_version"), QStringList{entry}}});
         environment.writeFile(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin"), "image");
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("update_software"), true}});
-        probe(window).arrangeModemName(QStringLiteral("OrvMi"));
+        probe(window).arrangeModelPrefix(QStringLiteral("orvmi"));
         window->setModelCode(41);
         probe(window).ui()->lineEdit_hard_version->setText(QStringLiteral("4.2"));
         probe(window).ui()->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));

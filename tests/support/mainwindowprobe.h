@@ -5,7 +5,6 @@
 // this probe at what a user cannot see. It only reads: where a test must put
 // the window into a state no user action reaches cheaply, it does so through
 // a named arrangement below that says why, never by writing a field.
-#include "link/modemidentity.h"
 #include "mainwindow/mainwindow.h"
 
 class MainWindowProbe
@@ -148,28 +147,16 @@ public:
         }
     }
     // The parsers one group at a time: a read or an open runs them all at
-    // once, so a test hands them what a read collected or a file held, and
-    // marks the load under way that holds the pages' own reactions back.
+    // once, so a test hands them what a read collected or a file held (with
+    // the load marked under way, below).
     void arrangeModemAnswers(const QByteArray &answers) const { m_window->answerBuffer = answers; }
     void arrangeOpenedSettingsFile(const SettingsFile &file) const { m_window->settingsFile = file; }
-    void arrangeSettingsLoad(bool underway) const { m_window->loadingSettings = underway; }
     // A language switch refills the lists with the pages' reactions held
     // back; a test takes its steps on one line.
     void arrangeRetranslation(bool underway) const { m_window->retranslating = underway; }
-    // The identity a connected modem reported, for the parsers that ask for it
-    // without a modem.
-    void arrangeModemIdentity(int model, float hardware, int build) const
-    {
-        m_window->setModelCode(model);
-        m_window->hardwareVersion = hardware;
-        m_window->softwareBuild = build;
-    }
     // An upload drives the progress itself; a real one needs a modem taking
     // its blocks.
     void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
-    // The name a connected modem gave, for the update checks that match it
-    // with the server's offers without a modem.
-    void arrangeModemName(const QString &deviceName) const { m_window->modelPrefix = modelPrefixOf(deviceName); }
     // The waits before an updater swap, for the old updater to end and to let
     // go of its lock, shortened from the shipped seconds.
     void arrangeUpdaterSwapWaits(int delayMs, int releaseWaitMs) const
