@@ -267,7 +267,7 @@ private slots:
             else
                 m_window->translucentWindow->showOverlay();
             QVERIFY(!m_window->isModemSoftwareSupported(QStringLiteral("2.1-0.100512")));
-            QTest::qWait(100);
+            QVERIFY(messages.looks.waitForNextTwo());
             QVERIFY(messages.messages.isEmpty());
             m_window->fileDialogOpen = false;
             m_window->translucentWindow->hide();
@@ -312,7 +312,7 @@ private slots:
         m_window->modemSoftwareSupported = true;
         m_window->translucentWindow->showOverlay();
         m_window->offerSoftwareUpdate();
-        QTest::qWait(100);
+        QVERIFY(messages.looks.waitForNextTwo());
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(m_window->modemSoftwareSupported);
         m_window->translucentWindow->hide();
@@ -347,7 +347,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!messages.messages.isEmpty(), connectTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin")),
                                      30000);
-            QTest::qWait(500);
+            QVERIFY(modem.waitForAnother("at$orv_status?"));
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
             retireMainWindow(window);

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "watcherlooks.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -38,6 +39,7 @@ public:
     QList<Message> messages;
     // Runs while a message is up, before it is answered.
     std::function<void(const Message &)> whileShown;
+    WatcherLooks looks;
 
     bool saw(const QString &text) const
     {
@@ -57,6 +59,7 @@ private:
 
     void step()
     {
+        looks.note();
         DialogWindow *dialog = m_window->dialogWindow;
         if (!dialog || !dialog->isVisible() || m_busy)
             return;

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "dialogs/dialogwindow.h"
+#include "watcherlooks.h"
 
 #include <QLabel>
 #include <QObject>
@@ -30,9 +31,12 @@ public:
 
     QString last() const { return messages.isEmpty() ? QString() : messages.last(); }
 
+    WatcherLooks looks;
+
 private:
     void step()
     {
+        looks.note();
         if (!m_window->dialogWindow->isVisible())
             return;
         QStringList texts;
