@@ -88,6 +88,8 @@ enum class HelpPage;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // The tests look at private state through it (tests/support/).
+    friend class MainWindowProbe;
 
 public:
     // The seams shorten its waits in unattended runs (app/testseams.h).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 #include "ui_mainwindow.h"
 
 #include "dialogs/clientsettings.h"
@@ -16,8 +17,8 @@
 inline bool checkMarks(MainWindow *window)
 {
     window->checkChangedSet();
-    const bool marked = window->ui->pushButton_write_settings->isChecked();
-    if (marked != window->settingsChanged)
+    const bool marked = probe(window).ui()->pushButton_write_settings->isChecked();
+    if (marked != probe(window).settingsChanged())
         qFatal("the marker and settingsChanged disagree");
     return marked;
 }
@@ -26,7 +27,7 @@ inline bool checkMarks(MainWindow *window)
 inline void saveClientPort(MainWindow *window, int client, int port)
 {
     window->openClientSettingsWindow(client);
-    window->clientSettings->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
-    window->clientSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->clientSettings->isVisible(), 30000);
+    probe(window).clientSettings()->findChild<QSpinBox *>(QStringLiteral("spinBox_client_main_port"))->setValue(port);
+    probe(window).clientSettings()->findChild<QAbstractButton *>(QStringLiteral("pushButton_save"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(window).clientSettings()->isVisible(), 30000);
 }

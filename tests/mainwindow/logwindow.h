@@ -25,7 +25,7 @@ const int connectTimeoutMs = 90000;
 // Connected, and the tick after the connection has enabled the read button.
 inline bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
+    return probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_read_settings->isEnabled();
 }
 
 // Waits in an event loop of its own. QTest's waits sleep between rounds of
@@ -113,11 +113,11 @@ private:
                 // loop of its own, which this timer must be free to answer.
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
-        } else if (m_window->dialogWindow->isVisible()) {
-            messages << m_window->dialogWindow->findChild<QLabel *>(QStringLiteral("label_info_text"))->text();
+        } else if (probe(m_window).dialogWindow()->isVisible()) {
+            messages << probe(m_window).dialogWindow()->findChild<QLabel *>(QStringLiteral("label_info_text"))->text();
             if (whileMessage)
                 whileMessage();
-            m_window->dialogWindow->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+            probe(m_window).dialogWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
         }
     }
 

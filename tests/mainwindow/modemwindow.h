@@ -16,14 +16,14 @@ const int connectTimeoutMs = 90000;
 
 inline bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
+    return probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_read_settings->isEnabled();
 }
 
 // Presses the read button; the text of the result message it closed.
 inline QString readSettings(MainWindow *window)
 {
     MessageDriver driver(window);
-    window->ui->pushButton_read_settings->click();
+    probe(window).ui()->pushButton_read_settings->click();
     return driver.last();
 }
 

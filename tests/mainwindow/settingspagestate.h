@@ -12,6 +12,7 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
+#include "mainwindowprobe.h"
 #include "messagedriver.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace PageState {
@@ -114,25 +116,35 @@ inline void setSchedule(EventRecord *record, int weekDay, int days, int hour, in
     record->scheduleMinute = minute;
 }
 
+// Row `row`'s schedule set in its schedule dialog and kept with SAVE, as the
+// user sets it.
+inline void setScheduleInDialog(MainWindow *w, int row, int weekDay, int days, int hour, int minute)
+{
+    QTimer::singleShot(0, w, [=] {
+        EventSchedule *dialog = probe(w).eventScheduleDialog();
+        if (!dialog || !dialog->isVisible())
+            qFatal("the schedule dialog did not open");
+        dialog->setSchedule(weekDay, days, hour, minute);
+        dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+    });
+    probe(w).eventScheduleButtons()[row - 1]->click();
+}
+
 inline void setEvents(MainWindow *w, const QList<Event> &events)
 {
     // A GPIO action on a line that is an input warns, as for the user.
     MessageDriver warnings(w);
-    while (w->eventCount > 0)
-        w->deleteEvent(w->eventCount);
+    while (probe(w).eventCount() > 0)
+        w->deleteEvent(probe(w).eventCount());
     const char *const parameterBoxes[] = {"comboBox_schedule_event_sim_%1", "comboBox_schedule_server_number_on_%1",
                                           "comboBox_schedule_server_number_off_%1", "comboBox_schedule_wdt_%1",
                                           "comboBox_schedule_event_gpio_%1", "comboBox_schedule_event_sleep_mode_%1"};
     for (const Event &event : events) {
         w->addEvent();
-        const int row = w->eventCount;
+        const int row = probe(w).eventCount();
         choose(w, named("comboBox_schedule_event_type_%1", row), event.type);
         choose(w, named(parameterBoxes[event.type], row), event.parameter);
-        // As the dialog's SAVE leaves the row: the record holds the schedule,
-        // the row's text describes it.
-        EventRecord &record = w->eventRecords[row - 1];
-        setSchedule(&record, event.weekDay, event.days, event.hour, event.minute);
-        type(w, named("lineEdit_schedule_event_%1", row), record.scheduleText());
+        setScheduleInDialog(w, row, event.weekDay, event.days, event.hour, event.minute);
     }
 }
 
@@ -141,7 +153,7 @@ inline void setEvents(MainWindow *w, const QList<Event> &events)
 inline void setAll(MainWindow *w, int variant)
 {
     const bool a = variant == 0;
-    Ui_MainWindow *u = w->ui;
+    Ui_MainWindow *u = probe(w).ui();
 
     // SIM.
     choose(w, "comboBox_operator_sim1", a ? 2 : 4);
@@ -185,7 +197,7 @@ inline void setAll(MainWindow *w, int variant)
     number(w, "spinBox_server_port", a ? 5010 : 65535);
     choose(w, "comboBox_phone_group_server", a ? 7 : 14);
     choose(w, "comboBox_server_interface_all", a ? 1 : 2);
-    ServerAccessSettings *access = w->serverAccessSettings;
+    ServerAccessSettings *access = probe(w).serverAccessSettings();
     access->identifierType = a ? ServerAccess::ByPassword : ServerAccess::ByIp;
     for (int n = 0; n < 5; ++n) {
         access->interfaces[n] = (n + variant) % 2;

@@ -72,11 +72,11 @@ inline QVariant iniValue(const TestEnvironment &environment, const QString &file
 inline bool isReadyForFirmware(MainWindow *window)
 {
     const auto *button = window->findChild<QAbstractButton *>(QStringLiteral("toolButton_update_firmware"));
-    return window->connected && !window->awaitingConnection() && button && button->isEnabled();
+    return probe(window).connected() && !window->awaitingConnection() && button && button->isEnabled();
 }
 
 // Presses a button of the message dialog by its object name.
 inline void pressMessageButton(MainWindow *window, const char *name)
 {
-    window->dialogWindow->findChild<QAbstractButton *>(QLatin1String(name))->click();
+    probe(window).dialogWindow()->findChild<QAbstractButton *>(QLatin1String(name))->click();
 }

@@ -1,5 +1,7 @@
 #include "liveoutputscenes.h"
 
+#include "modaldriver.h"
+
 #include "link/liveinput.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -36,7 +38,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 
 bool waitUntilConnected(MainWindow *window, int timeoutMs)
 {
-    return waitUntil([window] { return window->connected && !window->awaitingConnection(); }, timeoutMs);
+    return waitUntil([window] { return probe(window).connected() && !window->awaitingConnection(); }, timeoutMs);
 }
 
 void keepQuiet(SimulatedModem *modem)
@@ -46,8 +48,7 @@ void keepQuiet(SimulatedModem *modem)
 
 void stopPolls(MainWindow *window)
 {
-    window->statusTimer->stop();
-    window->csqTimer->stop();
+    probe(window).arrangeNoPolls();
 }
 
 bool ConnectedScene::start(int timeoutMs)
@@ -63,31 +64,30 @@ bool ConnectedScene::start(int timeoutMs)
 }
 
 Recording::Recording(MainWindow *window, const QString &path)
-    : m_window(window), m_file(path)
+    : m_window(window), m_path(path)
 {
-    m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    window->sessionLogStream.setDevice(&m_file);
-    window->sessionLogStream.setCodec("UTF-8");
-    window->logToFile = true;
+    // Started as the user starts it: the tool bar's button and its file dialog.
+    QFile::remove(path);
+    ModalDriver driver(window, {QStringLiteral("file:") + path});
+    probe(window).ui()->toolButton_start_logging_to_file->click();
 }
 
 Recording::~Recording()
 {
-    m_window->logToFile = false;
-    m_window->sessionLogStream.setDevice(nullptr);
+    if (probe(m_window).logToFile())
+        probe(m_window).ui()->toolButton_start_logging_to_file->click();
 }
 
-QStringList Recording::lines()
+QStringList Recording::lines() const
 {
-    m_window->sessionLogStream.flush();
-    QFile file(m_file.fileName());
+    QFile file(m_path);
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
 QPlainTextEdit *logView(MainWindow *window, bool raw)
 {
-    return raw ? window->ui->plainTextEdit_logs : window->ui->plainTextEdit_translated_logs;
+    return raw ? probe(window).ui()->plainTextEdit_logs : probe(window).ui()->plainTextEdit_translated_logs;
 }
 
 QStringList viewLines(MainWindow *window, bool raw)
@@ -142,7 +142,7 @@ bool joinFloodPieces(const QStringList &lines, QString *flood, int *pieces, QStr
 
 bool floodEnded(MainWindow *window)
 {
-    const QString last = afterStamp(window->ui->plainTextEdit_logs->document()->lastBlock().text());
+    const QString last = afterStamp(probe(window).ui()->plainTextEdit_logs->document()->lastBlock().text());
     return isDigits(last);
 }
 
@@ -151,9 +151,9 @@ ViewSwitch switchViews(MainWindow *window)
     QElapsedTimer wall;
     const double cpu = LoadProbe::threadCpuMs();
     wall.start();
-    window->ui->toolButton_switch_logs_mode->click();
+    probe(window).ui()->toolButton_switch_logs_mode->click();
     QCoreApplication::processEvents();
-    window->ui->stackedWidget_logs->repaint();
+    probe(window).ui()->stackedWidget_logs->repaint();
     QCoreApplication::processEvents();
     return {double(wall.nsecsElapsed()) / 1e6, LoadProbe::threadCpuMs() - cpu};
 }

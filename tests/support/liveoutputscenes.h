@@ -46,17 +46,18 @@ struct ConnectedScene
     ~ConnectedScene() { retireMainWindow(window); }
 };
 
-// A port-traffic recording into the file, for as long as it lives.
+// A port-traffic recording into the file, for as long as it lives; the
+// window's own start and end lines frame what it records.
 class Recording
 {
 public:
     Recording(MainWindow *window, const QString &path);
     ~Recording();
-    QStringList lines();
+    QStringList lines() const;
 
 private:
     MainWindow *m_window;
-    QFile m_file;
+    QString m_path;
 };
 
 // Retires the window when the scene ends, however it ends.

@@ -2,6 +2,7 @@
 
 #include "app/logfile.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 #include "modalwatchdog.h"
 #include "testenvironment.h"
 

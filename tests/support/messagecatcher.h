@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 #include "watcherlooks.h"
 
 #include <QAbstractButton>
@@ -54,13 +55,13 @@ private:
     template<typename T>
     T *child(const char *name) const
     {
-        return m_window->dialogWindow->findChild<T *>(QLatin1String(name));
+        return probe(m_window).dialogWindow()->findChild<T *>(QLatin1String(name));
     }
 
     void step()
     {
         looks.note();
-        DialogWindow *dialog = m_window->dialogWindow;
+        DialogWindow *dialog = probe(m_window).dialogWindow();
         if (!dialog || !dialog->isVisible() || m_busy)
             return;
         m_busy = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 
 #include "dialogs/dialogwindow.h"
 #include "watcherlooks.h"
@@ -37,10 +38,10 @@ private:
     void step()
     {
         looks.note();
-        if (!m_window->dialogWindow->isVisible())
+        if (!probe(m_window).dialogWindow()->isVisible())
             return;
         QStringList texts;
-        const QList<QLabel *> labels = m_window->dialogWindow->findChildren<QLabel *>();
+        const QList<QLabel *> labels = probe(m_window).dialogWindow()->findChildren<QLabel *>();
         for (QLabel *label : labels) {
             if (label->isVisible() && !label->text().isEmpty())
                 texts << label->text();
@@ -48,7 +49,7 @@ private:
         messages << texts.join(QLatin1Char('\n'));
         if (m_whileShown)
             m_whileShown();
-        m_window->dialogWindow->done(0);
+        probe(m_window).dialogWindow()->done(0);
     }
 
     MainWindow *m_window;

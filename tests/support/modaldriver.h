@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindowprobe.h"
 
 #include "dialogs/dialogwindow.h"
 
@@ -69,7 +70,7 @@ private:
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             ++fileDialogs;
             fileDialogTitles << dialog->windowTitle();
-            dialogOpenFlagSeen = dialogOpenFlagSeen && m_window->fileDialogOpen;
+            dialogOpenFlagSeen = dialogOpenFlagSeen && probe(m_window).fileDialogOpen();
             const QString choice = next(QStringLiteral("cancel"));
             if (choice.startsWith(QLatin1String("file:"))) {
                 // Typed, as a user would: selectFile depends on the folder's
@@ -86,7 +87,7 @@ private:
             box->button(QMessageBox::Yes)->click();
             return;
         }
-        DialogWindow *message = m_window->dialogWindow;
+        DialogWindow *message = probe(m_window).dialogWindow();
         if (!message->isVisible())
             return;
         messages << visibleTexts(message);

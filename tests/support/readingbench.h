@@ -102,7 +102,7 @@ public:
         window = startMainWindow(environment, seams);
         QDeadlineTimer deadline(connectTimeoutMs);
         while (!deadline.hasExpired()) {
-            if (window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled())
+            if (probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_read_settings->isEnabled())
                 return true;
             QTest::qWait(20);
         }
@@ -113,8 +113,8 @@ public:
     ShownMessage read(std::function<void()> whileShown = {})
     {
         readStart = modem.receivedCommands().size();
-        MessageRecorder recorder(window->dialogWindow, std::move(whileShown));
-        window->ui->pushButton_read_settings->click();
+        MessageRecorder recorder(probe(window).dialogWindow(), std::move(whileShown));
+        probe(window).ui()->pushButton_read_settings->click();
         return recorder.messages.value(0);
     }
 

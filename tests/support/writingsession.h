@@ -2,6 +2,7 @@
 
 #include "mainwindowharness.h"
 #include "messagedriver.h"
+#include "modaldriver.h"
 #include "simulatedmodem.h"
 #include "ui_mainwindow.h"
 
@@ -38,7 +39,7 @@ public:
     // Connected, and the tick after the connection has enabled the buttons.
     bool isConnected() const
     {
-        return window->connected && !window->awaitingConnection() && window->ui->pushButton_write_settings->isEnabled();
+        return probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_write_settings->isEnabled();
     }
 
     bool waitUntilConnected()
@@ -56,7 +57,7 @@ public:
     {
         MessageDriver driver(window, whileMessageShown);
         const int before = modem.receivedCommands().size();
-        window->ui->pushButton_write_settings->click();
+        probe(window).ui()->pushButton_write_settings->click();
         written = modem.receivedCommands().mid(before);
         int end = written.indexOf("at$orv_dbg=1");
         if (end >= 0) {
@@ -68,18 +69,21 @@ public:
         return driver.last();
     }
 
-    QString rawLog() const { return window->ui->plainTextEdit_logs->toPlainText(); }
+    QString rawLog() const { return probe(window).ui()->plainTextEdit_logs->toPlainText(); }
 
-    // Switches the window's port-traffic recording on, into the session's
-    // recording.txt; true when the file could be opened.
+    // Starts the window's port-traffic recording as the user does (its button
+    // and file dialog), into the session's recording.txt; true when it runs.
     bool startRecording()
     {
-        recordingFile.setFileName(recordingPath());
-        if (!recordingFile.open(QIODevice::WriteOnly | QIODevice::Text))
-            return false;
-        window->sessionLogStream.setDevice(&recordingFile);
-        window->logToFile = true;
-        return true;
+        ModalDriver driver(window, {QStringLiteral("file:") + recordingPath()});
+        probe(window).ui()->toolButton_start_logging_to_file->click();
+        return probe(window).logToFile();
+    }
+    // Ends it with the same button; the file is complete then.
+    void stopRecording()
+    {
+        if (probe(window).logToFile())
+            probe(window).ui()->toolButton_start_logging_to_file->click();
     }
     QString recordingPath() const { return environment.home() + QStringLiteral("/recording.txt"); }
     QString recorded() const { return environment.readFile(recordingPath()); }
@@ -87,7 +91,6 @@ public:
     TestEnvironment environment;
     SimulatedModem modem;
     MainWindow *window = nullptr;
-    QFile recordingFile;
     QList<QByteArray> written;
     QStringList messages;
 };

@@ -39,15 +39,11 @@ private slots:
     {
         WritingSession session;
         QVERIFY(session.start());
-        MainWindow *window = session.window;
         QVERIFY(session.startRecording());
 
         const QString message = session.write();
         QVERIFY2(message.endsWith(QStringLiteral("\nSettings were successfully written")), qPrintable(message));
-        window->sessionLogStream.flush();
-        window->logToFile = false;
-        window->sessionLogStream.setDevice(nullptr);
-        session.recordingFile.close();
+        session.stopRecording();
 
         // The answers shown: from the debug output switched off to the last
         // command before it is switched on again; a secret's command is not shown.

@@ -151,10 +151,7 @@ private slots:
 
         const QString message = session.write();
         QVERIFY2(message.contains(QStringLiteral("No answer from device")), qPrintable(message));
-        window->sessionLogStream.flush();
-        window->logToFile = false;
-        window->sessionLogStream.setDevice(nullptr);
-        session.recordingFile.close();
+        session.stopRecording();
 
         const QList<QByteArray> &written = session.written;
         QVERIFY(written.contains("at$orv_newpwd=Np2468"));

@@ -1,0 +1,138 @@
+#pragma once
+
+// The tests' one way into a MainWindow's private state. A test drives the
+// window as a user would (its widgets, the simulated modem) and looks through
+// this probe at what a user cannot see. It only reads: where a test must put
+// the window into a state no user action reaches cheaply, it does so through
+// a named arrangement below that says why, never by writing a field.
+#include "mainwindow/mainwindow.h"
+
+class MainWindowProbe
+{
+public:
+    explicit MainWindowProbe(MainWindow *window) : m_window(window) {}
+    explicit MainWindowProbe(MainWindow &window) : m_window(&window) {}
+
+    // The window's widgets, as the user sees and uses them.
+    Ui_MainWindow *ui() const { return m_window->ui; }
+
+    // State a user cannot see.
+    AddEventButton *addEventButton() const { return m_window->addEventButton; }
+    const auto &answerBuffer() const { return m_window->answerBuffer; }
+    bool checkChangedEnabled() const { return m_window->checkChangedEnabled; }
+    ClientSettings *clientSettings() const { return m_window->clientSettings; }
+    const auto &commandValues() const { return m_window->commandValues; }
+    bool communicationError() const { return m_window->communicationError; }
+    bool connected() const { return m_window->connected; }
+    bool connectionStateChanged() const { return m_window->connectionStateChanged; }
+    int csdModeOn() const { return m_window->csdModeOn; }
+    int csqPlotTime() const { return m_window->csqPlotTime; }
+    int csqPointCount() const { return m_window->csqPointCount; }
+    QTimer *csqTimer() const { return m_window->csqTimer; }
+    const auto &currentOperation() const { return m_window->currentOperation; }
+    int cursorNudge() const { return m_window->cursorNudge; }
+    bool defaultPasswordUsed() const { return m_window->defaultPasswordUsed; }
+    const auto &deviceName() const { return m_window->deviceName; }
+    DialogWindow *dialogWindow() const { return m_window->dialogWindow.get(); }
+    bool downloading() const { return m_window->downloading; }
+    bool dragging() const { return m_window->dragging; }
+    EditSimProfile *editSimProfile() const { return m_window->editSimProfile; }
+    const auto &enTranslationPath() const { return m_window->enTranslationPath; }
+    int eventCount() const { return m_window->eventCount; }
+    const auto &eventDeleteButtons() const { return m_window->eventDeleteButtons; }
+    const auto &eventGpioCombos() const { return m_window->eventGpioCombos; }
+    const auto &eventGroupBoxes() const { return m_window->eventGroupBoxes; }
+    const auto &eventParamStacks() const { return m_window->eventParamStacks; }
+    const auto &eventRecords() const { return m_window->eventRecords; }
+    const auto &eventScheduleButtons() const { return m_window->eventScheduleButtons; }
+    EventSchedule *eventScheduleDialog() const { return m_window->eventScheduleDialog; }
+    const auto &eventScheduleEdits() const { return m_window->eventScheduleEdits; }
+    const auto &eventServerOffCombos() const { return m_window->eventServerOffCombos; }
+    const auto &eventServerOnCombos() const { return m_window->eventServerOnCombos; }
+    const auto &eventSimCombos() const { return m_window->eventSimCombos; }
+    const auto &eventSleepModeCombos() const { return m_window->eventSleepModeCombos; }
+    const auto &eventTypeCombos() const { return m_window->eventTypeCombos; }
+    const auto &eventWdtCombos() const { return m_window->eventWdtCombos; }
+    bool fileDialogOpen() const { return m_window->fileDialogOpen; }
+    bool firmwareUploading() const { return m_window->firmwareUploading; }
+    float hardwareVersion() const { return m_window->hardwareVersion; }
+    bool imeiMissing() const { return m_window->imeiMissing; }
+    const auto &language() const { return m_window->language; }
+    bool loadingSettings() const { return m_window->loadingSettings; }
+    bool logToFile() const { return m_window->logToFile; }
+    int modelCode() const { return m_window->modelCode; }
+    const auto &modelPrefix() const { return m_window->modelPrefix; }
+    int modemLogSilenceMs() const { return m_window->modemLogSilenceMs; }
+    bool modemOnline() const { return m_window->modemOnline; }
+    int modemRestartWaitMs() const { return m_window->modemRestartWaitMs; }
+    bool modemSoftwareSupported() const { return m_window->modemSoftwareSupported; }
+    int operatorCode() const { return m_window->operatorCode; }
+    const auto &portName() const { return m_window->portName; }
+    int programVersionNumber() const { return m_window->programVersionNumber; }
+    int readErrorCount() const { return m_window->readErrorCount; }
+    bool readingFromModem() const { return m_window->readingFromModem; }
+    bool readingModemLog() const { return m_window->readingModemLog; }
+    bool resetPulseCounter1() const { return m_window->resetPulseCounter1; }
+    bool resetPulseCounter2() const { return m_window->resetPulseCounter2; }
+    bool resetSmsCounter() const { return m_window->resetSmsCounter; }
+    bool retranslating() const { return m_window->retranslating; }
+    QTimer *rtcTimer() const { return m_window->rtcTimer; }
+    const auto &ruTranslationPath() const { return m_window->ruTranslationPath; }
+    QTimer *searchDeviceTimer() const { return m_window->searchDeviceTimer; }
+    AtPort *serialPort() const { return m_window->serialPort; }
+    ServerAccessSettings *serverAccessSettings() const { return m_window->serverAccessSettings; }
+    int serverConnectionCount() const { return m_window->serverConnectionCount; }
+    ServiceModeAccess *serviceModeAccess() const { return m_window->serviceModeAccess.get(); }
+    const auto &servicePassword() const { return m_window->servicePassword; }
+    const auto &sessionLogStream() const { return m_window->sessionLogStream; }
+    bool settingsApiSupported() const { return m_window->settingsApiSupported; }
+    bool settingsChanged() const { return m_window->settingsChanged; }
+    const auto &settingsFile() const { return m_window->settingsFile; }
+    bool settingsMenuOpen() const { return m_window->settingsMenuOpen; }
+    int softwareBuild() const { return m_window->softwareBuild; }
+    int softwareVersionNumber() const { return m_window->softwareVersionNumber; }
+    QTimer *statusTimer() const { return m_window->statusTimer; }
+    TarveloSettings *tarveloSettings() const { return m_window->tarveloSettings.get(); }
+    QTimer *toolTipTimer() const { return m_window->toolTipTimer; }
+    TranslucentWindow *translucentWindow() const { return m_window->translucentWindow; }
+    bool update1xTo2x() const { return m_window->update1xTo2x; }
+    int updateCheckInterval() const { return m_window->updateCheckInterval; }
+    int updateCheckStep() const { return m_window->updateCheckStep; }
+    QTimer *updateCheckTimer() const { return m_window->updateCheckTimer; }
+    UpdateInfoWindow *updateInfoWindow() const { return m_window->updateInfoWindow.get(); }
+    int updaterReleaseWaitMs() const { return m_window->updaterReleaseWaitMs; }
+    int updaterSwapDelayMs() const { return m_window->updaterSwapDelayMs; }
+    bool updaterSwapPending() const { return m_window->updaterSwapPending; }
+    WaitWindow *waitWindow() const { return m_window->waitWindow.get(); }
+    WorkerThread *worker() const { return m_window->worker; }
+    int writeErrorCount() const { return m_window->writeErrorCount; }
+    qint64 writeStartTime() const { return m_window->writeStartTime; }
+    bool writingSettings() const { return m_window->writingSettings; }
+    const auto &xmodemTiming() const { return m_window->xmodemTiming; }
+
+    // Arrangements: states a test needs that no user action reaches cheaply.
+    // Each calls the window's own code where it can and says why it exists.
+
+    // -- tests/mainwindow/tst_[a-f]*, tests/support
+
+    // The status and signal polls stopped, so that only what a scene sends
+    // arrives; the window gives the user no way to stop them.
+    void arrangeNoPolls() const
+    {
+        m_window->statusTimer->stop();
+        m_window->csqTimer->stop();
+    }
+
+
+    // -- tests/mainwindow/tst_[g-r]*
+
+
+    // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
+
+
+private:
+    MainWindow *m_window;
+};
+
+// Shorthand: probe(m_window).ui()->pushButton_read_settings->click();
+inline MainWindowProbe probe(MainWindow *window) { return MainWindowProbe(window); }
