@@ -58,6 +58,10 @@ public:
         // Not a result of send() itself: the modem's word after a complete
         // transfer was ERROR (collectAnswer), which the upload counts as failed.
         AnswerRefused = -6,
+        // Not a result of send() either: the settings write that ends a
+        // conversion from software 1.x failed after a good transfer. Its log
+        // line shares the cancel's number.
+        ConversionWriteFailed = Cancelled,
     };
 
     static constexpr int tries = 10;

@@ -8,6 +8,7 @@
 #include "app/programfolder.h"
 #include "update/publishersignature.h"
 #include "update/serverversions.h"
+#include "update/updatecheck.h"
 #include "update/updatefiles.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
@@ -100,45 +101,31 @@ bool MainWindow::isSoftwareUpdateAvailable(const QString &version)
     return isSoftwareIdValid(id) && !isVersionUpToDate(version, id) && isFirmwareFileDownloaded(id);
 }
 
-// The first entry of the server's list for this model and hardware that
-// speaks the supported interface.
 QString MainWindow::serverSoftwareId(const QString &prefix)
 {
     ServerVersions versions;
     versions.load(configFile(serverVersionsIni));
-    const QStringList entries = versions.list(QLatin1String(softwareVersionKey));
-    const int modemHardware = hardwareTenths(ui->lineEdit_hard_version->text());
-    int hardware = 0;
-    for (const QString &entry : entries) {
-        if (entryModel(entry).toUpper() != prefix.toUpper())
-            continue;
-        if (!isSafeEntry(entry)) {
-            qCDebug(logWarning) << "Firmware entry skipped, it is no file name:" << entry;
-            continue;
-        }
-        const int marker = entry.indexOf(QLatin1Char('H'));
-        if (marker >= 0)
-            hardware = hardwareTenths(entry.mid(marker + 1).section(QLatin1Char('H'), 0, 0));
-        else if (modelCode == ModelOrvMi || modelCode == ModelOrvNu)
-            hardware = 0;
-        else if (modelCode == ModelOrvKa)
-            hardware = 20;
-        if (hardware != modemHardware)
-            continue;
-        if (interfaceNumber(entryVersion(entry)) == supportedInterface)
-            return entry;
-    }
-    return QString();
+    UpdateCheck::OfferedModem modem;
+    modem.model = prefix;
+    modem.hardwareTenths = hardwareTenths(ui->lineEdit_hard_version->text());
+    modem.interfaceNumber = supportedInterface;
+    // On these models an entry without "_H" stands for a fixed hardware; on
+    // the others for the hardware of the entry before it.
+    if (modelCode == ModelOrvMi || modelCode == ModelOrvNu)
+        modem.unmarkedHardwareTenths = 0;
+    else if (modelCode == ModelOrvKa)
+        modem.unmarkedHardwareTenths = 20;
+    return UpdateCheck::offeredFirmwareEntry(modem, versions.list(QLatin1String(softwareVersionKey)));
 }
 
 bool MainWindow::isVersionUpToDate(const QString &local, const QString &serverId)
 {
-    return firmwareNumber(local) >= firmwareNumber(entryVersion(serverId));
+    return !UpdateCheck::isNewerFirmware(local, serverId);
 }
 
 bool MainWindow::isSoftwareIdValid(const QString &id)
 {
-    return !id.isEmpty() && id.split(QLatin1Char('_')).size() > 1;
+    return UpdateCheck::isFirmwareEntryValid(id);
 }
 
 bool MainWindow::isFirmwareFileDownloaded(const QString &id)

@@ -235,7 +235,7 @@ MainWindow::PortReturn MainWindow::endFirmwareChangeWrite(int code)
         softwareUpdateSucceeded(0);
         portReturn.searchDelayMs = abortOperation ? searchIntervalMs : searchAfterFirmwareMs;
     } else if (code == 1) {
-        softwareUpdateFailed(-1);
+        softwareUpdateFailed(XmodemSender::ConversionWriteFailed);
     }
     firmwareUploading = false;
     if (update1xTo2x) {

@@ -25,6 +25,28 @@ int installedNumber(const QString &fileName, const QString &languageCode)
     return translationFileNumber(QString(fileName).remove(QStringLiteral(".qm")), languageCode);
 }
 
+// In any letter case: equal once both are in upper case.
+bool isSameModel(const QString &entryModel, const QString &model, Qt::CaseSensitivity modelCase)
+{
+    return modelCase == Qt::CaseSensitive ? entryModel == model : entryModel.toUpper() == model.toUpper();
+}
+
+// The entries of a model, in list order, that can become file names.
+QStringList firmwareEntriesOf(const QString &model, Qt::CaseSensitivity modelCase, const QStringList &entries)
+{
+    QStringList ofModel;
+    for (const QString &entry : entries) {
+        if (!isSameModel(entryModel(entry), model, modelCase))
+            continue;
+        if (!isSafeEntry(entry)) {
+            qCDebug(logWarning) << "Firmware entry skipped, it is no file name:" << entry;
+            continue;
+        }
+        ofModel << entry;
+    }
+    return ofModel;
+}
+
 } // namespace
 
 PartNumbers installedNumbers(const InstalledTranslations &installed)
@@ -54,22 +76,33 @@ PartNumbers serverNumbers(const ServerVersions &versions)
 
 QString serverFirmwareEntry(const QString &model, const QStringList &entries)
 {
-    QString found;
-    for (const QString &entry : entries) {
-        if (entryModel(entry) != model)
-            continue;
-        if (!isSafeEntry(entry)) {
-            qCDebug(logWarning) << "Firmware entry skipped, it is no file name:" << entry;
-            continue;
-        }
-        found = entry;
-    }
-    return found;
+    const QStringList ofModel = firmwareEntriesOf(model, Qt::CaseSensitive, entries);
+    return ofModel.isEmpty() ? QString() : ofModel.last();
 }
 
-bool isNewerFirmware(const QString &localEntry, const QString &serverEntry)
+QString offeredFirmwareEntry(const OfferedModem &modem, const QStringList &entries)
 {
-    return firmwareNumber(entryVersion(localEntry)) < firmwareNumber(entryVersion(serverEntry));
+    int hardware = 0;
+    for (const QString &entry : firmwareEntriesOf(modem.model, Qt::CaseInsensitive, entries)) {
+        const int marker = entry.indexOf(QLatin1Char('H'));
+        if (marker >= 0)
+            hardware = hardwareTenths(entry.mid(marker + 1).section(QLatin1Char('H'), 0, 0));
+        else if (modem.unmarkedHardwareTenths)
+            hardware = *modem.unmarkedHardwareTenths;
+        if (hardware == modem.hardwareTenths && interfaceNumber(entryVersion(entry)) == modem.interfaceNumber)
+            return entry;
+    }
+    return QString();
+}
+
+bool isFirmwareEntryValid(const QString &entry)
+{
+    return !entry.isEmpty() && entry.split(QLatin1Char('_')).size() > 1;
+}
+
+bool isNewerFirmware(const QString &installedVersion, const QString &serverEntry)
+{
+    return firmwareNumber(installedVersion) < firmwareNumber(entryVersion(serverEntry));
 }
 
 QString programFolderProblem(const QString &folder)

@@ -39,7 +39,7 @@ void MainWindow::checkSoftwareVersion()
 {
     QVariantMap flags{{QLatin1String(checkSoftwareUpdateKey), false}};
     QString wanted;
-    if (!serverSoft.isEmpty() && UpdateCheck::isNewerFirmware(localSoft, serverSoft)) {
+    if (!serverSoft.isEmpty() && UpdateCheck::isNewerFirmware(entryVersion(localSoft), serverSoft)) {
         wanted = serverSoft + QStringLiteral(".bin");
         qDebug().nospace() << "New software version detected. Downloading: " << serverSoft << ".bin";
         removeOtherImages(wanted);

@@ -101,6 +101,9 @@ private slots:
 
     void cleanupTestCase() { retireMainWindow(m_window); }
 
+    // What the window gives the firmware choice: the server's list from
+    // server_versions.ini, the hardware shown, and the hardware an entry
+    // without "_H" stands for on the connected model.
     void serverSoftwareId_data()
     {
         QTest::addColumn<int>("model");
@@ -109,33 +112,17 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const int mi = ModelOrvMi;
-        QTest::newRow("another model skipped") << mi << "4.2"
-                                               << QStringList{"orvka_2.2-0.1_H4.2", "orvmi_2.2-0.100600_H4.2"}
-                                               << "orvmi_2.2-0.100600_H4.2";
-        QTest::newRow("model in any letter case") << mi << "4.2" << QStringList{"ORVMI_2.2-0.5_H4.2"}
-                                                  << "ORVMI_2.2-0.5_H4.2";
         QTest::newRow("another hardware skipped") << mi << "4.2"
                                                   << QStringList{"orvmi_2.2-0.1_H4.3", "orvmi_2.2-0.2_H4.2"}
-                                                  << "orvmi_2.2-0.2_H4.2";
-        QTest::newRow("another interface skipped") << mi << "4.2"
-                                                   << QStringList{"orvmi_2.1-0.9_H4.2", "orvmi_2.2-0.2_H4.2"}
-                                                   << "orvmi_2.2-0.2_H4.2";
-        QTest::newRow("the first that fits wins") << mi << "4.2"
-                                                  << QStringList{"orvmi_2.2-0.2_H4.2", "orvmi_2.2-0.9_H4.2"}
                                                   << "orvmi_2.2-0.2_H4.2";
         QTest::newRow("OrvKa without _H is hardware 2.0") << int(ModelOrvKa) << "2.0" << QStringList{"orvka_2.2-1.5"}
                                                           << "orvka_2.2-1.5";
         QTest::newRow("OrvKa without _H, hardware 2.1") << int(ModelOrvKa) << "2.1" << QStringList{"orvka_2.2-1.5"}
                                                         << "";
         QTest::newRow("OrvMi without _H is hardware 0.0") << mi << "4.2" << QStringList{"orvmi_2.2-0.1"} << "";
-        QTest::newRow("_H2.1 matches 2.1") << int(ModelOrvLo) << "2.1" << QStringList{"orvlo_2.2-0.1_H2.1"}
-                                           << "orvlo_2.2-0.1_H2.1";
         QTest::newRow("without _H the hardware before holds") << int(ModelOrvLo) << "2.1"
                                                               << QStringList{"orvlo_2.1-0.1_H2.1", "orvlo_2.2-0.7"}
                                                               << "orvlo_2.2-0.7";
-        QTest::newRow("no file name: skipped") << mi << "4.2"
-                                               << QStringList{"orvmi_2.2-0.1_H4.2/../../../prog", "orvmi_2.2-0.2_H4.2"}
-                                               << "orvmi_2.2-0.2_H4.2";
         QTest::newRow("no list") << mi << "4.2" << QStringList() << "";
     }
 
@@ -152,29 +139,6 @@ private slots:
         const QString prefix = model == ModelOrvKa ? "orvka" : model == ModelOrvLo ? "orvlo" : "orvmi";
         m_window->ui->lineEdit_hard_version->setText(hardware);
         QCOMPARE(m_window->serverSoftwareId(prefix), expected);
-    }
-
-    void versionComparison_data()
-    {
-        QTest::addColumn<QString>("local");
-        QTest::addColumn<QString>("server");
-        QTest::addColumn<bool>("upToDate");
-        QTest::newRow("same") << "2.2-0.100600" << "orvmi_2.2-0.100600_H4.2" << true;
-        QTest::newRow("last digit lower") << "2.2-0.100599" << "orvmi_2.2-0.100600_H4.2" << false;
-        QTest::newRow("last digit higher") << "2.2-0.100601" << "orvmi_2.2-0.100600" << true;
-        QTest::newRow("digits joined: 2.9.1 above 2.10") << "2.9.1" << "orvmi_2.10" << true;
-        QTest::newRow("older interface") << "2.1-0.100600" << "orvmi_2.2-0.100600_H4.2" << false;
-    }
-
-    void versionComparison()
-    {
-        QFETCH(QString, local);
-        QFETCH(QString, server);
-        QFETCH(bool, upToDate);
-        QCOMPARE(MainWindow::isVersionUpToDate(local, server), upToDate);
-        QVERIFY(MainWindow::isSoftwareIdValid(server));
-        QVERIFY(!MainWindow::isSoftwareIdValid(QStringLiteral("orvmi")));
-        QVERIFY(!MainWindow::isSoftwareIdValid(QString()));
     }
 
     // The interface rule and its notices, in Russian and in English.

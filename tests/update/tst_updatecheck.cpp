@@ -1,5 +1,5 @@
 // The updater's plain parts: the installed translations and their numbers,
-// the firmware the server offers for a model, the program folder's fitness
+// the firmware choice of both programs, the program folder's fitness
 // for an update, and the replacement of installed files.
 #include "update/filereplacement.h"
 #include "update/updatecheck.h"
@@ -122,40 +122,108 @@ private slots:
         QCOMPARE(numbers.updater, 1308200);
     }
 
-    // The server's newest firmware for a model: the last entry of exactly
-    // that model, compared by the joined digits of the versions.
-    void firmware_data()
+    // Which firmware on the server is for the modem, and whether it is newer
+    // than the installed one. The updater takes the last entry of exactly the
+    // model; the program's offer the first of the model in any letter case
+    // that fits the modem's hardware and speaks interface 22. Both compare
+    // the joined digits of the versions. For the updater "local" is the
+    // entry it recorded, for the offer the modem's version text.
+    void firmwareChoice_data()
     {
+        QTest::addColumn<bool>("offer");
         QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("hardware");
+        QTest::addColumn<int>("unmarked");   // -1: the hardware of the entry before
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("found");
         QTest::addColumn<bool>("newer");
 
-        QTest::newRow("22.16 above 22.15") << "orvka_1.3-22.15_H2.0" << QStringList{"orvmi_2.2-0.1", "orvka_1.3-22.16"}
-                                           << "orvka_1.3-22.16" << true;
-        QTest::newRow("2.9.1 above 2.10") << "orvka_2.10" << QStringList{"orvka_2.9.1"} << "orvka_2.9.1" << true;
-        QTest::newRow("the last match wins") << "orvka_1.3-22.15"
-                                             << QStringList{"orvka_1.3-22.20", "orvka_1.3-22.16_H2.0", "orvmi_9"}
-                                             << "orvka_1.3-22.16_H2.0" << true;
-        QTest::newRow("same version") << "orvka_1.3-22.16_H2.0" << QStringList{"orvka_1.3-22.16"} << "orvka_1.3-22.16"
-                                      << false;
-        QTest::newRow("model in another letter case") << "orvka_1.3-22.15" << QStringList{"ORVKA_1.3-22.16"} << ""
-                                                      << false;
-        QTest::newRow("no second field") << "orvka" << QStringList{"orvka_1.0"} << "orvka_1.0" << true;
-        QTest::newRow("not a file name") << "orvka_1.3-22.15" << QStringList{"orvka_1.3-22.16", "orvka_9/../../x"}
-                                         << "orvka_1.3-22.16" << true;
-        QTest::newRow("no list") << "orvka_1.3-22.15" << QStringList{} << "" << false;
+        auto updater = [](const char *name, const QString &local, const QStringList &entries, const QString &found,
+                          bool newer) {
+            QTest::newRow(QByteArray("updater: ") + name) << false << local << UpdateFiles::entryModel(local) << ""
+                                                          << -1 << entries << found << newer;
+        };
+        updater("22.16 above 22.15", "orvka_1.3-22.15_H2.0", {"orvmi_2.2-0.1", "orvka_1.3-22.16"}, "orvka_1.3-22.16",
+                true);
+        updater("2.9.1 above 2.10", "orvka_2.10", {"orvka_2.9.1"}, "orvka_2.9.1", true);
+        updater("the last match wins", "orvka_1.3-22.15", {"orvka_1.3-22.20", "orvka_1.3-22.16_H2.0", "orvmi_9"},
+                "orvka_1.3-22.16_H2.0", true);
+        updater("same version", "orvka_1.3-22.16_H2.0", {"orvka_1.3-22.16"}, "orvka_1.3-22.16", false);
+        updater("model in another letter case", "orvka_1.3-22.15", {"ORVKA_1.3-22.16"}, "", false);
+        updater("no second field", "orvka", {"orvka_1.0"}, "orvka_1.0", true);
+        updater("not a file name", "orvka_1.3-22.15", {"orvka_1.3-22.16", "orvka_9/../../x"}, "orvka_1.3-22.16", true);
+        updater("no list", "orvka_1.3-22.15", {}, "", false);
+
+        auto offer = [](const char *name, const QString &local, const QString &model, const QString &hardware,
+                        int unmarked, const QStringList &entries, const QString &found, bool newer) {
+            QTest::newRow(QByteArray("offer: ") + name) << true << local << model << hardware << unmarked << entries
+                                                        << found << newer;
+        };
+        const QString mi = QStringLiteral("orvmi");
+        offer("another model skipped", "2.2-0.100512", mi, "4.2", 0,
+              {"orvka_2.2-0.1_H4.2", "orvmi_2.2-0.100600_H4.2"}, "orvmi_2.2-0.100600_H4.2", true);
+        offer("model in any letter case", "2.2-0.1", mi, "4.2", 0, {"ORVMI_2.2-0.5_H4.2"}, "ORVMI_2.2-0.5_H4.2", true);
+        offer("another hardware skipped", "2.2-0.1", mi, "4.2", 0, {"orvmi_2.2-0.1_H4.3", "orvmi_2.2-0.2_H4.2"},
+              "orvmi_2.2-0.2_H4.2", true);
+        offer("another interface skipped", "2.2-0.1", mi, "4.2", 0, {"orvmi_2.1-0.9_H4.2", "orvmi_2.2-0.2_H4.2"},
+              "orvmi_2.2-0.2_H4.2", true);
+        offer("the first that fits wins", "2.2-0.3", mi, "4.2", 0, {"orvmi_2.2-0.2_H4.2", "orvmi_2.2-0.9_H4.2"},
+              "orvmi_2.2-0.2_H4.2", false);
+        offer("unmarked entry for the fixed hardware", "2.2-1.4", "orvka", "2.0", 20, {"orvka_2.2-1.5"},
+              "orvka_2.2-1.5", true);
+        offer("unmarked entry, other hardware", "2.2-1.4", "orvka", "2.1", 20, {"orvka_2.2-1.5"}, "", false);
+        offer("unmarked entry for hardware 0.0", "2.2-0.0", mi, "4.2", 0, {"orvmi_2.2-0.1"}, "", false);
+        offer("_H2.1 matches 2.1", "2.2-0.0", "orvlo", "2.1", -1, {"orvlo_2.2-0.1_H2.1"}, "orvlo_2.2-0.1_H2.1", true);
+        offer("unmarked: the hardware before holds", "2.2-0.0", "orvlo", "2.1", -1,
+              {"orvlo_2.1-0.1_H2.1", "orvlo_2.2-0.7"}, "orvlo_2.2-0.7", true);
+        offer("unmarked first: hardware 0.0", "2.2-0.0", "orvlo", "0", -1, {"orvlo_2.2-0.7"}, "orvlo_2.2-0.7", true);
+        offer("not a file name", "2.2-0.1", mi, "4.2", 0, {"orvmi_2.2-0.1_H4.2/../../../prog", "orvmi_2.2-0.2_H4.2"},
+              "orvmi_2.2-0.2_H4.2", true);
+        offer("no list", "2.2-0.1", mi, "4.2", 0, {}, "", false);
+        // Up to date: the modem's version at least the server's.
+        const QStringList listed{"orvmi_2.2-0.100600_H4.2"};
+        offer("same version", "2.2-0.100600", mi, "4.2", 0, listed, listed.first(), false);
+        offer("last digit lower", "2.2-0.100599", mi, "4.2", 0, listed, listed.first(), true);
+        offer("last digit higher", "2.2-0.100601", mi, "4.2", 0, listed, listed.first(), false);
+        offer("older interface", "2.1-0.100600", mi, "4.2", 0, listed, listed.first(), true);
+        offer("digits joined: 0.9.1 above 0.10", "2.2-0.9.1", mi, "4.2", 0, {"orvmi_2.2-0.10_H4.2"},
+              "orvmi_2.2-0.10_H4.2", false);
     }
 
-    void firmware()
+    void firmwareChoice()
     {
+        QFETCH(bool, offer);
         QFETCH(QString, local);
+        QFETCH(QString, model);
+        QFETCH(QString, hardware);
+        QFETCH(int, unmarked);
         QFETCH(QStringList, entries);
         QFETCH(QString, found);
         QFETCH(bool, newer);
-        const QString entry = serverFirmwareEntry(UpdateFiles::entryModel(local), entries);
-        QCOMPARE(entry, found);
-        QCOMPARE(!entry.isEmpty() && isNewerFirmware(local, entry), newer);
+        if (offer) {
+            OfferedModem modem;
+            modem.model = model;
+            modem.hardwareTenths = UpdateFiles::hardwareTenths(hardware);
+            modem.interfaceNumber = 22;
+            if (unmarked >= 0)
+                modem.unmarkedHardwareTenths = unmarked;
+            const QString entry = offeredFirmwareEntry(modem, entries);
+            QCOMPARE(entry, found);
+            QCOMPARE(isFirmwareEntryValid(entry) && isNewerFirmware(local, entry), newer);
+        } else {
+            const QString entry = serverFirmwareEntry(model, entries);
+            QCOMPARE(entry, found);
+            QCOMPARE(!entry.isEmpty() && isNewerFirmware(UpdateFiles::entryVersion(local), entry), newer);
+        }
+    }
+
+    void firmwareEntryValidity()
+    {
+        QVERIFY(isFirmwareEntryValid(QStringLiteral("orvmi_2.2-0.1_H4.2")));
+        QVERIFY(isFirmwareEntryValid(QStringLiteral("orvmi_")));
+        QVERIFY(!isFirmwareEntryValid(QStringLiteral("orvmi")));
+        QVERIFY(!isFirmwareEntryValid(QString()));
     }
 
     void folderProblems()
