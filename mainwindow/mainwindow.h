@@ -1172,6 +1172,8 @@ private:
     bool swapInUpdater();
     bool isPublishersUpdater(const QString &path);
     void fetchMigrationFile(const QString &name);
+    // The change list in temp/, when the publisher signed it for this version.
+    bool readChangeList(const QString &path, int ownVersion, QByteArray *json);
     // Starts the updater file as it is; a new one goes on trial.
     void launchUpdater();
     void judgeUpdaterTrial(ProgramTrial::Verdict verdict);

@@ -32,10 +32,12 @@ void MainWindow::storeModemSoftwareVersion(QString version)
 {
     updateCheckTimer->stop();
     modemSoftwareSupported = true;
-    writeValues(updateIni, {{QLatin1String(checkSoftwareUpdateKey), true}});
+    // The firmware first, then the request: the updater, which may look at
+    // once, checks for the modem as it is now, not as it was before an upload.
     writeValues(versionsIni, {{QLatin1String(softwareVersionKey),
                                QStringList{modelPrefix + QLatin1Char('_') + version + QStringLiteral("_H")
                                            + ui->lineEdit_hard_version->text()}}});
+    writeValues(updateIni, {{QLatin1String(checkSoftwareUpdateKey), true}});
     updateCheckStep = 1;
     isModemSoftwareSupported(ui->lineEdit_soft_version->text());
     updateCheckTimer->start(updateCheckAfterStoreMs);

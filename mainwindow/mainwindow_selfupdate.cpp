@@ -412,20 +412,11 @@ void MainWindow::showUpdateInfo()
     const int own = versionNumber(QString::fromLatin1(programVersion()));
 
     const QString path = tempDir + QLatin1String(changeListJson);
-    QFile file(path);
-    // A pipe in its place would hold the program at its start.
-    QString why;
-    if (fileKind(path) != FileKind::Missing && !openRegularFile(file, &why)) {
-        qCDebug(logWarning) << "Change list not read:" << path << why;
+    QByteArray json;
+    if (!readChangeList(path, own, &json))
         return;
-    }
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logFileOpenError(file);
-        return;
-    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         qCDebug(logWarning) << "Can't parse json document(" << path << "):" << error.errorString();
         return;
@@ -452,5 +443,29 @@ void MainWindow::showUpdateInfo()
         updateInfoWindow->showChangeList(text);
         translucentWindow->hide();
     }
-    QFile::remove(path);
+    removeWithSignature(path);
+}
+
+// Only the publisher's list for this very version is shown: one from anyone
+// else, or one signed for another release, is passed over (the update itself
+// stands) and deleted.
+bool MainWindow::readChangeList(const QString &path, int ownVersion, QByteArray *json)
+{
+    if (fileKind(path) == FileKind::Missing) {
+        qCDebug(logWarning).noquote() << QStringLiteral("Change list not shown: the updater kept none for this update "
+                                                        "(its log says why)");
+        QFile::remove(PublisherSignature::signaturePath(path));
+        return false;
+    }
+    PublisherSignature publisher = PublisherSignature::ofInstallation();
+    QString problem = publisher.problem();
+    if (publisher.isValid()
+        && readSignedDownload(publisher, path, SignedFor::exactly(QLatin1String(changeListJson), ownVersion),
+                              Downloader::limitsOf(Downloader::Kind::ChangeList).maxBytes, json, &problem)
+                == DownloadCheck::Signed)
+        return true;
+    removeWithSignature(path);
+    qCDebug(logWarning).noquote() << QStringLiteral("Change list not shown, it is not the publisher's for this "
+                                                    "version: %1").arg(problem);
+    return false;
 }

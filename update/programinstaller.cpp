@@ -125,6 +125,35 @@ DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &
     return DownloadCheck::NotSigned;
 }
 
+DownloadCheck readSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
+                                 qint64 maxBytes, QByteArray *bytes, QString *problem)
+{
+    const int fd = openOwnRegularFile(path, problem);
+    if (fd < 0) {
+        removeWithSignature(path);
+        return DownloadCheck::NotOwnFile;
+    }
+    QFile file(path);
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const qint64 size = file.size();
+    if (size > maxBytes) {
+        *problem = QStringLiteral("\"%1\" is larger than %2 bytes").arg(path).arg(maxBytes);
+    } else if (!publisher.verify(file, PublisherSignature::signaturePath(path), expected)) {
+        *problem = publisher.problem();
+    } else if (!file.seek(0)) {
+        *problem = QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
+    } else {
+        *bytes = file.read(maxBytes + 1);
+        if (bytes->size() == size && file.error() == QFileDevice::NoError)
+            return DownloadCheck::Signed;
+        *problem = QStringLiteral("\"%1\" changed while it was read").arg(path);
+        bytes->clear();
+    }
+    file.close();
+    removeWithSignature(path);
+    return DownloadCheck::NotSigned;
+}
+
 // ---------------------------------------------------------------------------
 
 TrialRecord::TrialRecord(const QString &plainName)

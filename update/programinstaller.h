@@ -3,6 +3,7 @@
 #include "filereplacement.h"
 #include "signaturefile.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -27,6 +28,11 @@ int openOwnRegularFile(const QString &path, QString *problem);
 enum class DownloadCheck { Signed, NotOwnFile, NotSigned };
 DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
                                   QString *problem);
+// The same check for a small file that is read rather than installed (the
+// change list): its bytes, at most maxBytes, are read through the very
+// descriptor that was checked, so what is shown is what the signature proved.
+DownloadCheck readSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
+                                 qint64 maxBytes, QByteArray *bytes, QString *problem);
 
 // The state of a replacement on trial, kept beside the program in the
 // program folder (<program>.trial) from before the installed file gets its

@@ -4,6 +4,7 @@
 #include "app/logfile.h"
 #include "app/programfolder.h"
 #include "app/textfile.h"
+#include "programinstaller.h"
 #include "serverversions.h"
 
 #include <QCryptographicHash>
@@ -113,8 +114,18 @@ bool matchesListedHash(const QString &path, const QString &serverFileName)
     const QByteArray listed = listedSha256(serverFileName);
     if (listed.isEmpty())
         return true;
-    const QByteArray actual = fileSha256(path);
-    if (actual == listed)
+    // Only a file of its own is hashed: through a link the listed hash would
+    // vouch for a file that lies elsewhere and may change there.
+    QString problem;
+    const int fd = openOwnRegularFile(path, &problem);
+    if (fd < 0) {
+        qCDebug(logWarning).noquote() << "Not hashed:" << problem;
+        return false;
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (hash.addData(&file) && hash.result().toHex() == listed)
         return true;
     qCDebug(logWarning) << "SHA-256 of" << path << "does not match the listed one";
     return false;

@@ -84,8 +84,10 @@ int hardwareTenths(const QString &hardwareVersion);
 // the server, or empty when none is.
 QByteArray listedSha256(const QString &serverFileName, const QString &versionsFile = QString());
 QByteArray fileSha256(const QString &path);
-// A file that may be used: its listed hash matches, or none is listed. Logs
-// why it may not.
+// A file that may be used: its listed hash matches, or none is listed. With
+// a listed hash it must be a regular file with this one name (a link, or
+// anything else under it, is removed and does not match). Logs why it may
+// not.
 bool matchesListedHash(const QString &path, const QString &serverFileName);
 
 // A line the program writes about the updater (why a new one was refused):

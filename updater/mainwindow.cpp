@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTimer>
 
 using namespace UpdateFiles;
@@ -55,10 +54,11 @@ void MainWindow::initPaths()
     appDir = programFolder() + QLatin1Char('/');
     tempDir = tempFolder();
     configDir = configFolder();
-    QSettings update(configFile(updateIni), QSettings::IniFormat);
-    if (!update.contains(QLatin1String(serverUrlKey)))
-        update.setValue(QLatin1String(serverUrlKey), QLatin1String(defaultServerUrl));
-    serverUrl = update.value(QLatin1String(serverUrlKey)).toString();
+    const QVariant stored = readValue(updateIni, serverUrlKey);
+    serverUrl = stored.isValid() ? stored.toString() : QLatin1String(defaultServerUrl);
+    // Shown there for the installation to set; this run uses it either way.
+    if (!stored.isValid() && !writeValues(updateIni, {{QLatin1String(serverUrlKey), serverUrl}}))
+        qDebug() << "The placeholder address of the update server is used, but it is not saved in update.ini";
 }
 
 // Closing ends the run with exit code 0, whatever closed it.
@@ -145,8 +145,10 @@ void MainWindow::downloadUpdates()
     if (programUpdatesAllowed) {
         if (local.program < server.program && !failedBefore(QStringLiteral("tarvelo"), server.program)) {
             programFlag = fetchSigned(QLatin1String(programDownload));
-            // Without it the update goes on; the change list is not shown.
-            downloadFile(serverUrl + QLatin1String(changeListJson));
+            // Signed like the program, for the number it comes with: the new
+            // program shows nothing else. Without it the update goes on.
+            if (programFlag && !fetchSigned(QLatin1String(changeListJson)))
+                qDebug() << "The change list is not shown after this update";
         }
         // A catalogue is signed like a program: one from anyone else could
         // replace every text of the window, or keep the program from starting.
@@ -242,6 +244,7 @@ SignedFor MainWindow::releaseOf(const QString &name) const
         return SignedFor::exactly(name, server.english).above(local.english);
     if (name == ruTmp)
         return SignedFor::exactly(name, server.russian).above(local.russian);
+    // The program, and the change list that comes with it.
     return SignedFor::exactly(name, server.program).above(local.program);
 }
 

@@ -2,6 +2,7 @@
 // start fetched, and the restart of the configuration program.
 #include "mainwindow.h"
 
+#include "app/configfile.h"
 #include "app/instanceguard.h"
 #include "app/logfile.h"
 #include "app/process.h"
@@ -165,16 +166,19 @@ void MainWindow::replaceTranslation(const QString &downloadName, const QString &
 
 // The new program shows the changes since the one it replaced. The flags of
 // the earlier run go; the server's address stays. The file is rewritten in
-// one write, so it is never missing.
+// one write, so it is never missing, and a write the disk did not take whole
+// leaves it as it was.
 void MainWindow::markProgramReplaced()
 {
-    QSettings update(configFile(updateIni), QSettings::IniFormat);
+    QSettings update(ConfigFile::usablePath(configFile(updateIni)), QSettings::IniFormat);
     const QVariant address = update.value(QLatin1String(serverUrlKey));
     update.clear();
     update.setValue(QLatin1String(showChangeListKey), true);
     update.setValue(QLatin1String(lastAppVersionKey), local.program);
     if (address.isValid())
         update.setValue(QLatin1String(serverUrlKey), address);
+    if (!ConfigFile::sync(update))
+        qCDebug(logCritical) << "update.ini was not written: the new program runs, but it shows no change list";
 }
 
 void MainWindow::unmarkProgramReplaced()

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     int sink = 0;
     const double check = medianMicroseconds([&] {
         window->checkChangedSet();
-        sink += window->settingsChanged;
+        sink += probe(window).settingsChanged();
     });
 
     // The table's keys and those the two dialogs compare: both copies of the
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
         for (const QString &key : keys)
             sink += settings->value(key).isValid();
     });
-    if (window->settingsChanged) {
+    if (probe(window).settingsChanged()) {
         std::fprintf(stderr, "The unchanged pages were found changed: %s\n",
                      qPrintable(window->settingsTable().firstDifference(*openSetFile())));
         std::_Exit(2);

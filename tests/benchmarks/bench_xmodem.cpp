@@ -87,7 +87,7 @@ Run program(const QByteArray &image)
         }
     };
     // What the firmware button does around the flow.
-    window->connectionStateChanged = false;
+    probe(window).arrangeFirmwareButtonPressed();
     window->detachPort();
     cpuAtStart = threadCpuUs();
     flow.start();
@@ -95,7 +95,7 @@ Run program(const QByteArray &image)
     if (messages.messages.isEmpty() || messages.messages.first().text != QLatin1String("Software were successfully written"))
         return Run();
     Run run = measured(fixture.modem);
-    const int fixedPauseMs = window->xmodemTiming.eotPauseMs;
+    const int fixedPauseMs = probe(window).xmodemTiming().eotPauseMs;
     run.wholeUs -= qint64(fixedPauseMs) * 1000;
     run.flowMs = reportedAt - fixedPauseMs;
     run.cpuUs = cpuAtReport - cpuAtStart;

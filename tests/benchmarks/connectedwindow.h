@@ -57,8 +57,8 @@ public:
 
     bool isConnected() const
     {
-        return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled()
-                && window->ui->toolButton_update_firmware->isEnabled();
+        return probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_read_settings->isEnabled()
+                && probe(window).ui()->toolButton_update_firmware->isEnabled();
     }
 
     bool waitUntilConnected(int timeoutMs = 30000)
@@ -81,9 +81,9 @@ public:
     // The window opens the port again as its connection left it.
     bool takePortBack()
     {
-        if (!window->openPort(window->portName))
+        if (!window->openPort(probe(window).portName()))
             return false;
-        window->connected = true;
+        probe(window).arrangeModemConnected(true);
         window->reattachPort();
         return true;
     }
@@ -100,7 +100,7 @@ public:
     // while run() does the user's step; -1 when no such line came.
     qint64 timeUntilLogLine(const QString &text, const std::function<void()> &run)
     {
-        QPlainTextEdit *view = window->ui->plainTextEdit_logs;
+        QPlainTextEdit *view = probe(window).ui()->plainTextEdit_logs;
         qint64 at = -1;
         QElapsedTimer clock;
         const QMetaObject::Connection watch = QObject::connect(view, &QPlainTextEdit::textChanged, [&] {

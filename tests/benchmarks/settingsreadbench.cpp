@@ -66,7 +66,7 @@ int runSettingsReadBenchmark()
         double processor = 0;
         const qint64 read = fixture.timeUntilLogLine(completedLine, [window, &processor] {
             processor = processorMs();
-            window->ui->pushButton_read_settings->click();
+            probe(window).ui()->pushButton_read_settings->click();
             processor = processorMs() - processor;
         });
         if (read < 0 || messages.messages.isEmpty()

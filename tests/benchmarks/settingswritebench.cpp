@@ -53,14 +53,14 @@ int runSettingsWriteBenchmark()
     if (!fixture.start())
         return fail("the window did not connect to the simulator");
     MainWindow *window = fixture.window;
-    if (!window->worker)
+    if (!probe(window).worker())
         return fail("the window has no writer");
     MessageCatcher messages(window);
 
     int result = -1;
-    QObject::connect(window->worker, &WorkerThread::request, window, [&](int code) { result = code; },
+    QObject::connect(probe(window).worker(), &WorkerThread::request, window, [&](int code) { result = code; },
                      Qt::DirectConnection);
-    window->ui->comboBox_operator_sim1->setCurrentIndex(1);
+    probe(window).ui()->comboBox_operator_sim1->setCurrentIndex(1);
 
     QList<qint64> writes;
     QList<qint64> floors;
@@ -72,7 +72,7 @@ int runSettingsWriteBenchmark()
         result = -1;
         const int shown = messages.messages.size();
         const qint64 write = fixture.timeUntilLogLine(completedLine, [window] {
-            window->ui->pushButton_write_settings->click();
+            probe(window).ui()->pushButton_write_settings->click();
         });
         if (result != 0 || write < 0 || messages.messages.size() != shown + 1
             || messages.messages.last().text != QLatin1String("Settings were successfully written"))

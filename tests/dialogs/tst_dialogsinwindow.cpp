@@ -30,7 +30,7 @@ private:
     void verifyOnTop(QWidget *dialog)
     {
         QVERIFY(dialog->isVisible());
-        QVERIFY(m_window->translucentWindow->isVisible());
+        QVERIFY(probe(m_window).translucentWindow()->isVisible());
         QVERIFY(m_window->rect().contains(dialog->geometry()));
         QWidget *shown = m_window->childAt(dialog->geometry().center());
         QVERIFY(shown);
@@ -41,7 +41,7 @@ private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).searchDeviceTimer()->stop();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -60,17 +60,17 @@ private slots:
         QFETCH(bool, reduced);
         useLayout(reduced);
         // The client settings open only while the connection is on.
-        if (!m_window->ui->checkBox_connections_connection_3->isChecked())
-            m_window->ui->checkBox_connections_connection_3->click();
-        m_window->ui->pushButton_settings_client_3->click();
-        ClientSettings *dialog = m_window->clientSettings;
+        if (!probe(m_window).ui()->checkBox_connections_connection_3->isChecked())
+            probe(m_window).ui()->checkBox_connections_connection_3->click();
+        probe(m_window).ui()->pushButton_settings_client_3->click();
+        ClientSettings *dialog = probe(m_window).clientSettings();
         verifyOnTop(dialog);
         QCOMPARE(dialog->geometry(), QRect(reduced ? QPoint(250, 80) : QPoint(260, 150), QSize(575, 461)));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("label_headline_client_settings"))->text(),
                  QStringLiteral("Client 3"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_cancel"))->click();
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
     }
 
     void serverAccessDialog_data() { layouts_data(); }
@@ -79,16 +79,16 @@ private slots:
     {
         QFETCH(bool, reduced);
         useLayout(reduced);
-        m_window->translucentWindow->showOverlay();
-        m_window->serverAccessSettings->prepareWindow(false, 5);
-        m_window->serverAccessSettings->show();
-        verifyOnTop(m_window->serverAccessSettings);
-        QCOMPARE(m_window->serverAccessSettings->geometry(),
+        probe(m_window).translucentWindow()->showOverlay();
+        probe(m_window).serverAccessSettings()->prepareWindow(false, 5);
+        probe(m_window).serverAccessSettings()->show();
+        verifyOnTop(probe(m_window).serverAccessSettings());
+        QCOMPARE(probe(m_window).serverAccessSettings()->geometry(),
                  QRect(reduced ? QPoint(225, 41) : QPoint(235, 150), QSize(573, 538)));
-        m_window->serverAccessSettings->findChild<QAbstractButton *>(QStringLiteral("toolButton_access_settings_close"))
+        probe(m_window).serverAccessSettings()->findChild<QAbstractButton *>(QStringLiteral("toolButton_access_settings_close"))
                 ->click();
-        QVERIFY(!m_window->serverAccessSettings->isVisible());
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).serverAccessSettings()->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
     }
 
     void operatorDialog_data() { layouts_data(); }
@@ -97,13 +97,13 @@ private slots:
     {
         QFETCH(bool, reduced);
         useLayout(reduced);
-        m_window->translucentWindow->showOverlay();
-        m_window->editSimProfile->setPosition();
-        m_window->editSimProfile->show();
-        verifyOnTop(m_window->editSimProfile);
-        QCOMPARE(m_window->editSimProfile->geometry(), QRect(reduced ? QPoint(350, 21) : QPoint(360, 114), QSize(358, 478)));
-        m_window->editSimProfile->hide();
-        m_window->translucentWindow->hide();
+        probe(m_window).translucentWindow()->showOverlay();
+        probe(m_window).editSimProfile()->setPosition();
+        probe(m_window).editSimProfile()->show();
+        verifyOnTop(probe(m_window).editSimProfile());
+        QCOMPARE(probe(m_window).editSimProfile()->geometry(), QRect(reduced ? QPoint(350, 21) : QPoint(360, 114), QSize(358, 478)));
+        probe(m_window).editSimProfile()->hide();
+        probe(m_window).translucentWindow()->hide();
     }
 
     // The event rows' dialogs come with the event page; one made as the page
@@ -116,14 +116,14 @@ private slots:
         useLayout(reduced);
         auto *schedule = new EventSchedule(m_window);
         schedule->hide();
-        m_window->translucentWindow->showOverlay();
+        probe(m_window).translucentWindow()->showOverlay();
         schedule->setPosition(m_window->pos());
         schedule->show();
         verifyOnTop(schedule);
         QCOMPARE(schedule->geometry(), QRect(reduced ? QPoint(364, 21) : QPoint(374, 105), reduced ? QSize(415, 578)
                                                                                                     : QSize(415, 627)));
         schedule->close();
-        m_window->translucentWindow->hide();
+        probe(m_window).translucentWindow()->hide();
         delete schedule;
     }
 };

@@ -19,7 +19,7 @@ const int connectTimeoutMs = 90000;
 
 bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection();
+    return probe(window).connected() && !window->awaitingConnection();
 }
 
 QStringList commandsOf(SimulatedModem &modem)
@@ -55,14 +55,14 @@ public:
 private:
     void step()
     {
-        if (m_window->serviceModeAccess->isVisible() && !m_passwords.isEmpty()) {
+        if (probe(m_window).serviceModeAccess()->isVisible() && !m_passwords.isEmpty()) {
             ++passwordDialogsSeen;
-            auto *field = m_window->serviceModeAccess->findChild<QLineEdit *>(QStringLiteral("lineEdit_service_pwd"));
+            auto *field = probe(m_window).serviceModeAccess()->findChild<QLineEdit *>(QStringLiteral("lineEdit_service_pwd"));
             field->setText(m_passwords.takeFirst());
-            m_window->serviceModeAccess->findChild<QToolButton *>(QStringLiteral("toolButton_ok"))->click();
-        } else if (m_window->dialogWindow->isVisible()) {
+            probe(m_window).serviceModeAccess()->findChild<QToolButton *>(QStringLiteral("toolButton_ok"))->click();
+        } else if (probe(m_window).dialogWindow()->isVisible()) {
             ++warningsSeen;
-            m_window->dialogWindow->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+            probe(m_window).dialogWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
         }
     }
 
@@ -98,16 +98,16 @@ private slots:
 
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(window->portName, QStringLiteral("COM7"));
-        QCOMPARE(window->modelCode, 41);
-        QCOMPARE(window->modelPrefix, QStringLiteral("orvmi"));
-        QCOMPARE(window->ui->lineEdit_device_name->text(), QStringLiteral("OrvMi.4G_EU"));
-        QCOMPARE(window->ui->lineEdit_imei->text(), QStringLiteral("861234050012345"));
-        QCOMPARE(window->ui->lineEdit_hard_version->text(), QStringLiteral("4.2"));
-        QCOMPARE(window->ui->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
-        QCOMPARE(window->softwareVersionNumber, 220100512);
-        QVERIFY(window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("2024-01-15 10:12")));
-        QVERIFY(window->defaultPasswordUsed);
+        QCOMPARE(probe(window).portName(), QStringLiteral("COM7"));
+        QCOMPARE(probe(window).modelCode(), 41);
+        QCOMPARE(probe(window).modelPrefix(), QStringLiteral("orvmi"));
+        QCOMPARE(probe(window).ui()->lineEdit_device_name->text(), QStringLiteral("OrvMi.4G_EU"));
+        QCOMPARE(probe(window).ui()->lineEdit_imei->text(), QStringLiteral("861234050012345"));
+        QCOMPARE(probe(window).ui()->lineEdit_hard_version->text(), QStringLiteral("4.2"));
+        QCOMPARE(probe(window).ui()->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
+        QCOMPARE(probe(window).softwareVersionNumber(), 220100512);
+        QVERIFY(probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("2024-01-15 10:12")));
+        QVERIFY(probe(window).defaultPasswordUsed());
 
         const QStringList expected{
                 "at$orv_name?", "at$orv_pwd=1738", "at$orv_dbg=0", "at$orv_imei?", "at$orv_hard?", "at$orv_soft?",
@@ -124,12 +124,12 @@ private slots:
 
         // Live input is attached and the first status poll follows five seconds later.
         QVERIFY(modem.waitForCommand("at$orv_status?", 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("^ORV_STATUS:")),
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("^ORV_STATUS:")),
                                  30000);
 
         // The password never reaches the log file or the views.
         QVERIFY(!todaysLog(environment).contains(QStringLiteral("1738")));
-        QVERIFY(!window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("1738")));
+        QVERIFY(!probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("1738")));
         retireMainWindow(window);
     }
 
@@ -147,16 +147,16 @@ private slots:
                          [&moves](MainWindow::ConnectionState state) { moves.append(state); });
 
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->ui->plainTextEdit_logs->toPlainText().contains(
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).ui()->plainTextEdit_logs->toPlainText().contains(
                                          QStringLiteral("TVL: Waiting for modem connection...")),
                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->sessionReady() && window->awaitingConnection(), 30000);
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!probe(window).serialPort()->isOpen());
 
         QVERIFY(modem.plug());
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(window->modelCode, 21);
+        QCOMPARE(probe(window).modelCode(), 21);
         // Each step told once, in order; the session is ready again a tick later.
         QTRY_VERIFY_WITH_TIMEOUT(window->sessionReady(), 30000);
         const QList<MainWindow::ConnectionState> expected{MainWindow::ConnectionState::Awaiting,
@@ -181,9 +181,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
         QCOMPARE(driver.passwordDialogsSeen, 2);
         QCOMPARE(driver.warningsSeen, 1);
-        QCOMPARE(window->servicePassword, QByteArray("4321"));
-        QVERIFY(!window->defaultPasswordUsed);
-        QVERIFY(!window->translucentWindow->isVisible());
+        QCOMPARE(probe(window).servicePassword(), QByteArray("4321"));
+        QVERIFY(!probe(window).defaultPasswordUsed());
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
 
         const QStringList commands = commandsOf(modem);
         QStringList logins;
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(logins, (QStringList{"at$orv_pwd=1738", "at$orv_pwd=1111", "at$orv_pwd=1738", "at$orv_pwd=4321"}));
         // The identity is read again once service mode is open.
         QVERIFY(commands.lastIndexOf(QStringLiteral("at$orv_imei?")) > commands.lastIndexOf(QStringLiteral("at$orv_pwd=4321")));
-        QCOMPARE(window->ui->lineEdit_imei->text(), QStringLiteral("861234050099999"));
+        QCOMPARE(probe(window).ui()->lineEdit_imei->text(), QStringLiteral("861234050099999"));
         QVERIFY(!todaysLog(environment).contains(QStringLiteral("4321")));
         retireMainWindow(window);
     }
@@ -242,8 +242,8 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(window->modelCode, code);
-        QVERIFY(window->deviceName.startsWith(model));
+        QCOMPARE(probe(window).modelCode(), code);
+        QVERIFY(probe(window).deviceName().startsWith(model));
         retireMainWindow(window);
     }
 
@@ -259,32 +259,34 @@ private slots:
         window->detachPortReader();
         QVERIFY(window->disableDebugMode());
 
-        window->answerBuffer.clear();
+        int before = probe(window).answerBuffer().size();
         window->sendQuery("at$sim_apn1?\r");
         window->sendQuery("at$sms_text1?\r");
-        QVERIFY(!window->communicationError);
-        const QString answers = QString::fromUtf8(window->answerBuffer);
+        QVERIFY(!probe(window).communicationError());
+        const QString answers = QString::fromUtf8(probe(window).answerBuffer().mid(before));
         QVERIFY2(answers.contains(QStringLiteral("^SIM_APN1:OK.internet.OK\r\n\r\nOK\r\n")), qPrintable(answers));
         QVERIFY2(answers.contains(QStringLiteral("^SMS_TEXT1:Привет, мир\r\n")), qPrintable(answers));
 
         // Silent once: the second attempt answers.
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_apn1? count=1 silent")));
-        window->answerBuffer.clear();
+        before = probe(window).answerBuffer().size();
         window->sendQuery("at$sim_apn1?\r");
-        QVERIFY(!window->communicationError);
-        QVERIFY(window->answerBuffer.contains("^SIM_APN1:"));
+        QVERIFY(!probe(window).communicationError());
+        QVERIFY(probe(window).answerBuffer().mid(before).contains("^SIM_APN1:"));
 
         // Silent twice: the read gives up and says so in the log.
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_apn2? count=2 silent")));
         window->sendQuery("at$sim_apn2?\r");
-        QVERIFY(window->communicationError);
+        QVERIFY(probe(window).communicationError());
         QVERIFY(todaysLog(environment).contains(
                 QStringLiteral("Warning: at$sim_apn2?\r No answer from device. Reading settings terminated. ")));
         // The latch holds until the next read clears it.
         window->sendQuery("at$sim_apn1?\r");
         QCOMPARE(modem.receivedCommands().count("at$sim_apn1?"), 3);
 
-        window->communicationError = false;
+        // The next exchange clears the latch: the output refresh after a write starts one.
+        window->refreshOutputStates();
+        QVERIFY(!probe(window).communicationError());
         QVERIFY(modem.misbehave(QStringLiteral("at$srv_port=* count=1 error")));
         const AtPort::Reply refused = window->sendAndWait("at$srv_port=1\r", "at$srv_port=1\r", 30000);
         QCOMPARE(refused.outcome, AtPort::Outcome::Error);
@@ -295,8 +297,8 @@ private slots:
         // The port vanishing in the middle of a wait ends it at the slice's end.
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_apn1? unplug")));
         window->sendQuery("at$sim_apn1?\r");
-        QVERIFY(window->communicationError);
-        QVERIFY(!window->connected);
+        QVERIFY(probe(window).communicationError());
+        QVERIFY(!probe(window).connected());
         retireMainWindow(window);
     }
 };

@@ -91,7 +91,7 @@ private slots:
         QVERIFY2(share < 0.15, qPrintable(QString::number(share * 100)));
         // Probed again and again, never taken for a modem.
         QVERIFY(modem.receivedCommands().count("at$orv_name?") >= 3);
-        QVERIFY(!window->connected);
+        QVERIFY(!probe(window).connected());
     }
 
     void splitLinesAndCharactersArriveWhole()
@@ -106,14 +106,16 @@ private slots:
         stopPolls(window);
 
         // The modem's sign of being on-line, cut in two: the line still counts.
-        window->modemOnline = false;
+        // Off-line, as a broken signal poll leaves the window.
+        window->csqBreak();
+        QVERIFY(!probe(window).modemOnline());
         QVERIFY(modem.sendRaw(QStringLiteral("GSM: O")));
         QTest::qWait(300);
         QVERIFY(viewLines(window, true).filter(QStringLiteral("GSM: O")).isEmpty());
         const auto statusLines = [window] { return viewLines(window, true).filter(QStringLiteral("^ORV_STATUS:")).size(); };
         const int statusBefore = statusLines();
         QVERIFY(modem.sendRaw(QStringLiteral("N\\r\\n")));
-        QTRY_VERIFY_WITH_TIMEOUT(window->modemOnline, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).modemOnline(), 30000);
         // Back on-line, the window asks for the status at once: let it answer.
         stopPolls(window);
         QTRY_VERIFY_WITH_TIMEOUT(statusLines() > statusBefore, 30000);
@@ -282,7 +284,7 @@ private slots:
         QVERIFY(waitUntilConnected(window, connectTimeoutMs));
         const qint64 connectedPeakKb = LoadProbe::peakResidentKb();
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
         QVERIFY(modem.plug());
 
         // Once the clock is asked for, the bulk exchange is over; the window
@@ -290,7 +292,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(modem.receivedCommands().count("at$rtc_set?") == 2, 120000);
         QVERIFY(modem.receivedCommands().count("at$orv_all?") == 2);
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 60000);
         const qint64 growthKb = LoadProbe::peakResidentKb() - connectedPeakKb;
         std::fprintf(stderr, "bulk answer of 100 MB without its final line: peak memory +%lld kB\n", growthKb);
         QVERIFY2(growthKb < 100 * 1024, qPrintable(QString::number(growthKb)));
@@ -333,7 +335,7 @@ private slots:
         // Still listening: a line after the noise arrives whole.
         QVERIFY(modem.sendRaw(QStringLiteral("\\r\\nstill here\\r\\n")));
         QTRY_VERIFY_WITH_TIMEOUT(viewLines(window, true).last().endsWith(QLatin1String("> still here")), 30000);
-        QVERIFY(window->connected);
+        QVERIFY(probe(window).connected());
     }
 };
 

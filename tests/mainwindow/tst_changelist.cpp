@@ -1,6 +1,8 @@
 // The change list shown once after an update: which versions, in which
 // language and order, where the window stands, and what happens to the
-// flag and the file. This copy of the program is version 2.2.4601.0.
+// flag and the file, and that only the publisher's list for this version
+// shows. This copy of the program is version 2.2.4601.0.
+#include "publisherkey.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
 
@@ -78,6 +80,7 @@ class ChangeListTest : public QObject
 
 private:
     TestEnvironment m_environment;
+    PublisherKey m_publisher;
     MainWindow *m_window = nullptr;
 
     QString changeListPath() const { return m_environment.home() + QStringLiteral("/temp/changeList.json"); }
@@ -99,7 +102,10 @@ private:
         stopTimers();
     }
 
-    void prepare(const QVariant &lastVersion, const QByteArray &json, bool reduced = false)
+    // The list is signed as the publisher signs it for this version, unless
+    // signedFor names another (empty: no signature).
+    void prepare(const QVariant &lastVersion, const QByteArray &json, bool reduced = false,
+                 const QString &signedFor = QStringLiteral("2246010"))
     {
         QSettings update(m_environment.config(QStringLiteral("update.ini")), QSettings::IniFormat);
         update.setValue(QStringLiteral("show_change_list"), true);
@@ -110,9 +116,15 @@ private:
         QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.setValue(QStringLiteral("reduce_win_size"), reduced);
         QFile::remove(changeListPath());
+        QFile::remove(signaturePath());
         if (!json.isNull())
             m_environment.writeFile(changeListPath(), json);
+        if (!json.isNull() && !signedFor.isEmpty())
+            QVERIFY2(m_publisher.sign(changeListPath(), signaturePath(),
+                                      PublisherKey::releaseComment(QStringLiteral("changeList.json"), signedFor)),
+                     qPrintable(m_publisher.error()));
     }
+    QString signaturePath() const { return changeListPath() + QStringLiteral(".minisig"); }
 
     bool showChangeListFlag() const
     {
@@ -122,6 +134,8 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY2(m_publisher.isReady(), qPrintable(m_publisher.error()));
+        QVERIFY(m_publisher.installAs(m_environment.home() + QStringLiteral("/publisher.pub")));
         m_window = startMainWindow(m_environment);
         stopTimers();
         QCOMPARE(QString::fromLatin1(MainWindow::programVersion()), QStringLiteral("2.2.4601.0"));
@@ -214,11 +228,23 @@ private slots:
         QTest::addColumn<QVariant>("lastVersion");
         QTest::addColumn<QByteArray>("json"); // null: no file
         QTest::addColumn<bool>("fileStays");
+        QTest::addColumn<QString>("signedFor");
+        QTest::addColumn<QString>("logged");
 
-        QTest::newRow("flag not set") << false << QVariant(2245300) << changeList << true;
-        QTest::newRow("nothing newer than the last version") << true << QVariant(2246010) << changeList << false;
-        QTest::newRow("not JSON") << true << QVariant(2245300) << QByteArray("{ not json") << true;
-        QTest::newRow("no file") << true << QVariant(2245300) << QByteArray() << false;
+        QTest::newRow("flag not set") << false << QVariant(2245300) << changeList << true << "2246010" << "";
+        QTest::newRow("nothing newer than the last version") << true << QVariant(2246010) << changeList << false
+                                                             << "2246010" << "";
+        QTest::newRow("not JSON") << true << QVariant(2245300) << QByteArray("{ not json") << true << "2246010"
+                                  << "Can't parse json document(";
+        QTest::newRow("no file") << true << QVariant(2245300) << QByteArray() << false << "2246010"
+                                 << "Change list not shown: the updater kept none";
+        // The publisher's, but another release's list.
+        QTest::newRow("signed for another version")
+                << true << QVariant(2245300) << changeList << false << "2245310"
+                << "Change list not shown, it is not the publisher's for this version: it was signed for version "
+                   "2245310";
+        QTest::newRow("unsigned") << true << QVariant(2245300) << changeList << false << ""
+                                  << "Change list not shown, it is not the publisher's for this version: cannot read";
     }
 
     void nothingShown()
@@ -227,7 +253,9 @@ private slots:
         QFETCH(QVariant, lastVersion);
         QFETCH(QByteArray, json);
         QFETCH(bool, fileStays);
-        prepare(lastVersion, json);
+        QFETCH(QString, signedFor);
+        QFETCH(QString, logged);
+        prepare(lastVersion, json, false, signedFor);
         if (!flag) {
             QSettings update(m_environment.config(QStringLiteral("update.ini")), QSettings::IniFormat);
             update.setValue(QStringLiteral("show_change_list"), false);
@@ -239,8 +267,8 @@ private slots:
         QCOMPARE(closer.shown.showings, 0);
         QVERIFY(!showChangeListFlag());
         QCOMPARE(QFile::exists(changeListPath()), fileStays && !json.isNull());
-        if (json == "{ not json")
-            QVERIFY(logSince(logFrom).contains(QStringLiteral("Can't parse json document(")));
+        QCOMPARE(QFile::exists(signaturePath()), fileStays && !json.isNull());
+        QVERIFY2(logSince(logFrom).contains(logged), qPrintable(logSince(logFrom)));
     }
 
     // First start after an update with a modem whose password is not known:

@@ -43,14 +43,14 @@ class SerialPortsTest : public QObject
 
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     QComboBox *combo(const QString &name) const { return m_window->findChild<QComboBox *>(name); }
 
 private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).searchDeviceTimer()->stop();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -119,7 +119,7 @@ private slots:
                 ui()->checkBox_connections_connection_1->click();
             (serverOn ? ui()->pushButton_enable_server_1 : ui()->pushButton_enable_client_1)->click();
         }
-        QCOMPARE(m_window->serverConnectionCount, serverOn ? 1 : 0);
+        QCOMPARE(probe(m_window).serverConnectionCount(), serverOn ? 1 : 0);
         QPushButton *parallel = ui()->checkBox_parallel_mode;
         for (bool on : {true, false}) {
             if (parallel->isChecked() != on)

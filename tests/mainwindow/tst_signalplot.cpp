@@ -11,7 +11,7 @@ namespace {
 
 QString rawView(MainWindow *window)
 {
-    return window->ui->plainTextEdit_logs->toPlainText();
+    return probe(window).ui()->plainTextEdit_logs->toPlainText();
 }
 
 int csqQueries(SimulatedModem &modem)
@@ -29,8 +29,8 @@ private:
     // No poll of the window's own timers between the answers a test asks for.
     static void quiet(MainWindow *window)
     {
-        window->csqTimer->stop();
-        window->statusTimer->stop();
+        probe(window).csqTimer()->stop();
+        probe(window).statusTimer()->stop();
     }
 
     // The modem answers value to one poll of the window.
@@ -51,7 +51,7 @@ private:
     static bool backOnline(ConnectedWindow &bench)
     {
         const bool online = bench.modem.sendLiveLine(QStringLiteral("GSM: ON"))
-                && runUntil([&] { return bench.window->modemOnline; }, 5000);
+                && runUntil([&] { return probe(bench.window).modemOnline(); }, 5000);
         quiet(bench.window);
         return online;
     }
@@ -64,7 +64,7 @@ private:
         const int before = polls();
         bench.window->getDeviceStatus();
         // The poll re-arms the status timer; the signal timer is the test's.
-        bench.window->statusTimer->stop();
+        probe(bench.window).statusTimer()->stop();
         return runUntil([&] { return polls() > before; }, 30000);
     }
 
@@ -88,8 +88,8 @@ private slots:
         for (int value = 1; value <= 15; ++value)
             QVERIFY(answer(bench, value));
 
-        QCOMPARE(window->csqPointCount, 13);
-        QCOMPARE(window->csqPlotTime, 60);
+        QCOMPARE(probe(window).csqPointCount(), 13);
+        QCOMPARE(probe(window).csqPlotTime(), 60);
         QVector<double> keys{0.01};
         QVector<double> values;
         for (int i = 1; i <= 12; ++i)
@@ -99,15 +99,15 @@ private slots:
             values << value;
         QCOMPARE(csqKeys, keys);
         QCOMPARE(csqValues, values);
-        QCOMPARE(window->ui->customPlot->graph(0)->data()->size(), 15);
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("15 (48%)"));
+        QCOMPARE(probe(window).ui()->customPlot->graph(0)->data()->size(), 15);
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("15 (48%)"));
         // The same value twice is plotted twice.
         QVERIFY(answer(bench, 15));
         QCOMPARE(csqValues.mid(0, 2), QVector<double>({15, 15}));
         QVERIFY(answer(bench, 31));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("31 (100%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("31 (100%)"));
         QVERIFY(answer(bench, 1));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("1 (3%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("1 (3%)"));
     }
 
     // "^ORV_CSQ:1" in one piece and "7" in the next are one answer.
@@ -117,9 +117,9 @@ private slots:
         QVERIFY(startQuiet(bench));
         QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_csq? count=1 split 10 60")));
         QVERIFY(answer(bench, 17));
-        QCOMPARE(bench.window->ui->label_current_csq->text(), QStringLiteral("17 (54%)"));
+        QCOMPARE(probe(bench.window).ui()->label_current_csq->text(), QStringLiteral("17 (54%)"));
         QCOMPARE(csqValues.at(0), 17.0);
-        QCOMPARE(bench.window->csqPointCount, 1);
+        QCOMPARE(probe(bench.window).csqPointCount(), 1);
     }
 
     // The status report cut inside its marker and inside its value is one
@@ -131,11 +131,11 @@ private slots:
         MainWindow *window = bench.window;
         // An operator code without a name shows as the number, in both languages.
         const QString unnamed = QStringLiteral("65535");
-        QVERIFY(window->ui->label_current_operator->text() != unnamed);
+        QVERIFY(probe(window).ui()->label_current_operator->text() != unnamed);
         QVERIFY(bench.modem.setStatus(QStringLiteral("0100FFFF0004")));
         QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_status? count=1 split 7 60")));
         window->getDeviceStatus();
-        QVERIFY(runUntil([&] { return window->ui->label_current_operator->text() == unnamed; }, 5000));
+        QVERIFY(runUntil([&] { return probe(window).ui()->label_current_operator->text() == unnamed; }, 5000));
         // The line reaches the view with the next delivery of live lines.
         QVERIFY(runUntil([&] { return rawView(window).contains(QStringLiteral("> ^ORV_STATUS:0100FFFF0004")); }, 5000));
     }
@@ -153,7 +153,7 @@ private slots:
         };
         for (const auto &shown : cases) {
             QVERIFY(answer(bench, shown.first));
-            QCOMPARE(bench.window->ui->label_current_csq->text(), shown.second);
+            QCOMPARE(probe(bench.window).ui()->label_current_csq->text(), shown.second);
         }
     }
 
@@ -162,41 +162,41 @@ private slots:
         ConnectedWindow bench;
         QVERIFY(startQuiet(bench));
         MainWindow *window = bench.window;
-        QLabel *marker = window->ui->label_csd_connection_established;
+        QLabel *marker = probe(window).ui()->label_csd_connection_established;
         const auto messages = [window](const char *text) {
             return countOf(rawView(window), QStringLiteral("> TVL: ") + QLatin1String(text));
         };
 
         QVERIFY(answer(bench, 20));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("20 (64%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("20 (64%)"));
         QVERIFY(answer(bench, 50));
         QCOMPARE(messages("CSD connection established"), 1);
         QVERIFY(marker->isVisible());
-        QCOMPARE(window->csdModeOn, 1);
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("0 (0%)"));
-        QCOMPARE(window->csqPointCount, 1);
+        QCOMPARE(probe(window).csdModeOn(), 1);
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(probe(window).csqPointCount(), 1);
         QVERIFY(answer(bench, 50));
         QCOMPARE(messages("CSD connection established"), 1);
         QVERIFY(marker->isVisible());
-        QCOMPARE(window->csqPointCount, 2);
+        QCOMPARE(probe(window).csqPointCount(), 2);
 
         QVERIFY(answer(bench, 52));
         QCOMPARE(messages("Waiting for external supply voltage..."), 1);
         QVERIFY(!marker->isVisible());
-        QVERIFY(!window->modemOnline);
-        QCOMPARE(window->ui->label_current_operator->text(), QStringLiteral("No data"));
-        QCOMPARE(window->csqPointCount, 1);
+        QVERIFY(!probe(window).modemOnline());
+        QCOMPARE(probe(window).ui()->label_current_operator->text(), QStringLiteral("No data"));
+        QCOMPARE(probe(window).csqPointCount(), 1);
         QCOMPARE(csqValues.at(0), 0.0);
         // Off-line, an answer changes nothing.
         QVERIFY(answer(bench, 25));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
 
         const char *const noSim[] = {"No SIM tray 1", "No SIM tray 2", "No SIM 1", "No SIM 2"};
         for (int code = 53; code <= 56; ++code) {
             QVERIFY(backOnline(bench));
             QVERIFY(answer(bench, code));
             QCOMPARE(messages(noSim[code - 53]), 1);
-            QVERIFY(!window->modemOnline);
+            QVERIFY(!probe(window).modemOnline());
         }
 
         QVERIFY(backOnline(bench));
@@ -204,31 +204,39 @@ private slots:
         QVERIFY(answer(bench, 60));
         QVERIFY(answer(bench, 60));
         QCOMPARE(messages("Unknown error(^ORV_CSQ:)"), 1);
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
         QVERIFY(!marker->isVisible());
         // The repeat repeats the last point.
         QCOMPARE(csqValues.mid(0, 3), QVector<double>({17, 17, 17}));
 
         QVERIFY(answer(bench, 17));
         QVERIFY(answer(bench, 99));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("0 (0%)"));
-        QCOMPARE(window->csqPointCount, 1);
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(probe(window).csqPointCount(), 1);
         QCOMPARE(csqValues.at(0), 0.0);
-        QVERIFY(window->modemOnline);
+        QVERIFY(probe(window).modemOnline());
         // Not one of these codes was taken for a signal in the log.
         QCOMPARE(messages("Unknown error(^ORV_CSQ:)"), 1);
     }
 
     void missingImeiIsAskedAgain()
     {
+        // The modem's first IMEI answer is the all-zero one of a modem that
+        // has not read its own yet.
         ConnectedWindow bench;
-        QVERIFY(startQuiet(bench));
+        bench.modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")));
+        bench.modem.setLiveInterval(600000);
+        QVERIFY(bench.modem.start());
+        QVERIFY(bench.modem.misbehave(QStringLiteral("at$orv_imei? count=1 value 000000000000000")));
+        bench.window = startMainWindow(bench.environment);
+        QVERIFY(runUntil([&] { return isFullyConnected(bench.window); }, connectTimeoutMs));
         MainWindow *window = bench.window;
-        window->imeiMissing = true;
-        window->ui->lineEdit_imei->setText(QStringLiteral("-"));
+        quiet(window);
+        QVERIFY(probe(window).imeiMissing());
+        QCOMPARE(probe(window).ui()->lineEdit_imei->text(), QStringLiteral("000000000000000"));
         QVERIFY(answer(bench, 18));
-        QVERIFY(runUntil([&] { return window->ui->lineEdit_imei->text() == QLatin1String("861234050012345"); }, 5000));
-        QVERIFY(!window->imeiMissing);
+        QVERIFY(runUntil([&] { return probe(window).ui()->lineEdit_imei->text() == QLatin1String("861234050012345"); }, 5000));
+        QVERIFY(!probe(window).imeiMissing());
         QVERIFY(bench.modem.receivedCommands().contains("at$orv_imei?"));
     }
 
@@ -240,24 +248,24 @@ private slots:
         QVERIFY(answer(bench, 22));
         QVERIFY(answer(bench, 23));
 
-        window->ui->pushButton_enable_csq_plot->click();
-        QVERIFY(!window->ui->pushButton_enable_csq_plot->isChecked());
-        QVERIFY(!window->csqTimer->isActive());
-        QCOMPARE(window->csqPointCount, 0);
+        probe(window).ui()->pushButton_enable_csq_plot->click();
+        QVERIFY(!probe(window).ui()->pushButton_enable_csq_plot->isChecked());
+        QVERIFY(!probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).csqPointCount(), 0);
         QCOMPARE(csqValues, QVector<double>(15, 0.0));
-        QCOMPARE(window->ui->label_current_csq->text(), QStringLiteral("0 (0%)"));
+        QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
         // What the timer would run asks nothing while the plot is off.
         const int queries = csqQueries(bench.modem);
         window->getCsq();
         QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
-        QVERIFY(!window->csqTimer->isActive());
+        QVERIFY(!probe(window).csqTimer()->isActive());
 
         // On again: a status report at once, the signal a second later.
         const int statusQueries = bench.modem.receivedCommands().count("at$orv_status?");
-        window->ui->pushButton_enable_csq_plot->click();
-        QVERIFY(window->csqTimer->isActive());
-        QCOMPARE(window->csqTimer->interval(), 1000);
+        probe(window).ui()->pushButton_enable_csq_plot->click();
+        QVERIFY(probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).csqTimer()->interval(), 1000);
         QVERIFY(runUntil([&] { return bench.modem.receivedCommands().count("at$orv_status?") > statusQueries; }, 3000));
         QVERIFY(runUntil([&] { return csqQueries(bench.modem) > queries; }, 3000));
     }
@@ -277,7 +285,7 @@ private slots:
         QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
         // It keeps its rhythm, and asks once the exchange is over.
-        QVERIFY(window->csqTimer->isActive());
+        QVERIFY(probe(window).csqTimer()->isActive());
         window->getCsq();
         QVERIFY(runUntil([&] { return csqQueries(bench.modem) == queries + 1; }, 3000));
     }

@@ -53,7 +53,7 @@ private slots:
     void initTestCase()
     {
         m_window = startIdleWindow(m_environment);
-        ui = m_window->ui;
+        ui = probe(m_window).ui();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -71,8 +71,8 @@ private slots:
                                    "Fix_beeline"};
         QCOMPARE(items(ui->comboBox_operator_sim1), expected);
         QCOMPARE(items(ui->comboBox_operator_sim2), expected);
-        QCOMPARE(m_window->editSimProfile->loadedCount, 7);
-        QCOMPARE(m_window->editSimProfile->operators.at(2).user, QStringLiteral("vorskel"));
+        QCOMPARE(probe(m_window).editSimProfile()->loadedCount, 7);
+        QCOMPARE(probe(m_window).editSimProfile()->operators.at(2).user, QStringLiteral("vorskel"));
     }
 
     void listFromTheFile_data()
@@ -100,7 +100,7 @@ private slots:
         reloadOperators(file);
         QCOMPARE(items(ui->comboBox_operator_sim1), expected);
         QCOMPARE(items(ui->comboBox_operator_sim2), expected);
-        QCOMPARE(m_window->editSimProfile->loadedCount, expected.size());
+        QCOMPARE(probe(m_window).editSimProfile()->loadedCount, expected.size());
         const QString log = todaysLog(m_environment);
         if (!warning.isEmpty()) {
             QVERIFY2(log.contains(QStringLiteral("Warning: TVL: ") + warning), qPrintable(log));
@@ -146,11 +146,11 @@ private slots:
         reloadOperators(fourProfiles);
         ui->comboBox_operator_sim1->setCurrentIndex(sim1);
         ui->comboBox_operator_sim2->setCurrentIndex(sim2);
-        const OperatorProfile kept2 = m_window->editSimProfile->operators.at(sim2);
+        const OperatorProfile kept2 = probe(m_window).editSimProfile()->operators.at(sim2);
 
         MessageAnswerer answerer(m_window, 1);
-        QTimer::singleShot(0, m_window->editSimProfile, [this] {
-            m_window->editSimProfile->findChild<QAbstractButton *>(QStringLiteral("toolButton_operator_delete"))
+        QTimer::singleShot(0, probe(m_window).editSimProfile(), [this] {
+            probe(m_window).editSimProfile()->findChild<QAbstractButton *>(QStringLiteral("toolButton_operator_delete"))
                     ->click();
         });
         m_window->numbered<QAbstractButton>("pushButton_edit_operator", editedSim)->click();
@@ -159,10 +159,10 @@ private slots:
         QCOMPARE(ui->comboBox_operator_sim1->count(), 4);
         QCOMPARE(ui->comboBox_operator_sim1->currentText(), sim1After);
         QCOMPARE(ui->comboBox_operator_sim2->currentText(), sim2After);
-        QVERIFY(m_window->editSimProfile->mode.isEmpty());
+        QVERIFY(probe(m_window).editSimProfile()->mode.isEmpty());
         // The record behind the selection is the profile the SIM had.
         if (sim2After != QLatin1String("Without operator"))
-            QCOMPARE(m_window->editSimProfile->operators.at(ui->comboBox_operator_sim2->currentIndex()), kept2);
+            QCOMPARE(probe(m_window).editSimProfile()->operators.at(ui->comboBox_operator_sim2->currentIndex()), kept2);
     }
 
     void addedProfileGoesToTheSimThatAskedForIt()
@@ -171,8 +171,8 @@ private slots:
         ui->comboBox_operator_sim1->setCurrentIndex(1);
         ui->comboBox_operator_sim2->setCurrentIndex(2);
         MessageAnswerer answerer(m_window);
-        QTimer::singleShot(0, m_window->editSimProfile, [this] {
-            EditSimProfile *editor = m_window->editSimProfile;
+        QTimer::singleShot(0, probe(m_window).editSimProfile(), [this] {
+            EditSimProfile *editor = probe(m_window).editSimProfile();
             editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_operator_add"))->setText(QStringLiteral("Epsilon"));
             editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_apn_add"))->setText(QStringLiteral("eps.example"));
             editor->findChild<QAbstractButton *>(QStringLiteral("toolButton_operator_add"))->click();
@@ -180,7 +180,7 @@ private slots:
         ui->pushButton_add_operator2->click();
         QCOMPARE(ui->comboBox_operator_sim1->currentText(), QStringLiteral("Alpha"));
         QCOMPARE(ui->comboBox_operator_sim2->currentText(), QStringLiteral("Epsilon"));
-        QVERIFY(!m_window->editSimProfile->forSim2 && !m_window->editSimProfile->operatorsChanged);
+        QVERIFY(!probe(m_window).editSimProfile()->forSim2 && !probe(m_window).editSimProfile()->operatorsChanged);
     }
 
     void pinCheck_data()
@@ -242,10 +242,10 @@ private slots:
             QVERIFY(pin->isEnabled());
         }
         window->enableSimPinChangeButtons(false);
-        QVERIFY(!window->ui->pushButton_not_change_pin1->isEnabled());
-        QVERIFY(!window->ui->pushButton_not_change_pin2->isEnabled());
+        QVERIFY(!probe(window).ui()->pushButton_not_change_pin1->isEnabled());
+        QVERIFY(!probe(window).ui()->pushButton_not_change_pin2->isEnabled());
         window->enableSimPinChangeButtons(true);
-        QVERIFY(window->ui->pushButton_not_change_pin2->isEnabled());
+        QVERIFY(probe(window).ui()->pushButton_not_change_pin2->isEnabled());
     }
 
     void networkModes_data()
@@ -265,7 +265,7 @@ private slots:
         QFETCH(bool, item3GEnabled);
         ui->comboBox_network_mode_3G->setCurrentIndex(3);
         ui->comboBox_network_mode_4G->setCurrentIndex(2);
-        m_window->modelCode = model;
+        m_window->setModelCode(model);
         m_window->setNetworkModeWidgets(true, page);
         QCOMPARE(ui->stackedWidget_net_range->currentIndex(), page);
         QVERIFY(ui->stackedWidget_net_range->isEnabled());

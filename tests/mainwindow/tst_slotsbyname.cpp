@@ -167,7 +167,7 @@ private slots:
     {
         TestEnvironment environment;
         MainWindow *window = startMainWindow(environment);
-        window->searchDeviceTimer->stop();
+        probe(window).searchDeviceTimer()->stop();
         compareWithQt(window);
         retireMainWindow(window);
     }

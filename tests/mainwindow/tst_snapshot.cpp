@@ -186,24 +186,27 @@ private:
     void startTracking()
     {
         m_window->activateCheckChangedSet();
-        QVERIFY(m_window->checkChangedEnabled);
-        QVERIFY(!m_window->settingsChanged);
-        QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(m_window).checkChangedEnabled());
+        QVERIFY(!probe(m_window).settingsChanged());
+        QVERIFY(!probe(m_window).ui()->pushButton_write_settings->isChecked());
     }
 
 private slots:
     void initTestCase()
     {
+        // English is the language in force, as a user who chose it left it.
+        QSettings(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat)
+                .setValue(QStringLiteral("language"), QStringLiteral("en"));
         m_window = startMainWindow(m_environment);
-        QCOMPARE(m_window->modelCode, 0);
+        QCOMPARE(probe(m_window).modelCode(), 0);
     }
 
     void init()
     {
-        m_window->modelCode = NoModel;
-        m_window->hardwareVersion = 0;
-        m_window->softwareBuild = 0;
-        m_window->loadingSettings = false;
+        probe(m_window).arrangeModemIdentity(NoModel, 0, 0);
+        probe(m_window).arrangeLoadingSettings(false);
+        // No counter reset an earlier case asked for is pending.
+        m_window->clearCounterResetFlags();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -245,8 +248,7 @@ private slots:
         QFETCH(int, commandSet);
         startTracking();
         // Another model is no edit of the pages.
-        m_window->modelCode = model;
-        m_window->hardwareVersion = 7.9f;
+        probe(m_window).arrangeModemIdentity(model, 7.9f, 0);
         QVERIFY(!checkMarks(m_window));
         QVERIFY(m_window->saveUiToSetFile());
         QCOMPARE(storedValue(QStringLiteral("api_cmd_ver")).toInt(), commandSet);
@@ -263,203 +265,206 @@ private slots:
         const Edit nothing = [](MainWindow *) {};
 
         QTest::newRow("clock fields") << nothing << Edit([](MainWindow *w) {
-            w->ui->timeEdit_current_time_hh->setTime(w->ui->timeEdit_current_time_hh->time().addSecs(3600));
-            w->ui->timeEdit_current_time_mm->setTime(w->ui->timeEdit_current_time_mm->time().addSecs(60));
-            w->ui->dateTimeEdit_current_date->setDate(w->ui->dateTimeEdit_current_date->date().addDays(3));
+            probe(w).ui()->timeEdit_current_time_hh->setTime(probe(w).ui()->timeEdit_current_time_hh->time().addSecs(3600));
+            probe(w).ui()->timeEdit_current_time_mm->setTime(probe(w).ui()->timeEdit_current_time_mm->time().addSecs(60));
+            probe(w).ui()->dateTimeEdit_current_date->setDate(probe(w).ui()->dateTimeEdit_current_date->date().addDays(3));
         }) << QString();
         QTest::newRow("clock follows the PC") << nothing << Edit([](MainWindow *w) {
-            w->ui->pushButton_sync_time_with_pc->toggle();
+            probe(w).ui()->pushButton_sync_time_with_pc->toggle();
         }) << "sync_time_with_pc";
 
         const Edit pinButtonsOff = [](MainWindow *w) {
-            w->ui->pushButton_not_change_pin1->setChecked(false);
-            w->ui->pushButton_not_change_pin2->setChecked(false);
-            w->ui->lineEdit_pin_sim1->setText(QStringLiteral("1111"));
-            w->ui->lineEdit_pin_sim2->setText(QStringLiteral("2222"));
+            probe(w).ui()->pushButton_not_change_pin1->setChecked(false);
+            probe(w).ui()->pushButton_not_change_pin2->setChecked(false);
+            probe(w).ui()->lineEdit_pin_sim1->setText(QStringLiteral("1111"));
+            probe(w).ui()->lineEdit_pin_sim2->setText(QStringLiteral("2222"));
         };
         QTest::newRow("PIN typed, button off") << pinButtonsOff << Edit([](MainWindow *w) {
-            w->ui->lineEdit_pin_sim1->setText(QStringLiteral("4711"));
-            w->ui->lineEdit_pin_sim2->setText(QStringLiteral("4712"));
+            probe(w).ui()->lineEdit_pin_sim1->setText(QStringLiteral("4711"));
+            probe(w).ui()->lineEdit_pin_sim2->setText(QStringLiteral("4712"));
         }) << QString();
         QTest::newRow("PIN button on, PIN as at the snapshot") << pinButtonsOff << Edit([](MainWindow *w) {
-            w->ui->pushButton_not_change_pin2->setChecked(true);
+            probe(w).ui()->pushButton_not_change_pin2->setChecked(true);
         }) << QString();
         QTest::newRow("PIN typed, then its button on") << pinButtonsOff << Edit([](MainWindow *w) {
-            w->ui->lineEdit_pin_sim2->setText(QStringLiteral("4712"));
-            w->ui->pushButton_not_change_pin2->setChecked(true);
+            probe(w).ui()->lineEdit_pin_sim2->setText(QStringLiteral("4712"));
+            probe(w).ui()->pushButton_not_change_pin2->setChecked(true);
         }) << "sim_pin2";
 
         const Edit newPasswordOn = [](MainWindow *w) {
-            w->ui->lineEdit_service_mode_password->clear();
-            w->ui->pushButton_change_service_mode_password->setChecked(false);
+            probe(w).ui()->lineEdit_service_mode_password->clear();
+            probe(w).ui()->pushButton_change_service_mode_password->setChecked(false);
         };
         QTest::newRow("new service password empty") << newPasswordOn << Edit([](MainWindow *w) {
-            w->ui->pushButton_change_service_mode_password->setChecked(true);
+            probe(w).ui()->pushButton_change_service_mode_password->setChecked(true);
         }) << QString();
         QTest::newRow("new service password, one character") << newPasswordOn << Edit([](MainWindow *w) {
-            w->ui->pushButton_change_service_mode_password->setChecked(true);
-            w->ui->lineEdit_service_mode_password->setText(QStringLiteral("x"));
+            probe(w).ui()->pushButton_change_service_mode_password->setChecked(true);
+            probe(w).ui()->lineEdit_service_mode_password->setText(QStringLiteral("x"));
         }) << "service-mode password";
         QTest::newRow("new service password typed, button off") << newPasswordOn << Edit([](MainWindow *w) {
-            w->ui->lineEdit_service_mode_password->setText(QStringLiteral("x"));
+            probe(w).ui()->lineEdit_service_mode_password->setText(QStringLiteral("x"));
         }) << QString();
 
-        const Edit sim1 = [](MainWindow *w) { w->ui->radioButton_main_sim1->setChecked(true); };
+        const Edit sim1 = [](MainWindow *w) { probe(w).ui()->radioButton_main_sim1->setChecked(true); };
         QTest::newRow("SIM 2 after SIM 1") << sim1 << Edit([](MainWindow *w) {
-            w->ui->radioButton_main_sim2->setChecked(true);
+            probe(w).ui()->radioButton_main_sim2->setChecked(true);
         }) << "sim_main";
         QTest::newRow("SIM 2 after a stored 3") << sim1 << Edit([](MainWindow *w) {
             setStoredValue(QStringLiteral("sim_main"), QStringLiteral("3"));
-            w->ui->radioButton_main_sim2->setChecked(true);
+            probe(w).ui()->radioButton_main_sim2->setChecked(true);
         }) << QString();
         QTest::newRow("SIM 2, no SIM stored") << sim1 << Edit([](MainWindow *w) {
             setStoredValue(QStringLiteral("sim_main"), QVariant());
-            w->ui->radioButton_main_sim2->setChecked(true);
+            probe(w).ui()->radioButton_main_sim2->setChecked(true);
         }) << QString();
         QTest::newRow("network range of the shown list") << Edit([](MainWindow *w) {
-            w->ui->stackedWidget_net_range->setCurrentIndex(1);
+            probe(w).ui()->stackedWidget_net_range->setCurrentIndex(1);
         }) << Edit([](MainWindow *w) {
-            w->ui->comboBox_network_mode_4G->setCurrentIndex(w->ui->comboBox_network_mode_4G->currentIndex() == 0 ? 1 : 0);
-            w->ui->comboBox_network_mode_3G->setCurrentIndex(w->ui->comboBox_network_mode_3G->currentIndex() == 0 ? 1 : 0);
+            probe(w).ui()->comboBox_network_mode_4G->setCurrentIndex(probe(w).ui()->comboBox_network_mode_4G->currentIndex() == 0 ? 1 : 0);
+            probe(w).ui()->comboBox_network_mode_3G->setCurrentIndex(probe(w).ui()->comboBox_network_mode_3G->currentIndex() == 0 ? 1 : 0);
         }) << "gsm_range";
 
         QTest::newRow("client switched, not compared") << nothing << Edit([](MainWindow *w) {
-            w->ui->pushButton_enable_client_3->toggle();
+            probe(w).ui()->pushButton_enable_client_3->toggle();
         }) << QString();
         QTest::newRow("server connections shown") << nothing << Edit([](MainWindow *w) {
-            w->ui->lineEdit_server_clients_enabled->setText(w->ui->lineEdit_server_clients_enabled->text() + "1");
+            probe(w).ui()->lineEdit_server_clients_enabled->setText(probe(w).ui()->lineEdit_server_clients_enabled->text() + "1");
         }) << "serv_clnt_en";
 
         QTest::newRow("server access: the identification") << nothing << Edit([](MainWindow *w) {
-            auto *identifier = w->serverAccessSettings->findChild<QComboBox *>(QStringLiteral("comboBox_server_identifier"));
+            auto *identifier = probe(w).serverAccessSettings()->findChild<QComboBox *>(QStringLiteral("comboBox_server_identifier"));
             identifier->setCurrentIndex(identifier->currentIndex() == 1 ? 2 : 1);
         }) << "server access";
         QTest::newRow("server access: the IP of a connection switched off") << Edit([](MainWindow *w) {
-            w->serverAccessSettings->findChild<QAbstractButton *>(QStringLiteral("checkBox_enable_ip_1"))->setChecked(false);
+            probe(w).serverAccessSettings()->findChild<QAbstractButton *>(QStringLiteral("checkBox_enable_ip_1"))->setChecked(false);
         }) << Edit([](MainWindow *w) {
-            w->serverAccessSettings->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_identifier_1"))
+            probe(w).serverAccessSettings()->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_identifier_1"))
                     ->setText(QStringLiteral("10.9.8.7"));
         }) << QString();
 
-        const Edit pingOff = [](MainWindow *w) { w->ui->checkBox_ping_ipp1->setChecked(false); };
+        const Edit pingOff = [](MainWindow *w) { probe(w).ui()->checkBox_ping_ipp1->setChecked(false); };
         QTest::newRow("ping host while its check is off") << pingOff << Edit([](MainWindow *w) {
-            w->ui->lineEdit_ping_ip1->setText(QStringLiteral("10.0.0.1"));
+            probe(w).ui()->lineEdit_ping_ip1->setText(QStringLiteral("10.0.0.1"));
         }) << QString();
         QTest::newRow("ping check on") << pingOff << Edit([](MainWindow *w) {
-            w->ui->checkBox_ping_ipp1->setChecked(true);
+            probe(w).ui()->checkBox_ping_ipp1->setChecked(true);
         }) << "ping_set1";
         QTest::newRow("ping host while its check is on") << Edit([](MainWindow *w) {
-            w->ui->checkBox_ping_ipp2->setChecked(true);
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_ping_ip2->setText(QStringLiteral("10.0.0.2")); })
+            probe(w).ui()->checkBox_ping_ipp2->setChecked(true);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_ping_ip2->setText(QStringLiteral("10.0.0.2")); })
                                                          << "ping_ip2";
 
         QTest::newRow("server string, any string chosen") << Edit([](MainWindow *w) {
-            w->ui->radioButton_id_server_any_string->setChecked(true);
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_id_server_string->setText(QStringLiteral("HELLO")); })
+            probe(w).ui()->radioButton_id_server_any_string->setChecked(true);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_id_server_string->setText(QStringLiteral("HELLO")); })
                                                           << QString();
 
-        const Edit keepAliveOff = [](MainWindow *w) { w->ui->checkBox_enable_keep_alive->setChecked(false); };
+        const Edit keepAliveOff = [](MainWindow *w) { probe(w).ui()->checkBox_enable_keep_alive->setChecked(false); };
         QTest::newRow("keep-alive off hides its period and text") << keepAliveOff << Edit([](MainWindow *w) {
-            w->ui->spinBox_period_send_keep_alive_mm->setValue(w->ui->spinBox_period_send_keep_alive_mm->value() + 1);
-            w->ui->lineEdit_keep_alive_text->setText(QStringLiteral("ping"));
+            probe(w).ui()->spinBox_period_send_keep_alive_mm->setValue(probe(w).ui()->spinBox_period_send_keep_alive_mm->value() + 1);
+            probe(w).ui()->lineEdit_keep_alive_text->setText(QStringLiteral("ping"));
         }) << QString();
         QTest::newRow("keep-alive on again compares them") << keepAliveOff << Edit([](MainWindow *w) {
             setStoredValue(QStringLiteral("keep_alive_en"), true);
-            w->ui->checkBox_enable_keep_alive->setChecked(true);
-            w->ui->lineEdit_keep_alive_text->setText(QStringLiteral("pong"));
+            probe(w).ui()->checkBox_enable_keep_alive->setChecked(true);
+            probe(w).ui()->lineEdit_keep_alive_text->setText(QStringLiteral("pong"));
         }) << "keep_alive_text";
 
-        const Edit gpio2SmsOff = [](MainWindow *w) { w->ui->checkBox_enable_sms_gpio2->setChecked(false); };
+        const Edit gpio2SmsOff = [](MainWindow *w) { probe(w).ui()->checkBox_enable_sms_gpio2->setChecked(false); };
         QTest::newRow("GPIO SMS settings while its SMS is off") << gpio2SmsOff << Edit([](MainWindow *w) {
-            w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
-            w->ui->comboBox_front_trigger_gpio2->setCurrentIndex(1);
-            w->ui->comboBox_phone_number_gpio2->setCurrentIndex(3);
+            probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
+            probe(w).ui()->comboBox_front_trigger_gpio2->setCurrentIndex(1);
+            probe(w).ui()->comboBox_phone_number_gpio2->setCurrentIndex(3);
         }) << QString();
         QTest::newRow("GPIO SMS text while its SMS is on") << Edit([](MainWindow *w) {
-            w->ui->checkBox_enable_sms_gpio2->setChecked(true);
-            w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("door")); })
+            probe(w).ui()->checkBox_enable_sms_gpio2->setChecked(true);
+            probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("door")); })
                                                           << "gpio_sms_text2";
         QTest::newRow("GPIO SMS text typed back as it was") << Edit([](MainWindow *w) {
-            w->ui->checkBox_enable_sms_gpio2->setChecked(true);
-            w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
+            probe(w).ui()->checkBox_enable_sms_gpio2->setChecked(true);
+            probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
         }) << Edit([](MainWindow *w) {
-            w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("Door "));
-            w->ui->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
+            probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("Door "));
+            probe(w).ui()->lineEdit_sms_gpio2->setText(QStringLiteral("Door"));
         }) << QString();
         QTest::newRow("GPIO 1 in sleep mode") << Edit([](MainWindow *w) {
-            w->ui->comboBox_gpio1_oper_alg_in->setCurrentIndex(2);
+            probe(w).ui()->comboBox_gpio1_oper_alg_in->setCurrentIndex(2);
         }) << nothing << QString();
         QTest::newRow("a pending pulse-counter reset") << nothing << Edit([](MainWindow *w) {
-            w->resetPulseCounter2 = true;
+            probe(w).arrangePulseCounterReset(2);
         }) << "gpio_pulse_counter2";
 
-        const Edit csdOff = [](MainWindow *w) { w->ui->checkBox_csd_enable->setChecked(false); };
+        const Edit csdOff = [](MainWindow *w) { probe(w).ui()->checkBox_csd_enable->setChecked(false); };
         QTest::newRow("CSD settings while CSD is off") << csdOff << Edit([](MainWindow *w) {
-            w->ui->checkBox_phone_number_any->toggle();
-            w->ui->comboBox_phone_number_csd->setCurrentIndex(5);
-            w->ui->comboBox_csd_interface->setCurrentIndex(2);
+            probe(w).ui()->checkBox_phone_number_any->toggle();
+            probe(w).ui()->comboBox_phone_number_csd->setCurrentIndex(5);
+            probe(w).ui()->comboBox_csd_interface->setCurrentIndex(2);
         }) << QString();
         QTest::newRow("CSD number while any number may call") << Edit([](MainWindow *w) {
-            w->ui->checkBox_csd_enable->setChecked(true);
-            w->ui->checkBox_phone_number_any->setChecked(true);
-        }) << Edit([](MainWindow *w) { w->ui->comboBox_phone_number_csd->setCurrentIndex(6); }) << QString();
+            probe(w).ui()->checkBox_csd_enable->setChecked(true);
+            probe(w).ui()->checkBox_phone_number_any->setChecked(true);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->comboBox_phone_number_csd->setCurrentIndex(6); }) << QString();
         QTest::newRow("CSD number while one group may call") << Edit([](MainWindow *w) {
-            w->ui->checkBox_csd_enable->setChecked(true);
-            w->ui->checkBox_phone_number_any->setChecked(false);
-            w->ui->comboBox_phone_number_csd->setCurrentIndex(0);
-        }) << Edit([](MainWindow *w) { w->ui->comboBox_phone_number_csd->setCurrentIndex(6); }) << "csd_number";
+            probe(w).ui()->checkBox_csd_enable->setChecked(true);
+            probe(w).ui()->checkBox_phone_number_any->setChecked(false);
+            probe(w).ui()->comboBox_phone_number_csd->setCurrentIndex(0);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->comboBox_phone_number_csd->setCurrentIndex(6); }) << "csd_number";
 
         QTest::newRow("SMS password while its change is off") << Edit([](MainWindow *w) {
-            w->ui->checkBox_sms_password_change->setChecked(false);
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_sms_password->setText(QStringLiteral("abc")); }) << QString();
+            probe(w).ui()->checkBox_sms_password_change->setChecked(false);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_sms_password->setText(QStringLiteral("abc")); }) << QString();
         const Edit smsPasswordOn = [](MainWindow *w) {
-            w->ui->checkBox_sms_password_change->setChecked(true);
-            w->ui->lineEdit_sms_password->setText(QStringLiteral("abc"));
+            probe(w).ui()->checkBox_sms_password_change->setChecked(true);
+            probe(w).ui()->lineEdit_sms_password->setText(QStringLiteral("abc"));
         };
         QTest::newRow("SMS password, one letter's case") << smsPasswordOn << Edit([](MainWindow *w) {
-            w->ui->lineEdit_sms_password->setText(QStringLiteral("abC"));
+            probe(w).ui()->lineEdit_sms_password->setText(QStringLiteral("abC"));
         }) << "SMS password";
         QTest::newRow("SMS password, a trailing space") << smsPasswordOn << Edit([](MainWindow *w) {
-            w->ui->lineEdit_sms_password->setText(QStringLiteral("abc "));
+            probe(w).ui()->lineEdit_sms_password->setText(QStringLiteral("abc "));
         }) << "SMS password";
         QTest::newRow("SMS password, same bytes") << smsPasswordOn << Edit([](MainWindow *w) {
-            w->ui->lineEdit_sms_password->setText(QStringLiteral("abc"));
+            probe(w).ui()->lineEdit_sms_password->setText(QStringLiteral("abc"));
         }) << QString();
         QTest::newRow("SMS password change switched") << smsPasswordOn << Edit([](MainWindow *w) {
-            w->ui->checkBox_sms_password_change->setChecked(false);
+            probe(w).ui()->checkBox_sms_password_change->setChecked(false);
         }) << "sms_password";
         QTest::newRow("a pending SMS-counter reset") << nothing << Edit([](MainWindow *w) {
-            w->resetSmsCounter = true;
+            probe(w).arrangeSmsCounterReset();
         }) << "sms_counter_value_reset";
         QTest::newRow("a cleared SMS-counter reset") << Edit([](MainWindow *w) {
-            w->resetSmsCounter = true;
-        }) << Edit([](MainWindow *w) { w->resetSmsCounter = false; }) << "sms_counter_value_reset";
+            probe(w).arrangeSmsCounterReset();
+        }) << Edit([](MainWindow *w) { w->clearCounterResetFlags(); }) << "sms_counter_value_reset";
 
         QTest::newRow("sleep interval while its switch is off") << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_interval->setChecked(false);
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_wait_interval->setValue(77); }) << QString();
+            probe(w).ui()->checkBox_wait_interval->setChecked(false);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_wait_interval->setValue(77); }) << QString();
         QTest::newRow("sleep interval while its switch is on") << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_interval->setChecked(true);
-        }) << Edit([](MainWindow *w) { w->ui->lineEdit_wait_interval->setValue(78); }) << "wait_interval";
+            probe(w).ui()->checkBox_wait_interval->setChecked(true);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->lineEdit_wait_interval->setValue(78); }) << "wait_interval";
         QTest::newRow("wake-up call group while its switch is off") << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_on_call_3->setChecked(false);
-            w->ui->checkBox_wait_off_call_6->setChecked(false);
+            probe(w).ui()->checkBox_wait_on_call_3->setChecked(false);
+            probe(w).ui()->checkBox_wait_off_call_6->setChecked(false);
         }) << Edit([](MainWindow *w) {
-            w->ui->comboBox_wait_on_call_3->setCurrentIndex(4);
-            w->ui->comboBox_wait_off_call_6->setCurrentIndex(4);
+            probe(w).ui()->comboBox_wait_on_call_3->setCurrentIndex(4);
+            probe(w).ui()->comboBox_wait_off_call_6->setCurrentIndex(4);
         }) << QString();
         QTest::newRow("server profile's call group while its switch is on") << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_off_call_6->setChecked(true);
-        }) << Edit([](MainWindow *w) { w->ui->comboBox_wait_off_call_6->setCurrentIndex(5); }) << "wait_off_call_srv";
+            probe(w).ui()->checkBox_wait_off_call_6->setChecked(true);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->comboBox_wait_off_call_6->setCurrentIndex(5); }) << "wait_off_call_srv";
         QTest::newRow("a profile's run time while its power switch is off") << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_power_4->setChecked(false);
-        }) << Edit([](MainWindow *w) { w->ui->spinBox_wait_runtime_mm_4->setValue(33); }) << "wait_runtime_mm_4";
+            probe(w).ui()->checkBox_wait_power_4->setChecked(false);
+        }) << Edit([](MainWindow *w) { probe(w).ui()->spinBox_wait_runtime_mm_4->setValue(33); }) << "wait_runtime_mm_4";
         QTest::newRow("the server profile's power") << nothing << Edit([](MainWindow *w) {
-            w->ui->checkBox_wait_power_6->toggle();
+            probe(w).ui()->checkBox_wait_power_6->toggle();
         }) << "wait_power_server";
 
-        QTest::newRow("a hidden event row") << Edit([](MainWindow *w) { w->eventCount = 0; }) << Edit([](MainWindow *w) {
+        QTest::newRow("a hidden event row") << Edit([](MainWindow *w) {
+            while (probe(w).eventCount() > 0)
+                w->deleteEvent(probe(w).eventCount());
+        }) << Edit([](MainWindow *w) {
             combo(w, QStringLiteral("comboBox_schedule_event_type_20"))->setCurrentIndex(3);
         }) << "event_type20";
         QTest::newRow("an event row's time alone") << Edit([](MainWindow *w) {
@@ -500,18 +505,18 @@ private slots:
         QCOMPARE(checkMarks(m_window), !difference.isEmpty());
         // The next snapshot takes the edit in; a new service password stays
         // pending until the start of a write switches it off.
-        m_window->ui->pushButton_change_service_mode_password->setChecked(false);
+        probe(m_window).ui()->pushButton_change_service_mode_password->setChecked(false);
         startTracking();
         QVERIFY(!checkMarks(m_window));
     }
 
     void valuesThatAreNotTheWidgetsOwn()
     {
-        m_window->ui->comboBox_gpio1_oper_alg_in->setCurrentIndex(2);
-        m_window->ui->comboBox_gpio3_oper_alg_in->setCurrentIndex(2);
-        m_window->ui->radioButton_main_sim2->setChecked(true);
-        m_window->ui->lineEdit_sms_resending_timeout->setValue(0);
-        m_window->ui->lineEdit_wait_interval->setValue(45);
+        probe(m_window).ui()->comboBox_gpio1_oper_alg_in->setCurrentIndex(2);
+        probe(m_window).ui()->comboBox_gpio3_oper_alg_in->setCurrentIndex(2);
+        probe(m_window).ui()->radioButton_main_sim2->setChecked(true);
+        probe(m_window).ui()->lineEdit_sms_resending_timeout->setValue(0);
+        probe(m_window).ui()->lineEdit_wait_interval->setValue(45);
         startTracking();
         // Sleep mode is the modem's input function 3; ADC stays 2.
         QCOMPARE(storedValue(QStringLiteral("gpio_alg_in1")).toInt(), 3);
@@ -552,14 +557,12 @@ private slots:
         const QString older = QStringLiteral("older");
         for (const QString &key : upsKeys + leaderByteKeys)
             setStoredValue(key, older);
-        m_window->ui->checkBox_enable_sms_ups->setChecked(true);
-        m_window->ui->comboBox_phone_number_ups->setCurrentIndex(2);
-        m_window->ui->comboBox_auto_send_status_ups->setCurrentIndex(1);
-        m_window->ui->spinBox_leader_byte_value->setValue(153);
-        m_window->ui->spinBox_leader_byte_delay->setValue(250);
-        m_window->modelCode = model;
-        m_window->hardwareVersion = hardware;
-        m_window->softwareBuild = build;
+        probe(m_window).ui()->checkBox_enable_sms_ups->setChecked(true);
+        probe(m_window).ui()->comboBox_phone_number_ups->setCurrentIndex(2);
+        probe(m_window).ui()->comboBox_auto_send_status_ups->setCurrentIndex(1);
+        probe(m_window).ui()->spinBox_leader_byte_value->setValue(153);
+        probe(m_window).ui()->spinBox_leader_byte_delay->setValue(250);
+        probe(m_window).arrangeModemIdentity(model, hardware, build);
         startTracking();
 
         for (const QString &key : upsKeys)
@@ -569,12 +572,12 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("ups_status_send")) == QVariant(1), ups);
         QCOMPARE(storedValue(QStringLiteral("lb_delay")) == QVariant(250), leaderByte);
 
-        m_window->ui->comboBox_phone_number_ups->setCurrentIndex(5);
+        probe(m_window).ui()->comboBox_phone_number_ups->setCurrentIndex(5);
         QCOMPARE(checkMarks(m_window), ups);
-        m_window->ui->comboBox_phone_number_ups->setCurrentIndex(2);
-        m_window->ui->spinBox_leader_byte_delay->setValue(300);
+        probe(m_window).ui()->comboBox_phone_number_ups->setCurrentIndex(2);
+        probe(m_window).ui()->spinBox_leader_byte_delay->setValue(300);
         QCOMPARE(checkMarks(m_window), leaderByte);
-        m_window->ui->spinBox_leader_byte_delay->setValue(250);
+        probe(m_window).ui()->spinBox_leader_byte_delay->setValue(250);
         QVERIFY(!checkMarks(m_window));
     }
 
@@ -582,8 +585,8 @@ private slots:
     // whatever the texts hold.
     void aSnapshotReadsBackEqual()
     {
-        Ui_MainWindow *ui = m_window->ui;
-        m_window->hardwareVersion = 8.1f;
+        Ui_MainWindow *ui = probe(m_window).ui();
+        probe(m_window).arrangeModemIdentity(NoModel, 8.1f, 0);
         ui->dateTimeEdit_current_date->setDate(QDate(2031, 2, 28));
         ui->timeEdit_current_time_hh->setTime(QTime(23, 59));
         ui->timeEdit_pulse_width_gpio1->setTime(QTime(0, 1, 2, 300));
@@ -633,7 +636,7 @@ private slots:
     // leaves them unchanged and keeps the PINs in memory.
     void aSnapshotKeepsThePinsOutOfTheFile()
     {
-        Ui_MainWindow *ui = m_window->ui;
+        Ui_MainWindow *ui = probe(m_window).ui();
         ui->pushButton_not_change_pin1->setChecked(true);
         ui->lineEdit_pin_sim1->setText(QStringLiteral("8264"));
         ui->pushButton_not_change_pin2->setChecked(false);
@@ -662,7 +665,7 @@ private slots:
     void anUnwrittenSnapshotIsReported()
     {
         startTracking();
-        m_window->ui->lineEdit_sms_text->setText(QStringLiteral("edited"));
+        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("edited"));
         QVERIFY(checkMarks(m_window));
 
         const QString path = setFilePath();
@@ -671,9 +674,9 @@ private slots:
         // A folder where the file should be: nothing can be written there.
         QVERIFY(QDir().mkpath(path));
         m_window->activateCheckChangedSet();
-        QVERIFY(m_window->checkChangedEnabled);
-        QVERIFY(m_window->settingsChanged);
-        QVERIFY(m_window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(m_window).checkChangedEnabled());
+        QVERIFY(probe(m_window).settingsChanged());
+        QVERIFY(probe(m_window).ui()->pushButton_write_settings->isChecked());
 
         QVERIFY(!m_window->saveUiToSetFile());
         QVERIFY(todaysLog(m_environment).contains(QStringLiteral("Warning") )
@@ -688,7 +691,7 @@ private slots:
     void aClientDialogSaveCounts()
     {
         // In parallel mode the dialog offers only "RS485+RS232".
-        m_window->ui->checkBox_parallel_mode->setChecked(false);
+        probe(m_window).ui()->checkBox_parallel_mode->setChecked(false);
         // The client keys as the settings reader stores them.
         const QMap<QString, QVariant> client1 = {
                 {"clnt_ip1", "10.1.2.3"}, {"clnt_port1", "5009"}, {"clnt_ip_res1", ""}, {"clnt_port_res1", "0"},
@@ -698,24 +701,23 @@ private slots:
         startTracking();
 
         saveClientPort(m_window, 1, 6000);
-        QVERIFY(m_window->settingsChanged);
-        QVERIFY(m_window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(m_window).settingsChanged());
+        QVERIFY(probe(m_window).ui()->pushButton_write_settings->isChecked());
         QCOMPARE(firstDifference(m_window), QStringLiteral("clients"));
         saveClientPort(m_window, 1, 5009);
-        QVERIFY(!m_window->settingsChanged);
-        QVERIFY(!m_window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(m_window).settingsChanged());
+        QVERIFY(!probe(m_window).ui()->pushButton_write_settings->isChecked());
     }
 
     // The snapshot takes each row's schedule from its record, as it is, and
     // never compares the numbers: the row's text stands for them.
     void eventSchedulesComeFromTheirRecords()
     {
-        EventRecord &sunday = m_window->eventRecords[3];
-        EventRecord &fifteenth = m_window->eventRecords[31];
-        sunday = EventRecord{0, 0, 7, 0, 23, 59};
-        fifteenth = EventRecord{0, 0, 0, 15, 7, 5};
+        EventRecord fifteenth{0, 0, 0, 15, 7, 5};
+        probe(m_window).arrangeEventRecord(4, EventRecord{0, 0, 7, 0, 23, 59});
+        probe(m_window).arrangeEventRecord(32, fifteenth);
         // A week day the dialog cannot show is kept too.
-        m_window->eventRecords[0] = EventRecord{0, 0, 9, 0, 10, 0};
+        probe(m_window).arrangeEventRecord(1, EventRecord{0, 0, 9, 0, 10, 0});
         startTracking();
 
         const auto numbers = [](int row) {
@@ -731,24 +733,26 @@ private slots:
         QCOMPARE(numbers(2), QList<QVariant>({0, 0, 0, 0}));
 
         fifteenth.scheduleDays = 16;
+        probe(m_window).arrangeEventRecord(32, fifteenth);
         QVERIFY(!checkMarks(m_window));
-        for (int row : {0, 3, 31})
-            m_window->eventRecords[row] = EventRecord();
+        for (int row : {1, 4, 32})
+            probe(m_window).arrangeEventRecord(row, EventRecord());
     }
 
     // A language switch changes the event rows' schedule texts, not whether
     // the pages differ from what was last read or written.
     void aLanguageSwitchKeepsWhatIsPending()
     {
-        m_window->ruTranslationPath = QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm");
-        m_window->enTranslationPath = QStringLiteral(":/resources/translations/tarvelo_en_201016.qm");
-        // The window starts in English here; the first switch goes to Russian.
-        m_window->language = QStringLiteral("en");
+        // The build's own catalogues, as the start found them. The window
+        // starts in English here; the first switch goes to Russian.
+        QVERIFY(!probe(m_window).ruTranslationPath().isEmpty());
+        QVERIFY(!probe(m_window).enTranslationPath().isEmpty());
+        QCOMPARE(probe(m_window).language(), QStringLiteral("en"));
         QLineEdit *row7 = lineEdit(m_window, QStringLiteral("lineEdit_schedule_event_7"));
         const auto switchLanguage = [this] {
             QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
-            QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
-            QVERIFY(m_window->checkChangedEnabled);
+            QCOMPARE(probe(m_window).currentOperation(), MainWindow::Operation::None);
+            QVERIFY(probe(m_window).checkChangedEnabled());
         };
         // Every row shows its own record (earlier cases typed into some).
         m_window->refreshEventScheduleTexts();
@@ -757,8 +761,8 @@ private slots:
         const QString english = row7->text();
 
         // Marked: the snapshot stays, its schedule text follows the language.
-        const QString smsText = m_window->ui->lineEdit_sms_text->text();
-        m_window->ui->lineEdit_sms_text->setText(QStringLiteral("pending"));
+        const QString smsText = probe(m_window).ui()->lineEdit_sms_text->text();
+        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("pending"));
         QVERIFY(checkMarks(m_window));
         switchLanguage();
         const QString russian = scheduleDescription(0, 0, 0, 0);
@@ -766,18 +770,18 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), russian);
         // The pages' entries stay; the event page shows the row in the new
         // language.
-        QCOMPARE(m_window->ui->lineEdit_sms_text->text(), QStringLiteral("pending"));
+        QCOMPARE(probe(m_window).ui()->lineEdit_sms_text->text(), QStringLiteral("pending"));
         row7->setText(russian);
-        QVERIFY(m_window->settingsChanged);
+        QVERIFY(probe(m_window).settingsChanged());
         QCOMPARE(firstDifference(m_window), QStringLiteral("sms_text"));
         QVERIFY(checkMarks(m_window));
-        m_window->ui->lineEdit_sms_text->setText(smsText);
+        probe(m_window).ui()->lineEdit_sms_text->setText(smsText);
         QVERIFY(!checkMarks(m_window));
 
         // Unmarked: the pages, whose rows show the new language, are taken again.
         switchLanguage();
         QCOMPARE(storedValue(QStringLiteral("event_schedule7")).toString(), english);
-        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!probe(m_window).settingsChanged());
         row7->setText(scheduleDescription(0, 0, 0, 0));
         QCOMPARE(row7->text(), english);
         startTracking();
@@ -786,21 +790,22 @@ private slots:
     void nothingIsMarkedWhileLoadingOrUntracked()
     {
         startTracking();
-        m_window->loadingSettings = true;
-        m_window->ui->lineEdit_sms_text->setText(QStringLiteral("while loading"));
+        probe(m_window).arrangeLoadingSettings(true);
+        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("while loading"));
         QVERIFY(!checkMarks(m_window));
-        m_window->loadingSettings = false;
+        probe(m_window).arrangeLoadingSettings(false);
         QVERIFY(checkMarks(m_window));
         // A marker set stays while loading.
-        m_window->loadingSettings = true;
-        m_window->ui->lineEdit_sms_text->setText(QString());
+        probe(m_window).arrangeLoadingSettings(true);
+        probe(m_window).ui()->lineEdit_sms_text->setText(QString());
         QVERIFY(checkMarks(m_window));
-        m_window->loadingSettings = false;
+        probe(m_window).arrangeLoadingSettings(false);
 
-        m_window->checkChangedEnabled = false;
-        m_window->settingsChanged = false;
-        m_window->ui->pushButton_write_settings->setChecked(false);
-        m_window->ui->lineEdit_sms_text->setText(QStringLiteral("untracked"));
+        // Unmarked, then the tracking paused as the loss of the modem pauses it.
+        startTracking();
+        m_window->pauseTrackingForLostModem();
+        QVERIFY(!probe(m_window).checkChangedEnabled());
+        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("untracked"));
         QVERIFY(!checkMarks(m_window));
     }
 };

@@ -52,9 +52,9 @@ private slots:
         for (const char *key : {"lb_code", "lb_delay"})
             QCOMPARE(settings->contains(QLatin1String(key)), leaderByte);
         // Compared exactly where written: a missing key would mark at once.
-        window->ui->spinBox_leader_byte_delay->setValue(window->ui->spinBox_leader_byte_delay->value() + 1);
-        window->ui->comboBox_auto_send_status_ups->setCurrentIndex(
-                window->ui->comboBox_auto_send_status_ups->currentIndex() == 0 ? 1 : 0);
+        probe(window).ui()->spinBox_leader_byte_delay->setValue(probe(window).ui()->spinBox_leader_byte_delay->value() + 1);
+        probe(window).ui()->comboBox_auto_send_status_ups->setCurrentIndex(
+                probe(window).ui()->comboBox_auto_send_status_ups->currentIndex() == 0 ? 1 : 0);
         const QString expected = ups ? QStringLiteral("ups_status_send") : leaderByte ? QStringLiteral("lb_delay") : QString();
         QCOMPARE(window->settingsTable().firstDifference(*settings), expected);
         QCOMPARE(checkMarks(window), !expected.isEmpty());

@@ -44,7 +44,7 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         RetiredAtEnd retired{window};
-        QLineEdit *smsText = window->ui->lineEdit_sms_text;
+        QLineEdit *smsText = probe(window).ui()->lineEdit_sms_text;
 
         // Before the first read nothing marks, connected or not.
         smsText->setText(QStringLiteral("before connecting"));
@@ -54,9 +54,9 @@ private slots:
         QVERIFY(!checkMarks(window));
 
         QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
-        QVERIFY(window->checkChangedEnabled);
-        QVERIFY(!window->settingsChanged);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(window).checkChangedEnabled());
+        QVERIFY(!probe(window).settingsChanged());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
         QVERIFY(!checkMarks(window));
         // The read put the modem's text there.
         const QString readText = smsText->text();
@@ -69,27 +69,27 @@ private slots:
         QVERIFY(!checkMarks(window));
 
         // The new-password toggle with a password typed.
-        window->ui->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
-        window->ui->pushButton_change_service_mode_password->click();
-        QVERIFY(window->ui->lineEdit_service_mode_password->isEnabled());
-        QVERIFY(window->settingsChanged);
-        QVERIFY(window->ui->pushButton_write_settings->isChecked());
-        window->ui->pushButton_change_service_mode_password->click();
-        QVERIFY(!window->settingsChanged);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        probe(window).ui()->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
+        probe(window).ui()->pushButton_change_service_mode_password->click();
+        QVERIFY(probe(window).ui()->lineEdit_service_mode_password->isEnabled());
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
+        probe(window).ui()->pushButton_change_service_mode_password->click();
+        QVERIFY(!probe(window).settingsChanged());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
 
         // While settings are being loaded the check leaves everything as it is.
-        window->loadingSettings = true;
+        probe(window).arrangeLoadingSettings(true);
         smsText->setText(QStringLiteral("while loading"));
         QVERIFY(!checkMarks(window));
-        window->loadingSettings = false;
+        probe(window).arrangeLoadingSettings(false);
         QVERIFY(checkMarks(window));
 
         // A lost modem switches tracking off and clears the marker.
         QVERIFY(modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && !window->checkChangedEnabled, 30000);
-        QVERIFY(!window->settingsChanged);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected() && !probe(window).checkChangedEnabled(), 30000);
+        QVERIFY(!probe(window).settingsChanged());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
         smsText->setText(QStringLiteral("after unplugging"));
         QVERIFY(!checkMarks(window));
     }
@@ -114,8 +114,8 @@ private slots:
         RetiredAtEnd retired{window};
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
         QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
-        QLineEdit *smsText = window->ui->lineEdit_sms_text;
-        QSpinBox *interval = window->ui->spinBox_sim_change_interval;
+        QLineEdit *smsText = probe(window).ui()->lineEdit_sms_text;
+        QSpinBox *interval = probe(window).ui()->spinBox_sim_change_interval;
         const QString readText = smsText->text();
         const int readInterval = interval->value();
         smsText->setText(QStringLiteral("edited before the unplug"));
@@ -126,7 +126,7 @@ private slots:
         } else {
             QVERIFY(modem.stop());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && !window->checkChangedEnabled, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected() && !probe(window).checkChangedEnabled(), 30000);
         interval->setValue(readInterval == 55 ? 56 : 55);
         QVERIFY(!checkMarks(window));
         if (!sameModem) {
@@ -136,12 +136,12 @@ private slots:
             QVERIFY(modem.start());
         }
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(window->ui->lineEdit_imei->text(),
+        QCOMPARE(probe(window).ui()->lineEdit_imei->text(),
                  sameModem ? QStringLiteral("861234050012345") : QStringLiteral("869999000011111"));
 
-        QCOMPARE(window->checkChangedEnabled, sameModem);
-        QCOMPARE(window->ui->pushButton_write_settings->isChecked(), sameModem);
-        QCOMPARE(window->settingsChanged, sameModem);
+        QCOMPARE(probe(window).checkChangedEnabled(), sameModem);
+        QCOMPARE(probe(window).ui()->pushButton_write_settings->isChecked(), sameModem);
+        QCOMPARE(probe(window).settingsChanged(), sameModem);
         smsText->setText(readText);
         QCOMPARE(checkMarks(window), sameModem);
         interval->setValue(readInterval);
@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         // The message says so in three lines, each of them whole.
         QVector<TextClip> clips;
-        MessageDriver driver(window, [&] { clips = shownTextClips(window->dialogWindow); });
-        window->ui->pushButton_read_settings->click();
+        MessageDriver driver(window, [&] { clips = shownTextClips(probe(window).dialogWindow()); });
+        probe(window).ui()->pushButton_read_settings->click();
         const QString result = driver.last();
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
         for (const TextClip &clip : qAsConst(clips))
@@ -219,12 +219,12 @@ private slots:
         RetiredAtEnd retired{window};
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
         QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
-        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("ID-1"));
-        QCOMPARE(window->ui->lineEdit_phone_number_name_1->text(), QStringLiteral("Иван Петров"));
-        QVERIFY(window->ui->radioButton_main_sim2->isChecked());
-        QCOMPARE(window->ui->lineEdit_pin_sim1->text(), QStringLiteral("86420"));
+        QCOMPARE(probe(window).ui()->lineEdit_id_protocol->text(), QStringLiteral("ID-1"));
+        QCOMPARE(probe(window).ui()->lineEdit_phone_number_name_1->text(), QStringLiteral("Иван Петров"));
+        QVERIFY(probe(window).ui()->radioButton_main_sim2->isChecked());
+        QCOMPARE(probe(window).ui()->lineEdit_pin_sim1->text(), QStringLiteral("86420"));
 
-        QVERIFY(!window->settingsChanged);
+        QVERIFY(!probe(window).settingsChanged());
         QCOMPARE(window->settingsTable().firstDifference(*openSetFile()), QString());
         const QString copy = environment.home() + QStringLiteral("/later_run.ini");
         QVERIFY(QFile::copy(setFilePath(), copy));
@@ -234,11 +234,11 @@ private slots:
         QVERIFY(!environment.readFile(setFilePath()).contains(QStringLiteral("86420")));
 
         saveClientPort(window, 1, 6000);
-        QVERIFY(window->settingsChanged);
-        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
         saveClientPort(window, 1, 5010);
-        QVERIFY(!window->settingsChanged);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(window).settingsChanged());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
     }
 };
 

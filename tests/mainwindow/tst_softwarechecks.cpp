@@ -137,7 +137,7 @@ private slots:
             writeServerList(m_environment, entries);
         m_window->setModelCode(model);
         const QString prefix = model == ModelOrvKa ? "orvka" : model == ModelOrvLo ? "orvlo" : "orvmi";
-        m_window->ui->lineEdit_hard_version->setText(hardware);
+        probe(m_window).ui()->lineEdit_hard_version->setText(hardware);
         QCOMPARE(m_window->serverSoftwareId(prefix), expected);
     }
 
@@ -183,27 +183,29 @@ private slots:
         QFile::remove(m_environment.config(QStringLiteral("server_versions.ini")));
         QDir(m_environment.home() + QStringLiteral("/temp")).removeRecursively();
         m_window->setModelCode(ModelOrvMi);
-        m_window->modelPrefix = QStringLiteral("orvmi");
-        m_window->ui->lineEdit_hard_version->setText(QStringLiteral("4.2"));
+        probe(m_window).arrangeModelPrefix(QStringLiteral("orvmi"));
+        probe(m_window).ui()->lineEdit_hard_version->setText(QStringLiteral("4.2"));
         if (firmwareWaits) {
             writeServerList(m_environment, {QStringLiteral("orvmi_2.2-0.100600_H4.2")});
             downloadFirmware(m_environment, QStringLiteral("orvmi_2.2-0.100600_H4.2"));
         }
         setUpdateFlag(m_environment, UpdateFiles::readyToUpdateKey, readyToUpdate);
-        m_window->modemSoftwareSupported = !supported;
+        // The earlier check's verdict was the other one, reached without a notice.
+        m_window->isModemSoftwareSupported(supported ? QStringLiteral("-") : QStringLiteral("2.2-0.100512"));
+        QCOMPARE(probe(m_window).modemSoftwareSupported(), !supported);
 
         MessageCatcher messages(m_window);
         bool duringNotice = false;
         messages.whileShown = [&](const MessageCatcher::Message &) {
-            duringNotice = m_window->currentOperation == MainWindow::Operation::SoftwareVersion;
+            duringNotice = probe(m_window).currentOperation() == MainWindow::Operation::SoftwareVersion;
         };
         // The notices are closed, not answered with their update button.
         QCOMPARE(m_window->isModemSoftwareSupported(version), supported);
 
-        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(m_window).currentOperation(), MainWindow::Operation::None);
         if (notice.isEmpty()) {
             QVERIFY(messages.messages.isEmpty());
-            QCOMPARE(m_window->modemSoftwareSupported, supported);
+            QCOMPARE(probe(m_window).modemSoftwareSupported(), supported);
             return;
         }
         QCOMPARE(messages.messages.size(), 1);
@@ -214,11 +216,11 @@ private slots:
         QVERIFY(shown.text.contains(language == QLatin1String("ru") ? QStringLiteral("центре загрузок")
                                                                     : QStringLiteral("download center")));
         QVERIFY(duringNotice);
-        auto *buttons = m_window->dialogWindow->findChild<QStackedWidget *>(
+        auto *buttons = probe(m_window).dialogWindow()->findChild<QStackedWidget *>(
                 QStringLiteral("stackedWidget_not_supported_version_buttons"));
         QCOMPARE(buttons->currentIndex(), updateOffered ? 1 : 0);
         // Answered with close, it starts nothing.
-        QVERIFY(!m_window->firmwareUploading);
+        QVERIFY(!probe(m_window).firmwareUploading());
         QCOMPARE(UpdateFiles::readFlag(UpdateFiles::updateIni, UpdateFiles::confirmUpdatingKey), false);
     }
 
@@ -227,30 +229,31 @@ private slots:
         for (const bool fileDialog : {false, true}) {
             MessageCatcher messages(m_window);
             if (fileDialog)
-                m_window->fileDialogOpen = true;
+                probe(m_window).arrangeFileDialogShown(true);
             else
-                m_window->translucentWindow->showOverlay();
+                probe(m_window).translucentWindow()->showOverlay();
             QVERIFY(!m_window->isModemSoftwareSupported(QStringLiteral("2.1-0.100512")));
             QTest::qWait(100);
             QVERIFY(messages.messages.isEmpty());
-            m_window->fileDialogOpen = false;
-            m_window->translucentWindow->hide();
+            probe(m_window).arrangeFileDialogShown(false);
+            probe(m_window).translucentWindow()->hide();
         }
     }
 
     void identityRecordedForTheUpdater()
     {
-        m_window->modelPrefix = QStringLiteral("orvmi");
-        m_window->ui->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));
-        m_window->ui->lineEdit_hard_version->setText(QStringLiteral("4.2"));
-        m_window->modemSoftwareSupported = false;
-        m_window->updateCheckStep = 3;
+        probe(m_window).arrangeModelPrefix(QStringLiteral("orvmi"));
+        probe(m_window).ui()->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));
+        probe(m_window).ui()->lineEdit_hard_version->setText(QStringLiteral("4.2"));
+        m_window->isModemSoftwareSupported(QStringLiteral("-"));
+        QVERIFY(!probe(m_window).modemSoftwareSupported());
+        probe(m_window).arrangeUpdateChecksBackedOff(3);
         m_window->storeModemSoftwareVersion(QStringLiteral("2.2-0.100512"));
-        QVERIFY(m_window->modemSoftwareSupported);
-        QCOMPARE(m_window->updateCheckStep, 1);
-        QCOMPARE(m_window->updateCheckTimer->interval(), 15000);
-        QVERIFY(m_window->updateCheckTimer->isActive());
-        m_window->updateCheckTimer->stop();
+        QVERIFY(probe(m_window).modemSoftwareSupported());
+        QCOMPARE(probe(m_window).updateCheckStep(), 1);
+        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), 15000);
+        QVERIFY(probe(m_window).updateCheckTimer()->isActive());
+        probe(m_window).updateCheckTimer()->stop();
         QVERIFY(UpdateFiles::readFlag(UpdateFiles::updateIni, UpdateFiles::checkSoftwareUpdateKey));
         // A list of one entry is stored as that entry alone.
         QVERIFY(m_environment.readFile(m_environment.config(QStringLiteral("versions.ini")))
@@ -263,23 +266,23 @@ private slots:
     {
         Catalogues catalogues;
         catalogues.use(QStringLiteral("en"));
-        m_window->modemSoftwareSupported = true;
+        QVERIFY(m_window->isModemSoftwareSupported(QStringLiteral("2.2-0.100512")));
         MessageCatcher messages(m_window);
         m_window->offerSoftwareUpdate();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().page, QStringLiteral("question"));
         QCOMPARE(messages.messages.first().title, QStringLiteral("Update software"));
         QCOMPARE(messages.messages.first().text, translated("A new version of the software\nwas found. Do you want to update?"));
-        QVERIFY(!m_window->modemSoftwareSupported);
+        QVERIFY(!probe(m_window).modemSoftwareSupported());
 
         // With another dialog up it does nothing.
-        m_window->modemSoftwareSupported = true;
-        m_window->translucentWindow->showOverlay();
+        QVERIFY(m_window->isModemSoftwareSupported(QStringLiteral("2.2-0.100512")));
+        probe(m_window).translucentWindow()->showOverlay();
         m_window->offerSoftwareUpdate();
         QTest::qWait(100);
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(m_window->modemSoftwareSupported);
-        m_window->translucentWindow->hide();
+        QVERIFY(probe(m_window).modemSoftwareSupported());
+        probe(m_window).translucentWindow()->hide();
     }
 
     // A modem on software 2.1 with newer firmware downloaded: the notice's
@@ -317,7 +320,7 @@ private slots:
             retireMainWindow(window);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).ui()->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
                                          && isReadyForFirmware(window),
                                  connectTimeoutMs);
         QCOMPARE(messages.messages.size(), 2);
@@ -325,7 +328,7 @@ private slots:
         QCOMPARE(messages.messages.at(0).text, translated(belowText));
         QCOMPARE(messages.messages.at(1).text, QStringLiteral("Software were successfully written"));
         QVERIFY(isImageThenFill(modem.storedImage(), image));
-        QVERIFY(window->modemSoftwareSupported);
+        QVERIFY(probe(window).modemSoftwareSupported());
         retireMainWindow(window);
     }
 

@@ -54,7 +54,7 @@ class StylesAndMenuTest : public QObject
 private:
     MainWindow *m_window = nullptr;
     TestEnvironment m_environment;
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     QComboBox *combo(const QString &name) const { return m_window->findChild<QComboBox *>(name); }
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
 
@@ -112,7 +112,7 @@ private slots:
         qApp->installEventFilter(&counter);
         m_window = startMainWindow(m_environment);
         qApp->removeEventFilter(&counter);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).searchDeviceTimer()->stop();
         m_atStart = restyledIn(m_window, counter);
         for (QComboBox *box : ui()->centralWidget->findChildren<QComboBox *>()) {
             ++m_combos;
@@ -122,11 +122,11 @@ private slots:
             }
         }
         const std::initializer_list<std::pair<const char *, bool>> lateWindows = {
-                {"message window", m_window->dialogWindow.built() != nullptr},
-                {"password dialog", m_window->serviceModeAccess.built() != nullptr},
-                {"program settings", m_window->tarveloSettings.built() != nullptr},
-                {"change list", m_window->updateInfoWindow.built() != nullptr},
-                {"wait window", m_window->waitWindow.built() != nullptr}};
+                {"message window", probe(m_window).dialogWindowBuilt()},
+                {"password dialog", probe(m_window).serviceModeAccessBuilt()},
+                {"program settings", probe(m_window).tarveloSettingsBuilt()},
+                {"change list", probe(m_window).updateInfoWindowBuilt()},
+                {"wait window", probe(m_window).waitWindowBuilt()}};
         for (const auto &window : lateWindows) {
             if (window.second)
                 m_windowsAtStart << QLatin1String(window.first);
@@ -160,7 +160,7 @@ private slots:
     // once as well.
     void theScheduleDialogIsStyledOnceWhenBuilt()
     {
-        QVERIFY(!m_window->eventScheduleDialog);
+        QVERIFY(!probe(m_window).eventScheduleDialog());
         StyleChangeCounter counter;
         qApp->installEventFilter(&counter);
         EventSchedule *dialog = m_window->scheduleDialog();
@@ -284,7 +284,7 @@ private slots:
     void shadowsAndFoldButtons()
     {
         for (QWidget *card : {static_cast<QWidget *>(ui()->groupBox_gpio8), static_cast<QWidget *>(ui()->groupBox_wdt),
-                              static_cast<QWidget *>(m_window->dialogWindow)}) {
+                              static_cast<QWidget *>(probe(m_window).dialogWindow())}) {
             auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(card->graphicsEffect());
             QVERIFY(shadow);
             QCOMPARE(shadow->blurRadius(), 7.0);
@@ -308,30 +308,33 @@ private slots:
     void menuMarks()
     {
         // Entry 5 (events) shows the add-event button while a row is free.
-        m_window->eventCount = 31;
+        while (probe(m_window).eventCount() < 31)
+            m_window->addEvent();
         m_window->selectMenuEntry(5);
-        QVERIFY(m_window->addEventButton->isVisibleTo(ui()->groupBox_events));
+        QVERIFY(probe(m_window).addEventButton()->isVisibleTo(ui()->groupBox_events));
         QCOMPARE(ui()->pushButton_settings_events->styleSheet(), QLatin1String(StyleSheets::entrySelected));
         QCOMPARE(ui()->pushButton_settings_sim->styleSheet(), QLatin1String(StyleSheets::entryNormal));
-        m_window->eventCount = 32;
+        m_window->addEvent();
+        QCOMPARE(probe(m_window).eventCount(), 32);
         m_window->selectMenuEntry(5);
-        QVERIFY(!m_window->addEventButton->isVisibleTo(ui()->groupBox_events));
+        QVERIFY(!probe(m_window).addEventButton()->isVisibleTo(ui()->groupBox_events));
         QCOMPARE(ui()->pushButton_settings_events->styleSheet(), QLatin1String(StyleSheets::entrySelected));
         m_window->selectMenuEntry(13);
         QCOMPARE(ui()->pushButton_settings_events->styleSheet(), QLatin1String(StyleSheets::entryNormal));
-        QVERIFY(!m_window->addEventButton->isVisibleTo(ui()->groupBox_events));
-        m_window->eventCount = 0;
+        QVERIFY(!probe(m_window).addEventButton()->isVisibleTo(ui()->groupBox_events));
+        while (probe(m_window).eventCount() > 0)
+            m_window->deleteEvent(probe(m_window).eventCount());
 
         // Section 1 while its sub-menu is closed keeps the right arrow.
-        const bool open = m_window->settingsMenuOpen;
-        m_window->settingsMenuOpen = false;
+        const bool open = probe(m_window).settingsMenuOpen();
+        probe(m_window).arrangeSettingsMenuOpen(false);
         m_window->setMenuButtonStyle(1);
         QCOMPARE(ui()->pushButton_main_settings->styleSheet(), QLatin1String(StyleSheets::mainSelected));
         QCOMPARE(iconKey(ui()->pushButton_main_settings), iconKey(ui()->pushButton_main_help));
         QCOMPARE(ui()->pushButton_main_device->styleSheet(), QLatin1String(StyleSheets::mainNormal));
         m_window->setMenuButtonStyle(3);
         QVERIFY(iconKey(ui()->pushButton_main_help) != iconKey(ui()->pushButton_main_device));
-        m_window->settingsMenuOpen = open;
+        probe(m_window).arrangeSettingsMenuOpen(open);
     }
 
     void connectionSwitchesFollowTheLanguage_data()
@@ -348,12 +351,12 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, sheet);
-        const QString kept = m_window->language;
-        m_window->language = language;
+        const QString kept = probe(m_window).language();
+        probe(m_window).arrangeLanguage(language);
         m_window->setConnectionSwitchImages();
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(button(QStringLiteral("checkBox_connections_connection_%1").arg(n))->styleSheet(), sheet);
-        m_window->language = kept;
+        probe(m_window).arrangeLanguage(kept);
         m_window->setConnectionSwitchImages();
     }
 
@@ -410,7 +413,7 @@ private slots:
         for (int line = 1; line <= 8; ++line)
             QVERIFY(!button(QStringLiteral("pushButton_fold_unfold_gpio%1").arg(line))->isChecked());
         QCOMPARE(ui()->groupBox_gpio2->height(), ui()->pushButton_fold_unfold_gpio1->height());
-        QVERIFY(!m_window->retranslating);
+        QVERIFY(!probe(m_window).retranslating());
         ui()->comboBox_direction_gpio2->setCurrentIndex(0);
     }
 
@@ -467,17 +470,17 @@ private slots:
     void settingsButtonFoldsAndUnfoldsItsMenu()
     {
         ui()->pushButton_main_device->click();
-        if (m_window->settingsMenuOpen) {
+        if (probe(m_window).settingsMenuOpen()) {
             ui()->pushButton_main_settings->click();
             ui()->pushButton_main_settings->click(); // shown now: folds
         }
-        QVERIFY(!m_window->settingsMenuOpen);
+        QVERIFY(!probe(m_window).settingsMenuOpen());
         QCOMPARE(ui()->groupBox_settings_buttons->height(), 0);
         const int helpTop = ui()->pushButton_main_help->y();
         ui()->stackedWidget_settings->setCurrentIndex(8);
         ui()->pushButton_main_device->click();
         ui()->pushButton_main_settings->click();
-        QVERIFY(m_window->settingsMenuOpen);
+        QVERIFY(probe(m_window).settingsMenuOpen());
         QCOMPARE(ui()->groupBox_settings_buttons->geometry(), QRect(0, 100, 264, 408));
         QCOMPARE(ui()->pushButton_main_help->y(), helpTop + 408);
         QCOMPARE(ui()->stackedWidget_main->currentIndex(), 1);
@@ -486,7 +489,7 @@ private slots:
 
         // Unfolded and shown: it folds and keeps the page.
         ui()->pushButton_main_settings->click();
-        QVERIFY(!m_window->settingsMenuOpen);
+        QVERIFY(!probe(m_window).settingsMenuOpen());
         QCOMPARE(ui()->groupBox_settings_buttons->height(), 0);
         QCOMPARE(ui()->pushButton_main_help->y(), helpTop);
         QCOMPARE(ui()->stackedWidget_settings->currentIndex(), 8);
@@ -496,7 +499,7 @@ private slots:
         ui()->pushButton_main_help->click();
         const int openHelpTop = ui()->pushButton_main_help->y();
         ui()->pushButton_main_settings->click();
-        QVERIFY(m_window->settingsMenuOpen);
+        QVERIFY(probe(m_window).settingsMenuOpen());
         QCOMPARE(ui()->pushButton_main_help->y(), openHelpTop);
     }
 
@@ -532,23 +535,23 @@ private slots:
     {
         // Already on the device section: only the menu is restyled.
         ui()->pushButton_main_device->click();
-        m_window->csqTimer->start(777);
+        probe(m_window).csqTimer()->start(777);
         ui()->pushButton_main_device->click();
-        QCOMPARE(m_window->csqTimer->interval(), 777);
-        QVERIFY(m_window->csqTimer->isActive());
+        QCOMPARE(probe(m_window).csqTimer()->interval(), 777);
+        QVERIFY(probe(m_window).csqTimer()->isActive());
 
         ui()->pushButton_settings_sim->click();
         ui()->pushButton_enable_csq_plot->setChecked(false);
         ui()->pushButton_main_device->click();
-        QVERIFY(!m_window->csqTimer->isActive());
+        QVERIFY(!probe(m_window).csqTimer()->isActive());
         QCOMPARE(ui()->stackedWidget_main->geometry().topLeft(), QPoint(264, 0));
 
         ui()->pushButton_settings_sim->click();
         ui()->pushButton_enable_csq_plot->setChecked(true);
         ui()->pushButton_main_device->click();
-        QVERIFY(m_window->csqTimer->isActive());
-        QCOMPARE(m_window->csqTimer->interval(), 5000);
-        m_window->csqTimer->stop();
+        QVERIFY(probe(m_window).csqTimer()->isActive());
+        QCOMPARE(probe(m_window).csqTimer()->interval(), 5000);
+        probe(m_window).csqTimer()->stop();
     }
 
     void gpioEntryFixesTheFoldedColumn()
@@ -581,10 +584,10 @@ private slots:
 
         // A coarse timer of a minute is aligned to whole seconds: the restart is
         // told by its interval, not by a few milliseconds of remaining time.
-        m_window->rtcTimer->start(1000);
+        probe(m_window).rtcTimer()->start(1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
-        QCOMPARE(m_window->rtcTimer->interval(), 60000);
-        QVERIFY(m_window->rtcTimer->remainingTime() > 50000);
+        QCOMPARE(probe(m_window).rtcTimer()->interval(), 60000);
+        QVERIFY(probe(m_window).rtcTimer()->remainingTime() > 50000);
 
         ui()->timeEdit_current_time_hh->setTime(QTime(3, 4));
         ui()->pushButton_sync_time_with_pc->click(); // on again: the PC's time

@@ -20,7 +20,7 @@ const int connectTimeoutMs = 90000;
 // Connected, and the tick after the connection has enabled the read button.
 bool isFullyConnected(MainWindow *window)
 {
-    return window->connected && !window->awaitingConnection() && window->ui->pushButton_read_settings->isEnabled();
+    return probe(window).connected() && !window->awaitingConnection() && probe(window).ui()->pushButton_read_settings->isEnabled();
 }
 
 // Runs once inside the result message of an operation (which blocks the
@@ -41,7 +41,7 @@ public:
 private:
     void step()
     {
-        if (!m_window->dialogWindow->isVisible())
+        if (!probe(m_window).dialogWindow()->isVisible())
             return;
         m_timer.stop();
         ++messagesSeen;
@@ -68,42 +68,45 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        window->settingsChanged = true;
-        window->ui->pushButton_write_settings->setChecked(true);
+        // The pages differ from the snapshot.
+        window->activateCheckChangedSet();
+        probe(window).ui()->lineEdit_sms_text->setText(QStringLiteral("edited"));
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
 
         bool detached = false;
         bool pollsStopped = false;
         bool liveLineTaken = true;
         ResultMessageDriver driver(window, [&] {
-            detached = window->serialPort->portSignalsBlocked();
-            pollsStopped = !window->statusTimer->isActive() && !window->csqTimer->isActive()
-                    && !window->searchDeviceTimer->isActive() && !window->updateCheckTimer->isActive();
+            detached = probe(window).serialPort()->portSignalsBlocked();
+            pollsStopped = !probe(window).statusTimer()->isActive() && !probe(window).csqTimer()->isActive()
+                    && !probe(window).searchDeviceTimer()->isActive() && !probe(window).updateCheckTimer()->isActive();
             // Live output that arrives during the read is not the log reader's.
             modem.sendLiveLine(QStringLiteral("LIVE DURING READ"));
             MainWindow::delay(500);
-            liveLineTaken = window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE DURING READ"));
+            liveLineTaken = probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE DURING READ"));
         });
-        window->ui->pushButton_read_settings->click();
+        probe(window).ui()->pushButton_read_settings->click();
 
         QCOMPARE(driver.messagesSeen, 1);
         QVERIFY(detached);
         QVERIFY(pollsStopped);
         QVERIFY(!liveLineTaken);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!window->translucentWindow->isVisible());
-        QVERIFY(!window->waitWindow->isVisible());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
+        QVERIFY(!probe(window).waitWindow()->isVisible());
         // The read succeeded, so its pages became the snapshot: the marker is cleared.
-        QVERIFY(!window->settingsChanged);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(window).settingsChanged());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
         // Polling restarts and the port is the live reader's again.
-        QVERIFY(window->connected);
-        QVERIFY(window->statusTimer->isActive());
-        QCOMPARE(window->statusTimer->interval(), 5000);
-        QVERIFY(window->searchDeviceTimer->isActive());
-        QVERIFY(!window->serialPort->portSignalsBlocked());
+        QVERIFY(probe(window).connected());
+        QVERIFY(probe(window).statusTimer()->isActive());
+        QCOMPARE(probe(window).statusTimer()->interval(), 5000);
+        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
         QVERIFY(modem.sendLiveLine(QStringLiteral("LIVE AFTER READ")));
         QTRY_VERIFY_WITH_TIMEOUT(
-                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER READ")), 30000);
+                probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER READ")), 30000);
         retireMainWindow(window);
     }
 
@@ -120,21 +123,21 @@ private slots:
         ResultMessageDriver driver(window, [&] {
             // The user closes the window while the read's result is up.
             window->close();
-            closedAtOnce = window->endings > 0 || !window->serialPort->isOpen();
+            closedAtOnce = window->endings > 0 || !probe(window).serialPort()->isOpen();
             MainWindow::delay(400);
-            stillOpenLater = window->endings == 0 && window->serialPort->isOpen() && window->worker
+            stillOpenLater = window->endings == 0 && probe(window).serialPort()->isOpen() && probe(window).worker()
                     && iniValue(environment, QStringLiteral("update.ini"), QStringLiteral("updater_launched"))
                                     .toString()
                             == QLatin1String("true");
         });
-        window->ui->pushButton_read_settings->click();
+        probe(window).ui()->pushButton_read_settings->click();
         QCOMPARE(driver.messagesSeen, 1);
         QVERIFY(!closedAtOnce);
         QVERIFY(stillOpenLater);
 
         // Once the read has ended the close goes through.
         QTRY_COMPARE_WITH_TIMEOUT(window->endings, 1, 30000);
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!probe(window).serialPort()->isOpen());
         QCOMPARE(iniValue(environment, QStringLiteral("update.ini"), QStringLiteral("updater_launched")).toString(),
                  QStringLiteral("false"));
         const QString log = todaysLog(environment);

@@ -202,20 +202,20 @@ private slots:
 
     void connectAttemptWarningsFollowTheFocus()
     {
-        QSpinBox *interval = window->ui->spinBox_connect_attempt_interval;
+        QSpinBox *interval = probe(window).ui()->spinBox_connect_attempt_interval;
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(interval, &in);
-        QVERIFY(!window->ui->label_connect_attempt_interval_warning_1->isHidden());
-        QVERIFY(!window->ui->label_connect_attempt_interval_warning_2->isHidden());
+        QVERIFY(!probe(window).ui()->label_connect_attempt_interval_warning_1->isHidden());
+        QVERIFY(!probe(window).ui()->label_connect_attempt_interval_warning_2->isHidden());
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(interval, &out);
-        QVERIFY(window->ui->label_connect_attempt_interval_warning_1->isHidden());
-        QVERIFY(window->ui->label_connect_attempt_interval_warning_2->isHidden());
+        QVERIFY(probe(window).ui()->label_connect_attempt_interval_warning_1->isHidden());
+        QVERIFY(probe(window).ui()->label_connect_attempt_interval_warning_2->isHidden());
     }
 
     void logViewsKeepTheirFont()
     {
-        QPlainTextEdit *log = window->ui->plainTextEdit_logs;
+        QPlainTextEdit *log = probe(window).ui()->plainTextEdit_logs;
         const QFont before = log->font();
         QFont bigger = before;
         bigger.setPointSize(before.pointSize() + 10);
@@ -227,8 +227,8 @@ private slots:
 
     void toolTipsOnlyInHintMode()
     {
-        QWidget *field = window->ui->lineEdit_imei;
-        QAbstractButton *hintSwitch = window->ui->pushButton_switch_hint;
+        QWidget *field = probe(window).ui()->lineEdit_imei;
+        QAbstractButton *hintSwitch = probe(window).ui()->pushButton_switch_hint;
         field->setToolTip(QStringLiteral("IMEI of the modem"));
         hintSwitch->setToolTip(QStringLiteral("Hints on or off"));
         const auto askForToolTip = [](QWidget *widget) {
@@ -248,7 +248,7 @@ private slots:
         hintSwitch->click();
         QVERIFY(!hintSwitch->isChecked());
         QCOMPARE(askForToolTip(field), QString());
-        QCOMPARE(askForToolTip(window->ui->pushButton_read_settings), QString());
+        QCOMPARE(askForToolTip(probe(window).ui()->pushButton_read_settings), QString());
         QCOMPARE(askForToolTip(hintSwitch), QStringLiteral("Hints on or off"));
 
         hintSwitch->click();
@@ -258,7 +258,7 @@ private slots:
 
     void hintCursorOnHintWidgetsOnly()
     {
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         QAbstractButton *hintSwitch = ui->pushButton_switch_hint;
         ui->lineEdit_imei->setToolTip(QStringLiteral("IMEI of the modem"));
         // Listed among the exceptions: keeps its own cursor.
@@ -285,7 +285,7 @@ private slots:
 
     void dragOnlyByTheTitleBandWithTheLeftButton()
     {
-        QWidget *band = window->ui->label_toolBar;
+        QWidget *band = probe(window).ui()->label_toolBar;
         const auto sendMouse = [](QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
                                   Qt::MouseButtons held) {
             QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -296,18 +296,18 @@ private slots:
         const QPoint grip(200, 10);
 
         sendMouse(band, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-        QVERIFY(window->dragging);
+        QVERIFY(probe(window).dragging());
         sendMouse(band, QEvent::MouseMove, grip + QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window->pos(), start + QPoint(30, 40));
         // Without the left button held the window stays.
         sendMouse(band, QEvent::MouseMove, grip + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
         QCOMPARE(window->pos(), start + QPoint(30, 40));
         sendMouse(band, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(!window->dragging);
+        QVERIFY(!probe(window).dragging());
 
         // A press elsewhere does not start a drag.
         window->move(start);
-        QWidget *elsewhere = window->ui->label_program_ver;
+        QWidget *elsewhere = probe(window).ui()->label_program_ver;
         sendMouse(elsewhere, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         sendMouse(elsewhere, QEvent::MouseMove, QPoint(55, 55), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window->pos(), start);
@@ -318,7 +318,7 @@ private slots:
 
     void logViewButtons()
     {
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         ui->plainTextEdit_logs->setPlainText(QStringLiteral("raw line"));
         ui->plainTextEdit_translated_logs->setPlainText(QStringLiteral("readable line"));
         if (ui->toolButton_switch_logs_mode->isChecked())
@@ -351,14 +351,18 @@ private slots:
 
     void longOperationsIgnoreClicksWhileAnotherRuns()
     {
-        Ui_MainWindow *ui = window->ui;
-        window->currentOperation = MainWindow::Operation::ReadModemLog;
-        window->settingsChanged = true;
-        ui->pushButton_write_settings->setChecked(true);
+        Ui_MainWindow *ui = probe(window).ui();
+        const MainWindow::OperationScope modemLogRead(window, MainWindow::Operation::ReadModemLog);
+        // The pages differ from the snapshot.
+        window->activateCheckChangedSet();
+        const QString smsText = ui->lineEdit_sms_text->text();
+        ui->lineEdit_sms_text->setText(smsText + QStringLiteral("x"));
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(ui->pushButton_write_settings->isChecked());
         ui->pushButton_read_settings->setChecked(false);
-        window->statusTimer->start(12345);
-        window->csqTimer->start(23456);
-        const QString language = window->language;
+        probe(window).statusTimer()->start(12345);
+        probe(window).csqTimer()->start(23456);
+        const QString language = probe(window).language();
 
         for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->pushButton_read_settings),
                                         static_cast<QAbstractButton *>(ui->pushButton_write_settings),
@@ -366,54 +370,56 @@ private slots:
                                         static_cast<QAbstractButton *>(ui->pushButton_open_settings),
                                         static_cast<QAbstractButton *>(ui->pushButton_change_language)}) {
             button->click();
-            QCOMPARE(window->currentOperation, MainWindow::Operation::ReadModemLog);
-            QVERIFY2(window->statusTimer->isActive() && window->statusTimer->interval() == 12345,
+            QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::ReadModemLog);
+            QVERIFY2(probe(window).statusTimer()->isActive() && probe(window).statusTimer()->interval() == 12345,
                      qPrintable(button->objectName()));
-            QVERIFY2(window->csqTimer->isActive() && window->csqTimer->interval() == 23456,
+            QVERIFY2(probe(window).csqTimer()->isActive() && probe(window).csqTimer()->interval() == 23456,
                      qPrintable(button->objectName()));
-            QVERIFY(!window->serialPort->portSignalsBlocked());
-            QVERIFY(!window->translucentWindow->isVisible());
-            QVERIFY(!window->waitWindow->isVisible());
+            QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
+            QVERIFY(!probe(window).translucentWindow()->isVisible());
+            QVERIFY(!probe(window).waitWindow()->isVisible());
             QVERIFY(ui->pushButton_write_settings->isChecked());
             QVERIFY(!ui->pushButton_read_settings->isChecked());
-            QCOMPARE(window->language, language);
+            QCOMPARE(probe(window).language(), language);
         }
-        window->currentOperation = MainWindow::Operation::None;
-        window->statusTimer->stop();
-        window->csqTimer->stop();
+        probe(window).statusTimer()->stop();
+        probe(window).csqTimer()->stop();
+        ui->lineEdit_sms_text->setText(smsText);
+        QVERIFY(!probe(window).settingsChanged());
+        window->pauseTrackingForLostModem();
     }
 
     void saveAndOpenRestartThePolls()
     {
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         ui->pushButton_enable_csq_plot->setChecked(true);
-        window->statusTimer->start(777);
-        window->csqTimer->start(777);
+        probe(window).statusTimer()->start(777);
+        probe(window).csqTimer()->start(777);
         // Nothing is saved (the dialog is cancelled): no message, the polls go on.
         ModalDriver cancelling(window, {});
         ui->pushButton_save_settings->click();
         QCOMPARE(cancelling.fileDialogs, 1);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(window->statusTimer->isActive());
-        QCOMPARE(window->statusTimer->interval(), 30000);
-        QVERIFY(window->csqTimer->isActive());
-        QCOMPARE(window->csqTimer->interval(), 5000);
-        QVERIFY(!window->dialogWindow->isVisible());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(probe(window).statusTimer()->isActive());
+        QCOMPARE(probe(window).statusTimer()->interval(), 30000);
+        QVERIFY(probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).csqTimer()->interval(), 5000);
+        QVERIFY(!probe(window).dialogWindow()->isVisible());
 
         // Without an open port a file load leaves the polls stopped.
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!probe(window).serialPort()->isOpen());
         ui->pushButton_open_settings->click();
         QCOMPARE(cancelling.fileDialogs, 2);
         QVERIFY(cancelling.messages.isEmpty());
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!window->statusTimer->isActive());
-        QVERIFY(!window->csqTimer->isActive());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(window).statusTimer()->isActive());
+        QVERIFY(!probe(window).csqTimer()->isActive());
         ui->pushButton_enable_csq_plot->setChecked(false);
     }
 
     void newServicePasswordFieldFollowsItsToggle()
     {
-        PasswordLineEdit *field = window->ui->lineEdit_service_mode_password;
+        PasswordLineEdit *field = probe(window).ui()->lineEdit_service_mode_password;
         window->setNewServicePasswordFieldEnabled(true);
         QVERIFY(field->isEnabled());
         field->setText(QStringLiteral("5555"));
@@ -427,27 +433,27 @@ private slots:
 
     void wheelOverTheEventRowsNudgesTheCursor()
     {
-        QWidget *rows = window->ui->scrollAreaWidgetContents_events;
-        const int nudge = window->cursorNudge;
+        QWidget *rows = probe(window).ui()->scrollAreaWidgetContents_events;
+        const int nudge = probe(window).cursorNudge();
         for (int turn = 0; turn < 2; ++turn) {
             QWheelEvent wheel(QPointF(5, 5), rows->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QVERIFY(static_cast<QObject *>(window)->eventFilter(rows, &wheel));
-            QCOMPARE(window->cursorNudge, turn == 0 ? -nudge : nudge);
+            QCOMPARE(probe(window).cursorNudge(), turn == 0 ? -nudge : nudge);
         }
     }
 
     void readWithoutAModemDoesNothing()
     {
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         ui->lineEdit_soft_version->setText(QStringLiteral("-"));
-        window->searchDeviceTimer->start(4321);
+        probe(window).searchDeviceTimer()->start(4321);
         ui->pushButton_read_settings->click();
         QVERIFY(!ui->pushButton_read_settings->isChecked());
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
-        QCOMPARE(window->searchDeviceTimer->interval(), 4321);
-        QVERIFY(!window->serialPort->portSignalsBlocked());
-        QVERIFY(!window->dialogWindow->isVisible());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
+        QCOMPARE(probe(window).searchDeviceTimer()->interval(), 4321);
+        QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
+        QVERIFY(!probe(window).dialogWindow()->isVisible());
     }
 
     // --- language ---
@@ -458,45 +464,45 @@ private slots:
         qApp->installTranslator(&startup);
         installedTranslator = &startup;
         QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("start-up text"));
-        window->ruTranslationPath = QStringLiteral(PROBE_CATALOGUE_RU);
-        window->enTranslationPath = QStringLiteral(PROBE_CATALOGUE_EN);
-        window->language = QStringLiteral("ru");
-        window->ui->pushButton_enable_csq_plot->setChecked(false);
+        probe(window).arrangeTranslationCatalogues(QStringLiteral(PROBE_CATALOGUE_RU), QStringLiteral(PROBE_CATALOGUE_EN));
+        probe(window).arrangeLanguage(QStringLiteral("ru"));
+        probe(window).ui()->pushButton_enable_csq_plot->setChecked(false);
 
-        window->ui->pushButton_change_language->click();
-        QCOMPARE(window->language, QStringLiteral("en"));
+        probe(window).ui()->pushButton_change_language->click();
+        QCOMPARE(probe(window).language(), QStringLiteral("en"));
         QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
                  QStringLiteral("en"));
         QCOMPARE(translated("Probe"), QStringLiteral("probe in English"));
         // The start-up translator is gone, not merely outranked.
         QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("Only the start-up catalogue"));
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!window->translucentWindow->isVisible());
-        QVERIFY(!window->waitWindow->isVisible());
-        QCOMPARE(window->searchDeviceTimer->interval(), 1000);
-        QCOMPARE(window->statusTimer->interval(), 30000);
-        QVERIFY(window->statusTimer->isActive());
-        QVERIFY(!window->csqTimer->isActive());
-        QCOMPARE(window->ui->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
+        QVERIFY(!probe(window).waitWindow()->isVisible());
+        QCOMPARE(probe(window).searchDeviceTimer()->interval(), 1000);
+        QCOMPARE(probe(window).statusTimer()->interval(), 30000);
+        QVERIFY(probe(window).statusTimer()->isActive());
+        QVERIFY(!probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).ui()->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
 
-        window->ui->pushButton_change_language->click();
-        QCOMPARE(window->language, QStringLiteral("ru"));
+        probe(window).ui()->pushButton_change_language->click();
+        QCOMPARE(probe(window).language(), QStringLiteral("ru"));
         QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
                  QStringLiteral("ru"));
         QCOMPARE(translated("Probe"), QStringLiteral("probe in Russian"));
         QCOMPARE(translated("English only"), QStringLiteral("English only"));
 
         // A catalogue that cannot be loaded: the source texts show, the choice is kept.
-        window->enTranslationPath = environment->home() + QStringLiteral("/missing.qm");
-        window->ui->pushButton_change_language->click();
-        QCOMPARE(window->language, QStringLiteral("en"));
+        probe(window).arrangeTranslationCatalogues(QStringLiteral(PROBE_CATALOGUE_RU),
+                                                    environment->home() + QStringLiteral("/missing.qm"));
+        probe(window).ui()->pushButton_change_language->click();
+        QCOMPARE(probe(window).language(), QStringLiteral("en"));
         QCOMPARE(translated("Probe"), QStringLiteral("Probe"));
         QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("language")).toString(),
                  QStringLiteral("en"));
         qApp->removeTranslator(installedTranslator);
         installedTranslator = nullptr;
-        window->statusTimer->stop();
-        window->searchDeviceTimer->stop();
+        probe(window).statusTimer()->stop();
+        probe(window).searchDeviceTimer()->stop();
     }
 
     // --- save-file dialog ---
@@ -532,8 +538,8 @@ private slots:
         QCOMPARE(driver.fileDialogs, fileDialogs);
         QCOMPARE(driver.questions, questions);
         QVERIFY(driver.dialogOpenFlagSeen);
-        QVERIFY(!window->fileDialogOpen);
-        QVERIFY(!window->translucentWindow->isVisible());
+        QVERIFY(!probe(window).fileDialogOpen());
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
     }
 
     // --- help links ---
@@ -545,7 +551,7 @@ private slots:
             QSettings prog(environment->config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("help_download_center_url"), QStringLiteral("https://dl.example.net/center"));
         }
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         ui->pushButton_ask_question->click();
         ui->pushButton_ask_question_2->click();
         ui->pushButton_download_center->click();
@@ -595,27 +601,27 @@ private slots:
             QApplication::sendEvent(widget, &event);
             QTest::qWait(100);
         };
-        rightClick(first->ui->label_program_ver);
+        rightClick(probe(first).ui()->label_program_ver);
         QCOMPARE(menusSeen, 0);
-        rightClick(first->ui->label_help_logo);
+        rightClick(probe(first).ui()->label_help_logo);
         QCOMPARE(menusSeen, 1);
         menuDriver.stop();
 
-        QVERIFY(first->tarveloSettings->isVisible());
-        QVERIFY(first->translucentWindow->isVisible());
-        auto *toggle = first->tarveloSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_reduce_win"));
+        QVERIFY(probe(first).tarveloSettings()->isVisible());
+        QVERIFY(probe(first).translucentWindow()->isVisible());
+        auto *toggle = probe(first).tarveloSettings()->findChild<QAbstractButton *>(QStringLiteral("pushButton_reduce_win"));
         QVERIFY(!toggle->isChecked());
         toggle->click();
-        first->tarveloSettings->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
+        probe(first).tarveloSettings()->findChild<QAbstractButton *>(QStringLiteral("pushButton_ok"))->click();
 
-        QVERIFY(!first->tarveloSettings->isVisible());
-        QVERIFY(!first->translucentWindow->isVisible());
+        QVERIFY(!probe(first).tarveloSettings()->isVisible());
+        QVERIFY(!probe(first).translucentWindow()->isVisible());
         QCOMPARE(first->size(), QSize(1021, 600));
         QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("reduce_win_size")).toString(),
                  QStringLiteral("true"));
-        first->translucentWindow->showOverlay();
-        QCOMPARE(first->translucentWindow->pos(), QPoint(0, 21));
-        first->translucentWindow->hide();
+        probe(first).translucentWindow()->showOverlay();
+        QCOMPARE(probe(first).translucentWindow()->pos(), QPoint(0, 21));
+        probe(first).translucentWindow()->hide();
         retireMainWindow(first);
 
         MainWindow *next = startMainWindow(own);
@@ -628,7 +634,7 @@ private slots:
         retireSharedWindow();
         TestEnvironment own;
         ClosableWindow *first = startClosableWindow(own);
-        Ui_MainWindow *ui = first->ui;
+        Ui_MainWindow *ui = probe(first).ui();
         QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("hints")).toString(), QStringLiteral("true"));
         QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("readable_log")).toString(),
                  QStringLiteral("true"));
@@ -638,17 +644,18 @@ private slots:
 
         // A port-traffic recording is running.
         const QString recording = own.home() + QStringLiteral("/traffic.txt");
-        first->sessionLogFile = new QFile(recording, first);
-        QVERIFY(first->sessionLogFile->open(QIODevice::WriteOnly | QIODevice::Text));
-        first->sessionLogStream.setDevice(first->sessionLogFile);
-        first->sessionLogStream << "12:00:00.000> some traffic\n";
-        first->logToFile = true;
+        {
+            ModalDriver driver(first, {QStringLiteral("file:") + recording});
+            ui->toolButton_start_logging_to_file->click();
+        }
+        QVERIFY(probe(first).logToFile());
+        first->writeToRecording(QStringLiteral("12:00:00.000> some traffic"));
 
         QVERIFY(!first->close());
         QCOMPARE(first->endings, 1);
-        QVERIFY(!first->serialPort->isOpen());
-        QVERIFY(!first->searchDeviceTimer->isActive());
-        QVERIFY(!first->rtcTimer->isActive());
+        QVERIFY(!probe(first).serialPort()->isOpen());
+        QVERIFY(!probe(first).searchDeviceTimer()->isActive());
+        QVERIFY(!probe(first).rtcTimer()->isActive());
         QCOMPARE(iniValue(own, QStringLiteral("update.ini"), QStringLiteral("updater_launched")).toString(),
                  QStringLiteral("false"));
         QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("hints")).toString(), QStringLiteral("false"));
@@ -661,15 +668,15 @@ private slots:
         const QRegularExpression ending(QStringLiteral(
                 "some traffic\\n\\n-{47}\\nDate: \\d\\d\\.\\d\\d\\.\\d{4} - \\d\\d:\\d\\d:\\d\\d\\nEnd log file\\n$"));
         QVERIFY2(ending.match(recorded).hasMatch(), qPrintable(recorded));
-        QVERIFY(!first->logToFile);
+        QVERIFY(!probe(first).logToFile());
         retireMainWindow(first);
 
         // The next start shows what was in use at the close.
         MainWindow *next = startMainWindow(own);
-        QVERIFY(!next->ui->pushButton_switch_hint->isChecked());
-        QVERIFY(next->ui->toolButton_switch_logs_mode->isChecked());
-        QCOMPARE(next->ui->stackedWidget_logs->currentIndex(), 1);
-        QCOMPARE(next->ui->log_name_groupBox->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!probe(next).ui()->pushButton_switch_hint->isChecked());
+        QVERIFY(probe(next).ui()->toolButton_switch_logs_mode->isChecked());
+        QCOMPARE(probe(next).ui()->stackedWidget_logs->currentIndex(), 1);
+        QCOMPARE(probe(next).ui()->log_name_groupBox->cursor().shape(), Qt::ArrowCursor);
         retireMainWindow(next);
     }
 };

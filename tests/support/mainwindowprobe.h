@@ -116,6 +116,12 @@ public:
     qint64 writeStartTime() const { return m_window->writeStartTime; }
     bool writingSettings() const { return m_window->writingSettings; }
     const auto &xmodemTiming() const { return m_window->xmodemTiming; }
+    // Whether a window built on first use has been built, without building it.
+    bool dialogWindowBuilt() const { return m_window->dialogWindow.built() != nullptr; }
+    bool serviceModeAccessBuilt() const { return m_window->serviceModeAccess.built() != nullptr; }
+    bool tarveloSettingsBuilt() const { return m_window->tarveloSettings.built() != nullptr; }
+    bool updateInfoWindowBuilt() const { return m_window->updateInfoWindow.built() != nullptr; }
+    bool waitWindowBuilt() const { return m_window->waitWindow.built() != nullptr; }
 
     // Arrangements: states a test needs that no user action reaches cheaply.
     // Each calls the window's own code where it can and says why it exists.
@@ -180,6 +186,77 @@ public:
 
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
+
+    // What the connect sequence reads from a modem, for the rules that
+    // follow it in tests that run without one.
+    void arrangeModemIdentity(int model, float hardware, int build) const
+    {
+        m_window->setModelCode(model);
+        m_window->hardwareVersion = hardware;
+        m_window->softwareBuild = build;
+    }
+
+    // A modem counted as connected (or not) without a port: the rules that
+    // only ask whether one is connected need no traffic, and a port lent to
+    // a bare client comes back without a second connect sequence.
+    void arrangeModemConnected(bool connected) const { m_window->connected = connected; }
+
+    // A counter reset is armed only while a modem is connected; the snapshot
+    // tests have none.
+    void arrangeSmsCounterReset() const { m_window->resetSmsCounter = true; }
+    void arrangePulseCounterReset(int line) const
+    {
+        bool *const requests[] = {&m_window->resetPulseCounter1, &m_window->resetPulseCounter2,
+                                  &m_window->resetPulseCounter3};
+        *requests[line - 1] = true;
+    }
+
+    // A settings file loads in one call; an edit in the middle of it is
+    // reached only from inside.
+    void arrangeLoadingSettings(bool loading) const { m_window->loadingSettings = loading; }
+
+    // Row 1 to 32's record as a read or a settings file may leave it: the
+    // schedule dialog cannot show every record (a week day 9, say).
+    void arrangeEventRecord(int row, const EventRecord &record) const { m_window->eventRecords[row - 1] = record; }
+
+    // The prefix of the connected modem's file names, which the connect
+    // sequence takes from the name the modem gives.
+    void arrangeModelPrefix(const QString &prefix) const { m_window->modelPrefix = prefix; }
+
+    // One of the window's file dialogs is up: it is modal, and a test's code
+    // would run under it only from inside its loop.
+    void arrangeFileDialogShown(bool shown) const { m_window->fileDialogOpen = shown; }
+
+    // The update checks back off over a run's first minutes; a test does not
+    // wait for them.
+    void arrangeUpdateChecksBackedOff(int step) const { m_window->updateCheckStep = step; }
+
+    // The settings menu folds open or shut with an animation; the looks of
+    // its buttons need only where it stands.
+    void arrangeSettingsMenuOpen(bool open) const { m_window->settingsMenuOpen = open; }
+
+    // The language in force, also codes no switch sets; and the catalogues a
+    // switch loads (the build's own are compiled in and found first).
+    void arrangeLanguage(const QString &language) const { m_window->language = language; }
+    void arrangeTranslationCatalogues(const QString &russian, const QString &english) const
+    {
+        m_window->ruTranslationPath = russian;
+        m_window->enTranslationPath = english;
+    }
+
+    // What the firmware button does before its file dialog: a change of the
+    // connection is watched for from here on. A benchmark of the upload
+    // leaves the dialog out of its figures.
+    void arrangeFirmwareButtonPressed() const { m_window->connectionStateChanged = false; }
+
+    // An upload of 2.x over 1.x software has just restarted the modem: the
+    // settings read before it wait to be written back. The upload itself
+    // takes minutes on the simulator.
+    void arrangeFirmwareChangeFrom1x() const
+    {
+        m_window->firmwareUploading = true;
+        m_window->update1xTo2x = true;
+    }
 
 
 private:

@@ -175,7 +175,7 @@ QVector<DialogVisit> dialogVisits()
     return {
             {"DialogWindow",
              [](MainWindow *window, const Walk &walk) {
-                 DialogWindow *dialog = window->dialogWindow;
+                 DialogWindow *dialog = probe(window).dialogWindow();
                  walkMessages(dialog, windowMessages, walk);
                  // The interface-converter pages show the form's own texts.
                  walkModal(dialog, QStringLiteral("kind 8"), walk, [&] { dialog->showDialog(MessageKind::ConverterOffer, {}, {}); });
@@ -184,51 +184,51 @@ QVector<DialogVisit> dialogVisits()
              }},
             {"WaitWindow",
              [](MainWindow *window, const Walk &walk) {
-                 window->waitWindow->showWait(QCoreApplication::translate("MainWindow", "Writing settings..."));
-                 window->waitWindow->setProgress(100);
-                 walk(window->waitWindow, QStringLiteral("writing, 100%"));
-                 window->waitWindow->close();
+                 probe(window).waitWindow()->showWait(QCoreApplication::translate("MainWindow", "Writing settings..."));
+                 probe(window).waitWindow()->setProgress(100);
+                 walk(probe(window).waitWindow(), QStringLiteral("writing, 100%"));
+                 probe(window).waitWindow()->close();
              }},
             {"ServiceModeAccess",
              [](MainWindow *window, const Walk &walk) {
-                 window->serviceModeAccess->setPosition();
-                 walkShown(window->serviceModeAccess, QString(), walk);
+                 probe(window).serviceModeAccess()->setPosition();
+                 walkShown(probe(window).serviceModeAccess(), QString(), walk);
              }},
             {"TarveloSettings",
              [](MainWindow *window, const Walk &walk) {
-                 window->tarveloSettings->prepareWindow();
-                 walkShown(window->tarveloSettings, QString(), walk);
+                 probe(window).tarveloSettings()->prepareWindow();
+                 walkShown(probe(window).tarveloSettings(), QString(), walk);
              }},
             {"UpdateInfoWindow",
              [](MainWindow *window, const Walk &walk) {
                  // With the form's sample list, as long as a real one's lines.
-                 UpdateInfoWindow *dialog = window->updateInfoWindow;
+                 UpdateInfoWindow *dialog = probe(window).updateInfoWindow();
                  const QString sample = dialog->findChild<QLabel *>(QStringLiteral("label_update_text"))->text();
                  walkModal(dialog, QString(), walk, [&] { dialog->showChangeList(sample); });
              }},
             {"ClientSettings",
              [](MainWindow *window, const Walk &walk) {
                  for (bool parallel : {false, true}) {
-                     window->clientSettings->prepareWindow(5, parallel);
-                     walkShown(window->clientSettings, parallel ? QStringLiteral("parallel") : QString(), walk);
+                     probe(window).clientSettings()->prepareWindow(5, parallel);
+                     walkShown(probe(window).clientSettings(), parallel ? QStringLiteral("parallel") : QString(), walk);
                  }
              }},
             {"ServerAccessSettings",
              [](MainWindow *window, const Walk &walk) {
                  for (bool parallel : {false, true}) {
-                     window->serverAccessSettings->prepareWindow(parallel, 5);
-                     walkEachIndex(window->serverAccessSettings, "comboBox_server_identifier",
+                     probe(window).serverAccessSettings()->prepareWindow(parallel, 5);
+                     walkEachIndex(probe(window).serverAccessSettings(), "comboBox_server_identifier",
                                    parallel ? QStringLiteral("parallel") : QStringLiteral("single"), walk);
                  }
              }},
             {"EditSimProfile",
              [](MainWindow *window, const Walk &walk) {
-                 window->editSimProfile->setPosition();
-                 walkEachIndex(window->editSimProfile, "stackedWidget", QString(), walk);
+                 probe(window).editSimProfile()->setPosition();
+                 walkEachIndex(probe(window).editSimProfile(), "stackedWidget", QString(), walk);
              }},
             {"EditSimProfile's message box",
              [](MainWindow *window, const Walk &walk) {
-                 walkMessages(window->editSimProfile->messageBox(), operatorEditorMessages, walk);
+                 walkMessages(probe(window).editSimProfile()->messageBox(), operatorEditorMessages, walk);
              }},
             {"EventSchedule",
              [](MainWindow *window, const Walk &walk) {
@@ -257,7 +257,7 @@ private slots:
         prog.setValue(QStringLiteral("language"), language);
         prog.sync();
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).searchDeviceTimer()->stop();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -266,7 +266,7 @@ private slots:
     {
         // The walk measures what the user sees only with the program's fonts.
         QCOMPARE(m_window->logicalDpiY(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
-        QCOMPARE(QFontInfo(m_window->ui->label_program_ver->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(probe(m_window).ui()->label_program_ver->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     void everyTextFits()

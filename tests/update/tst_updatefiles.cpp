@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace UpdateFiles;
 
 namespace {
@@ -126,6 +128,40 @@ private slots:
         versions.setValue(QStringLiteral("tarvelo"), 2245301);
         versions.sync();
         QCOMPARE(readValue(serverVersionsIni, programVersionKey).toInt(), 2245301);
+    }
+
+    // A listed hash vouches only for a file of its own: through a link it
+    // would vouch for a file that lies elsewhere. The link goes, what it
+    // leads to stays as it was.
+    void listedHashNeedsAFileOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link") << "symbolic";
+        QTest::newRow("hard link") << "hard";
+    }
+
+    void listedHashNeedsAFileOfItsOwn()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment environment;
+        environment.applyToThisProcess();
+        const QByteArray image("image");
+        const QString outside = environment.home() + QStringLiteral("/outside.bin");
+        environment.writeFile(outside, image);
+        const QString path = environment.home() + QStringLiteral("/temp/orvka_1.3-22.16.bin");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray target = QFile::encodeName(outside);
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(kind == QLatin1String("symbolic") ? ::symlink(target.constData(), name.constData())
+                                                   : ::link(target.constData(), name.constData()),
+                 0);
+        listHash(environment, QStringLiteral("orvka_1.3-22.16.bin"), sha256(image));
+
+        QVERIFY(!matchesListedHash(path, QStringLiteral("orvka_1.3-22.16.bin")));
+        QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+        QFile kept(outside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), image);
     }
 
     void downloads_data()

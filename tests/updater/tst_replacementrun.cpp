@@ -37,6 +37,8 @@ const QByteArray staysSilent = "#!/bin/sh\nexec sleep 120\n";
 const QByteArray oldScript = "#!/bin/sh\necho old >> \"$(dirname \"$0\")/program-runs.txt\"\n";
 const QByteArray newScript = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n"
                              "echo $$ > \"$(dirname \"$0\")/temp/tarvelo.started\"\n";
+const QByteArray newUpdaterScript = "#!/bin/sh\necho new >> \"$(dirname \"$0\")/program-runs.txt\"\n"
+                                    "echo $$ > \"$(dirname \"$0\")/temp/updater.started\"\n";
 
 QStringList programRuns(const UpdateWorld &world)
 {
@@ -54,14 +56,15 @@ void addFailureRows()
 }
 
 // Renames a file over a name of a folder as soon as a file of that name has
-// been read and closed (as a check reads it), and stops the process that
-// read it meanwhile, so that the swap lands between its check and whatever
-// it does next with the name.
+// been read and closed (as a check reads it) once more than it lets pass,
+// and stops the process that read it meanwhile, so that the swap lands
+// between that read and whatever the reader does next with the name.
 class Racer
 {
 public:
-    Racer(const QString &folder, const QString &name, const QString &replacement, qint64 reader)
+    Racer(const QString &folder, const QString &name, const QString &replacement, qint64 reader, int readsLetPass = 0)
         : m_fd(::inotify_init1(IN_CLOEXEC))
+        , m_readsLetPass(readsLetPass)
         , m_name(QFile::encodeName(name))
         , m_target(QFile::encodeName(folder + QLatin1Char('/') + name))
         , m_replacement(QFile::encodeName(replacement))
@@ -91,7 +94,7 @@ private:
             for (ssize_t at = 0; at < got;) {
                 const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
                 at += ssize_t(sizeof(struct inotify_event) + event->len);
-                if (event->len == 0 || m_name != event->name)
+                if (event->len == 0 || m_name != event->name || m_readsLetPass-- > 0)
                     continue;
                 ::kill(m_reader, SIGSTOP);
                 ::rename(m_replacement.constData(), m_target.constData());
@@ -103,6 +106,7 @@ private:
     }
 
     int m_fd;
+    int m_readsLetPass;
     QByteArray m_name;
     QByteArray m_target;
     QByteArray m_replacement;
@@ -341,32 +345,67 @@ private slots:
 
     // What is checked is what is installed: a script renamed over the
     // download right after the install has read it (as a racer watching
-    // temp/ would) is neither installed nor run.
+    // temp/ would) is neither installed nor run: the program as the updater
+    // installs it, the updater as the program does, after the look it takes
+    // before it lets the running updater go.
+    void swapAfterTheCheckIsNotInstalled_data()
+    {
+        QTest::addColumn<QString>("plainName");
+        QTest::newRow("the program, installed by the updater") << "tarvelo";
+        QTest::newRow("the updater, installed by the program") << "updater";
+    }
+
     void swapAfterTheCheckIsNotInstalled()
     {
+        QFETCH(QString, plainName);
+        const bool updaterRow = plainName == QLatin1String("updater");
+        const QString download = plainName + QStringLiteral(".tmp");
         UpdateWorld world;
         QVERIFY(world.isReady());
-        world.install(QStringLiteral("tarvelo"), oldScript);
-        world.setValues(QStringLiteral("versions.ini"), {{QStringLiteral("tarvelo"), 2245300}});
-        world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}});
-        world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
-        world.offerSigned(QStringLiteral("tarvelo.tmp"), newScript);
+        const QByteArray offered = updaterRow ? newUpdaterScript : newScript;
         const QByteArray racing = "#!/bin/sh\necho racer >> \"$(dirname \"$0\")/program-runs.txt\"\n"
-                                  "echo $$ > \"$(dirname \"$0\")/temp/tarvelo.started\"\n";
-        QProcess updater;
-        world.start(updater, QStringLiteral(UPDATER_BINARY));
-        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to allow updating downloaded files")));
+                                  "echo $$ > \"$(dirname \"$0\")/temp/" + plainName.toLatin1() + ".started\"\n";
+        QProcess installer;
+        int readsLetPass = 0;
+        if (updaterRow) {
+            world.installCopy(QStringLiteral("tarvelo"), QStringLiteral(TARVELO_BINARY));
+            world.installCopy(QStringLiteral("updater"), QStringLiteral(UPDATER_BINARY));
+            world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245300"));
+            world.setServerValue(QStringLiteral("updater"), QStringLiteral("1309000"));
+            world.offerSigned(download, offered);
+            world.start(installer, world.home(QStringLiteral("tarvelo")));
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to update updater")));
+            // The program's look before it lets the running updater go.
+            readsLetPass = 1;
+        } else {
+            world.install(QStringLiteral("tarvelo"), oldScript);
+            world.setValues(QStringLiteral("versions.ini"), {{QStringLiteral("tarvelo"), 2245300}});
+            world.setValues(updateIni, {{QStringLiteral("updater_launched"), true}});
+            world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
+            world.offerSigned(download, offered);
+            world.start(installer, QStringLiteral(UPDATER_BINARY));
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Wait for Tarvelo to allow updating downloaded files")));
+        }
         world.environment.writeFile(world.temp(QStringLiteral("racer")), racing);
         QFile::setPermissions(world.temp(QStringLiteral("racer")), QFile::permissions(world.temp(QStringLiteral("racer"))) | QFileDevice::ExeOwner);
         {
-            Racer racer(world.temp(), QStringLiteral("tarvelo.tmp"), world.temp(QStringLiteral("racer")), updater.processId());
+            Racer racer(world.temp(), download, world.temp(QStringLiteral("racer")), installer.processId(), readsLetPass);
             QVERIFY(racer.isReady());
-            world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
-                                        {QStringLiteral("updater_launched"), false}});
-            QVERIFY(UpdateWorld::endsWithZero(updater));
+            if (updaterRow) {
+                QVERIFY(waitForFileContaining(world.programLogPath(),
+                                              QStringLiteral("The new updater runs, the previous one is removed"), 90000));
+                installer.kill();
+                QVERIFY(installer.waitForFinished(30000));
+                world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});
+                QVERIFY(waitForBothToEnd(world, 60000));
+            } else {
+                world.setValues(updateIni, {{QStringLiteral("main_app_confirm_updating"), true},
+                                            {QStringLiteral("updater_launched"), false}});
+                QVERIFY(UpdateWorld::endsWithZero(installer));
+            }
             QVERIFY(racer.hasSwapped());
         }
-        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newScript);
+        QCOMPARE(world.bytes(world.home(plainName)), offered);
         QCOMPARE(programRuns(world), QStringList{QStringLiteral("new")});
         QCOMPARE(world.leftovers(), QStringList{});
     }

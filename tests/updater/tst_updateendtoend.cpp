@@ -51,6 +51,9 @@ QByteArray englishCatalogue()
     return fileBytes(QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
 }
 
+const QByteArray changeList = "{\"2.2.4530.0\": {\"changeListRu\": \"Быстрее\", \"changeListEn\": \"Faster updates\"},"
+                              " \"2.2.4415.0\": {\"changeListRu\": \"Старое\", \"changeListEn\": \"Old news\"}}";
+
 // An installed older program with the current updater; the server offers
 // the current program, a newer English catalogue and the change list.
 void installOlderProgram(UpdateWorld &world)
@@ -63,9 +66,7 @@ void installOlderProgram(UpdateWorld &world)
     world.setServerValue(QStringLiteral("updater"), QStringLiteral("1308143"));
     world.offerSigned(QStringLiteral("tarvelo.tmp"), fileBytes(QStringLiteral(TARVELO_BINARY)));
     world.offerSigned(QStringLiteral("tarvelo_en_201017.tmp"), englishCatalogue());
-    world.offer(QStringLiteral("changeList.json"),
-                "{\"2.2.4530.0\": {\"changeListRu\": \"Быстрее\", \"changeListEn\": \"Faster updates\"},"
-                " \"2.2.4415.0\": {\"changeListRu\": \"Старое\", \"changeListEn\": \"Old news\"}}");
+    world.offerSigned(QStringLiteral("changeList.json"), changeList);
     // The user presses "UPDATE APP" as soon as it shows.
     world.extraVariables.insert(QStringLiteral("TARVELO_UPDATE_APP_AFTER_MS"), QStringLiteral("100"));
 }
@@ -145,15 +146,49 @@ class UpdateEndToEndTest : public QObject
 private slots:
     // The older program shows "UPDATE APP", which is pressed; the updater
     // replaces program and translation; the program comes back on the new
-    // version and shows the change list once.
+    // version and shows the change list once. A change list its publisher's
+    // signature does not prove for this version is never shown, and the
+    // update stands all the same.
+    void programIsReplaced_data()
+    {
+        QTest::addColumn<QString>("changeListFault");
+        QTest::addColumn<QString>("reason");   // why it was passed over, in the program's log
+        QTest::newRow("change list signed") << "" << "";
+        QTest::newRow("change list unsigned") << "unsigned" << "the updater kept none";
+        QTest::newRow("change list altered on the way") << "altered" << "the updater kept none";
+        // The list of the program installed now, signed long ago.
+        QTest::newRow("change list signed for another version") << "another version" << "the updater kept none";
+        QTest::newRow("change list altered in temp/") << "altered in temp/" << "the signature does not match the file";
+    }
+
     void programIsReplaced()
     {
+        QFETCH(QString, changeListFault);
+        QFETCH(QString, reason);
+        const bool shown = changeListFault.isEmpty();
         UpdateWorld world;
+        QVERIFY(world.isReady());
         installOlderProgram(world);
+        const QString listName = QStringLiteral("changeList.json");
+        if (changeListFault == QLatin1String("unsigned")) {
+            world.server.answerNotFound(QStringLiteral("/changeList.json.minisig"));
+        } else if (changeListFault == QLatin1String("altered")) {
+            // No hash listed: only its signature can tell.
+            world.offerSigned(listName, changeList, false);
+            world.server.alterBytes(QStringLiteral("/changeList.json"));
+        } else if (changeListFault == QLatin1String("another version")) {
+            world.offerSignature(listName, world.releaseSignature(listName, changeList, QString(), QStringLiteral("2244150")));
+        }
         QProcess program;
         world.start(program, world.home(QStringLiteral("tarvelo")));
+        if (changeListFault == QLatin1String("altered in temp/")) {
+            QTRY_COMPARE_WITH_TIMEOUT(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"),
+                                      60000);
+            QVERIFY(tamperInTemp(world, listName));
+        }
         const auto programLog = [&world] { return world.programLog(); };
-        QVERIFY(waitForCount(programLog, QStringLiteral("Change list of the versions:"), 1, 60000));
+        const QString outcome = shown ? QStringLiteral("Change list of the versions:") : QStringLiteral("Change list not shown");
+        QVERIFY2(waitForCount(programLog, outcome, 1, 60000), qPrintable(world.programLog()));
         QVERIFY(UpdateWorld::endsWithZero(program));
         QVERIFY(endRestartedProgram(world));
 
@@ -164,16 +199,29 @@ private slots:
         QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo"))), fileBytes(QStringLiteral(TARVELO_BINARY)));
         QVERIFY(QFileInfo(world.home(QStringLiteral("tarvelo"))).isExecutable());
         QCOMPARE(fileBytes(world.home(QStringLiteral("tarvelo_en_201017.qm"))), englishCatalogue());
-        // Shown once, with the versions since the one replaced.
-        QCOMPARE(log.count(QStringLiteral("Change list of the versions:")), 1);
-        QVERIFY(log.contains(QStringLiteral("Change list of the versions: \"2.2.4530.0\"")));
+        if (shown) {
+            // Shown once, with the versions since the one replaced.
+            QCOMPARE(log.count(QStringLiteral("Change list of the versions:")), 1);
+            QVERIFY(log.contains(QStringLiteral("Change list of the versions: \"2.2.4530.0\"")));
+        } else {
+            QVERIFY(!log.contains(QStringLiteral("Change list of the versions:")));
+            QVERIFY2(log.contains(QStringLiteral("Change list not shown")) && log.contains(reason), qPrintable(log));
+            // The updater said why it passed the list over.
+            if (changeListFault != QLatin1String("altered in temp/"))
+                QVERIFY2(world.updaterLog().contains(QStringLiteral("changeList.json\" deleted, it is not the publisher's: ")),
+                         qPrintable(world.updaterLog()));
+        }
         QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), QStringLiteral("false"));
         QCOMPARE(world.value(updateIni, QStringLiteral("server_url")), world.server.baseAddress());
         QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo")), QStringLiteral("2245300"));
         QCOMPARE(world.value(versionsIni, QStringLiteral("tarvelo_en")), QStringLiteral("201017"));
         QStringList waiting = QDir(world.temp()).entryList(QDir::Files);
-        // Deleted once the user has closed it.
-        waiting.removeAll(QStringLiteral("changeList.json"));
+        // A list shown goes with its signature once the user has closed it;
+        // one passed over goes at once.
+        if (shown) {
+            waiting.removeAll(QStringLiteral("changeList.json"));
+            waiting.removeAll(QStringLiteral("changeList.json.minisig"));
+        }
         QCOMPARE(waiting, QStringList{});
         QCOMPARE(world.leftovers(), QStringList{});
         // The restarted program's updater found nothing newer.
@@ -418,12 +466,20 @@ private slots:
         QCOMPARE(fileBytes(world.temp(entry + QStringLiteral(".bin"))), image);
         QVERIFY(world.updaterLog().contains(QStringLiteral("New software version detected. Downloading: \"") + entry));
         window->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).ui()->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600")
                                          && isReadyForFirmware(window),
                                  connectTimeoutMs);
         QVERIFY(messages.saw(QStringLiteral("A new version of the software\nwas found. Do you want to update?")));
         QVERIFY(messages.saw(QStringLiteral("Software were successfully written")));
         QVERIFY(isImageThenFill(modem.storedImage(), image));
+        // Once used the image is not kept: the program removed it, so the
+        // updater's check for the modem as it is now found none to remove.
+        QVERIFY(world.waitForUpdaterLog(QStringLiteral("Device software is up to date"), connectTimeoutMs));
+        QVERIFY(!QFile::exists(world.temp(entry + QStringLiteral(".bin"))));
+        QVERIFY(!QFile::exists(world.temp(entry + QStringLiteral(".bin.minisig"))));
+        QVERIFY2(!world.updaterLog().contains(QStringLiteral("Firmware image removed, it is not on offer: \"") + entry),
+                 qPrintable(world.updaterLog()));
+        QCOMPARE(world.server.requestsFor(QLatin1Char('/') + entry + QStringLiteral(".bin")), 1);
 
         // The program closes: its updater goes.
         world.setValues(updateIni, {{QStringLiteral("updater_launched"), false}});

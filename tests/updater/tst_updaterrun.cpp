@@ -1,6 +1,7 @@
 // The updater alone, as a process against the local HTTP server, with
 // shell scripts in the program's place: its check at start, its poll, the
 // installation with the restart, and the firmware check.
+#include "smalldisk.h"
 #include "updateworld.h"
 
 #include "app/instanceguard.h"
@@ -45,7 +46,7 @@ void offerProgram(UpdateWorld &world, const QByteArray &program = newProgram, bo
 {
     world.setServerValue(QStringLiteral("tarvelo"), QStringLiteral("2245400"));
     world.offerSigned(QStringLiteral("tarvelo.tmp"), program, listHash);
-    world.offer(QStringLiteral("changeList.json"), changeList);
+    world.offerSigned(QStringLiteral("changeList.json"), changeList);
 }
 
 void offerEnglish(UpdateWorld &world)
@@ -154,10 +155,12 @@ private slots:
 
         const QString waiting = QStringLiteral("Wait for Tarvelo to allow updating downloaded files");
         const QString nothing = QStringLiteral("Nothing to update");
-        const QStringList program{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/tarvelo.tmp.minisig"),
-                                  QStringLiteral("/changeList.json")};
-        const QStringList programCut{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/changeList.json")};
-        const QStringList programInTemp{"changeList.json", "tarvelo.tmp", "tarvelo.tmp.minisig"};
+        // The change list, signed like the program, comes only with it.
+        const QStringList programAlone{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/tarvelo.tmp.minisig")};
+        const QStringList program = programAlone + QStringList{"/changeList.json", "/changeList.json.minisig"};
+        const QStringList programCut{QStringLiteral("/tarvelo.tmp")};
+        const QStringList programInTemp{"changeList.json", "changeList.json.minisig", "tarvelo.tmp",
+                                        "tarvelo.tmp.minisig"};
         QTest::newRow("equal versions") << QStringList{} << "" << QStringList{} << QStringList{} << "false" << ""
                                         << nothing;
         QTest::newRow("newer program") << QStringList{"program"} << "" << program << programInTemp << "true" << ""
@@ -181,19 +184,24 @@ private slots:
                                      << "" << nothing;
         QTest::newRow("versions.ini not found") << QStringList{"program"} << "404" << QStringList{} << QStringList{}
                                                 << "false" << "" << nothing;
-        QTest::newRow("program stalls") << QStringList{"program"} << "stall" << programCut
-                                        << QStringList{"changeList.json"} << "false" << "" << nothing;
-        QTest::newRow("program cut short") << QStringList{"program"} << "cut" << programCut
-                                           << QStringList{"changeList.json"} << "false" << "" << nothing;
+        QTest::newRow("program stalls") << QStringList{"program"} << "stall" << programCut << QStringList{} << "false"
+                                        << "" << nothing;
+        QTest::newRow("program cut short") << QStringList{"program"} << "cut" << programCut << QStringList{} << "false"
+                                           << "" << nothing;
         QTest::newRow("program altered on the way") << QStringList{"program"} << "alter" << programCut
-                                                    << QStringList{"changeList.json"} << "false" << "" << nothing;
+                                                    << QStringList{} << "false" << "" << nothing;
         // Its signature shows who made it; a listed hash is not needed.
         QTest::newRow("program without a listed hash") << QStringList{"program"} << "unlisted" << program
                                                        << programInTemp << "true" << "" << waiting;
-        QTest::newRow("program without a signature") << QStringList{"program"} << "unsigned" << program
-                                                     << QStringList{"changeList.json"} << "false" << "" << nothing;
+        // Passed over, while the program's update goes on.
+        QTest::newRow("change list without a signature")
+                << QStringList{"program"} << "unsigned change list" << program
+                << QStringList{"tarvelo.tmp", "tarvelo.tmp.minisig"} << "true" << ""
+                << "changeList.json\" deleted, it is not the publisher's: its signature was not fetched";
+        QTest::newRow("program without a signature") << QStringList{"program"} << "unsigned" << programAlone
+                                                     << QStringList{} << "false" << "" << nothing;
         QTest::newRow("program with an oversize signature") << QStringList{"program"} << "oversize signature"
-                                                            << program << QStringList{"changeList.json"} << "false"
+                                                            << programAlone << QStringList{} << "false"
                                                             << "" << "its signature was not fetched (announced 5000 "
                                                                      "bytes, more than the 4096 allowed)";
     }
@@ -234,6 +242,8 @@ private slots:
             world.server.answerNotFound(QStringLiteral("/tarvelo.tmp.minisig"));
         else if (fault == QLatin1String("oversize signature"))
             world.offerSignature(QStringLiteral("tarvelo.tmp"), QByteArray(5000, 's'));
+        else if (fault == QLatin1String("unsigned change list"))
+            world.server.answerNotFound(QStringLiteral("/changeList.json.minisig"));
         else if (fault == QLatin1String("unsigned translation"))
             world.server.answerNotFound(QStringLiteral("/tarvelo_en_6.tmp.minisig"));
 
@@ -480,17 +490,19 @@ private slots:
         QTest::addColumn<QString>("changeListMark");
         QTest::addColumn<QStringList>("tempAfter");
 
+        // The change list waits with its signature for the new program.
+        const QStringList listWaits{"changeList.json", "changeList.json.minisig"};
         QTest::newRow("program and translation") << "" << newProgram << QStringList{"new"} << true << "true"
-                                                 << QStringList{"changeList.json"};
+                                                 << listWaits;
         QTest::newRow("program altered in temp/") << "altered" << oldProgram << QStringList{"old"} << true << ""
-                                                  << QStringList{"changeList.json"};
+                                                  << listWaits;
         QTest::newRow("new program does not start") << "broken" << oldProgram << QStringList{"old"} << true << "false"
-                                                    << QStringList{"changeList.json"};
+                                                    << listWaits;
         QTest::newRow("nothing fetched") << "nothing" << oldProgram << QStringList{"old"} << false << ""
                                          << QStringList{};
         QTest::newRow("program still runs") << "running" << oldProgram << QStringList{} << false << ""
-                                            << QStringList{"changeList.json", "tarvelo.tmp", "tarvelo.tmp.minisig",
-                                                           "tarvelo_en_6.tmp", "tarvelo_en_6.tmp.minisig"};
+                                            << (listWaits + QStringList{"tarvelo.tmp", "tarvelo.tmp.minisig",
+                                                                        "tarvelo_en_6.tmp", "tarvelo_en_6.tmp.minisig"});
     }
 
     void installation()
@@ -553,6 +565,47 @@ private slots:
             QVERIFY(log.contains(QStringLiteral("Critical: Error runnig tarvelo.exe:")));
             QVERIFY(log.contains(QStringLiteral("The new program is not kept: the new tarvelo does not start")));
         }
+    }
+
+    // The disk is full when the installation records it in update.ini: the
+    // new program is installed and started all the same, update.ini keeps
+    // what it held, and the log says that it was not written.
+    void updateIniNotWritten()
+    {
+        UpdateWorld world;
+        SmallDisk disk(world.environment.config(), 256);
+        if (!disk.isMounted())
+            QSKIP("no file system can be mounted here");
+        // The world's files again, on the small disk.
+        world.setValues(updateIni, {{QStringLiteral("server_url"), world.server.baseAddress()}});
+        prepareProgramFolder(world);
+        offerProgram(world);
+        QProcess updater;
+        world.start(updater, QStringLiteral(UPDATER_BINARY));
+        QVERIFY(waitUntilChecked(world));
+        QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
+        // The confirmation arrives by a rename, which needs no room.
+        const QString confirmed = world.environment.config(QStringLiteral("update.ini.confirmed"));
+        QVERIFY(QFile::copy(world.environment.config(updateIni), confirmed));
+        {
+            QSettings settings(confirmed, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("main_app_confirm_updating"), true);
+            settings.setValue(QStringLiteral("updater_launched"), false);
+        }
+        const QByteArray confirmation = world.bytes(confirmed);
+        QVERIFY(disk.leaveFree(0));
+        QCOMPARE(::rename(QFile::encodeName(confirmed).constData(),
+                          QFile::encodeName(world.environment.config(updateIni)).constData()),
+                 0);
+
+        QVERIFY(UpdateWorld::endsWithZero(updater));
+        QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), QStringList{QStringLiteral("new")}, 60000);
+        QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newProgram);
+        QCOMPARE(world.bytes(world.environment.config(updateIni)), confirmation);
+        QVERIFY2(world.updaterLog().contains(QStringLiteral("update.ini was not written: the new program runs, but it "
+                                                            "shows no change list")),
+                 qPrintable(world.updaterLog()));
+        QCOMPARE(world.leftovers(), QStringList{});
     }
 
     // Without the publisher's key no program or updater is fetched, and the
@@ -738,7 +791,8 @@ private slots:
         const QString log = world.updaterLog();
         if (fault == QLatin1String("compressing")) {
             QCOMPARE(fetchedFiles(world), (QStringList{QStringLiteral("/tarvelo.tmp"), QStringLiteral("/tarvelo.tmp.minisig"),
-                                                       QStringLiteral("/changeList.json")}));
+                                                       QStringLiteral("/changeList.json"),
+                                                       QStringLiteral("/changeList.json.minisig")}));
             QCOMPARE(world.value(updateIni, QStringLiteral("ready_to_update")), QStringLiteral("true"));
         } else {
             QVERIFY2(log.contains(QStringLiteral("sent encoded as \\\"gzip\\\", only the file as it is is taken")),
@@ -779,7 +833,7 @@ private slots:
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), newProgram);
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo_en_6.qm"))), QByteArray("six"));
         QCOMPARE(world.value(updateIni, QStringLiteral("show_change_list")), QStringLiteral("true"));
-        QCOMPARE(tempFiles(world), QStringList{QStringLiteral("changeList.json")});
+        QCOMPARE(tempFiles(world), (QStringList{QStringLiteral("changeList.json"), QStringLiteral("changeList.json.minisig")}));
         QCOMPARE(world.leftovers(), QStringList{});
     }
 

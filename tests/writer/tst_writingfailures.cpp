@@ -26,7 +26,7 @@ private:
     void setDefaultSettings()
     {
         ModalDriver driver(session->window, {QStringLiteral("yes")});
-        session->window->ui->pushButton_default_settings->click();
+        probe(session->window).ui()->pushButton_default_settings->click();
         QCOMPARE(driver.questions, 1);
     }
 
@@ -78,8 +78,14 @@ private slots:
         QFETCH(bool, smsCounterReset);
         QVERIFY(ready());
         MainWindow *window = session->window;
-        window->resetSmsCounter = true;
-        window->resetPulseCounter2 = true;
+        {
+            // Asked for with their buttons, each with its notice.
+            MessageDriver notices(window);
+            probe(window).ui()->pushButton_reset_sms_counter_value->click();
+            probe(window).ui()->pushButton_pulse_counter_gpio2_reset->click();
+        }
+        QVERIFY(probe(window).resetSmsCounter());
+        QVERIFY(probe(window).resetPulseCounter2());
         QVERIFY(session->modem.misbehave(pattern + QLatin1Char(' ') + action));
 
         const QString message = session->write();
@@ -94,15 +100,15 @@ private slots:
         QCOMPARE(int(std::count(written.cbegin(), written.cend(), failed)), timesSent);
         // Nothing after it; the pages stay marked; unsent resets stay requested.
         QCOMPARE(written.indexOf(failed), written.size() - timesSent);
-        QVERIFY(window->settingsChanged);
-        QVERIFY(window->ui->pushButton_write_settings->isChecked());
-        QCOMPARE(window->resetSmsCounter, !smsCounterReset);
-        QCOMPARE(window->resetPulseCounter2, !smsCounterReset);
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
+        QCOMPARE(probe(window).resetSmsCounter(), !smsCounterReset);
+        QCOMPARE(probe(window).resetPulseCounter2(), !smsCounterReset);
         QVERIFY(session->modem.clearMisbehaviour());
         // The device search finds the modem again, and the marker survives it.
         QVERIFY(ready());
-        QVERIFY(window->settingsChanged);
-        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(window).settingsChanged());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
     }
 
     void loginSilentTwice()
@@ -132,14 +138,14 @@ private slots:
         const QString message = session->write();
         QVERIFY2(message.contains(QStringLiteral("(number of errors: 3)")), qPrintable(message));
         QCOMPARE(session->written.last(), QByteArray("at$orv_dbg=1"));
-        QCOMPARE(session->window->writeErrorCount, 0);
-        QVERIFY(session->window->settingsChanged);
-        QVERIFY(session->window->ui->pushButton_write_settings->isChecked());
+        QCOMPARE(probe(session->window).writeErrorCount(), 0);
+        QVERIFY(probe(session->window).settingsChanged());
+        QVERIFY(probe(session->window).ui()->pushButton_write_settings->isChecked());
         // A write that gets through clears the marker.
         QVERIFY(ready());
         QVERIFY(session->write().contains(QStringLiteral("Settings were successfully written")));
-        QVERIFY(!session->window->settingsChanged);
-        QVERIFY(!session->window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(session->window).settingsChanged());
+        QVERIFY(!probe(session->window).ui()->pushButton_write_settings->isChecked());
     }
 
     // What ends the marking of a write that met errors, besides a write that
@@ -165,7 +171,7 @@ private slots:
         QFETCH(bool, marked);
         QVERIFY(ready());
         MainWindow *window = session->window;
-        QSpinBox *const returnInterval = window->ui->spinBox_main_sim_return_interval;
+        QSpinBox *const returnInterval = probe(window).ui()->spinBox_main_sim_return_interval;
         const int interval = returnInterval->value();
         const QString path = session->environment.home() + QStringLiteral("/pages.orv2");
         QVERIFY(window->writeSettingsFile(path));
@@ -182,17 +188,17 @@ private slots:
         QVERIFY(session->modem.misbehave(QStringLiteral("at$sim_rtn=* error")));
         const QString message = session->write();
         QVERIFY2(message.contains(QStringLiteral("(number of errors: 1)")), qPrintable(message));
-        QVERIFY(window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
         QVERIFY(session->modem.clearMisbehaviour());
         if (step == QLatin1String("open away")) {
             QVERIFY(session->modem.unplug());
-            QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
-            QVERIFY(window->ui->pushButton_write_settings->isChecked());
+            QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
+            QVERIFY(probe(window).ui()->pushButton_write_settings->isChecked());
         }
 
         if (step == QLatin1String("read")) {
             MessageDriver driver(window);
-            window->ui->pushButton_read_settings->click();
+            probe(window).ui()->pushButton_read_settings->click();
             QVERIFY2(driver.last().contains(QStringLiteral("successfully")), qPrintable(driver.last()));
         } else if (step == QLatin1String("defaults")) {
             setDefaultSettings();
@@ -200,8 +206,8 @@ private slots:
             // As the open button loads the file the user chose.
             QCOMPARE(window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile), step != QLatin1String("open broken"));
         }
-        QCOMPARE(window->ui->pushButton_write_settings->isChecked(), marked);
-        QCOMPARE(window->settingsChanged, marked);
+        QCOMPARE(probe(window).ui()->pushButton_write_settings->isChecked(), marked);
+        QCOMPARE(probe(window).settingsChanged(), marked);
     }
 
     // A snapshot that set_file.ini did not take would let the writer send
@@ -221,7 +227,7 @@ private slots:
                                   + path),
                  qPrintable(message));
         QVERIFY(session->written.isEmpty());
-        QVERIFY(session->window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(probe(session->window).ui()->pushButton_write_settings->isChecked());
     }
 
     // A CR in the identification text (a loaded file can put one there, past
@@ -229,9 +235,9 @@ private slots:
     void controlCharacterSendsNothing()
     {
         QVERIFY(ready());
-        session->window->ui->lineEdit_id_protocol->setText(QStringLiteral("OrvKa\rat$orv_newpwd=1"));
+        probe(session->window).ui()->lineEdit_id_protocol->setText(QStringLiteral("OrvKa\rat$orv_newpwd=1"));
         const QString message = session->write();
-        session->window->ui->lineEdit_id_protocol->setText(QString());
+        probe(session->window).ui()->lineEdit_id_protocol->setText(QString());
         QVERIFY2(message.contains(QStringLiteral("id_text1")), qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("OrvKa\\rat$orv_newpwd=1")));
         QVERIFY(session->written.isEmpty());

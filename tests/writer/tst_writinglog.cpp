@@ -83,11 +83,11 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        QCOMPARE(window->ui->stackedWidget_main->currentIndex(), 0);
+        QCOMPARE(probe(window).ui()->stackedWidget_main->currentIndex(), 0);
         // At a real modem's pace: answering at once, the simulator takes the
         // whole write in less than one repaint interval.
         QVERIFY(session.modem.misbehave(QStringLiteral("* delay 10")));
-        PaintedTexts painted(window->waitWindow->findChild<QLabel *>(QStringLiteral("label_progress_text")));
+        PaintedTexts painted(probe(window).waitWindow()->findChild<QLabel *>(QStringLiteral("label_progress_text")));
 
         const QString message = session.write();
         QVERIFY2(message.endsWith(QStringLiteral("\nSettings were successfully written")), qPrintable(message));

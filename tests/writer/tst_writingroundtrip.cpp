@@ -1,6 +1,7 @@
 // Read, edit, write, read again through the real window: the modem ends up
 // with what it held plus the edits, the write is the golden transcript of its
 // profile, and the second read shows the pages as they were written.
+#include "messagedriver.h"
 #include "readingbench.h"
 #include "readingconfiguration.h"
 
@@ -55,8 +56,8 @@ bool matchesGolden(const QString &name, const QList<QByteArray> &commands, QStri
 // Clicks the write button; its message is recorded and closed.
 ShownMessage writeThroughTheButton(MainWindow *window)
 {
-    MessageRecorder recorder(window->dialogWindow);
-    window->ui->pushButton_write_settings->click();
+    MessageRecorder recorder(probe(window).dialogWindow());
+    probe(window).ui()->pushButton_write_settings->click();
     return recorder.messages.value(0);
 }
 
@@ -104,30 +105,30 @@ private:
     // dialogs, with the values the modem must end up with.
     static QMap<QString, QByteArray> editPages(MainWindow *window)
     {
-        window->ui->spinBox_sim_change_interval->setValue(77);
-        window->ui->spinBox_connect_check_interval->setValue(9);
-        window->ui->lineEdit_wdt_interval->setValue(48);
-        window->ui->lineEdit_phone_number_3->setText(QStringLiteral("+79005550003"));
-        window->ui->spinBox_wait_runtime_mm_2->setValue(45);
+        probe(window).ui()->spinBox_sim_change_interval->setValue(77);
+        probe(window).ui()->spinBox_connect_check_interval->setValue(9);
+        probe(window).ui()->lineEdit_wdt_interval->setValue(48);
+        probe(window).ui()->lineEdit_phone_number_3->setText(QStringLiteral("+79005550003"));
+        probe(window).ui()->spinBox_wait_runtime_mm_2->setValue(45);
 
         window->openClientSettingsWindow(2);
-        child<QLineEdit>(window->clientSettings, "lineEdit_client_main_ip")->setText(QStringLiteral("second.example"));
-        child<QSpinBox>(window->clientSettings, "spinBox_client_main_port")->setValue(7002);
-        child<QAbstractButton>(window->clientSettings, "pushButton_save")->click();
+        child<QLineEdit>(probe(window).clientSettings(), "lineEdit_client_main_ip")->setText(QStringLiteral("second.example"));
+        child<QSpinBox>(probe(window).clientSettings(), "spinBox_client_main_port")->setValue(7002);
+        child<QAbstractButton>(probe(window).clientSettings(), "pushButton_save")->click();
 
-        window->ui->pushButton_access_settigns->click();
-        child<QLineEdit>(window->serverAccessSettings, "lineEdit_ip_identifier_1")->setText(QStringLiteral("10.9.8.7"));
-        child<QAbstractButton>(window->serverAccessSettings, "toolButton_access_settings_save")->click();
+        probe(window).ui()->pushButton_access_settigns->click();
+        child<QLineEdit>(probe(window).serverAccessSettings(), "lineEdit_ip_identifier_1")->setText(QStringLiteral("10.9.8.7"));
+        child<QAbstractButton>(probe(window).serverAccessSettings(), "toolButton_access_settings_save")->click();
 
         // Event 1 every day at 06:30.
         QTimer::singleShot(0, window, [window] {
-            EventSchedule *schedule = window->eventScheduleDialog;
+            EventSchedule *schedule = probe(window).eventScheduleDialog();
             child<QComboBox>(schedule, "comboBox_mode")->setCurrentIndex(0);
             child<QTimeEdit>(schedule, "timeEdit_hh")->setTime(QTime(6, 0));
             child<QTimeEdit>(schedule, "timeEdit_mm")->setTime(QTime(0, 30));
             child<QAbstractButton>(schedule, "pushButton_ok")->click();
         });
-        window->eventScheduleButtons[0]->click();
+        probe(window).eventScheduleButtons()[0]->click();
 
         // A fixed clock: the PC's clock off, the page's date and time set.
         fixTheClock(window);
@@ -172,12 +173,12 @@ private slots:
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
         const QMap<QString, QByteArray> before = bench.modem.configuration();
         const QMap<QString, QByteArray> edits = editPages(window);
-        QVERIFY(window->settingsChanged);
+        QVERIFY(probe(window).settingsChanged());
 
         QVERIFY(bench.modem.mark());
         const int from = bench.modem.receivedCommands().size();
         QCOMPARE(writeThroughTheButton(window).text, success);
-        QVERIFY(!window->settingsChanged);
+        QVERIFY(!probe(window).settingsChanged());
         const QMap<QString, QString> writtenPages = setFileValues();
 
         // The modem holds what it held, the edits, and the Parts' normalisations.
@@ -235,14 +236,20 @@ private slots:
         MainWindow *window = bench.window;
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
         fixTheClock(window);
-        setSwitch(window->ui->pushButton_change_service_mode_password, true);
-        window->ui->lineEdit_service_mode_password->setText(QStringLiteral("8642"));
-        setSwitch(window->ui->pushButton_not_change_pin1, true);
-        window->ui->lineEdit_pin_sim1->setText(QStringLiteral("4321"));
-        setSwitch(window->ui->pushButton_not_change_pin2, true);
-        window->ui->lineEdit_pin_sim2->clear();
-        window->resetSmsCounter = true;
-        window->resetPulseCounter2 = true;
+        setSwitch(probe(window).ui()->pushButton_change_service_mode_password, true);
+        probe(window).ui()->lineEdit_service_mode_password->setText(QStringLiteral("8642"));
+        setSwitch(probe(window).ui()->pushButton_not_change_pin1, true);
+        probe(window).ui()->lineEdit_pin_sim1->setText(QStringLiteral("4321"));
+        setSwitch(probe(window).ui()->pushButton_not_change_pin2, true);
+        probe(window).ui()->lineEdit_pin_sim2->clear();
+        {
+            // Asked for with their buttons, each with its notice.
+            MessageDriver notices(window);
+            probe(window).ui()->pushButton_reset_sms_counter_value->click();
+            probe(window).ui()->pushButton_pulse_counter_gpio2_reset->click();
+        }
+        QVERIFY(probe(window).resetSmsCounter());
+        QVERIFY(probe(window).resetPulseCounter2());
 
         const int from = bench.modem.receivedCommands().size();
         QCOMPARE(writeThroughTheButton(window).text, success);
@@ -251,9 +258,9 @@ private slots:
                                commandsOfWrite(bench.modem.receivedCommands(), from), &difference),
                  qPrintable(difference));
         // Every request was taken: none stays for the next write.
-        QVERIFY(!window->resetSmsCounter);
-        QVERIFY(!window->resetPulseCounter2);
-        QCOMPARE(window->servicePassword, QByteArray("8642"));
+        QVERIFY(!probe(window).resetSmsCounter());
+        QVERIFY(!probe(window).resetPulseCounter2());
+        QCOMPARE(probe(window).servicePassword(), QByteArray("8642"));
         QCOMPARE(bench.modem.configuration().value(QStringLiteral("sms_count")), QByteArray("0"));
     }
 
@@ -269,17 +276,16 @@ private slots:
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
         fixTheClock(window);
         QList<int> progress;
-        QObject::connect(window->worker, &WorkerThread::changeProgress, window,
+        QObject::connect(probe(window).worker(), &WorkerThread::changeProgress, window,
                          [&progress](int value) { progress << value; });
 
         QVERIFY(bench.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
-        window->update1xTo2x = true;
-        window->firmwareUploading = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
+        probe(window).arrangeFirmwareChangeFrom1x();
         const int from = bench.modem.receivedCommands().size();
-        MessageRecorder recorder(window->dialogWindow);
+        MessageRecorder recorder(probe(window).dialogWindow());
         QVERIFY(bench.modem.plug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->update1xTo2x, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).update1xTo2x(), 30000);
         QCOMPARE(recorder.messages.value(0).text, QStringLiteral("Software were successfully written"));
         QList<QByteArray> commands = bench.modem.receivedCommands().mid(from);
         // The window's own login comes first; the write's is the one before the reset.
@@ -302,10 +308,10 @@ private:
 
     static void fixTheClock(MainWindow *window)
     {
-        setSwitch(window->ui->pushButton_sync_time_with_pc, false);
-        window->ui->dateTimeEdit_current_date->setDate(QDate(2024, 3, 7));
-        window->ui->timeEdit_current_time_hh->setTime(QTime(9, 0));
-        window->ui->timeEdit_current_time_mm->setTime(QTime(0, 5));
+        setSwitch(probe(window).ui()->pushButton_sync_time_with_pc, false);
+        probe(window).ui()->dateTimeEdit_current_date->setDate(QDate(2024, 3, 7));
+        probe(window).ui()->timeEdit_current_time_hh->setTime(QTime(9, 0));
+        probe(window).ui()->timeEdit_current_time_mm->setTime(QTime(0, 5));
     }
 
     struct Normalisation
@@ -327,7 +333,7 @@ private:
     // What the write sends on purpose other than what the modem held.
     static QList<Normalisation> normalisations(MainWindow *window)
     {
-        const QHash<QString, QString> &defaults = window->commandValues.defaults();
+        const QHash<QString, QString> &defaults = probe(window).commandValues().defaults();
         return {
             // Events 1, 3 and 5 in use: the rows close up to events 1 to 3.
             {QStringLiteral("rtc_event2"), "2,7,0,32,23,59"},

@@ -54,17 +54,17 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        switchOn(window->ui->pushButton_change_service_mode_password);
-        window->ui->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
+        switchOn(probe(window).ui()->pushButton_change_service_mode_password);
+        probe(window).ui()->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
 
         QVERIFY(session.write().contains(success));
         QCOMPARE(session.written.at(2), QByteArray("at$orv_newpwd=2468"));
-        QCOMPARE(window->servicePassword, QByteArray("2468"));
-        QVERIFY(window->ui->lineEdit_service_mode_password->text().isEmpty());
-        QVERIFY(!window->ui->pushButton_change_service_mode_password->isChecked());
+        QCOMPARE(probe(window).servicePassword(), QByteArray("2468"));
+        QVERIFY(probe(window).ui()->lineEdit_service_mode_password->text().isEmpty());
+        QVERIFY(!probe(window).ui()->pushButton_change_service_mode_password->isChecked());
         // The window logs in again with the new password.
         QVERIFY(afterTheWrite(session).contains("at$orv_pwd=2468"));
-        QVERIFY(window->connected);
+        QVERIFY(probe(window).connected());
     }
 
     void newServicePasswordRefused()
@@ -72,20 +72,20 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        const QByteArray before = window->servicePassword;
-        switchOn(window->ui->pushButton_change_service_mode_password);
-        window->ui->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
+        const QByteArray before = probe(window).servicePassword();
+        switchOn(probe(window).ui()->pushButton_change_service_mode_password);
+        probe(window).ui()->lineEdit_service_mode_password->setText(QStringLiteral("2468"));
         QVERIFY(session.modem.misbehave(QStringLiteral("at$orv_newpwd=* error")));
 
         const QString message = session.write();
         QVERIFY2(message.contains(QStringLiteral("(number of errors: 1)")), qPrintable(message));
         // Nothing changed hands: the old password, the field and its switch stay.
-        QCOMPARE(window->servicePassword, before);
-        QCOMPARE(window->ui->lineEdit_service_mode_password->text(), QStringLiteral("2468"));
-        QVERIFY(window->ui->pushButton_change_service_mode_password->isChecked());
+        QCOMPARE(probe(window).servicePassword(), before);
+        QCOMPARE(probe(window).ui()->lineEdit_service_mode_password->text(), QStringLiteral("2468"));
+        QVERIFY(probe(window).ui()->pushButton_change_service_mode_password->isChecked());
         QVERIFY(afterTheWrite(session).contains("at$orv_pwd=1738"));
         QVERIFY(!afterTheWrite(session).contains("at$orv_pwd=2468"));
-        QVERIFY(window->connected);
+        QVERIFY(probe(window).connected());
     }
 
     void simPins_data()
@@ -111,10 +111,10 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        setSwitch(window->ui->pushButton_not_change_pin1, change1);
-        setSwitch(window->ui->pushButton_not_change_pin2, change2);
-        window->ui->lineEdit_pin_sim1->setText(pin1);
-        window->ui->lineEdit_pin_sim2->setText(pin2);
+        setSwitch(probe(window).ui()->pushButton_not_change_pin1, change1);
+        setSwitch(probe(window).ui()->pushButton_not_change_pin2, change2);
+        probe(window).ui()->lineEdit_pin_sim1->setText(pin1);
+        probe(window).ui()->lineEdit_pin_sim2->setText(pin2);
 
         QVERIFY(session.write().contains(success));
         QList<QByteArray> pins;
@@ -138,14 +138,14 @@ private slots:
         MainWindow *window = session.window;
         QVERIFY(session.startRecording());
 
-        switchOn(window->ui->pushButton_change_service_mode_password);
-        window->ui->lineEdit_service_mode_password->setText(QStringLiteral("Np2468"));
-        switchOn(window->ui->pushButton_not_change_pin1);
-        setSwitch(window->ui->pushButton_not_change_pin2, false);
-        window->ui->lineEdit_pin_sim1->setText(QStringLiteral("4321"));
-        switchOn(window->ui->checkBox_sms_password_change);
-        window->ui->lineEdit_sms_password->setText(QStringLiteral("Sm57qz"));
-        window->ui->lineEdit_qel_protocol_password->setText(QStringLiteral("Qp9876"));
+        switchOn(probe(window).ui()->pushButton_change_service_mode_password);
+        probe(window).ui()->lineEdit_service_mode_password->setText(QStringLiteral("Np2468"));
+        switchOn(probe(window).ui()->pushButton_not_change_pin1);
+        setSwitch(probe(window).ui()->pushButton_not_change_pin2, false);
+        probe(window).ui()->lineEdit_pin_sim1->setText(QStringLiteral("4321"));
+        switchOn(probe(window).ui()->checkBox_sms_password_change);
+        probe(window).ui()->lineEdit_sms_password->setText(QStringLiteral("Sm57qz"));
+        probe(window).ui()->lineEdit_qel_protocol_password->setText(QStringLiteral("Qp9876"));
         // An unanswered secret command logs its line too.
         QVERIFY(session.modem.misbehave(QStringLiteral("at$qel_pwd=* silent")));
 
@@ -158,8 +158,8 @@ private slots:
         QVERIFY(written.contains("at$sim_pin1=4321"));
         QVERIFY(written.contains("at$sms_pwd=Sm57qz"));
         QVERIFY(written.contains("at$qel_pwd=Qp9876"));
-        const QStringList places{todaysLog(session.environment), window->ui->plainTextEdit_logs->toPlainText(),
-                                 window->ui->plainTextEdit_translated_logs->toPlainText(),
+        const QStringList places{todaysLog(session.environment), probe(window).ui()->plainTextEdit_logs->toPlainText(),
+                                 probe(window).ui()->plainTextEdit_translated_logs->toPlainText(),
                                  session.recorded()};
         QVERIFY(places.at(0).contains(QStringLiteral("No answer from device:  \"at$qel_pwd=\"")));
         QVERIFY(places.at(3).contains(QStringLiteral("at$sim_main=")));

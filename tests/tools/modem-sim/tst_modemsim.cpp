@@ -776,8 +776,11 @@ private slots:
                              .right(1),
                      QByteArray(1, XmodemSender::ack));
             bench.port.port.write(QByteArray(1, XmodemSender::eot));
-            QCOMPARE(bench.port.readUntil([](const QByteArray &bytes) { return bytes.endsWith(ok); }, 2000),
-                     QByteArray(1, XmodemSender::ack) + ok);
+            // With the debug output on, the modem's log may follow in the same read.
+            const QByteArray ended = QByteArray(1, XmodemSender::ack) + ok;
+            QCOMPARE(bench.port.readUntil([&](const QByteArray &bytes) { return bytes.size() >= ended.size(); }, 2000)
+                             .left(ended.size()),
+                     ended);
         } else {
             bench.port.port.write(QByteArray(2, XmodemSender::can));
         }
