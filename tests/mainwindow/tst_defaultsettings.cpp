@@ -134,7 +134,7 @@ private slots:
             const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
             MessageRecorder recorder(probe(window).dialogWindow());
             ui->pushButton_default_settings->click();
-            QTest::qWait(100);
+            QVERIFY(recorder.looks.waitForNextTwo());
             QCOMPARE(recorder.messages.size(), 0);
         }
 
