@@ -395,7 +395,7 @@ private slots:
         QByteArray image = randomImage(4000, 9);
         image[311] = 2;
         const int logFrom = todaysLog(environment).size();
-        uploadLikeTheOffer(window, writeImage(environment, QStringLiteral("orvka_2.bin"), image));
+        probe(window).arrangeUploadAsOffered(writeImage(environment, QStringLiteral("orvka_2.bin"), image));
         QVERIFY(probe(window).update1xTo2x());
 
         QTRY_VERIFY_WITH_TIMEOUT(!probe(window).firmwareUploading(), connectTimeoutMs);
