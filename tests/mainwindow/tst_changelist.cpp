@@ -5,6 +5,7 @@
 #include "publisherkey.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
+#include "watcherlooks.h"
 
 #include "app/programversion.h"
 #include "dialogs/servicemodeaccess.h"
@@ -53,6 +54,7 @@ public:
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
+            looks.note();
             UpdateInfoWindow *dialog = m_window->updateInfoWindow;
             if (!dialog->isVisible())
                 return;
@@ -66,6 +68,7 @@ public:
     }
 
     Shown shown;
+    WatcherLooks looks;
 
 private:
     MainWindow *m_window;
@@ -247,7 +250,7 @@ private slots:
         const int logFrom = todaysLog(m_environment).size();
         ChangeListCloser closer(m_window);
         m_window->showUpdateInfo();
-        QTest::qWait(100);
+        QVERIFY(closer.looks.waitForNextTwo());
         QCOMPARE(closer.shown.showings, 0);
         QVERIFY(!showChangeListFlag());
         QCOMPARE(QFile::exists(changeListPath()), fileStays && !json.isNull());

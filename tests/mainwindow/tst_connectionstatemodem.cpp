@@ -125,7 +125,7 @@ private slots:
         {
             MessageDriver notice(window);
             window->ui->pushButton_reset_sms_counter_value->click();
-            QTest::qWait(150);
+            QVERIFY(notice.looks.waitForNextTwo());
             QVERIFY(notice.messages.isEmpty());
         }
         QVERIFY(!window->resetSmsCounter);

@@ -133,7 +133,7 @@ private slots:
         {
             MessageRecorder recorder(window->dialogWindow);
             window->ui->pushButton_default_settings->click();
-            QTest::qWait(100);
+            QVERIFY(recorder.looks.waitForNextTwo());
             QCOMPARE(recorder.messages.size(), 0);
         }
         window->currentOperation = MainWindow::Operation::None;

@@ -378,6 +378,44 @@ private slots:
                             [](const QByteArray &command) { return command.startsWith("at$frm_replace"); }));
         retireMainWindow(window);
     }
+
+    // The restarted modem refuses a setting written back (ACCESS ERROR ends
+    // the write): the conversion ends with one failure, logged with the
+    // status -1.
+    void conversionWriteRefused()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        QVERIFY(modem.start());
+        {
+            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
+        }
+        MainWindow *window = startMainWindow(environment);
+        MessageCatcher messages(window);
+        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software
+        messages.messages.clear();
+
+        QVERIFY(modem.misbehave(QStringLiteral("at$sim_chg=* access-error")));
+        QByteArray image = randomImage(4000, 9);
+        image[311] = 2;
+        const int logFrom = todaysLog(environment).size();
+        uploadLikeTheOffer(window, writeImage(environment, QStringLiteral("orvka_2.bin"), image));
+        QVERIFY(probe(window).update1xTo2x());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).firmwareUploading(), connectTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);
+        QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
+        const QString log = logSince(environment, logFrom);
+        QVERIFY2(log.contains(QStringLiteral("Xmodem transmit error: status: -1 ")), qPrintable(log.right(600)));
+        QVERIFY(!probe(window).update1xTo2x());
+        QVERIFY(modem.receivedCommands().contains("at$frm_apply=u"));
+        retireMainWindow(window);
+    }
 };
 
 TARVELO_MAIN_WINDOW_TEST_MAIN(FirmwareUploadTest)

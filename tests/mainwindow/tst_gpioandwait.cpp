@@ -532,7 +532,7 @@ private slots:
         ui()->pushButton_pulse_counter_gpio2_reset->click();
         QCOMPARE(ui()->lineEdit_pulse_counter_gpio2_reset->text(), QStringLiteral("0"));
         QVERIFY(!m_window->resetPulseCounter2);
-        QTest::qWait(150);
+        QVERIFY(messages.looks.waitForNextTwo());
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(!checkMarks(m_window));
     }

@@ -173,8 +173,9 @@ private slots:
         bench.environment.writeFile(tablePath, "{ \"GSM: ON\": ");
         for (const char *line : {"LOG: 0x01260002: 11 F1", "SMS: ERR", "LOG: 0x01260002: 22 F2"})
             QVERIFY(bench.modem.sendLiveLine(QString::fromLatin1(line)));
+        // The views take a line's raw and readable forms in one delivery: once
+        // the raw view has the last line, the readable view has had all three.
         QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("LOG: 0x01260002: 22 F2")), 30000);
-        QTest::qWait(300);
         QVERIFY(!readableView(window).contains(QStringLiteral("+11")));
         QVERIFY(!readableView(window).contains(QStringLiteral("+22")));
         QCOMPARE(countOf(todaysLog(bench.environment), QStringLiteral("Can't parse json document(")), 1);

@@ -13,7 +13,6 @@
 #include "app/instanceguard.h"
 #include "app/process.h"
 #include "app/textfile.h"
-#include "update/downloader.h"
 #include "update/updatefiles.h"
 
 #include <QCryptographicHash>
@@ -84,11 +83,6 @@ QString flag(const TestEnvironment &environment, const char *key)
     return iniValue(environment, QStringLiteral("update.ini"), QLatin1String(key)).toString();
 }
 
-Downloader *downloader(MainWindow *window)
-{
-    return window->findChild<Downloader *>();
-}
-
 // A window whose own timers are quiet, so the test calls the checks itself.
 ClosableWindow *quietWindow(const TestEnvironment &environment)
 {
@@ -156,7 +150,7 @@ private slots:
             window->checkForUpdates();
             QCOMPARE(window->updateCheckTimer->interval(), 10000);
         }
-        QTest::qWait(100);
+        QVERIFY(messages.looks.waitForNextTwo());
         QVERIFY(messages.messages.isEmpty());
 
         // Once idle, the offer comes (and is declined), then every minute.
@@ -521,7 +515,11 @@ private slots:
             QVERIFY(backups.isEmpty());
             QVERIFY(QFile::exists(environment.config(QStringLiteral("opr.ini"))));
             QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 60000);
-            QTest::qWait(300);
+            // The window starts the updater after it has decided on the
+            // migration, and a fetch is in the log from its first moment, its
+            // request perhaps not yet at the server.
+            QVERIFY(todaysLog(environment).split(QLatin1Char('\n')).filter(QStringLiteral("Downloading file:"))
+                            .filter(QStringLiteral("updater.tmp")).isEmpty());
             QVERIFY(server.requests().isEmpty());
             retireMainWindow(window);
             return;
@@ -553,9 +551,9 @@ private slots:
                     : QStringLiteral("New updater refused and deleted, it is not the publisher's");
             QVERIFY2(todaysLog(environment).contains(refusal), qPrintable(todaysLog(environment)));
         } else {
-            if (Downloader *running = downloader(window))
-                QTRY_VERIFY_WITH_TIMEOUT(!running->isRunning(), 60000);
-            QTest::qWait(300);
+            // A refused download is said in the log as the window is told, and
+            // the window decides then, in the same call.
+            QTRY_VERIFY_WITH_TIMEOUT(todaysLog(environment).contains(QStringLiteral("Downloading failed:")), 60000);
             QVERIFY(window->downloading);
             QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
             QVERIFY(updaterRuns(environment).isEmpty());

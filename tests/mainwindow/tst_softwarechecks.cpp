@@ -233,7 +233,7 @@ private slots:
             else
                 probe(m_window).translucentWindow()->showOverlay();
             QVERIFY(!m_window->isModemSoftwareSupported(QStringLiteral("2.1-0.100512")));
-            QTest::qWait(100);
+            QVERIFY(messages.looks.waitForNextTwo());
             QVERIFY(messages.messages.isEmpty());
             probe(m_window).arrangeFileDialogShown(false);
             probe(m_window).translucentWindow()->hide();
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(m_window->isModemSoftwareSupported(QStringLiteral("2.2-0.100512")));
         probe(m_window).translucentWindow()->showOverlay();
         m_window->offerSoftwareUpdate();
-        QTest::qWait(100);
+        QVERIFY(messages.looks.waitForNextTwo());
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(probe(m_window).modemSoftwareSupported());
         probe(m_window).translucentWindow()->hide();
@@ -314,7 +314,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!messages.messages.isEmpty(), connectTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin")),
                                      30000);
-            QTest::qWait(500);
+            QVERIFY(modem.waitForAnother("at$orv_status?"));
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
             retireMainWindow(window);

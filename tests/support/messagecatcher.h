@@ -3,6 +3,7 @@
 #include "dialogs/dialogwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowprobe.h"
+#include "watcherlooks.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -39,6 +40,7 @@ public:
     QList<Message> messages;
     // Runs while a message is up, before it is answered.
     std::function<void(const Message &)> whileShown;
+    WatcherLooks looks;
 
     bool saw(const QString &text) const
     {
@@ -58,6 +60,7 @@ private:
 
     void step()
     {
+        looks.note();
         DialogWindow *dialog = probe(m_window).dialogWindow();
         if (!dialog || !dialog->isVisible() || m_busy)
             return;

@@ -4,6 +4,7 @@
 #include "mainwindowprobe.h"
 
 #include "dialogs/dialogwindow.h"
+#include "watcherlooks.h"
 
 #include <QLabel>
 #include <QObject>
@@ -31,9 +32,12 @@ public:
 
     QString last() const { return messages.isEmpty() ? QString() : messages.last(); }
 
+    WatcherLooks looks;
+
 private:
     void step()
     {
+        looks.note();
         if (!probe(m_window).dialogWindow()->isVisible())
             return;
         QStringList texts;

@@ -8,6 +8,7 @@
 #include "mainwindowharness.h"
 #include "simulatedmodem.h"
 #include "ui_mainwindow.h"
+#include "watcherlooks.h"
 
 #include "app/setfile.h"
 #include "dialogs/dialogwindow.h"
@@ -46,6 +47,7 @@ public:
     QList<ShownMessage> messages;
     // Questions are answered with yes (else every message is closed unanswered).
     bool answerYes = false;
+    WatcherLooks looks;
 
 private:
     QString labelText(const char *name) const
@@ -56,6 +58,7 @@ private:
 
     void step()
     {
+        looks.note();
         if (!m_box->isVisible())
             return;
         ShownMessage message;

@@ -331,6 +331,18 @@ bool SimulatedModem::waitForCommand(const QByteArray &command, int timeoutMs) co
     return true;
 }
 
+bool SimulatedModem::waitForAnother(const QByteArray &command, int timeoutMs) const
+{
+    const int before = receivedCommands().count(command);
+    QDeadlineTimer deadline(timeoutMs);
+    while (receivedCommands().count(command) <= before) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
 QMap<QString, QByteArray> SimulatedModem::configuration()
 {
     if (isRunning() && !control(QStringLiteral("dump")))

@@ -162,6 +162,10 @@ public:
     QList<TranscriptEntry> transcript() const;
     QList<QByteArray> receivedCommands() const;
     bool waitForCommand(const QByteArray &command, int timeoutMs = 30000) const;
+    // Waits for the command to come once more than it has so far: with the
+    // window's status poll, the sign that whatever the window wrote before
+    // has arrived, and that it went on as it does when nothing is wrong.
+    bool waitForAnother(const QByteArray &command, int timeoutMs = 30000) const;
 
     // The configuration now (while running) or as dumped when it stopped.
     QMap<QString, QByteArray> configuration();
