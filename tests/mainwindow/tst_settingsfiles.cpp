@@ -11,6 +11,7 @@
 #include "dialogs/clientstash.h"
 #include "dialogs/eventschedule.h"
 #include "dialogs/serveraccesssettings.h"
+#include "link/modemidentity.h"
 #include "link/settingsfile.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ private:
 using PageState::check;
 using PageState::choose;
 using PageState::number;
-using PageState::setSchedule;
+using PageState::setScheduleInDialog;
 using PageState::stashClient;
 using PageState::timeOf;
 using PageState::type;
@@ -116,7 +117,7 @@ private:
     QStringList saveTo(const QString &path)
     {
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_save_settings->click();
+        probe(window).ui()->pushButton_save_settings->click();
         return driver.messages;
     }
 
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The clock shown on the pages steps every minute; stopped, so that no
         // comparison of the pages before and after straddles a step.
-        window->rtcTimer->stop();
+        probe(window).rtcTimer()->stop();
         folder = environment->home() + QStringLiteral("/saved");
         QVERIFY(QDir().mkpath(folder));
     }
@@ -161,7 +162,7 @@ private slots:
         }) << QStringList{"at$srv_rccnt="};
 
         QTest::newRow("server access by password, connections 1 and 3") << Edit([](MainWindow *w) {
-            ServerAccessSettings *access = w->serverAccessSettings;
+            ServerAccessSettings *access = probe(w).serverAccessSettings();
             access->identifierType = ServerAccess::ByPassword;
             for (int n = 0; n < 5; ++n) {
                 access->ipCheckEnabled[n] = true;
@@ -244,15 +245,17 @@ private slots:
                           "at$adc_send=3,01:05:00"};
 
         QTest::newRow("events: rows in use, then empty slots") << Edit([](MainWindow *w) {
-            w->eventCount = 3;
+            while (probe(w).eventCount() < 3)
+                w->addEvent();
             choose(w, "comboBox_schedule_event_type_3", 2);
             choose(w, "comboBox_schedule_server_number_off_3", 5);
-            setSchedule(&w->eventRecords[2], 0, 33, 7, 5);
+            setScheduleInDialog(w, 3, 0, 33, 7, 5);
             choose(w, "comboBox_schedule_event_gpio_1", 7);
             choose(w, "comboBox_schedule_event_type_1", 4);
-            setSchedule(&w->eventRecords[0], 3, 0, 23, 59);
+            setScheduleInDialog(w, 1, 3, 0, 23, 59);
+            // Row 4 is not in use: what it holds stays out of the file.
             choose(w, "comboBox_schedule_event_type_4", 5);
-            setSchedule(&w->eventRecords[3], 1, 0, 1, 1);
+            setScheduleInDialog(w, 4, 1, 0, 1, 1);
         }) << QStringList{"at$rtc_event1=4,7,3,0,23,59", "at$rtc_event3=2,11,0,33,7,5",
                           "at$rtc_event4=0,0,0,0,0,0", "at$rtc_event32=0,0,0,0,0,0"};
 
@@ -409,16 +412,16 @@ private slots:
 
         {
             ModalDriver driver(window, {QStringLiteral("yes")});
-            window->ui->pushButton_default_settings->click();
+            probe(window).ui()->pushButton_default_settings->click();
             QCOMPARE(driver.questions, 1);
         }
         QVERIFY(window->pageValues() != saved);
 
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_open_settings->click();
+        probe(window).ui()->pushButton_open_settings->click();
         QCOMPARE(driver.fileDialogTitles, QStringList{QCoreApplication::translate("MainWindow", "Open file")});
         QVERIFY(driver.dialogOpenFlagSeen);
-        QVERIFY(!window->fileDialogOpen);
+        QVERIFY(!probe(window).fileDialogOpen());
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY2(driver.messages.first().contains(QCoreApplication::translate(
                          "MainWindow", "The configuration file is successfully\nloaded into the program")),
@@ -430,7 +433,7 @@ private slots:
             const QString &key = at.key();
             const bool unusedEventRow = key.startsWith(QLatin1String("event_"))
                     && key != QLatin1String("event_amount")
-                    && QString(key).remove(QRegularExpression("\\D")).toInt() > window->eventCount;
+                    && QString(key).remove(QRegularExpression("\\D")).toInt() > probe(window).eventCount();
             if (!leftOut.contains(key) && !unusedEventRow && !(opened.value(key) == at.value()))
                 differences << QStringLiteral("%1: %2 -> %3").arg(key, at.value().toString(), opened.value(key).toString());
         }
@@ -462,7 +465,7 @@ private slots:
     {
         {
             ModalDriver driver(window, {QStringLiteral("yes")});
-            window->ui->pushButton_default_settings->click();
+            probe(window).ui()->pushButton_default_settings->click();
             QCOMPARE(driver.messages.size(), 2);
         }
         const QString path = folder + QStringLiteral("/defaults.orv2");
@@ -503,15 +506,15 @@ private slots:
         environment->writeFile(path, (text + QStringLiteral("\r\n")).toUtf8());
 
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_open_settings->click();
+        probe(window).ui()->pushButton_open_settings->click();
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY(driver.messages.first().contains(
                 QCoreApplication::translate("MainWindow", "The configuration file is successfully\nloaded into the program")));
-        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("a longer identifier, with Ёж"));
-        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 5);
-        QCOMPARE(window->ui->lineEdit_keep_alive_text->text(), QString());
-        QCOMPARE(window->ui->lineEdit_phone_number_2->text(), QStringLiteral("+7 (900) 123-45-67 ext. 89"));
-        QCOMPARE(window->ui->lineEdit_id_server_string->text(), QStringLiteral("сервер,ok"));
+        QCOMPARE(probe(window).ui()->lineEdit_id_protocol->text(), QStringLiteral("a longer identifier, with Ёж"));
+        QCOMPARE(probe(window).ui()->spinBox_main_sim_return_interval->value(), 5);
+        QCOMPARE(probe(window).ui()->lineEdit_keep_alive_text->text(), QString());
+        QCOMPARE(probe(window).ui()->lineEdit_phone_number_2->text(), QStringLiteral("+7 (900) 123-45-67 ext. 89"));
+        QCOMPARE(probe(window).ui()->lineEdit_id_server_string->text(), QStringLiteral("сервер,ok"));
     }
 
     // A file that is no whole, well-formed settings file is refused with a
@@ -574,9 +577,9 @@ private slots:
         const QVariantMap before = window->pageValues();
         const QVariantMap clientsBefore = stashedClients();
         const QString setFileBefore = environment->readFile(setFilePath());
-        const QVector<SettingsFile::Record> loadedBefore = window->settingsFile.records();
+        const QVector<SettingsFile::Record> loadedBefore = probe(window).settingsFile().records();
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_open_settings->click();
+        probe(window).ui()->pushButton_open_settings->click();
 
         QCOMPARE(driver.messages.size(), 1);
         QString expected = QCoreApplication::translate("MainWindow", problem.toUtf8().constData())
@@ -587,9 +590,9 @@ private slots:
         QCOMPARE(window->pageValues(), before);
         QCOMPARE(stashedClients(), clientsBefore);
         QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
-        QCOMPARE(window->settingsFile.records(), loadedBefore);
-        QVERIFY(!window->loadingSettings);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).settingsFile().records(), loadedBefore);
+        QVERIFY(!probe(window).loadingSettings());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
     }
 
     // A path that holds no regular file is refused at once with a message
@@ -629,7 +632,7 @@ private slots:
             messages << problem;
         } else {
             ModalDriver driver(window, {QStringLiteral("file:") + path});
-            window->ui->pushButton_open_settings->click();
+            probe(window).ui()->pushButton_open_settings->click();
             messages = driver.messages;
         }
         QCOMPARE(messages.size(), 1);
@@ -638,7 +641,7 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(window->pageValues(), before);
         QCOMPARE(environment->readFile(setFilePath()), setFileBefore);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         if (kind == QLatin1String("pipe"))
             QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
@@ -656,7 +659,7 @@ private slots:
         struct stat status;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
     }
 
     // A file of the earlier program, its Cyrillic texts in Windows-1251, opens
@@ -664,15 +667,15 @@ private slots:
     void fileOfTheEarlierProgram()
     {
         PageState::setAll(window, 0);
-        window->ui->lineEdit_id_protocol->setText(QStringLiteral("Привет, мир"));
-        window->ui->lineEdit_phone_number_2->setText(QStringLiteral("+79001234567"));
+        probe(window).ui()->lineEdit_id_protocol->setText(QStringLiteral("Привет, мир"));
+        probe(window).ui()->lineEdit_phone_number_2->setText(QStringLiteral("+79001234567"));
         const QString utf8Path = folder + QStringLiteral("/current.orv2");
         saveTo(utf8Path);
         const QString text = environment->readFile(utf8Path);
         // What the pages show of the file in its own encoding.
         {
             ModalDriver driver(window, {QStringLiteral("file:") + utf8Path});
-            window->ui->pushButton_open_settings->click();
+            probe(window).ui()->pushButton_open_settings->click();
             QCOMPARE(driver.messages.size(), 1);
         }
         const QVariantMap saved = window->pageValues();
@@ -685,11 +688,11 @@ private slots:
 
         // Fields a file does not hold keep what the pages had: only the file's
         // own values differ.
-        window->ui->lineEdit_id_protocol->setText(QStringLiteral("other"));
-        window->ui->lineEdit_phone_number_2->setText(QStringLiteral("+79000000000"));
+        probe(window).ui()->lineEdit_id_protocol->setText(QStringLiteral("other"));
+        probe(window).ui()->lineEdit_phone_number_2->setText(QStringLiteral("+79000000000"));
         QVERIFY(window->pageValues() != saved);
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_open_settings->click();
+        probe(window).ui()->pushButton_open_settings->click();
         QCOMPARE(driver.messages.size(), 2);
         const QString notice = QCoreApplication::translate(
                 "MainWindow", "The file\n%1\nwas written by the earlier program\nand was read in its code page");
@@ -697,7 +700,7 @@ private slots:
                  qPrintable(driver.messages.first()));
         QVERIFY(driver.messages.last().contains(
                 QCoreApplication::translate("MainWindow", "The configuration file is successfully\nloaded into the program")));
-        QCOMPARE(window->ui->lineEdit_id_protocol->text(), QStringLiteral("Привет, мир"));
+        QCOMPARE(probe(window).ui()->lineEdit_id_protocol->text(), QStringLiteral("Привет, мир"));
         QCOMPARE(window->pageValues(), saved);
     }
 
@@ -729,13 +732,13 @@ private slots:
         PageState::setAll(window, 1);
 
         ModalDriver driver(window, {QStringLiteral("file:") + path});
-        window->ui->pushButton_open_settings->click();
+        probe(window).ui()->pushButton_open_settings->click();
         QCOMPARE(driver.messages.size(), 1);
         const QString warning = QCoreApplication::translate("MainWindow", "Unsupported version of the set\nfile. Errors may occurred");
         QCOMPARE(driver.messages.first().contains(warning), warned);
-        QCOMPARE(window->settingsApiSupported, !warned);
+        QCOMPARE(probe(window).settingsApiSupported(), !warned);
         // Loaded all the same.
-        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 77);
+        QCOMPARE(probe(window).ui()->spinBox_main_sim_return_interval->value(), 77);
     }
 
     // --- the save ---
@@ -776,13 +779,13 @@ private slots:
         const UserHome home(documentsFolder);
         proposed.replace(QStringLiteral("DOCUMENTS/"), home.path() + QStringLiteral("/Documents/"));
         proposed.replace(QStringLiteral("HOME/"), home.path() + QLatin1Char('/'));
-        window->connected = connected;
-        window->modelCode = model;
-        window->ui->lineEdit_soft_version->setText(version);
+        probe(window).arrangeModemConnected(connected);
+        window->setModelCode(model);
+        probe(window).ui()->lineEdit_soft_version->setText(version);
         const QString path = window->proposedSettingsFilePath();
-        window->connected = false;
-        window->modelCode = 0;
-        window->ui->lineEdit_soft_version->clear();
+        probe(window).arrangeModemConnected(false);
+        window->setModelCode(NoModel);
+        probe(window).ui()->lineEdit_soft_version->clear();
         QCOMPARE(path, proposed);
     }
 
@@ -809,12 +812,12 @@ private slots:
         });
         peek.start();
         ModalDriver messages(window, {});
-        window->ui->pushButton_save_settings->click();
+        probe(window).ui()->pushButton_save_settings->click();
         QCOMPARE(offered, folder + QStringLiteral("/OrvKa(Mi).A_B.orv2"));
         QCOMPARE(title, QCoreApplication::translate("MainWindow", "Save file"));
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(iniValue(*environment, QStringLiteral("prog.ini"), QStringLiteral("settings_file_path")).toString(), stored);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
     }
 
     // The save replaces a file others could read with one only its owner can,
@@ -870,7 +873,7 @@ private slots:
         if (QFileInfo(path).isFile())
             QCOMPARE(environment->readFile(path).toUtf8(), old);
         QCOMPARE(filesIn(folder), before);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
     }
 };
 

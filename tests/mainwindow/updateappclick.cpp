@@ -7,7 +7,6 @@
 #include "app/programfolder.h"
 #include "update/updatefiles.h"
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,8 +25,9 @@ int main(int argc, char **argv)
     QTimer::singleShot(500, window, [window] {
         UpdateFiles::writeValues(UpdateFiles::updateIni, {{QLatin1String(UpdateFiles::readyToUpdateKey), true}});
         window->checkForUpdates();
-        if (window->ui->pushButton_update_app->isVisible())
-            window->ui->pushButton_update_app->click();
+        auto *updateApp = window->findChild<QPushButton *>(QStringLiteral("pushButton_update_app"));
+        if (updateApp->isVisible())
+            updateApp->click();
     });
     QTimer::singleShot(20000, [] { std::exit(7); });
     return application.exec();
