@@ -420,6 +420,9 @@ private slots:
             QVERIFY(waitForFileContaining(world.programLogPath(), QStringLiteral("Setup app var:"), 30000));
             QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update"), 60000));
             QVERIFY(world.updaterLog().contains(QStringLiteral("updater.tmp\" deleted, it is not the publisher's: ")));
+            // The program's first update check comes 5 s after its start, and
+            // says nothing when it finds nothing to swap: this wait is that
+            // rhythm, past which a wrong swap would have let the updater go.
             QTest::qWait(6000);
             QVERIFY(updaterLock.isHeldElsewhere());
             QVERIFY(!world.updaterLog().contains(QStringLiteral("Tarvelo closing request")));

@@ -436,8 +436,10 @@ private slots:
                                      60000);
             QCOMPARE(updater.state(), QProcess::Running);
         } else {
-            // A few polls go by.
-            QTest::qWait(600);
+            // A few polls go by: each read of update.ini after a change
+            // follows the poll before it.
+            for (int poll = 0; poll < 4; ++poll)
+                QVERIFY(world.waitForPoll());
             QCOMPARE(updater.state(), QProcess::Running);
         }
         const QString log = world.updaterLog();
@@ -455,11 +457,12 @@ private slots:
             QCOMPARE(keysAfter, keysBefore);
             QVERIFY(!log.contains(QStringLiteral("replace_")));
         } else {
-            QTest::qWait(200);
+            // The updater starts the program only on its way to its end, and
+            // only after it has said it installs.
+            if (!closes)
+                QVERIFY(world.letGo(updater));
             QCOMPARE(programRuns(world), QStringList{});
         }
-        if (!closes)
-            QVERIFY(world.letGo(updater));
     }
 
     void secondUpdaterEndsAtOnce()
@@ -541,10 +544,9 @@ private slots:
 
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), programAfter);
         QVERIFY(QFileInfo(world.home(QStringLiteral("tarvelo"))).isExecutable());
-        if (runs.isEmpty()) {
-            QTest::qWait(300);
+        // It has ended, and said why it started nothing.
+        if (runs.isEmpty())
             QVERIFY(log.contains(QStringLiteral("Tarvelo still runs after 300 ms: nothing installed")));
-        }
         QTRY_COMPARE_WITH_TIMEOUT(programRuns(world), runs, 60000);
         QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_6.qm"))), englishInstalled);
         QCOMPARE(QFile::exists(world.home(QStringLiteral("tarvelo_en_5.qm"))), !englishInstalled);

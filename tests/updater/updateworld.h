@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileopenings.h"
 #include "localhttpserver.h"
 #include "publisherkey.h"
 #include "testenvironment.h"
@@ -19,7 +20,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 // A program folder for runs of the real updater (and program): temp/ and
 // logs/ beside config/, the publisher's key of the test's own as
@@ -228,6 +231,30 @@ public:
                 && process.exitCode() == 0;
     }
 
+    // The updater's poll leaves no mark while nothing is asked of it:
+    // update.ini gets a section of the test's own, written beside it and
+    // renamed over it (this process never opens it after the look at its
+    // text), and the updater's read of the changed file is its next poll.
+    bool waitForPoll(int timeoutMs = 60000)
+    {
+        const QString path = environment.config(QStringLiteral("update.ini"));
+        if (!m_updateIniOpenings)
+            m_updateIniOpenings = std::make_unique<FileOpenings>(path);
+        if (!m_updateIniOpenings->isReady())
+            return false;
+        QByteArray text = environment.readFile(path).toUtf8();
+        const int ownSection = text.indexOf("\n[test]\n");
+        if (ownSection >= 0)
+            text.truncate(ownSection);
+        text += "\n[test]\npoll_mark=" + QByteArray::number(++m_pollMarks) + '\n';
+        m_updateIniOpenings->take();
+        const QString written = path + QStringLiteral(".test");
+        environment.writeFile(written, text);
+        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
+            return false;
+        return QTest::qWaitFor([this] { return m_updateIniOpenings->take() > 0; }, timeoutMs);
+    }
+
     TestEnvironment environment;
     LocalHttpServer server;
     PublisherKey publisher;
@@ -246,6 +273,8 @@ private:
 
     QMap<QString, QString> m_values;
     QMap<QString, QByteArray> m_hashes;
+    std::unique_ptr<FileOpenings> m_updateIniOpenings;
+    int m_pollMarks = 0;
 };
 
 // Both locks of the installation free: the programs of the run have ended.
