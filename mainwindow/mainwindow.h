@@ -932,7 +932,7 @@ public:
     bool showMessage(MessageKind kind, const QString &title, const QString &text);
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
-public:
+private:
     // What the modem's log lines have told; the members below from
     // operatorName to connectionAddresses are its fields under their own names.
     LogTranslator logTranslator;
@@ -1164,6 +1164,9 @@ private:
     void openUserGuide();
     void connectTimersAndWindows();
     void connectWorker();
+    // Row 0 to 31's parameter box of that row type; null for a type the rows
+    // do not know.
+    QComboBox *eventParameterCombo(int row, int type) const;
     // The sender on the main window's port; acknowledged hears of every block.
     XmodemSender xmodemSender(std::function<void(int sent)> acknowledged = [](int) {});
     void abandonUploadBeforeSending(MessageKind kind, const QString &text);
@@ -1220,6 +1223,5 @@ private:
     std::optional<AtPort::Hold> modemLogHold;
     QTimer *modemLogSilenceTimer = nullptr;
 
-public:
     int modemLogSilenceMs = 10000;
 };

@@ -62,14 +62,6 @@ QVector<int> eventSeparatorNumbers(int row)
     return {277, 282, 287};
 }
 
-QComboBox *parameterCombo(const MainWindow *window, int index, int type)
-{
-    QComboBox *const *const combos[rowTypeCount] = {window->eventSimCombos,       window->eventServerOnCombos,
-                                                    window->eventServerOffCombos, window->eventWdtCombos,
-                                                    window->eventGpioCombos,      window->eventSleepModeCombos};
-    return type >= 0 && type < rowTypeCount ? combos[type][index] : nullptr;
-}
-
 // The row's type and parameter for a record in the modem's coding, which
 // numbers the types from WDT on one lower and codes a connection's open and
 // close as one type: an even parameter opens, an odd one closes. False for a
@@ -97,6 +89,13 @@ bool rowChoiceOfModemRecord(int type, int parameter, int *rowType, int *rowParam
 }
 
 } // namespace
+
+QComboBox *MainWindow::eventParameterCombo(int row, int type) const
+{
+    QComboBox *const *const combos[rowTypeCount] = {eventSimCombos,       eventServerOnCombos, eventServerOffCombos,
+                                                    eventWdtCombos,       eventGpioCombos,     eventSleepModeCombos};
+    return type >= 0 && type < rowTypeCount ? combos[type][row] : nullptr;
+}
 
 // The rows' widgets into the arrays, by their numbered object names.
 void MainWindow::creat_main_comboboxes()
@@ -137,7 +136,7 @@ void MainWindow::size_main_comboboxes()
     for (int i = 0; i < 32; ++i) {
         eventParamStacks[i]->setGeometry(261, 1, 215, 32);
         for (int type = 0; type < rowTypeCount; ++type)
-            parameterCombo(this, i, type)->setGeometry(2, 5, 211, 24);
+            eventParameterCombo(i, type)->setGeometry(2, 5, 211, 24);
         eventSeparators2[i]->setGeometry(474, -1, 6, 35);
         eventSeparators3[i]->setGeometry(653, -1, 6, 35);
         eventScheduleEdits[i]->setGeometry(482, 7, 141, 23);
@@ -155,7 +154,7 @@ void MainWindow::initEventRows()
         eventGroupBoxes[i]->hide();
         eventTypeCombos[i]->setFocusPolicy(Qt::NoFocus);
         for (int type = 0; type < rowTypeCount; ++type)
-            parameterCombo(this, i, type)->setFocusPolicy(Qt::NoFocus);
+            eventParameterCombo(i, type)->setFocusPolicy(Qt::NoFocus);
         eventParamStacks[i]->setCurrentIndex(0);
         eventRecords[i] = EventRecord();
         eventScheduleEdits[i]->setText(eventRecords[i].scheduleText());
@@ -218,7 +217,7 @@ void MainWindow::deleteEvent(int row)
     eventScheduleEdits[last]->setText(eventRecords[last].scheduleText());
     eventTypeCombos[last]->setCurrentIndex(0);
     for (int type = 0; type < rowTypeCount; ++type)
-        parameterCombo(this, last, type)->setCurrentIndex(0);
+        eventParameterCombo(last, type)->setCurrentIndex(0);
     eventGroupBoxes[last]->hide();
     refreshEventRows(false);
     --eventCount;
@@ -255,14 +254,14 @@ void MainWindow::fillEventRow(bool modemEncoding, int row)
     QComboBox *type = eventTypeCombos[row];
     if (!modemEncoding) {
         const int shown = record->eventType;
-        if (QComboBox *parameter = parameterCombo(this, row, shown))
+        if (QComboBox *parameter = eventParameterCombo(row, shown))
             parameter->setCurrentIndex(record->eventParam);
         type->setCurrentIndex(shown);
     } else {
         int shown = 0;
         int shownParameter = 0;
         if (rowChoiceOfModemRecord(record->eventType, record->eventParam, &shown, &shownParameter)) {
-            QComboBox *parameter = parameterCombo(this, row, shown);
+            QComboBox *parameter = eventParameterCombo(row, shown);
             // The connection rows take their type first, the others their parameter.
             if (shown == ConnectType || shown == DisconnectType) {
                 type->setCurrentIndex(shown);
@@ -274,7 +273,7 @@ void MainWindow::fillEventRow(bool modemEncoding, int row)
         }
         // An unknown type leaves the row as it was; the record follows the row.
         record->eventType = type->currentIndex();
-        if (QComboBox *parameter = parameterCombo(this, row, record->eventType))
+        if (QComboBox *parameter = eventParameterCombo(row, record->eventType))
             record->eventParam = parameter->currentIndex();
     }
     if (!loadingSettings)
@@ -328,7 +327,7 @@ void MainWindow::eventTypeChanged(int row, int index)
     eventParamStacks[i]->setCurrentIndex(index);
     EventRecord *record = &eventRecords[i];
     record->eventType = index;
-    if (QComboBox *parameter = parameterCombo(this, i, index)) {
+    if (QComboBox *parameter = eventParameterCombo(i, index)) {
         record->eventParam = parameter->currentIndex();
         if (index == GpioType)
             checkEventGpioDirection(parameter);

@@ -94,9 +94,9 @@ private slots:
 
         // A firmware upload drives the wait window itself.
         progress.clear();
-        probe(window).arrangeFirmwareUploadRunning(true);
+        probe(window).arrangeFirmwareUpload(true);
         window->setReadProgress(40);
-        probe(window).arrangeFirmwareUploadRunning(false);
+        probe(window).arrangeFirmwareUpload(false);
         QCOMPARE(progress.size(), 0);
         window->setReadProgress(40);
         QCOMPARE(progress.size(), 1);

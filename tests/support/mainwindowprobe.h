@@ -160,10 +160,6 @@ public:
         m_window->startWritingSettingsToModem();
     }
 
-    // A firmware upload under way as far as the read progress can tell; a real
-    // upload would hold the modem for the whole test.
-    void arrangeFirmwareUploadRunning(bool running) const { m_window->firmwareUploading = running; }
-
     // The upload of a firmware file as the offer of a downloaded update starts
     // it, without the update server that would offer it: a connection change
     // seen before the upload must not end it.
@@ -184,9 +180,6 @@ public:
 
     // -- tests/mainwindow/tst_[g-r]*
 
-    // No modem will come: the search for one stays out of the way of a test
-    // of the pages, and the user has no way to stop it.
-    void arrangeNoModemSearch() const { m_window->searchDeviceTimer->stop(); }
     // The search and the polls running as a connection leaves them, on a
     // long interval so that a fresh schedule shows, or all stopped.
     void arrangePolls(bool running) const
