@@ -31,7 +31,6 @@ public:
     const auto &commandValues() const { return m_window->commandValues; }
     bool communicationError() const { return m_window->communicationError; }
     bool connected() const { return m_window->connected; }
-    bool connectionStateChanged() const { return m_window->connectionStateChanged; }
     int csdModeOn() const { return m_window->csdModeOn; }
     int csqPlotTime() const { return m_window->csqPlotTime; }
     int csqPointCount() const { return m_window->csqPointCount; }
@@ -69,9 +68,7 @@ public:
     bool logToFile() const { return m_window->logToFile; }
     int modelCode() const { return m_window->modelCode; }
     const auto &modelPrefix() const { return m_window->modelPrefix; }
-    int modemLogSilenceMs() const { return m_window->modemLogSilenceMs; }
     bool modemOnline() const { return m_window->modemOnline; }
-    int modemRestartWaitMs() const { return m_window->modemRestartWaitMs; }
     bool modemSoftwareSupported() const { return m_window->modemSoftwareSupported; }
     int operatorCode() const { return m_window->operatorCode; }
     const auto &portName() const { return m_window->portName; }
@@ -91,7 +88,6 @@ public:
     int serverConnectionCount() const { return m_window->serverConnectionCount; }
     ServiceModeAccess *serviceModeAccess() const { return m_window->serviceModeAccess.get(); }
     const auto &servicePassword() const { return m_window->servicePassword; }
-    const auto &sessionLogStream() const { return m_window->sessionLogStream; }
     bool settingsApiSupported() const { return m_window->settingsApiSupported; }
     bool settingsChanged() const { return m_window->settingsChanged; }
     const auto &settingsFile() const { return m_window->settingsFile; }
@@ -100,7 +96,6 @@ public:
     int softwareVersionNumber() const { return m_window->softwareVersionNumber; }
     QTimer *statusTimer() const { return m_window->statusTimer; }
     TarveloSettings *tarveloSettings() const { return m_window->tarveloSettings.get(); }
-    QTimer *toolTipTimer() const { return m_window->toolTipTimer; }
     TranslucentWindow *translucentWindow() const { return m_window->translucentWindow; }
     bool update1xTo2x() const { return m_window->update1xTo2x; }
     int updateCheckInterval() const { return m_window->updateCheckInterval; }
@@ -108,12 +103,10 @@ public:
     QTimer *updateCheckTimer() const { return m_window->updateCheckTimer; }
     UpdateInfoWindow *updateInfoWindow() const { return m_window->updateInfoWindow.get(); }
     int updaterReleaseWaitMs() const { return m_window->updaterReleaseWaitMs; }
-    int updaterSwapDelayMs() const { return m_window->updaterSwapDelayMs; }
     bool updaterSwapPending() const { return m_window->updaterSwapPending; }
     WaitWindow *waitWindow() const { return m_window->waitWindow.get(); }
     WorkerThread *worker() const { return m_window->worker; }
     int writeErrorCount() const { return m_window->writeErrorCount; }
-    qint64 writeStartTime() const { return m_window->writeStartTime; }
     bool writingSettings() const { return m_window->writingSettings; }
     const auto &xmodemTiming() const { return m_window->xmodemTiming; }
     // Whether a window built on first use has been built, without building it.
