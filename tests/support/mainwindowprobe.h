@@ -184,9 +184,6 @@ public:
 
     // -- tests/mainwindow/tst_[g-r]*
 
-    // No modem will come: the search for one stays out of the way of a test
-    // of the pages, and the user has no way to stop it.
-    void arrangeNoModemSearch() const { m_window->searchDeviceTimer->stop(); }
     // The search and the polls running as a connection leaves them, on a
     // long interval so that a fresh schedule shows, or all stopped.
     void arrangePolls(bool running) const
