@@ -58,6 +58,7 @@ public:
     float hardwareVersion() const { return m_window->hardwareVersion; }
     bool imeiMissing() const { return m_window->imeiMissing; }
     const auto &language() const { return m_window->language; }
+    const auto &liveInput() const { return m_window->liveInput; }
     bool loadingSettings() const { return m_window->loadingSettings; }
     bool logToFile() const { return m_window->logToFile; }
     int modelCode() const { return m_window->modelCode; }
