@@ -7,6 +7,13 @@
 // a named arrangement below that says why, never by writing a field.
 #include "mainwindow/mainwindow.h"
 
+#include "dialogs/servicemodeaccess.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
 class MainWindowProbe
 {
 public:
@@ -129,6 +136,51 @@ public:
         m_window->statusTimer->stop();
         m_window->csqTimer->stop();
     }
+
+    // The service-mode password dialog over its overlay, as the connect
+    // sequence shows it for a modem whose password is not known, until it
+    // closes; a real connect would go on to log in with what it was given.
+    void arrangePasswordDialogShown() const
+    {
+        m_window->translucentWindow->showOverlay();
+        m_window->serviceModeAccess->setPosition();
+        m_window->serviceModeAccess->exec();
+    }
+
+    // No search for a modem: the test has none, and a search tick would run
+    // in the middle of what it watches; the window offers the user no switch.
+    void arrangeNoModemSearch() const { m_window->searchDeviceTimer->stop(); }
+
+    // A write started as its button starts it, but handed to no writer: the
+    // tests of a write's end play the writer's reports and result themselves,
+    // which a writer on its own thread would not wait for.
+    void arrangeWriteWithoutWriter() const
+    {
+        m_window->waitWindow->showWait(QStringLiteral("Writing settings..."));
+        const QSignalBlocker noWriter(m_window);
+        m_window->startWritingSettingsToModem();
+    }
+
+    // A firmware upload under way as far as the read progress can tell; a real
+    // upload would hold the modem for the whole test.
+    void arrangeFirmwareUploadRunning(bool running) const { m_window->firmwareUploading = running; }
+
+    // The upload of a firmware file as the offer of a downloaded update starts
+    // it, without the update server that would offer it: a connection change
+    // seen before the upload must not end it.
+    void arrangeUploadAsOffered(const QString &path) const
+    {
+        m_window->connectionStateChanged = false;
+        m_window->detachPort();
+        m_window->updateDeviceSoftware(path);
+        if (m_window->connected)
+            m_window->reattachPort();
+    }
+
+    // The firmware protocol's waits and the wait for the modem's restart,
+    // shortened: the shipped ones last minutes.
+    void arrangeXmodemTiming(const XmodemSender::Timing &timing) const { m_window->xmodemTiming = timing; }
+    void arrangeModemRestartWait(int ms) const { m_window->modemRestartWaitMs = ms; }
 
 
     // -- tests/mainwindow/tst_[g-r]*
