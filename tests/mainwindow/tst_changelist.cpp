@@ -55,7 +55,7 @@ public:
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             looks.note();
-            UpdateInfoWindow *dialog = m_window->updateInfoWindow;
+            UpdateInfoWindow *dialog = probe(m_window).updateInfoWindow();
             if (!dialog->isVisible())
                 return;
             ++shown.showings;
@@ -87,6 +87,23 @@ private:
     MainWindow *m_window = nullptr;
 
     QString changeListPath() const { return m_environment.home() + QStringLiteral("/temp/changeList.json"); }
+
+    void stopTimers()
+    {
+        for (QTimer *timer : m_window->findChildren<QTimer *>())
+            timer->stop();
+    }
+
+    // The language chosen with the tool bar's button, as the user chooses it;
+    // the timers its switch starts again are stopped once more.
+    void useLanguage(const QString &language)
+    {
+        if (probe(m_window).language() == language)
+            return;
+        probe(m_window).ui()->pushButton_change_language->click();
+        QCOMPARE(probe(m_window).language(), language);
+        stopTimers();
+    }
 
     // The list is signed as the publisher signs it for this version, unless
     // signedFor names another (empty: no signature).
@@ -123,8 +140,7 @@ private slots:
         QVERIFY2(m_publisher.isReady(), qPrintable(m_publisher.error()));
         QVERIFY(m_publisher.installAs(m_environment.home() + QStringLiteral("/publisher.pub")));
         m_window = startMainWindow(m_environment);
-        for (QTimer *timer : m_window->findChildren<QTimer *>())
-            timer->stop();
+        stopTimers();
         QCOMPARE(QString::fromLatin1(MainWindow::programVersion()), QStringLiteral("2.2.4601.0"));
     }
 
@@ -147,7 +163,7 @@ private slots:
                 << QVariant() << "en"
                 << QStringList{"2.2.999.0", "Short key 999", "2.2.4601.0", "Fixes 4601", "2.2.4531.0", "Fixes 4531",
                                "2.2.4530.0", "Fixes 4530"};
-        QTest::newRow("a version with dots reads as 0") << QVariant(QStringLiteral("2.2.4530.0")) << "de"
+        QTest::newRow("a version with dots reads as 0") << QVariant(QStringLiteral("2.2.4530.0")) << "en"
                                                         << QStringList{"2.2.999.0", "Short key 999", "2.2.4601.0",
                                                                        "Fixes 4601", "2.2.4531.0", "Fixes 4531",
                                                                        "2.2.4530.0", "Fixes 4530"};
@@ -163,7 +179,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, expected);
         prepare(lastVersion, changeList);
-        m_window->language = language;
+        useLanguage(language);
         const int logFrom = todaysLog(m_environment).size();
         ChangeListCloser closer(m_window);
         m_window->showUpdateInfo();
@@ -178,7 +194,7 @@ private slots:
         QCOMPARE(headingsAndTexts, expected);
         QVERIFY(!showChangeListFlag());
         QVERIFY(!QFile::exists(changeListPath()));
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
         // One Info line names the versions shown.
         QStringList versions;
         for (const QString &entry : expected) {
@@ -268,19 +284,17 @@ private slots:
         bool passwordShown = false;
         bool overlayShownAfterList = false;
         QTimer::singleShot(0, m_window, [&] {
-            passwordShown = m_window->serviceModeAccess->isVisible();
+            passwordShown = probe(m_window).serviceModeAccess()->isVisible();
             m_window->showUpdateInfo();
-            overlayShownAfterList = m_window->translucentWindow->isVisible();
-            m_window->serviceModeAccess->close();
+            overlayShownAfterList = probe(m_window).translucentWindow()->isVisible();
+            probe(m_window).serviceModeAccess()->close();
         });
-        m_window->translucentWindow->showOverlay();
-        m_window->serviceModeAccess->setPosition();
-        m_window->serviceModeAccess->exec();
+        probe(m_window).arrangePasswordDialogShown();
 
         QCOMPARE(closer.shown.showings, 1);
         QVERIFY(passwordShown);
         QVERIFY(overlayShownAfterList);
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
     }
 
     // The server's markup costs no more than a moment: tables and every
@@ -314,7 +328,7 @@ private slots:
         QJsonObject texts{{QStringLiteral("changeListEn"), description}};
         const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("2.2.4601.0"), texts}}).toJson();
         prepare(2245300, json);
-        m_window->language = QStringLiteral("en");
+        useLanguage(QStringLiteral("en"));
         ChangeListCloser closer(m_window);
         QElapsedTimer shownIn;
         shownIn.start();

@@ -43,12 +43,12 @@ const QString duplicateNumbers = QStringLiteral("Two or more identical\nphone nu
 // profile, the phone numbers (2 and 5 equal) and SIM 2's PIN.
 void failEveryCheck(MainWindow *window)
 {
-    Ui_MainWindow *ui = window->ui;
+    Ui_MainWindow *ui = probe(window).ui();
     ui->lineEdit_soft_version->setText(QStringLiteral("2.1-0.100512"));
     ui->lineEdit_qel_protocol_password->clear();
-    window->addEventButton->findChild<QToolButton *>()->click();
-    window->eventSleepModeCombos[0]->setCurrentIndex(1);
-    window->eventTypeCombos[0]->setCurrentIndex(5);
+    probe(window).addEventButton()->findChild<QToolButton *>()->click();
+    probe(window).eventSleepModeCombos()[0]->setCurrentIndex(1);
+    probe(window).eventTypeCombos()[0]->setCurrentIndex(5);
     ui->comboBox_operator_sim1->setCurrentIndex(0);
     ui->comboBox_operator_sim2->setCurrentIndex(0);
     ui->lineEdit_phone_number_2->setText(QStringLiteral("+79001112233"));
@@ -64,7 +64,7 @@ void failEveryCheck(MainWindow *window)
 void expectStops(MainWindow *window, QAbstractButton *button, const QList<Check> &checks)
 {
     for (const Check &check : checks) {
-        window->ui->pushButton_settings_wdt->click();
+        probe(window).ui()->pushButton_settings_wdt->click();
         ModalDriver driver(window, {QStringLiteral("yes")});
         button->click();
         QVERIFY2(driver.messages.size() == 1, qPrintable(QLatin1String(check.name) + QLatin1Char(':')
@@ -73,7 +73,7 @@ void expectStops(MainWindow *window, QAbstractButton *button, const QList<Check>
         QCOMPARE(driver.fileDialogs, 0);
         if (!check.page.isEmpty())
             QCOMPARE(shownPage(window), check.page);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         check.mend();
     }
 }
@@ -90,7 +90,7 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         const QString version = ui->lineEdit_soft_version->text();
         failEveryCheck(window);
 
@@ -124,7 +124,7 @@ private slots:
         WritingSession session;
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         failEveryCheck(window);
         expectStops(window, ui->pushButton_save_settings,
                     {{"passwords", qelRefused, QStringLiteral("page_id_settings"),
@@ -149,7 +149,7 @@ private slots:
         session.modem.setSettings({{QStringLiteral("sim_pin1"), QStringLiteral("1111")},
                                    {QStringLiteral("sim_pin2"), QStringLiteral("2222")}});
         QVERIFY(session.start());
-        Ui_MainWindow *ui = session.window->ui;
+        Ui_MainWindow *ui = probe(session.window).ui();
         QVERIFY(!ui->pushButton_not_change_pin1->isChecked());
         QVERIFY(!ui->pushButton_not_change_pin2->isChecked());
         ui->lineEdit_qel_protocol_password->setText(QStringLiteral("pass"));

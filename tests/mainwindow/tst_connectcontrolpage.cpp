@@ -36,7 +36,7 @@ private slots:
     void initTestCase()
     {
         m_window = startIdleWindow(m_environment);
-        ui = m_window->ui;
+        ui = probe(m_window).ui();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY(driver.messages.first().contains(QStringLiteral("Password for Qel Server\n is incorrect")));
         QCOMPARE(shownPage(m_window), QStringLiteral("page_id_settings"));
-        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(m_window).currentOperation(), MainWindow::Operation::None);
     }
 };
 

@@ -9,18 +9,18 @@ namespace {
 
 bool upsShown(MainWindow *window)
 {
-    return window->ui->comboBox_auto_send_status_ups->isVisibleTo(window->ui->page_work_modes);
+    return probe(window).ui()->comboBox_auto_send_status_ups->isVisibleTo(probe(window).ui()->page_work_modes);
 }
 
 bool leaderByteShown(MainWindow *window)
 {
-    return window->ui->spinBox_leader_byte_value->isVisibleTo(window->ui->page_work_modes);
+    return probe(window).ui()->spinBox_leader_byte_value->isVisibleTo(probe(window).ui()->page_work_modes);
 }
 
 QStringList readSettings(WritingSession &session)
 {
     MessageDriver driver(session.window);
-    session.window->ui->pushButton_read_settings->click();
+    probe(session.window).ui()->pushButton_read_settings->click();
     return driver.messages;
 }
 
@@ -60,16 +60,16 @@ private slots:
         MainWindow *window = session.window;
         QCOMPARE(upsShown(window), ups);
         QCOMPARE(leaderByteShown(window), leaderByte);
-        QCOMPARE(window->ui->checkBox_enable_leader_byte->isEnabled(), leaderByte);
+        QCOMPARE(probe(window).ui()->checkBox_enable_leader_byte->isEnabled(), leaderByte);
         if (!leaderByte) {
-            QVERIFY(!window->ui->checkBox_enable_leader_byte->isChecked());
-            QCOMPARE(window->ui->spinBox_leader_byte_value->value(), 0);
+            QVERIFY(!probe(window).ui()->checkBox_enable_leader_byte->isChecked());
+            QCOMPARE(probe(window).ui()->spinBox_leader_byte_value->value(), 0);
         }
 
         // Unplugged, the window offers everything again and shows no modem.
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected && window->awaitingConnection(), 30000);
-        Ui_MainWindow *ui = window->ui;
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected() && window->awaitingConnection(), 30000);
+        Ui_MainWindow *ui = probe(window).ui();
         for (QLineEdit *identityField : {ui->lineEdit_device_name, ui->lineEdit_hard_version, ui->lineEdit_soft_version,
                                          ui->lineEdit_imei})
             QCOMPARE(identityField->text(), QStringLiteral("-"));
@@ -95,23 +95,23 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         readSettings(session);
-        QCOMPARE(window->ui->lineEdit_sms_counter_value->text(), QStringLiteral("42"));
+        QCOMPARE(probe(window).ui()->lineEdit_sms_counter_value->text(), QStringLiteral("42"));
         {
             MessageDriver notice(window);
-            window->ui->pushButton_reset_sms_counter_value->click();
+            probe(window).ui()->pushButton_reset_sms_counter_value->click();
             QCOMPARE(notice.messages.size(), 1);
             QVERIFY(notice.last().contains(window->tr("Counter will be reset after writing\nthe settings to modem")));
         }
-        QCOMPARE(window->ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
-        QVERIFY(window->resetSmsCounter);
-        QVERIFY(window->settingsChanged);
+        QCOMPARE(probe(window).ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QVERIFY(probe(window).resetSmsCounter());
+        QVERIFY(probe(window).settingsChanged());
         session.write();
         QVERIFY(session.written.contains("at$sms_count="));
-        QVERIFY(!window->resetSmsCounter);
+        QVERIFY(!probe(window).resetSmsCounter());
         session.write();
         QVERIFY(!session.written.contains("at$sms_count="));
         readSettings(session);
-        QCOMPARE(window->ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QCOMPARE(probe(window).ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
     }
 
     void smsCounterResetWithoutTheModemArmsNothing()
@@ -121,14 +121,14 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
         {
             MessageDriver notice(window);
-            window->ui->pushButton_reset_sms_counter_value->click();
+            probe(window).ui()->pushButton_reset_sms_counter_value->click();
             QVERIFY(notice.looks.waitForNextTwo());
             QVERIFY(notice.messages.isEmpty());
         }
-        QVERIFY(!window->resetSmsCounter);
+        QVERIFY(!probe(window).resetSmsCounter());
         QVERIFY(session.modem.plug());
         QVERIFY(session.waitUntilConnected());
         session.write();

@@ -79,14 +79,14 @@ private slots:
         expected.insert(QStringLiteral("at$port_dsize0="), QStringLiteral("0"));
         expected.insert(QStringLiteral("at$port_dsize1="), QStringLiteral("0"));
         expected.insert(QStringLiteral("at$csd_intf="), QStringLiteral("0"));
-        QCOMPARE(window->commandValues.defaults(), expected);
+        QCOMPARE(probe(window).commandValues().defaults(), expected);
         // The pages show the file; the PIN fields are empty, their switches
         // off, so a write before any read leaves the modem's PINs alone.
-        QCOMPARE(window->ui->lineEdit_sms_text->text(), QStringLiteral("OrvKa(Mi).A/B"));
-        QCOMPARE(window->ui->lineEdit_ping_ip1->text(), QStringLiteral("google.com"));
-        QVERIFY(!window->ui->pushButton_not_change_pin1->isChecked());
-        QVERIFY(window->ui->lineEdit_pin_sim1->text().isEmpty());
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).ui()->lineEdit_sms_text->text(), QStringLiteral("OrvKa(Mi).A/B"));
+        QCOMPARE(probe(window).ui()->lineEdit_ping_ip1->text(), QStringLiteral("google.com"));
+        QVERIFY(!probe(window).ui()->pushButton_not_change_pin1->isChecked());
+        QVERIFY(probe(window).ui()->lineEdit_pin_sim1->text().isEmpty());
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         retireMainWindow(window);
 
         // A later start finds the file and creates nothing.
@@ -105,8 +105,8 @@ private slots:
                               "[General]\ntarvelo=" + QByteArray::number(UpdateFiles::versionNumber(
                                       QString::fromLatin1(MainWindow::programVersion()))) + "\n");
         MainWindow *window = startMainWindow(environment);
-        QCOMPARE(window->commandValues.defaults().value(QStringLiteral("at$sim_chg=")), QStringLiteral("45"));
-        QCOMPARE(window->ui->spinBox_sim_change_interval->value(), 45);
+        QCOMPARE(probe(window).commandValues().defaults().value(QStringLiteral("at$sim_chg=")), QStringLiteral("45"));
+        QCOMPARE(probe(window).ui()->spinBox_sim_change_interval->value(), 45);
         retireMainWindow(window);
     }
 
@@ -116,7 +116,7 @@ private slots:
         TestEnvironment environment;
         QDir().mkpath(defaultsFile(environment));
         MainWindow *window = startMainWindow(environment);
-        QCOMPARE(window->commandValues.defaults(), builtInTable());
+        QCOMPARE(probe(window).commandValues().defaults(), builtInTable());
         retireMainWindow(window);
     }
 
@@ -124,60 +124,60 @@ private slots:
     {
         TestEnvironment environment;
         MainWindow *window = startMainWindow(environment);
-        window->searchDeviceTimer->stop();
+        Ui_MainWindow *ui = probe(window).ui();
+        probe(window).arrangeNoModemSearch();
         const QString path = defaultsFile(environment);
 
         // Busy: nothing, no question.
-        window->ui->spinBox_main_sim_return_interval->setValue(99);
-        window->currentOperation = MainWindow::Operation::Read;
+        ui->spinBox_main_sim_return_interval->setValue(99);
         {
-            MessageRecorder recorder(window->dialogWindow);
-            window->ui->pushButton_default_settings->click();
+            const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
+            MessageRecorder recorder(probe(window).dialogWindow());
+            ui->pushButton_default_settings->click();
             QVERIFY(recorder.looks.waitForNextTwo());
             QCOMPARE(recorder.messages.size(), 0);
         }
-        window->currentOperation = MainWindow::Operation::None;
 
         // No: the pages stay.
         {
-            MessageRecorder recorder(window->dialogWindow);
-            window->ui->pushButton_default_settings->click();
+            MessageRecorder recorder(probe(window).dialogWindow());
+            ui->pushButton_default_settings->click();
             QCOMPARE(recorder.messages.size(), 1);
             QCOMPARE(recorder.messages.first().text, QStringLiteral("Do you want to set\ndefault settings?"));
         }
-        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 99);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 99);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
 
         // Yes, with the file edited meanwhile: the pages show the edit; the
         // PINs are emptied; the signal poll runs again only with its plot on.
         environment.writeFile(path, editedDefaults(QStringLiteral("at$sim_rtn="), QStringLiteral("33")));
-        window->ui->lineEdit_pin_sim1->setText(QStringLiteral("1234"));
-        window->ui->pushButton_enable_csq_plot->setChecked(false);
+        ui->lineEdit_pin_sim1->setText(QStringLiteral("1234"));
+        ui->pushButton_enable_csq_plot->setChecked(false);
         {
-            MessageRecorder recorder(window->dialogWindow);
+            MessageRecorder recorder(probe(window).dialogWindow());
             recorder.answerYes = true;
-            window->ui->pushButton_default_settings->click();
+            ui->pushButton_default_settings->click();
             QCOMPARE(recorder.messages.size(), 2);
             QCOMPARE(recorder.messages.at(1).text, QStringLiteral("The default settings are set"));
         }
-        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 33);
-        QCOMPARE(window->ui->lineEdit_pin_sim1->text(), QString());
-        QVERIFY(!window->csqTimer->isActive());
-        QCOMPARE(window->commandValues.defaults().value(QStringLiteral("at$sim_rtn=")), QStringLiteral("20"));
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 33);
+        QCOMPARE(ui->lineEdit_pin_sim1->text(), QString());
+        QVERIFY(!probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).commandValues().defaults().value(QStringLiteral("at$sim_rtn=")), QStringLiteral("20"));
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
 
         // A deleted file is recreated from the resources before the question.
         QVERIFY(QFile::remove(path));
-        window->ui->pushButton_enable_csq_plot->setChecked(true);
+        ui->pushButton_enable_csq_plot->setChecked(true);
         {
-            MessageRecorder recorder(window->dialogWindow);
+            MessageRecorder recorder(probe(window).dialogWindow());
             recorder.answerYes = true;
-            window->ui->pushButton_default_settings->click();
+            ui->pushButton_default_settings->click();
             QCOMPARE(recorder.messages.size(), 2);
         }
         QVERIFY(QFile::exists(path));
-        QCOMPARE(window->ui->spinBox_main_sim_return_interval->value(), 20);
-        QVERIFY(window->csqTimer->isActive());
+        QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 20);
+        QVERIFY(probe(window).csqTimer()->isActive());
         retireMainWindow(window);
     }
 };

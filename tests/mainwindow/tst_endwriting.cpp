@@ -10,18 +10,13 @@
 
 namespace {
 
-// As the write leaves it: the main window's port closed, the write running.
+// As the write leaves it: the main window's port closed, the write running,
+// the writer's reports of `errors` failed commands taken.
 void writeHasRun(MainWindow *window, int errors)
 {
-    // As the start of a write does: no device-search tick may come in
-    // between (under load one came during the result message and took the port).
-    window->searchDeviceTimer->stop();
-    window->updateCheckTimer->stop();
-    window->closePort();
-    window->writingSettings = true;
-    window->writeErrorCount = errors;
-    window->writeStartTime = QDateTime::currentMSecsSinceEpoch();
-    window->waitWindow->showWait(QStringLiteral("Writing settings..."));
+    probe(window).arrangeWriteWithoutWriter();
+    for (int n = 0; n < errors; ++n)
+        window->wrThreadCommandResult(QByteArrayLiteral("at$sim_chg=45\r\nERROR\r\n"), false);
 }
 
 } // namespace
@@ -50,33 +45,33 @@ private slots:
                             {{"gpio_state5", "0,1"}, {"gpio_state6", "0,0"}, {"gpio_state7", "1,1"}}));
         MainWindow *window = bench.window;
         writeHasRun(window, errors);
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!probe(window).serialPort()->isOpen());
         const int before = bench.modem.receivedCommands().size();
 
-        MessageRecorder recorder(window->dialogWindow);
+        MessageRecorder recorder(probe(window).dialogWindow());
         window->endWritingSettingsToModem(0);
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().title, QStringLiteral("Writing settings"));
         QCOMPARE(recorder.messages.first().text, message);
-        QCOMPARE(window->writeErrorCount, 0);
-        QVERIFY(!window->writingSettings);
-        QVERIFY(!window->waitWindow->isVisible());
+        QCOMPARE(probe(window).writeErrorCount(), 0);
+        QVERIFY(!probe(window).writingSettings());
+        QVERIFY(!probe(window).waitWindow()->isVisible());
 
-        QVERIFY(window->connected);
-        QVERIFY(window->serialPort->isOpen());
+        QVERIFY(probe(window).connected());
+        QVERIFY(probe(window).serialPort()->isOpen());
         const QList<QByteArray> commands = bench.modem.receivedCommands().mid(before);
         QCOMPARE(commands, (QList<QByteArray>{"at$orv_pwd=1738", "at$gpio_state5?", "at$gpio_state6?",
                                               "at$gpio_state7?", "at$gpio_state8?"}));
-        QVERIFY(window->ui->label_dcd->isEnabled());
-        QVERIFY(!window->ui->label_dsr->isEnabled());
-        QVERIFY(window->ui->label_cts->isEnabled());
-        QVERIFY(window->statusTimer->isActive());
-        QVERIFY(window->searchDeviceTimer->isActive());
-        QVERIFY(window->updateCheckTimer->isActive());
+        QVERIFY(probe(window).ui()->label_dcd->isEnabled());
+        QVERIFY(!probe(window).ui()->label_dsr->isEnabled());
+        QVERIFY(probe(window).ui()->label_cts->isEnabled());
+        QVERIFY(probe(window).statusTimer()->isActive());
+        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(window).updateCheckTimer()->isActive());
         // The live log reader has the port again.
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LIVE AFTER WRITE")));
         QTRY_VERIFY_WITH_TIMEOUT(
-                window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER WRITE")), 30000);
+                probe(window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("LIVE AFTER WRITE")), 30000);
     }
 
     void failureLeavesTheReconnectionToTheSearch()
@@ -87,16 +82,16 @@ private slots:
         writeHasRun(window, 0);
         const int before = bench.modem.receivedCommands().size();
 
-        MessageRecorder recorder(window->dialogWindow);
+        MessageRecorder recorder(probe(window).dialogWindow());
         window->endWritingSettingsToModem(1);
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(recorder.messages.first().text, QStringLiteral("Error writing settings\nNo answer from device"));
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!probe(window).serialPort()->isOpen());
         QCOMPARE(bench.modem.receivedCommands().size(), before);
-        QVERIFY(window->searchDeviceTimer->isActive());
-        QVERIFY(!window->writingSettings);
+        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(!probe(window).writingSettings());
         // The device search finds the modem again.
-        QTRY_VERIFY_WITH_TIMEOUT(window->connected && window->serialPort->isOpen(), ReadingBench::connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(probe(window).connected() && probe(window).serialPort()->isOpen(), ReadingBench::connectTimeoutMs);
     }
 };
 

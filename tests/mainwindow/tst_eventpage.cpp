@@ -14,6 +14,7 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -67,17 +68,17 @@ private:
     TestEnvironment m_environment;
     int m_scheduleDialogsAtStart = -1;
 
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     QWidget *contents() const { return ui()->scrollAreaWidgetContents_events; }
-    int rowsInUse() const { return m_window->eventCount; }
+    int rowsInUse() const { return probe(m_window).eventCount(); }
 
-    void clickAdd() { m_window->addEventButton->findChild<QToolButton *>()->click(); }
-    void clickTrash(int row) { m_window->eventDeleteButtons[row - 1]->click(); }
+    void clickAdd() { probe(m_window).addEventButton()->findChild<QToolButton *>()->click(); }
+    void clickTrash(int row) { probe(m_window).eventDeleteButtons()[row - 1]->click(); }
 
     void emptyList()
     {
-        while (m_window->eventCount > 0)
-            m_window->deleteEvent(m_window->eventCount);
+        while (probe(m_window).eventCount() > 0)
+            m_window->deleteEvent(probe(m_window).eventCount());
     }
 
     // Adds a row and sets it up through its controls; the schedule as the
@@ -85,12 +86,12 @@ private:
     void addEvent(const Event &event)
     {
         clickAdd();
-        const int i = m_window->eventCount - 1;
-        QComboBox *const parameters[] = {m_window->eventSimCombos[i],  m_window->eventServerOnCombos[i],
-                                         m_window->eventServerOffCombos[i], m_window->eventWdtCombos[i],
-                                         m_window->eventGpioCombos[i], m_window->eventSleepModeCombos[i]};
+        const int i = probe(m_window).eventCount() - 1;
+        QComboBox *const parameters[] = {probe(m_window).eventSimCombos()[i],  probe(m_window).eventServerOnCombos()[i],
+                                         probe(m_window).eventServerOffCombos()[i], probe(m_window).eventWdtCombos()[i],
+                                         probe(m_window).eventGpioCombos()[i], probe(m_window).eventSleepModeCombos()[i]};
         parameters[event.type]->setCurrentIndex(event.item);
-        m_window->eventTypeCombos[i]->setCurrentIndex(event.type);
+        probe(m_window).eventTypeCombos()[i]->setCurrentIndex(event.type);
         setScheduleInDialog(i + 1, event.schedule, "pushButton_ok");
     }
 
@@ -99,25 +100,25 @@ private:
     void setScheduleInDialog(int row, const QList<int> &schedule, const char *button)
     {
         QTimer::singleShot(0, m_window, [=] {
-            EventSchedule *dialog = m_window->eventScheduleDialog;
+            EventSchedule *dialog = probe(m_window).eventScheduleDialog();
             QVERIFY(dialog && dialog->isVisible());
             dialog->setSchedule(schedule.at(0), schedule.at(1), schedule.at(2), schedule.at(3));
             dialog->findChild<QAbstractButton *>(QLatin1String(button))->click();
         });
-        m_window->eventScheduleButtons[row - 1]->click();
+        probe(m_window).eventScheduleButtons()[row - 1]->click();
     }
 
     // What row `row` shows and holds: type, item, page, schedule text, record.
     QStringList rowState(int row) const
     {
         const int i = row - 1;
-        const EventRecord *r = &m_window->eventRecords[i];
-        const int type = m_window->eventTypeCombos[i]->currentIndex();
-        QComboBox *const parameters[] = {m_window->eventSimCombos[i],  m_window->eventServerOnCombos[i],
-                                         m_window->eventServerOffCombos[i], m_window->eventWdtCombos[i],
-                                         m_window->eventGpioCombos[i], m_window->eventSleepModeCombos[i]};
+        const EventRecord *r = &probe(m_window).eventRecords()[i];
+        const int type = probe(m_window).eventTypeCombos()[i]->currentIndex();
+        QComboBox *const parameters[] = {probe(m_window).eventSimCombos()[i],  probe(m_window).eventServerOnCombos()[i],
+                                         probe(m_window).eventServerOffCombos()[i], probe(m_window).eventWdtCombos()[i],
+                                         probe(m_window).eventGpioCombos()[i], probe(m_window).eventSleepModeCombos()[i]};
         return {QString::number(type), QString::number(parameters[type]->currentIndex()),
-                QString::number(m_window->eventParamStacks[i]->currentIndex()), m_window->eventScheduleEdits[i]->text(),
+                QString::number(probe(m_window).eventParamStacks()[i]->currentIndex()), probe(m_window).eventScheduleEdits()[i]->text(),
                 numbers({r->eventType, r->eventParam, r->scheduleMode, r->scheduleDays, r->scheduleHour,
                          r->scheduleMinute})};
     }
@@ -165,7 +166,7 @@ private slots:
     {
         m_window = startMainWindow(m_environment);
         m_scheduleDialogsAtStart = m_window->findChildren<EventSchedule *>().size();
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).arrangeNoModemSearch();
         m_window->activateCheckChangedSet();
     }
 
@@ -206,8 +207,8 @@ private slots:
         QCOMPARE(rowsInUse(), rows);
         QCOMPARE(contents()->minimumHeight(), height);
         for (int row = 1; row <= 32; ++row)
-            QCOMPARE(m_window->eventGroupBoxes[row - 1]->isVisibleTo(contents()), row <= rows);
-        QCOMPARE(m_window->eventGroupBoxes[rows - 1]->geometry(), QRect(11, 35 * (rows - 1), 691, 35));
+            QCOMPARE(probe(m_window).eventGroupBoxes()[row - 1]->isVisibleTo(contents()), row <= rows);
+        QCOMPARE(probe(m_window).eventGroupBoxes()[rows - 1]->geometry(), QRect(11, 35 * (rows - 1), 691, 35));
         if (rows == 32) {
             // A 33rd row is refused.
             clickAdd();
@@ -225,7 +226,7 @@ private slots:
 
     void addButtonSlidesOutAtThe32ndRow()
     {
-        AddEventButton *button = m_window->addEventButton;
+        AddEventButton *button = probe(m_window).addEventButton();
         QVERIFY(button->isVisible());
         QVERIFY(button->hiddenY > button->shownY);
         QTRY_COMPARE_WITH_TIMEOUT(button->y(), button->shownY, 30000);
@@ -280,15 +281,15 @@ private slots:
         for (int row = 1; row <= remaining.size(); ++row)
             QCOMPARE(rowState(row), before.at(remaining.at(row - 1) - 1));
         const int cleared = rows;
-        QVERIFY(!m_window->eventGroupBoxes[cleared - 1]->isVisibleTo(contents()));
+        QVERIFY(!probe(m_window).eventGroupBoxes()[cleared - 1]->isVisibleTo(contents()));
         QCOMPARE(rowState(cleared), stateOf(Event()));
         if (deleted <= rows)
-            QVERIFY(m_window->settingsChanged);
+            QVERIFY(probe(m_window).settingsChanged());
 
         // A row added afterwards is empty: SIM, "Перейти на SIM1", every day at 00:00.
         clickAdd();
         QCOMPARE(rowState(rowsInUse()), stateOf(Event()));
-        QCOMPARE(m_window->eventSimCombos[rowsInUse() - 1]->currentText(), QStringLiteral("Перейти на SIM1"));
+        QCOMPARE(probe(m_window).eventSimCombos()[rowsInUse() - 1]->currentText(), QStringLiteral("Перейти на SIM1"));
     }
 
     void deletingWithNoRowDoesNothing()
@@ -301,7 +302,7 @@ private slots:
     void trashBinHoverOnlyOnTheEventsPage()
     {
         clickAdd();
-        QToolButton *trash = m_window->eventDeleteButtons[0];
+        QToolButton *trash = probe(m_window).eventDeleteButtons()[0];
         const QImage normal = resourceIcon("delete_event.png");
         const QImage hover = resourceIcon("delete_event_hover.png");
         QCOMPARE(iconImage(trash->icon()), normal);
@@ -327,14 +328,14 @@ private slots:
     void typeChangeTakesTheParameterOfItsCombo()
     {
         clickAdd();
-        m_window->eventSimCombos[0]->setCurrentIndex(1);
-        const EventRecord *record = &m_window->eventRecords[0];
+        probe(m_window).eventSimCombos()[0]->setCurrentIndex(1);
+        const EventRecord *record = &probe(m_window).eventRecords()[0];
         QCOMPARE(record->eventParam, 1);
-        m_window->eventTypeCombos[0]->setCurrentIndex(3);
-        QCOMPARE(m_window->eventParamStacks[0]->currentIndex(), 3);
+        probe(m_window).eventTypeCombos()[0]->setCurrentIndex(3);
+        QCOMPARE(probe(m_window).eventParamStacks()[0]->currentIndex(), 3);
         QCOMPARE(record->eventType, 3);
         QCOMPARE(record->eventParam, 0);
-        m_window->eventTypeCombos[0]->setCurrentIndex(0);
+        probe(m_window).eventTypeCombos()[0]->setCurrentIndex(0);
         QCOMPARE(record->eventType, 0);
         QCOMPARE(record->eventParam, 1);
     }
@@ -357,12 +358,16 @@ private slots:
         QFETCH(Event, shown);
         QFETCH(QList<int>, modemRecord);
         addEvent(shown);
-        EventRecord *record = &m_window->eventRecords[0];
-        record->eventType = modemRecord.at(0);
-        record->eventParam = modemRecord.at(1);
-        m_window->loadingSettings = true;
-        m_window->refreshEventRows(true);
-        m_window->loadingSettings = false;
+        // A settings file of the pages as they are, with the first row's
+        // record in the modem's coding: the loader's rows take it back.
+        QString content = m_window->settingsFileContent();
+        const QRegularExpression firstEvent(QStringLiteral("at\\$rtc_event1=\\d+,\\d+,"));
+        QVERIFY(content.contains(firstEvent));
+        content.replace(firstEvent, QStringLiteral("at$rtc_event1=%1,%2,").arg(modemRecord.at(0) + 1).arg(modemRecord.at(1)));
+        const QString path = m_environment.home() + QStringLiteral("/modemrecord.orv2");
+        m_environment.writeFile(path, content.toUtf8());
+        QString problem;
+        QVERIFY2(m_window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile, &problem), qPrintable(problem));
         QCOMPARE(rowState(1), stateOf(shown));
     }
 
@@ -382,31 +387,32 @@ private slots:
         clickAdd();
         clickAdd();
         const EventRecord thursday{0, 1, 4, 0, 21, 10};
-        m_window->eventRecords[1] = thursday;
-        m_window->fillEventRow(false, 1);
-        const QString empty = m_window->eventScheduleEdits[0]->text();
+        probe(m_window).eventSimCombos()[1]->setCurrentIndex(thursday.eventParam);
+        setScheduleInDialog(2, {thursday.scheduleMode, thursday.scheduleDays, thursday.scheduleHour, thursday.scheduleMinute},
+                            "pushButton_ok");
+        const QString empty = probe(m_window).eventScheduleEdits()[0]->text();
         bool overlayWhileOpen = false;
         QStringList shownOnOpening;
         QTimer::singleShot(0, m_window, [&] {
-            EventSchedule *dialog = m_window->eventScheduleDialog;
-            overlayWhileOpen = m_window->translucentWindow->isVisible() && dialog->isVisible();
+            EventSchedule *dialog = probe(m_window).eventScheduleDialog();
+            overlayWhileOpen = probe(m_window).translucentWindow()->isVisible() && dialog->isVisible();
             dialog->readSchedule();
             shownOnOpening << QString::number(dialog->scheduleMode) << QString::number(dialog->scheduleHour);
             dialog->setSchedule(3, 0, 8, 5);
             dialog->findChild<QAbstractButton *>(button)->click();
         });
-        m_window->eventScheduleButtons[1]->click();
+        probe(m_window).eventScheduleButtons()[1]->click();
         QVERIFY(overlayWhileOpen);
         QCOMPARE(shownOnOpening, (QStringList{"4", "21"}));
-        QVERIFY(!m_window->eventScheduleDialog->isVisible());
-        QVERIFY(!m_window->translucentWindow->isVisible());
-        const EventRecord &record = m_window->eventRecords[1];
-        QCOMPARE(m_window->eventScheduleEdits[1]->text(), taken ? scheduleText({3, 0, 8, 5}) : thursday.scheduleText());
+        QVERIFY(!probe(m_window).eventScheduleDialog()->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
+        const EventRecord &record = probe(m_window).eventRecords()[1];
+        QCOMPARE(probe(m_window).eventScheduleEdits()[1]->text(), taken ? scheduleText({3, 0, 8, 5}) : thursday.scheduleText());
         QCOMPARE((QList<int>{record.eventType, record.eventParam, record.scheduleMode, record.scheduleDays,
                              record.scheduleHour, record.scheduleMinute}),
                  taken ? (QList<int>{0, 1, 3, 0, 8, 5}) : (QList<int>{0, 1, 4, 0, 21, 10}));
-        QCOMPARE(m_window->eventScheduleEdits[0]->text(), empty);
-        QCOMPARE(m_window->eventRecords[0].scheduleText(), empty);
+        QCOMPARE(probe(m_window).eventScheduleEdits()[0]->text(), empty);
+        QCOMPARE(probe(m_window).eventRecords()[0].scheduleText(), empty);
     }
 
     // No schedule dialog before a row opens one, and one serves every row.
@@ -418,8 +424,8 @@ private slots:
         setScheduleInDialog(1, {0, 12, 9, 0}, "pushButton_ok");
         setScheduleInDialog(2, {6, 0, 10, 30}, "pushButton_ok");
         QCOMPARE(m_window->findChildren<EventSchedule *>().size(), 1);
-        QCOMPARE(m_window->eventScheduleEdits[0]->text(), scheduleText({0, 12, 9, 0}));
-        QCOMPARE(m_window->eventScheduleEdits[1]->text(), scheduleText({6, 0, 10, 30}));
+        QCOMPARE(probe(m_window).eventScheduleEdits()[0]->text(), scheduleText({0, 12, 9, 0}));
+        QCOMPARE(probe(m_window).eventScheduleEdits()[1]->text(), scheduleText({6, 0, 10, 30}));
     }
 
     // --- the rules -------------------------------------------------------
@@ -484,7 +490,7 @@ private slots:
         QCOMPARE(result, passes);
         // A refusal shows the events page; otherwise the page stays.
         QCOMPARE(eventsPageShown(), !passes);
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
     }
 
     void gpioWarningWhenTheLineIsAnInput_data()
@@ -512,14 +518,14 @@ private slots:
         if (inputLine > 0)
             setGpioDirection(inputLine, 0);
         clickAdd();
-        QComboBox *gpio = m_window->eventGpioCombos[0];
+        QComboBox *gpio = probe(m_window).eventGpioCombos()[0];
         MessageDriver driver(m_window);
         if (byType) {
             gpio->setCurrentIndex(action);
             driver.messages.clear();
-            m_window->eventTypeCombos[0]->setCurrentIndex(4);
+            probe(m_window).eventTypeCombos()[0]->setCurrentIndex(4);
         } else {
-            m_window->eventTypeCombos[0]->setCurrentIndex(4);
+            probe(m_window).eventTypeCombos()[0]->setCurrentIndex(4);
             gpio->setCurrentIndex(action == 0 ? 1 : 0);
             driver.messages.clear();
             gpio->setCurrentIndex(action);
@@ -530,7 +536,7 @@ private slots:
                      qPrintable(driver.last()));
         // The choice stays.
         QCOMPARE(gpio->currentIndex(), action);
-        QCOMPARE(m_window->eventRecords[0].eventParam, action);
+        QCOMPARE(probe(m_window).eventRecords()[0].eventParam, action);
     }
 
     void simEventsTakeTheSimSwitching()
@@ -545,15 +551,15 @@ private slots:
         QVERIFY(allEnabled(true));
         clickAdd();   // a new row switches SIMs
         QVERIFY(allEnabled(false));
-        m_window->eventTypeCombos[0]->setCurrentIndex(3);
+        probe(m_window).eventTypeCombos()[0]->setCurrentIndex(3);
         QVERIFY(allEnabled(true));
         clickAdd();
         clickAdd();
-        m_window->eventTypeCombos[1]->setCurrentIndex(4);
+        probe(m_window).eventTypeCombos()[1]->setCurrentIndex(4);
         QVERIFY(allEnabled(false));   // row 3 still switches SIMs
         clickTrash(3);
         QVERIFY(allEnabled(true));
-        m_window->eventTypeCombos[0]->setCurrentIndex(0);
+        probe(m_window).eventTypeCombos()[0]->setCurrentIndex(0);
         QVERIFY(allEnabled(false));
         clickTrash(1);
         QVERIFY(allEnabled(true));
@@ -561,7 +567,7 @@ private slots:
         // Switching on a GPIO leaves the intervals nothing to do; the main SIM
         // stays a choice.
         ui()->comboBox_change_sim_on_gpio->setCurrentIndex(2);
-        m_window->eventTypeCombos[0]->setCurrentIndex(5);
+        probe(m_window).eventTypeCombos()[0]->setCurrentIndex(5);
         QVERIFY(!ui()->spinBox_main_sim_return_interval->isEnabled());
         QVERIFY(!ui()->spinBox_sim_change_interval->isEnabled());
         QVERIFY(greyed(ui()->label_sim_change_interval));

@@ -18,7 +18,7 @@ namespace {
 QStringList readSettings(WritingSession &session)
 {
     MessageDriver driver(session.window);
-    session.window->ui->pushButton_read_settings->click();
+    probe(session.window).ui()->pushButton_read_settings->click();
     return driver.messages;
 }
 
@@ -49,25 +49,25 @@ private slots:
         const QStringList messages = readSettings(session);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(QStringLiteral("successfully")), qPrintable(messages.first()));
-        QCOMPARE(window->ui->comboBox_direction_gpio1->currentIndex(), 0);
+        QCOMPARE(probe(window).ui()->comboBox_direction_gpio1->currentIndex(), 0);
 
-        QCOMPARE(window->eventCount, 4);
-        QCOMPARE(window->eventTypeCombos[0]->currentIndex(), 2);
-        QCOMPARE(window->eventServerOffCombos[0]->currentText(), QStringLiteral("Disconnect Client 4"));
-        QCOMPARE(window->eventTypeCombos[1]->currentIndex(), 1);
-        QCOMPARE(window->eventServerOnCombos[1]->currentText(), QStringLiteral("Open Server"));
-        QCOMPARE(window->eventTypeCombos[2]->currentIndex(), 4);
-        QCOMPARE(window->eventGpioCombos[2]->currentIndex(), 1);
-        QCOMPARE(window->eventTypeCombos[3]->currentIndex(), 3);
+        QCOMPARE(probe(window).eventCount(), 4);
+        QCOMPARE(probe(window).eventTypeCombos()[0]->currentIndex(), 2);
+        QCOMPARE(probe(window).eventServerOffCombos()[0]->currentText(), QStringLiteral("Disconnect Client 4"));
+        QCOMPARE(probe(window).eventTypeCombos()[1]->currentIndex(), 1);
+        QCOMPARE(probe(window).eventServerOnCombos()[1]->currentText(), QStringLiteral("Open Server"));
+        QCOMPARE(probe(window).eventTypeCombos()[2]->currentIndex(), 4);
+        QCOMPARE(probe(window).eventGpioCombos()[2]->currentIndex(), 1);
+        QCOMPARE(probe(window).eventTypeCombos()[3]->currentIndex(), 3);
         // The records in the rows' coding.
-        QCOMPARE(record(window->eventRecords[0]), (QList<int>{2, 3, 0, 0, 8, 30}));
-        QCOMPARE(record(window->eventRecords[1]), (QList<int>{1, 5, 3, 0, 12, 0}));
-        QCOMPARE(record(window->eventRecords[2]), (QList<int>{4, 1, 0, 33, 6, 5}));
-        QCOMPARE(record(window->eventRecords[3]), (QList<int>{3, 0, 7, 0, 23, 59}));
-        QVERIFY(!window->settingsChanged);
+        QCOMPARE(record(probe(window).eventRecords()[0]), (QList<int>{2, 3, 0, 0, 8, 30}));
+        QCOMPARE(record(probe(window).eventRecords()[1]), (QList<int>{1, 5, 3, 0, 12, 0}));
+        QCOMPARE(record(probe(window).eventRecords()[2]), (QList<int>{4, 1, 0, 33, 6, 5}));
+        QCOMPARE(record(probe(window).eventRecords()[3]), (QList<int>{3, 0, 7, 0, 23, 59}));
+        QVERIFY(!probe(window).settingsChanged());
 
         // With an operator profile the write asks nothing before it starts.
-        window->ui->comboBox_operator_sim1->setCurrentIndex(1);
+        probe(window).ui()->comboBox_operator_sim1->setCurrentIndex(1);
         QVERIFY(session.modem.mark());
         const QString result = session.write();
         QVERIFY2(result.contains(QStringLiteral("successfully")), qPrintable(result));
@@ -94,9 +94,9 @@ private slots:
 
         // A firmware upload drives the wait window itself.
         progress.clear();
-        window->firmwareUploading = true;
+        probe(window).arrangeFirmwareUploadRunning(true);
         window->setReadProgress(40);
-        window->firmwareUploading = false;
+        probe(window).arrangeFirmwareUploadRunning(false);
         QCOMPARE(progress.size(), 0);
         window->setReadProgress(40);
         QCOMPARE(progress.size(), 1);
@@ -120,19 +120,18 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         readSettings(session);
-        if (counter == QLatin1String("sms")) {
-            window->resetSmsCounter = true;
-            window->checkChangedSet();
-        } else {
+        {
             MessageDriver notice(window);
-            window->ui->pushButton_pulse_counter_gpio2_reset->click();
+            (counter == QLatin1String("sms") ? probe(window).ui()->pushButton_reset_sms_counter_value
+                                             : probe(window).ui()->pushButton_pulse_counter_gpio2_reset)
+                    ->click();
         }
-        QVERIFY(window->settingsChanged);
+        QVERIFY(probe(window).settingsChanged());
 
         session.write();
         QCOMPARE(session.written.count(command), 1);
-        QVERIFY(!window->resetSmsCounter && !window->resetPulseCounter2);
-        QVERIFY(!window->settingsChanged);
+        QVERIFY(!probe(window).resetSmsCounter() && !probe(window).resetPulseCounter2());
+        QVERIFY(!probe(window).settingsChanged());
         const QString key = QString::fromLatin1(command.mid(3, command.size() - 4));
         QCOMPARE(session.modem.configuration().value(key), QByteArray("0"));
 
@@ -148,19 +147,19 @@ private slots:
         MainWindow *window = session.window;
         // Change tracking starts with the first read.
         readSettings(session);
-        QSpinBox *interval = window->ui->spinBox_sim_change_interval;
+        QSpinBox *interval = probe(window).ui()->spinBox_sim_change_interval;
         interval->setValue(interval->value() + 1);
         QVERIFY(checkMarks(window));
         readSettings(session);
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
-        QVERIFY(!window->settingsChanged);
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(window).settingsChanged());
 
         interval->setValue(interval->value() + 1);
         window->addEvent();
         QVERIFY(checkMarks(window));
         const QString result = session.write();
         QVERIFY2(result.contains(QStringLiteral("successfully")), qPrintable(result));
-        QVERIFY(!window->ui->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
         QVERIFY(!checkMarks(window));
     }
 };

@@ -55,16 +55,6 @@ private:
     QTimer m_timer;
 };
 
-// What the firmware button and the offer do around the flow.
-void uploadLikeTheOffer(MainWindow *window, const QString &path)
-{
-    window->connectionStateChanged = false;
-    window->detachPort();
-    window->updateDeviceSoftware(path);
-    if (window->connected)
-        window->reattachPort();
-}
-
 QString writeImage(const TestEnvironment &environment, const QString &name, const QByteArray &image)
 {
     const QString path = environment.home() + QStringLiteral("/images/") + name;
@@ -93,7 +83,7 @@ private slots:
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
-        QCOMPARE(window->ui->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
+        QCOMPARE(probe(window).ui()->lineEdit_soft_version->text(), QStringLiteral("2.2-0.100512"));
 
         const QByteArray image = randomImage(5000, 21);
         const QString path = writeImage(environment, QStringLiteral("orvmi_new.bin"), image);
@@ -101,18 +91,18 @@ private slots:
         MessageCatcher messages(window);
         bool waitWindowClosed = false;
         messages.whileShown = [&](const MessageCatcher::Message &) {
-            waitWindowClosed = !window->waitWindow->isVisible();
+            waitWindowClosed = !probe(window).waitWindow()->isVisible();
         };
         FileDialogTyper typer(path);
-        window->ui->toolButton_update_firmware->click();
+        probe(window).ui()->toolButton_update_firmware->click();
 
         QCOMPARE(typer.title, QStringLiteral("Open software file"));
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().title, QStringLiteral("Software update"));
         QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
         QVERIFY(waitWindowClosed);
-        QVERIFY(!window->firmwareUploading);
-        QVERIFY(!window->translucentWindow->isVisible());
+        QVERIFY(!probe(window).firmwareUploading());
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
         // Progress from 0 up to the whole, never back, and each step once:
         // the blocks in between change nothing on the screen.
         QList<int> values;
@@ -142,12 +132,12 @@ private slots:
         QCOMPARE(sentLines, (QStringList{QStringLiteral("Sent bytes:  1024"), QStringLiteral("Sent bytes:  2048"),
                                          QStringLiteral("Sent bytes:  3072"), QStringLiteral("Sent bytes:  4096"),
                                          QStringLiteral("Sent bytes:  5120")}));
-        QVERIFY(window->ui->plainTextEdit_logs->toPlainText().contains(
+        QVERIFY(probe(window).ui()->plainTextEdit_logs->toPlainText().contains(
                 QStringLiteral("TVL: Device software was successfully updated")));
 
         // The modem comes back with its new software.
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window)
-                                         && window->ui->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600"),
+                                         && probe(window).ui()->lineEdit_soft_version->text() == QLatin1String("2.2-0.100600"),
                                  connectTimeoutMs);
         retireMainWindow(window);
     }
@@ -199,8 +189,9 @@ private slots:
         modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("2000")});
         QVERIFY(modem.start());
         MainWindow *window = startMainWindow(environment);
-        window->xmodemTiming = XmodemLine::fastTiming();
-        window->xmodemTiming.answerWaitMs = 400;
+        XmodemSender::Timing timing = XmodemLine::fastTiming();
+        timing.answerWaitMs = 400;
+        probe(window).arrangeXmodemTiming(timing);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
 
         int transfers = 0;
@@ -212,7 +203,7 @@ private slots:
             const QString path = writeImage(environment, QStringLiteral("image.bin"), image);
             const int logFrom = todaysLog(environment).size();
             MessageCatcher messages(window);
-            uploadLikeTheOffer(window, path);
+            probe(window).arrangeUploadAsOffered(path);
 
             QVERIFY2(messages.messages.size() == 1, name);
             QCOMPARE(messages.messages.first().title, QStringLiteral("Error"));
@@ -220,11 +211,11 @@ private slots:
             const QString log = logSince(environment, logFrom);
             QVERIFY2(log.contains(QStringLiteral("Xmodem transmit error: status: %1 ").arg(row.status)),
                      name + ": " + log.toUtf8().right(400));
-            QVERIFY2(window->ui->plainTextEdit_logs->toPlainText().contains(
+            QVERIFY2(probe(window).ui()->plainTextEdit_logs->toPlainText().contains(
                              QStringLiteral("TVL: Error updating device software")),
                      name);
-            QVERIFY(!window->firmwareUploading);
-            QVERIFY(!window->waitWindow->isVisible());
+            QVERIFY(!probe(window).firmwareUploading());
+            QVERIFY(!probe(window).waitWindow()->isVisible());
             if (row.status != -5 || row.rules.first().endsWith(QLatin1String("no-eot-ack"))) {
                 // The loader ran; a loader left without EOT gives up by itself first.
                 QVERIFY2(modem.waitForLoaderTransfers(++transfers, 90000), name);
@@ -238,13 +229,13 @@ private slots:
             }
             if (row.status == -4 && row.rules.first().contains(QLatin1String("unplug-at"))) {
                 // The modem went: the window shows it gone and waits for it.
-                QVERIFY(!window->connected);
-                QVERIFY(log.contains(QStringLiteral("Disconnected from")) || !window->serialPort->isOpen());
+                QVERIFY(!probe(window).connected());
+                QVERIFY(log.contains(QStringLiteral("Disconnected from")) || !probe(window).serialPort()->isOpen());
             } else {
                 // The modem stays, and the port is the live reader's again.
-                QVERIFY2(window->connected, name);
-                QVERIFY(!window->serialPort->portSignalsBlocked());
-                QVERIFY(window->searchDeviceTimer->isActive());
+                QVERIFY2(probe(window).connected(), name);
+                QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
+                QVERIFY(probe(window).searchDeviceTimer()->isActive());
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
@@ -259,16 +250,16 @@ private slots:
         MainWindow *window = startMainWindow(environment);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         MessageCatcher messages(window);
-        uploadLikeTheOffer(window, environment.home() + QStringLiteral("/images/missing.bin"));
+        probe(window).arrangeUploadAsOffered(environment.home() + QStringLiteral("/images/missing.bin"));
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
         QVERIFY(todaysLog(environment).contains(QStringLiteral("TVL: Can't open file(")));
         // Nothing changed: no flag, no timer touched, nothing sent.
-        QVERIFY(!window->firmwareUploading);
-        QVERIFY(window->searchDeviceTimer->isActive());
-        QVERIFY(window->connected);
-        QVERIFY(!window->waitWindow->isVisible());
-        QVERIFY(!window->translucentWindow->isVisible());
+        QVERIFY(!probe(window).firmwareUploading());
+        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(window).connected());
+        QVERIFY(!probe(window).waitWindow()->isVisible());
+        QVERIFY(!probe(window).translucentWindow()->isVisible());
         QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
         retireMainWindow(window);
     }
@@ -296,14 +287,14 @@ private slots:
         const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
 
         MessageCatcher messages(window);
-        uploadLikeTheOffer(window, path);
+        probe(window).arrangeUploadAsOffered(path);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("Error writing software"));
         QVERIFY(todaysLog(environment).contains(QStringLiteral("software_conversion_mask")));
         QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
-        QVERIFY(!window->update1xTo2x);
-        QVERIFY(!window->firmwareUploading);
-        QVERIFY(window->connected);
+        QVERIFY(!probe(window).update1xTo2x());
+        QVERIFY(!probe(window).firmwareUploading());
+        QVERIFY(probe(window).connected());
 
         {
             QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
@@ -312,13 +303,13 @@ private slots:
         // Whatever the read asks, no answer comes.
         QVERIFY(modem.misbehave(QStringLiteral("* silent")));
         messages.messages.clear();
-        uploadLikeTheOffer(window, path);
+        probe(window).arrangeUploadAsOffered(path);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().title, QStringLiteral("Software update"));
         QCOMPARE(messages.messages.first().text, QStringLiteral("Error reading settings\nNo answer from device"));
         QVERIFY(!modem.receivedCommands().contains("at$frm_load=u"));
-        QVERIFY(!window->update1xTo2x);
-        QVERIFY(!window->firmwareUploading);
+        QVERIFY(!probe(window).update1xTo2x());
+        QVERIFY(!probe(window).firmwareUploading());
         retireMainWindow(window);
     }
 
@@ -339,7 +330,7 @@ private slots:
         }
         MainWindow *window = startMainWindow(environment);
         // After the write the modem stays: the wait for its restart is short.
-        window->modemRestartWaitMs = 1000;
+        probe(window).arrangeModemRestartWait(1000);
         MessageCatcher messages(window);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software
@@ -348,18 +339,18 @@ private slots:
         QByteArray image = randomImage(4000, 9);
         image[311] = 2;
         const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
-        uploadLikeTheOffer(window, path);
+        probe(window).arrangeUploadAsOffered(path);
         // The flow has handed over to the write that follows the restart.
-        QVERIFY(window->update1xTo2x);
-        QVERIFY(window->firmwareUploading);
-        QVERIFY(window->waitWindow->isVisible());
+        QVERIFY(probe(window).update1xTo2x());
+        QVERIFY(probe(window).firmwareUploading());
+        QVERIFY(probe(window).waitWindow()->isVisible());
         QVERIFY(messages.messages.isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window->firmwareUploading, connectTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).firmwareUploading(), connectTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);
         QCOMPARE(messages.messages.first().text, QStringLiteral("Software were successfully written"));
-        QVERIFY(!window->update1xTo2x);
-        QVERIFY(!window->waitWindow->isVisible());
+        QVERIFY(!probe(window).update1xTo2x());
+        QVERIFY(!probe(window).waitWindow()->isVisible());
 
         QByteArray marked = image;
         marked[312] = char(quint8(marked[312]) ^ 0xA5);
@@ -404,7 +395,7 @@ private slots:
         QByteArray image = randomImage(4000, 9);
         image[311] = 2;
         const int logFrom = todaysLog(environment).size();
-        uploadLikeTheOffer(window, writeImage(environment, QStringLiteral("orvka_2.bin"), image));
+        probe(window).arrangeUploadAsOffered(writeImage(environment, QStringLiteral("orvka_2.bin"), image));
         QVERIFY(probe(window).update1xTo2x());
 
         QTRY_VERIFY_WITH_TIMEOUT(!probe(window).firmwareUploading(), connectTimeoutMs);

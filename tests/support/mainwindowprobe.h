@@ -7,6 +7,13 @@
 // a named arrangement below that says why, never by writing a field.
 #include "mainwindow/mainwindow.h"
 
+#include "dialogs/servicemodeaccess.h"
+#include "dialogs/translucentwindow.h"
+#include "dialogs/waitwindow.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
 class MainWindowProbe
 {
 public:
@@ -129,9 +136,86 @@ public:
         m_window->csqTimer->stop();
     }
 
+    // The service-mode password dialog over its overlay, as the connect
+    // sequence shows it for a modem whose password is not known, until it
+    // closes; a real connect would go on to log in with what it was given.
+    void arrangePasswordDialogShown() const
+    {
+        m_window->translucentWindow->showOverlay();
+        m_window->serviceModeAccess->setPosition();
+        m_window->serviceModeAccess->exec();
+    }
+
+    // No search for a modem: the test has none, and a search tick would run
+    // in the middle of what it watches; the window offers the user no switch.
+    void arrangeNoModemSearch() const { m_window->searchDeviceTimer->stop(); }
+
+    // A write started as its button starts it, but handed to no writer: the
+    // tests of a write's end play the writer's reports and result themselves,
+    // which a writer on its own thread would not wait for.
+    void arrangeWriteWithoutWriter() const
+    {
+        m_window->waitWindow->showWait(QStringLiteral("Writing settings..."));
+        const QSignalBlocker noWriter(m_window);
+        m_window->startWritingSettingsToModem();
+    }
+
+    // A firmware upload under way as far as the read progress can tell; a real
+    // upload would hold the modem for the whole test.
+    void arrangeFirmwareUploadRunning(bool running) const { m_window->firmwareUploading = running; }
+
+    // The upload of a firmware file as the offer of a downloaded update starts
+    // it, without the update server that would offer it: a connection change
+    // seen before the upload must not end it.
+    void arrangeUploadAsOffered(const QString &path) const
+    {
+        m_window->connectionStateChanged = false;
+        m_window->detachPort();
+        m_window->updateDeviceSoftware(path);
+        if (m_window->connected)
+            m_window->reattachPort();
+    }
+
+    // The firmware protocol's waits and the wait for the modem's restart,
+    // shortened: the shipped ones last minutes.
+    void arrangeXmodemTiming(const XmodemSender::Timing &timing) const { m_window->xmodemTiming = timing; }
+    void arrangeModemRestartWait(int ms) const { m_window->modemRestartWaitMs = ms; }
+
 
     // -- tests/mainwindow/tst_[g-r]*
 
+    // The search and the polls running as a connection leaves them, on a
+    // long interval so that a fresh schedule shows, or all stopped.
+    void arrangePolls(bool running) const
+    {
+        for (QTimer *timer : {m_window->searchDeviceTimer, m_window->statusTimer, m_window->csqTimer}) {
+            if (running)
+                timer->start(30000);
+            else
+                timer->stop();
+        }
+    }
+    // The parsers one group at a time: a read or an open runs them all at
+    // once, so a test hands them what a read collected or a file held (with
+    // the load marked under way, below).
+    void arrangeModemAnswers(const QByteArray &answers) const { m_window->answerBuffer = answers; }
+    void arrangeOpenedSettingsFile(const SettingsFile &file) const { m_window->settingsFile = file; }
+    // A language switch refills the lists with the pages' reactions held
+    // back; a test takes its steps on one line.
+    void arrangeRetranslation(bool underway) const { m_window->retranslating = underway; }
+    // An upload drives the progress itself; a real one needs a modem taking
+    // its blocks.
+    void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
+    // The waits before an updater swap, for the old updater to end and to let
+    // go of its lock, shortened from the shipped seconds.
+    void arrangeUpdaterSwapWaits(int delayMs, int releaseWaitMs) const
+    {
+        m_window->updaterSwapDelayMs = delayMs;
+        m_window->updaterReleaseWaitMs = releaseWaitMs;
+    }
+    // The silence after which a download of the modem's stored log is given
+    // up, shortened from the shipped ten seconds.
+    void arrangeModemLogSilence(int ms) const { m_window->modemLogSilenceMs = ms; }
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
 
