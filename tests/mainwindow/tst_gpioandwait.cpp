@@ -25,7 +25,7 @@ namespace {
 // The live reader takes the port's input at most once.
 int readPortDataConnections(MainWindow *window)
 {
-    return window->serialPort->isUnsolicitedInputAttached() ? 1 : 0;
+    return probe(window).serialPort()->isUnsolicitedInputAttached() ? 1 : 0;
 }
 
 bool choosable(QComboBox *combo, int row)
@@ -48,7 +48,7 @@ private:
     MainWindow *m_window = nullptr;
     TestEnvironment m_environment;
 
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     template<typename T = QWidget>
     T *w(const QString &name) const
     {
@@ -86,7 +86,7 @@ private:
             if (header(line)->isChecked())
                 header(line)->click();
         }
-        m_window->loadingSettings = true;
+        probe(m_window).arrangeLoadingSettings(true);
         for (int line = 1; line <= 8; ++line) {
             combo("comboBox_gpio%1_oper_alg_out", line)->setCurrentIndex(0);
             combo("comboBox_output_type_gpio%1", line)->setCurrentIndex(0);
@@ -95,7 +95,7 @@ private:
                 combo("comboBox_gpio%1_oper_alg_in", line)->setCurrentIndex(0);
             }
         }
-        m_window->loadingSettings = false;
+        probe(m_window).arrangeLoadingSettings(false);
         for (int line = 1; line <= 8; ++line) {
             w<QStackedWidget>(QStringLiteral("stackedWidget_oper_alg_mode_gpio%1").arg(line))->setCurrentIndex(3);
             if (line <= 3)
@@ -115,7 +115,7 @@ private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).arrangeNoModemSearch();
         m_window->activateCheckChangedSet();
     }
 
@@ -173,42 +173,40 @@ private slots:
 
     void foldingRestoresWhatItFound()
     {
+        const QTimer *search = probe(m_window).searchDeviceTimer();
+        const QTimer *status = probe(m_window).statusTimer();
+        const QTimer *csq = probe(m_window).csqTimer();
         // Nothing running, nothing attached: nothing comes back.
         m_window->detachPortReader();
-        m_window->searchDeviceTimer->stop();
-        m_window->statusTimer->stop();
-        m_window->csqTimer->stop();
+        probe(m_window).arrangePolls(false);
         header(5)->click();
         QCOMPARE(readPortDataConnections(m_window), 0);
-        QVERIFY(!m_window->searchDeviceTimer->isActive());
-        QVERIFY(!m_window->statusTimer->isActive());
-        QVERIFY(!m_window->csqTimer->isActive());
+        QVERIFY(!search->isActive());
+        QVERIFY(!status->isActive());
+        QVERIFY(!csq->isActive());
         QVERIFY(header(1)->isEnabled());
         QVERIFY(ui()->pushButton_fold_unfold_wait_3->isEnabled());
 
         // Running polls restart on their fresh schedule; the reader once.
         m_window->attachPortReader();
-        m_window->searchDeviceTimer->start(30000);
-        m_window->statusTimer->start(30000);
-        m_window->csqTimer->start(30000);
+        probe(m_window).arrangePolls(true);
         ui()->pushButton_enable_csq_plot->setChecked(false);
         header(5)->click();
         QCOMPARE(readPortDataConnections(m_window), 1);
-        QCOMPARE(m_window->searchDeviceTimer->interval(), 1000);
-        QCOMPARE(m_window->statusTimer->interval(), 5000);
-        QVERIFY(!m_window->csqTimer->isActive()); // the plot is off
+        QCOMPARE(search->interval(), 1000);
+        QCOMPARE(status->interval(), 5000);
+        QVERIFY(!csq->isActive()); // the plot is off
 
-        m_window->csqTimer->start(30000);
+        probe(m_window).arrangePolls(true);
         ui()->pushButton_enable_csq_plot->setChecked(true);
         ui()->pushButton_fold_unfold_wait_2->click();
-        QVERIFY(m_window->csqTimer->isActive());
-        QCOMPARE(m_window->csqTimer->interval(), 5000);
+        QVERIFY(csq->isActive());
+        QCOMPARE(csq->interval(), 5000);
         QCOMPARE(readPortDataConnections(m_window), 1);
         ui()->pushButton_fold_unfold_wait_2->click();
 
         m_window->detachPortReader();
-        for (QTimer *timer : {m_window->searchDeviceTimer, m_window->statusTimer, m_window->csqTimer})
-            timer->stop();
+        probe(m_window).arrangePolls(false);
     }
 
     void unfoldAfterTheGpioEntryFixedTheColumn()
@@ -466,12 +464,12 @@ private slots:
     void directionWithoutAChoice()
     {
         combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
-        m_window->retranslating = true;
+        probe(m_window).arrangeRetranslation(true);
         m_window->syncGpioDirection(2, false);
         QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), -1);
         m_window->syncGpioDirection(2, true);
         QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), 1);
-        m_window->retranslating = false;
+        probe(m_window).arrangeRetranslation(false);
         QVERIFY(!choosable(ui()->comboBox_change_sim_on_gpio, 2));
         m_window->syncGpioDirection(9, true); // no such line
     }
@@ -481,7 +479,7 @@ private slots:
         unfold(1);
         unfold(2);
         const QList<QRect> before = gpioGeometries();
-        m_window->loadingSettings = true;
+        probe(m_window).arrangeLoadingSettings(true);
         // As the loader does: the idle side first, the active side last.
         combo("comboBox_gpio%1_oper_alg_in", 1)->setCurrentIndex(1);
         combo("comboBox_direction_gpio%1", 1)->setCurrentIndex(1);
@@ -489,7 +487,7 @@ private slots:
         combo("comboBox_gpio%1_oper_alg_out", 2)->setCurrentIndex(5);
         combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
         combo("comboBox_gpio%1_oper_alg_in", 2)->setCurrentIndex(1);
-        m_window->loadingSettings = false;
+        probe(m_window).arrangeLoadingSettings(false);
         QCOMPARE(gpioGeometries(), before);
         QCOMPARE(modePage(1), 2);
         QCOMPARE(modePage(2), 0);
@@ -531,24 +529,10 @@ private slots:
         m_window->activateCheckChangedSet();
         ui()->pushButton_pulse_counter_gpio2_reset->click();
         QCOMPARE(ui()->lineEdit_pulse_counter_gpio2_reset->text(), QStringLiteral("0"));
-        QVERIFY(!m_window->resetPulseCounter2);
+        QVERIFY(!probe(m_window).resetPulseCounter2());
         QVERIFY(messages.looks.waitForNextTwo());
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(!checkMarks(m_window));
-    }
-
-    void counterResetRequestedWhileConnected()
-    {
-        MessageDriver messages(m_window);
-        m_window->activateCheckChangedSet();
-        m_window->connected = true;
-        ui()->pushButton_pulse_counter_gpio1_reset->click();
-        m_window->connected = false;
-        QVERIFY(m_window->resetPulseCounter1);
-        QCOMPARE(messages.messages, QStringList{QStringLiteral("Counter reset\nCounter will be reset after writing\nthe settings to modem")});
-        QVERIFY(checkMarks(m_window));
-        m_window->resetPulseCounter1 = false;
-        m_window->activateCheckChangedSet();
     }
 
     void adcSendingNeedsAServer()
@@ -664,9 +648,9 @@ private slots:
         m_window->activateCheckChangedSet();
         QVERIFY(!checkMarks(m_window));
         ui()->comboBox_wait_gpio2_passive_5->setCurrentIndex(2);
-        QVERIFY(m_window->settingsChanged);
+        QVERIFY(probe(m_window).settingsChanged());
         ui()->comboBox_wait_gpio2_passive_5->setCurrentIndex(0);
-        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!probe(m_window).settingsChanged());
     }
 };
 

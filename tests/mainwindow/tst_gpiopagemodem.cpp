@@ -1,6 +1,7 @@
 // The GPIO page with a simulated modem: pulse-counter resets travel with one
 // write, a read fills the page without moving its sections and folds them
 // without feeding polls or a second live reader into the read.
+#include "changemarker.h"
 #include "writingsession.h"
 
 #include <QComboBox>
@@ -12,14 +13,14 @@ namespace {
 // The live reader takes the port's input at most once.
 int readPortDataConnections(MainWindow *window)
 {
-    return window->serialPort->isUnsolicitedInputAttached() ? 1 : 0;
+    return probe(window).serialPort()->isUnsolicitedInputAttached() ? 1 : 0;
 }
 
 // Clicks the read button; the read and its result message have run when it returns.
 QStringList readSettings(WritingSession &session)
 {
     MessageDriver driver(session.window);
-    session.window->ui->pushButton_read_settings->click();
+    probe(session.window).ui()->pushButton_read_settings->click();
     return driver.messages;
 }
 
@@ -42,24 +43,24 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         readSettings(session);
-        QCOMPARE(window->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("4711"));
+        QCOMPARE(probe(window).ui()->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("4711"));
 
         {
             MessageDriver notice(window);
-            window->ui->pushButton_pulse_counter_gpio1_reset->click();
-            QCOMPARE(notice.messages.size(), 1);
+            probe(window).ui()->pushButton_pulse_counter_gpio1_reset->click();
+            QCOMPARE(notice.messages, QStringList{QStringLiteral("Counter reset\nCounter will be reset after writing\nthe settings to modem")});
         }
-        QVERIFY(window->resetPulseCounter1);
-        QVERIFY(window->settingsChanged);
+        QVERIFY(probe(window).resetPulseCounter1());
+        QVERIFY(checkMarks(window));
         session.write();
         QVERIFY(session.written.contains("at$count_state1="));
         QVERIFY(!session.written.contains("at$count_state2="));
-        QVERIFY(!window->resetPulseCounter1);
+        QVERIFY(!probe(window).resetPulseCounter1());
 
         session.write();
         QVERIFY(!session.written.contains("at$count_state1="));
         readSettings(session);
-        QCOMPARE(window->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
+        QCOMPARE(probe(window).ui()->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
     }
 
     void resetWithoutTheModemArmsNothing()
@@ -69,11 +70,11 @@ private slots:
         QVERIFY(session.start());
         MainWindow *window = session.window;
         QVERIFY(session.modem.unplug());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->connected, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!probe(window).connected(), 30000);
         MessageDriver notice(window);
-        window->ui->pushButton_pulse_counter_gpio2_reset->click();
-        QCOMPARE(window->ui->lineEdit_pulse_counter_gpio2_reset->text(), QStringLiteral("0"));
-        QVERIFY(!window->resetPulseCounter2);
+        probe(window).ui()->pushButton_pulse_counter_gpio2_reset->click();
+        QCOMPARE(probe(window).ui()->lineEdit_pulse_counter_gpio2_reset->text(), QStringLiteral("0"));
+        QVERIFY(!probe(window).resetPulseCounter2());
         QVERIFY(session.modem.plug());
         QVERIFY(session.waitUntilConnected());
         session.write();
@@ -98,7 +99,7 @@ private slots:
                                    {QStringLiteral("gpio_ofnc8"), QStringLiteral("5")}});
         QVERIFY(session.start());
         MainWindow *window = session.window;
-        Ui_MainWindow *ui = window->ui;
+        Ui_MainWindow *ui = probe(window).ui();
         ui->pushButton_fold_unfold_gpio2->click();
         ui->pushButton_fold_unfold_gpio6->click();
         QCOMPARE(readPortDataConnections(window), 1);

@@ -1,6 +1,7 @@
 // The hints of the real main window without a modem: the two panels of the
 // device page with their timing and buttons, and the rich tool tips composed
 // at start.
+#include "logwindow.h"
 #include "mainwindowharness.h"
 #include "messagedriver.h"
 #include "urlcatcher.h"
@@ -61,7 +62,7 @@ private:
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
 
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     QWidget *firmwarePanel() const { return ui()->tool_tip_update_groupBox; }
     QWidget *logPanel() const { return ui()->tool_tip_log_groupBox; }
     bool shown(QWidget *panel) const { return panel->isVisibleTo(ui()->page_device) && panel->isEnabled(); }
@@ -75,14 +76,14 @@ private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).arrangeNoModemSearch();
         ui()->pushButton_main_device->click();
     }
 
     void init()
     {
-        m_window->tool_tip_timeout();
-        m_window->toolTipTimer->stop();
+        // The pointer leaves a panel: both close, and no close is left pending.
+        hover(firmwarePanel(), QEvent::HoverLeave);
         setHints(true);
     }
 
@@ -255,14 +256,18 @@ private slots:
     void logToFileTipFollowsTheRecording()
     {
         QToolButton *button = ui()->toolButton_start_logging_to_file;
-        QVERIFY(!m_window->logToFile);
+        QVERIFY(!probe(m_window).logToFile());
         QVERIFY(button->toolTip().contains(QStringLiteral("Начать запись логов в файл.")));
         QVERIFY(button->toolTip().contains(QStringLiteral("системные папки")));
-        m_window->logToFile = true;
-        m_window->setLogToFileToolTip();
+        {
+            LogModalDriver driver(m_window, {m_environment.home() + QStringLiteral("/session.log")});
+            button->click();
+        }
+        QVERIFY(probe(m_window).logToFile());
         QCOMPARE(button->toolTip(), htmlHead + QStringLiteral("Закончить запись логов в файл") + htmlTail);
-        m_window->logToFile = false;
-        m_window->setLogToFileToolTip();
+        button->click();
+        QVERIFY(!probe(m_window).logToFile());
+        QVERIFY(button->toolTip().contains(QStringLiteral("Начать запись логов в файл.")));
     }
 };
 

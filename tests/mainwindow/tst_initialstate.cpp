@@ -17,14 +17,14 @@ private slots:
     {
         m_window = startMainWindow(m_environment);
         // No modem: the search must not get in the way of these checks.
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).arrangeNoModemSearch();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
 
     void firstView()
     {
-        Ui_MainWindow *ui = m_window->ui;
+        Ui_MainWindow *ui = probe(m_window).ui();
         QCOMPARE(ui->stackedWidget_main->currentIndex(), 0);
         QCOMPARE(ui->stackedWidget_settings->currentIndex(), 0);
         QCOMPARE(ui->groupBox_settings_buttons->size(), QSize(0, 0));
@@ -63,23 +63,24 @@ private slots:
 
     void groupsAreFolded()
     {
-        const int buttonHeight = m_window->ui->pushButton_fold_unfold_gpio1->height();
+        Ui_MainWindow *ui = probe(m_window).ui();
+        const int buttonHeight = ui->pushButton_fold_unfold_gpio1->height();
         for (int n = 1; n <= 8; ++n) {
             auto *group = m_window->findChild<QWidget *>(QStringLiteral("groupBox_gpio%1").arg(n));
             QCOMPARE(group->geometry(), QRect(6, 11 + (n - 1) * (buttonHeight + 14), 701, buttonHeight));
             QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("timeEdit_pulse_width_gpio%1").arg(n))->isEnabled());
         }
-        QCOMPARE(m_window->ui->stackedWidget_oper_alg_mode_gpio4->currentIndex(), 3);
-        QCOMPARE(m_window->ui->stackedWidget_oper_alg_mode_gpio8->currentIndex(), 3);
-        QCOMPARE(m_window->ui->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
+        QCOMPARE(ui->stackedWidget_oper_alg_mode_gpio4->currentIndex(), 3);
+        QCOMPARE(ui->stackedWidget_oper_alg_mode_gpio8->currentIndex(), 3);
+        QCOMPARE(ui->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
 
         QList<QWidget *> waitGroups;
         for (int n = 1; n <= 5; ++n)
             waitGroups << m_window->findChild<QWidget *>(QStringLiteral("groupBox_wait_connection_%1").arg(n));
-        waitGroups << m_window->ui->groupBox_wait_server;
+        waitGroups << ui->groupBox_wait_server;
         for (int i = 1; i < waitGroups.size(); ++i)
             QCOMPARE(waitGroups.at(i)->y(), waitGroups.at(i - 1)->y() + 69);
-        QCOMPARE(m_window->ui->groupBox_wait_server->height(), m_window->ui->pushButton_fold_unfold_wait_server->height());
+        QCOMPARE(ui->groupBox_wait_server->height(), ui->pushButton_fold_unfold_wait_server->height());
     }
 
     void masks_data()
@@ -130,34 +131,37 @@ private slots:
     {
         QFETCH(int, client);
         QFETCH(bool, parallel);
-        m_window->ui->checkBox_parallel_mode->setChecked(parallel);
+        probe(m_window).ui()->checkBox_parallel_mode->setChecked(parallel);
         switchConnectionOn(client);
         m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_settings_client_%1").arg(client))->click();
-        QVERIFY(m_window->translucentWindow->isVisible());
-        QVERIFY(m_window->clientSettings->isVisible());
-        auto *title = m_window->clientSettings->findChild<QLabel *>(QStringLiteral("label_headline_client_settings"));
+        TranslucentWindow *overlay = probe(m_window).translucentWindow();
+        ClientSettings *dialog = probe(m_window).clientSettings();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(dialog->isVisible());
+        auto *title = dialog->findChild<QLabel *>(QStringLiteral("label_headline_client_settings"));
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("Client %1").arg(client));
-        QCOMPARE(m_window->clientSettings->parallelMode, parallel);
-        QCOMPARE(m_window->clientSettings->clientNumber, client);
-        m_window->clientSettings->close();
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QCOMPARE(dialog->parallelMode, parallel);
+        QCOMPARE(dialog->clientNumber, client);
+        dialog->close();
+        QVERIFY(!overlay->isVisible());
     }
 
     void dialogsClosedWhileLoadingLeaveTheOverlay()
     {
         switchConnectionOn(1);
-        m_window->ui->pushButton_settings_client_1->click();
-        m_window->loadingSettings = true;
-        m_window->clientSettings->close();
-        QVERIFY(m_window->translucentWindow->isVisible());
-        m_window->serverAccessSettings->show();
-        m_window->serverAccessSettings->close();
-        QVERIFY(m_window->translucentWindow->isVisible());
-        m_window->loadingSettings = false;
-        m_window->serverAccessSettings->show();
-        m_window->serverAccessSettings->close();
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        const MainWindowProbe look = probe(m_window);
+        look.ui()->pushButton_settings_client_1->click();
+        look.arrangeLoadingSettings(true);
+        look.clientSettings()->close();
+        QVERIFY(look.translucentWindow()->isVisible());
+        look.serverAccessSettings()->show();
+        look.serverAccessSettings()->close();
+        QVERIFY(look.translucentWindow()->isVisible());
+        look.arrangeLoadingSettings(false);
+        look.serverAccessSettings()->show();
+        look.serverAccessSettings()->close();
+        QVERIFY(!look.translucentWindow()->isVisible());
     }
 
 private:

@@ -26,11 +26,11 @@ public:
     {
         m_timer.setInterval(50);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (!m_window->dialogWindow->isVisible())
+            if (!probe(m_window).dialogWindow()->isVisible())
                 return;
             if (m_steps.isEmpty()) {
                 ++unexpected;
-                m_window->dialogWindow->done(0);
+                probe(m_window).dialogWindow()->done(0);
                 return;
             }
             m_steps.takeFirst()();
@@ -49,7 +49,7 @@ private:
 template<typename T = QWidget>
 T *dialogChild(MainWindow *window, const char *name)
 {
-    return window->dialogWindow->findChild<T *>(QLatin1String(name));
+    return probe(window).dialogWindow()->findChild<T *>(QLatin1String(name));
 }
 
 void press(MainWindow *window, const char *button)
@@ -67,7 +67,7 @@ bool liveLogShows(MainWindow *window, SimulatedModem &modem, const QString &line
 {
     if (!modem.sendLiveLine(line))
         return false;
-    return QTest::qWaitFor([&] { return window->ui->plainTextEdit_logs->toPlainText().contains(line); }, 30000);
+    return QTest::qWaitFor([&] { return probe(window).ui()->plainTextEdit_logs->toPlainText().contains(line); }, 30000);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ class InterfaceConverterTest : public QObject
     SimulatedModem m_modem{m_environment};
     MainWindow *m_window = nullptr;
 
-    QAbstractButton *converterButton() const { return m_window->ui->pushButton_activate_interface_converter; }
+    QAbstractButton *converterButton() const { return probe(m_window).ui()->pushButton_activate_interface_converter; }
 
 private slots:
     void initTestCase()
@@ -101,10 +101,10 @@ private slots:
         converterButton()->click();
         QVERIFY(steps.allTaken());
         QCOMPARE(steps.unexpected, 0);
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
         QVERIFY(!converterCommandSent(m_modem));
-        QVERIFY(m_window->connected);
-        QVERIFY(m_window->statusTimer->isActive());
+        QVERIFY(probe(m_window).connected());
+        QVERIFY(probe(m_window).statusTimer()->isActive());
         QVERIFY(liveLogShows(m_window, m_modem, QStringLiteral("TEST: after cancel")));
     }
 
@@ -129,19 +129,19 @@ private slots:
                 [this] { press(m_window, "pushButton_enable_interface_converter"); },
                 [this, &warning] {
                     warning = dialogChild<QLabel>(m_window, "label_info_text")->text();
-                    m_window->dialogWindow->done(0);
+                    probe(m_window).dialogWindow()->done(0);
                 },
         });
         converterButton()->click();
         QVERIFY(steps.allTaken());
         QCOMPARE(warning, QStringLiteral("Error switching mode"));
         QVERIFY(converterCommandSent(m_modem));
-        QVERIFY(m_window->connected);
-        QVERIFY(m_window->serialPort->isOpen());
-        QVERIFY(!m_window->translucentWindow->isVisible());
-        QCOMPARE(m_window->statusTimer->interval(), 30000);
-        QVERIFY(m_window->statusTimer->isActive());
-        QCOMPARE(m_window->updateCheckTimer->interval(), 15000);
+        QVERIFY(probe(m_window).connected());
+        QVERIFY(probe(m_window).serialPort()->isOpen());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
+        QCOMPARE(probe(m_window).statusTimer()->interval(), 30000);
+        QVERIFY(probe(m_window).statusTimer()->isActive());
+        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), 15000);
         QVERIFY(todaysLog(m_environment).contains(QLatin1String("Warning: Error switching mode. Device answer: \"")));
         QVERIFY(liveLogShows(m_window, m_modem, QStringLiteral("TEST: after refusal")));
     }
@@ -156,15 +156,15 @@ private slots:
         MessageSteps steps(m_window, {
                 [this] { press(m_window, "pushButton_enable_interface_converter"); },
                 [this, &portReleased] {
-                    portReleased = !m_window->serialPort->isOpen();
+                    portReleased = !probe(m_window).serialPort()->isOpen();
                     press(m_window, "pushButton_find_device_interface_converter");
                 },
         });
         converterButton()->click();
         QVERIFY(steps.allTaken());
         QVERIFY(portReleased);
-        QVERIFY(m_window->connected);
-        QVERIFY(!m_window->translucentWindow->isVisible());
+        QVERIFY(probe(m_window).connected());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
     }
 
     // The confirmation and OK: the port goes, the page names it, and the
@@ -183,9 +183,9 @@ private slots:
                 [this] { press(m_window, "pushButton_enable_interface_converter"); },
                 [&, this] {
                     portShown = label("label_interface_converter_port_name_text")->text();
-                    portReleased = !m_window->serialPort->isOpen() && !m_window->searchDeviceTimer->isActive();
+                    portReleased = !probe(m_window).serialPort()->isOpen() && !probe(m_window).searchDeviceTimer()->isActive();
                     failureHidden = label("label_interface_converter_failed_to_connect_device")->isHidden();
-                    liveLogWhileSwitched = m_window->ui->plainTextEdit_logs->toPlainText();
+                    liveLogWhileSwitched = probe(m_window).ui()->plainTextEdit_logs->toPlainText();
                     m_modem.sendLiveLine(QStringLiteral("TEST: never shown"));
                     press(m_window, "pushButton_find_device_interface_converter");
                 },
@@ -203,14 +203,14 @@ private slots:
         QVERIFY(portReleased);
         QVERIFY(failureHidden);
         QVERIFY(failureShownBeforePowerCycle);
-        QVERIFY(!m_window->ui->plainTextEdit_logs->toPlainText().contains(QLatin1String("TEST: never shown")));
+        QVERIFY(!probe(m_window).ui()->plainTextEdit_logs->toPlainText().contains(QLatin1String("TEST: never shown")));
         QVERIFY(!liveLogWhileSwitched.isEmpty());
 
-        QVERIFY(m_window->connected);
-        QVERIFY(!m_window->translucentWindow->isVisible());
-        QVERIFY(m_window->searchDeviceTimer->isActive());
-        QVERIFY(m_window->rtcTimer->isActive());
-        QCOMPARE(m_window->updateCheckTimer->interval(), m_window->updateCheckInterval);
+        QVERIFY(probe(m_window).connected());
+        QVERIFY(!probe(m_window).translucentWindow()->isVisible());
+        QVERIFY(probe(m_window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(m_window).rtcTimer()->isActive());
+        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), probe(m_window).updateCheckInterval());
         // The status poll comes back 5 s after the find.
         const int statusPolls = m_modem.receivedCommands().count("at$orv_status?");
         QTRY_VERIFY_WITH_TIMEOUT(m_modem.receivedCommands().count("at$orv_status?") > statusPolls, 30000);

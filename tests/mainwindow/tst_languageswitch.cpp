@@ -28,28 +28,29 @@ namespace {
 QMap<QString, QVariant> pageState(MainWindow *window)
 {
     QMap<QString, QVariant> state;
-    for (QComboBox *combo : window->ui->centralWidget->findChildren<QComboBox *>()) {
+    Ui_MainWindow *ui = probe(window).ui();
+    for (QComboBox *combo : ui->centralWidget->findChildren<QComboBox *>()) {
         QVariantList items{combo->currentIndex(), combo->isEnabled()};
         for (int item = 0; item < combo->count(); ++item)
             items << int(combo->model()->flags(combo->model()->index(item, 0)));
         state.insert(combo->objectName(), items);
     }
-    for (QLineEdit *edit : window->ui->centralWidget->findChildren<QLineEdit *>()) {
+    for (QLineEdit *edit : ui->centralWidget->findChildren<QLineEdit *>()) {
         if (qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) || qobject_cast<QComboBox *>(edit->parentWidget())
                 || edit->objectName().startsWith(QLatin1String("lineEdit_schedule_event_")))
             continue;
         state.insert(edit->objectName(), edit->text());
     }
-    for (QAbstractSpinBox *spin : window->ui->centralWidget->findChildren<QAbstractSpinBox *>())
+    for (QAbstractSpinBox *spin : ui->centralWidget->findChildren<QAbstractSpinBox *>())
         state.insert(spin->objectName(), spin->text());
-    for (QStackedWidget *stack : window->ui->centralWidget->findChildren<QStackedWidget *>())
+    for (QStackedWidget *stack : ui->centralWidget->findChildren<QStackedWidget *>())
         state.insert(stack->objectName(), QVariantList{stack->currentIndex(), stack->isEnabled()});
-    for (QAbstractButton *button : window->ui->centralWidget->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : ui->centralWidget->findChildren<QAbstractButton *>()) {
         if (button->isCheckable() && !button->objectName().startsWith(QLatin1String("pushButton_fold_unfold_gpio")))
             state.insert(button->objectName(), QVariantList{button->isChecked(), button->isEnabled()});
     }
-    state.insert(QStringLiteral("raw log scroll"), window->ui->plainTextEdit_logs->verticalScrollBar()->value());
-    state.insert(QStringLiteral("label_current_csq"), window->ui->label_current_csq->text());
+    state.insert(QStringLiteral("raw log scroll"), ui->plainTextEdit_logs->verticalScrollBar()->value());
+    state.insert(QStringLiteral("label_current_csq"), ui->label_current_csq->text());
     return state;
 }
 
@@ -83,32 +84,33 @@ class LanguageSwitchTest : public QObject
     MainWindow *m_window = nullptr;
     bool m_catalogueInstalled = false;
 
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
 
     void switchLanguage()
     {
         QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
-        QCOMPARE(m_window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!m_window->retranslating);
+        QCOMPARE(probe(m_window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(m_window).retranslating());
     }
 
     // The window in the given language, whatever it showed before.
     void switchTo(const QString &language)
     {
-        if (m_window->language != language || !m_catalogueInstalled)
+        if (probe(m_window).language() != language || !m_catalogueInstalled)
             switchLanguage();
         m_catalogueInstalled = true;
-        if (m_window->language != language)
+        if (probe(m_window).language() != language)
             switchLanguage();
-        QCOMPARE(m_window->language, language);
+        QCOMPARE(probe(m_window).language(), language);
     }
 
-    // The operator code as the window took it, and as the modem's status
-    // reports go on telling it (operator as six hex digits).
+    // The operator code as the modem's status reports tell it (operator as
+    // six hex digits), once the window has taken it from a poll of its status.
     void setOperatorCode(int code)
     {
         QVERIFY(m_modem.setStatus(QStringLiteral("01%10004").arg(code, 6, 16, QLatin1Char('0')).toUpper()));
-        m_window->operatorCode = code;
+        m_window->getDeviceStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(probe(m_window).operatorCode(), code, 30000);
     }
 
     // Every value that a language switch rewrites, set as a user would.
@@ -120,17 +122,18 @@ class LanguageSwitchTest : public QObject
         ui()->comboBox_data_bits_485->setCurrentIndex(1);
         ui()->comboBox_parity_485->setCurrentIndex(2);
         ui()->comboBox_baud_rate_485->setCurrentIndex(7);
-        while (m_window->eventCount < 3)
+        const MainWindowProbe look = probe(m_window);
+        while (look.eventCount() < 3)
             m_window->addEvent();
         // Row 1 a watchdog, row 2 a GPIO action, row 3 a SIM switch that keeps
         // a GPIO action chosen earlier.
-        m_window->eventTypeCombos[0]->setCurrentIndex(3);
-        m_window->eventTypeCombos[1]->setCurrentIndex(4);
-        m_window->eventGpioCombos[1]->setCurrentIndex(11);
-        m_window->eventTypeCombos[2]->setCurrentIndex(4);
-        m_window->eventGpioCombos[2]->setCurrentIndex(6);
-        m_window->eventTypeCombos[2]->setCurrentIndex(0);
-        m_window->eventSimCombos[2]->setCurrentIndex(1);
+        look.eventTypeCombos()[0]->setCurrentIndex(3);
+        look.eventTypeCombos()[1]->setCurrentIndex(4);
+        look.eventGpioCombos()[1]->setCurrentIndex(11);
+        look.eventTypeCombos()[2]->setCurrentIndex(4);
+        look.eventGpioCombos()[2]->setCurrentIndex(6);
+        look.eventTypeCombos()[2]->setCurrentIndex(0);
+        look.eventSimCombos()[2]->setCurrentIndex(1);
         QVERIFY(ui()->comboBox_operator_sim1->count() > 3);
         ui()->comboBox_operator_sim1->setCurrentIndex(2);
         ui()->comboBox_operator_sim2->setCurrentIndex(3);
@@ -155,8 +158,9 @@ private slots:
         m_modem.setLiveInterval(3600000);
         QVERIFY(m_modem.start());
         m_window = startMainWindow(m_environment);
-        m_window->ruTranslationPath = QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm");
-        m_window->enTranslationPath = QStringLiteral(":/resources/translations/tarvelo_en_201016.qm");
+        // The switch goes between the build's own catalogues.
+        QCOMPARE(probe(m_window).ruTranslationPath(), QStringLiteral(":/resources/translations/tarvelo_ru_201016.qm"));
+        QCOMPARE(probe(m_window).enTranslationPath(), QStringLiteral(":/resources/translations/tarvelo_en_201016.qm"));
         QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(m_window), connectTimeoutMs);
         QCOMPARE(readSettings(m_window), QStringLiteral("Reading settings\nSettings were successfully read"));
         switchTo(QStringLiteral("ru"));
@@ -170,10 +174,10 @@ private slots:
         const QMap<QString, QVariant> before = pageState(m_window);
         const QString model = ui()->lineEdit_device_name->text();
         QVERIFY(model != QLatin1String("-"));
-        QVERIFY(!m_window->settingsChanged || ui()->pushButton_write_settings->isChecked());
+        QVERIFY(!probe(m_window).settingsChanged() || ui()->pushButton_write_settings->isChecked());
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
             switchLanguage();
-            QCOMPARE(m_window->language, language);
+            QCOMPARE(probe(m_window).language(), language);
             QCOMPARE(firstDifference(before, pageState(m_window)), QString());
             QCOMPARE(ui()->lineEdit_device_name->text(), model);
             const bool english = language == QLatin1String("en");
@@ -192,9 +196,9 @@ private slots:
                 QVERIFY(!child<QAbstractButton>(m_window, qPrintable(QStringLiteral("pushButton_fold_unfold_gpio%1").arg(line)))
                                  ->isChecked());
             // The dialogs speak the new language.
-            QCOMPARE(child<QLabel>(m_window->serviceModeAccess, "label_device_operator_add")->text(),
+            QCOMPARE(child<QLabel>(probe(m_window).serviceModeAccess(), "label_device_operator_add")->text(),
                      english ? QStringLiteral("ENTER PASSWORD") : QStringLiteral("ВВЕДИТЕ ПАРОЛЬ"));
-            QCOMPARE(child<QLabel>(m_window->tarveloSettings, "label_reduce_win")->text(),
+            QCOMPARE(child<QLabel>(probe(m_window).tarveloSettings(), "label_reduce_win")->text(),
                      english ? QStringLiteral("Reduce window") : QStringLiteral("Уменьшить окно"));
             QCOMPARE(ui()->pushButton_read_settings->toolTip(),
                      english ? QStringLiteral("Read settings from modem") : QStringLiteral("Считать настройки с модема"));
@@ -206,7 +210,7 @@ private slots:
     void readAndWriteWorkAtOnce()
     {
         switchTo(QStringLiteral("en"));
-        QVERIFY(m_window->connected);
+        QVERIFY(probe(m_window).connected());
         QVERIFY(readSettings(m_window).endsWith(QLatin1String("\nSettings were successfully read")));
         switchLanguage();
         QVERIFY(m_modem.mark());
@@ -263,26 +267,25 @@ private slots:
         QCOMPARE(ui()->label_current_operator->text(), english);
     }
 
-    // Every row's schedule text, used or not, is written anew from its
-    // schedule in the new language.
+    // Every row's schedule text is written anew from its schedule in the new
+    // language: all 32 rows, read from the modem.
     void scheduleTextsOfAllRows()
     {
         switchTo(QStringLiteral("en"));
+        for (int row = 0; row < 32; ++row) {
+            QVERIFY(m_modem.setSetting(QStringLiteral("rtc_event%1").arg(row + 1),
+                                       QStringLiteral("1,0,%1,0,%2,%3").arg(row % 7 + 1).arg(row % 24).arg(row)));
+        }
+        QVERIFY(readSettings(m_window).endsWith(QLatin1String("\nSettings were successfully read")));
+        QCOMPARE(probe(m_window).eventCount(), 32);
         const QStringList russianDays = {QStringLiteral("Пн/"), QStringLiteral("Вт/"), QStringLiteral("Ср/"), QStringLiteral("Чт/"),
                                          QStringLiteral("Пт/"), QStringLiteral("Сб/"), QStringLiteral("Вс/")};
         const QStringList englishDays = {QStringLiteral("Mon/"), QStringLiteral("Tue/"), QStringLiteral("Wed/"), QStringLiteral("Thu/"),
                                          QStringLiteral("Fri/"), QStringLiteral("Sat/"), QStringLiteral("Sun/")};
-        for (int row = 0; row < 32; ++row) {
-            EventRecord &schedule = m_window->eventRecords[row];
-            schedule.scheduleMode = row % 7 + 1;
-            schedule.scheduleDays = 0;
-            schedule.scheduleHour = row % 24;
-            schedule.scheduleMinute = row;
-        }
         for (const QStringList &days : {russianDays, englishDays}) {
             switchLanguage();
             for (int row = 0; row < 32; ++row) {
-                const QString text = m_window->eventScheduleEdits[row]->text();
+                const QString text = probe(m_window).eventScheduleEdits()[row]->text();
                 QVERIFY2(text.startsWith(days.at(row % 7)), qPrintable(QStringLiteral("row %1: %2").arg(row + 1).arg(text)));
                 QVERIFY2(text.contains(QStringLiteral("%1:%2").arg(row % 24, 2, 10, QLatin1Char('0')).arg(row, 2, 10, QLatin1Char('0'))),
                          qPrintable(text));
@@ -292,12 +295,11 @@ private slots:
 
     void ignoredWhileBusy()
     {
-        const QString language = m_window->language;
-        m_window->currentOperation = MainWindow::Operation::Read;
+        const QString language = probe(m_window).language();
+        const MainWindow::OperationScope reading(m_window, MainWindow::Operation::Read);
         QMetaObject::invokeMethod(m_window, "on_pushButton_change_language_clicked");
-        QCOMPARE(m_window->language, language);
-        QCOMPARE(m_window->currentOperation, MainWindow::Operation::Read);
-        m_window->currentOperation = MainWindow::Operation::None;
+        QCOMPARE(probe(m_window).language(), language);
+        QCOMPARE(probe(m_window).currentOperation(), MainWindow::Operation::Read);
     }
 };
 

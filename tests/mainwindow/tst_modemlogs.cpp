@@ -63,12 +63,12 @@ const char *const cannotWrite = "The file cannot be opened for writing.\nChoose 
 
 QString rawView(MainWindow *window)
 {
-    return window->ui->plainTextEdit_logs->toPlainText();
+    return probe(window).ui()->plainTextEdit_logs->toPlainText();
 }
 
 QString readableView(MainWindow *window)
 {
-    return window->ui->plainTextEdit_translated_logs->toPlainText();
+    return probe(window).ui()->plainTextEdit_translated_logs->toPlainText();
 }
 
 // Where the commands of interest stand in the transcript, in order.
@@ -93,19 +93,20 @@ private:
     static QStringList download(ConnectedWindow &bench, const QString &path, int timeoutMs = 30000)
     {
         LogModalDriver driver(bench.window, {path});
-        bench.window->ui->toolButton_read_logs_from_modem->click();
+        probe(bench.window).ui()->toolButton_read_logs_from_modem->click();
         runUntil([&] { return !driver.messages.isEmpty(); }, timeoutMs);
-        runUntil([&] { return !bench.window->dialogWindow->isVisible(); }, 2000);
+        runUntil([&] { return !probe(bench.window).dialogWindow()->isVisible(); }, 2000);
         return driver.messages;
     }
 
     static void verifyDownloadEnded(MainWindow *window)
     {
-        QVERIFY(!window->readingModemLog);
-        QVERIFY(!window->translucentWindow->isVisible());
-        QVERIFY(!window->waitWindow->isVisible());
-        QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        const MainWindowProbe look = probe(window);
+        QVERIFY(!look.readingModemLog());
+        QVERIFY(!look.translucentWindow()->isVisible());
+        QVERIFY(!look.waitWindow()->isVisible());
+        QVERIFY(!look.ui()->toolButton_read_logs_from_modem->isChecked());
+        QCOMPARE(look.currentOperation(), MainWindow::Operation::None);
     }
 
 private slots:
@@ -138,20 +139,20 @@ private slots:
         const QRegularExpression stamped(QStringLiteral("(^|\\n)\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d> LOG: 0x01260002: 79 16 12 34 56 7F(\\n|$)"));
         QVERIFY(stamped.match(rawView(window)).hasMatch());
 
-        window->ui->pushButton_change_language->click();
-        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("en"), 30000);
+        probe(window).ui()->pushButton_change_language->click();
+        QTRY_COMPARE_WITH_TIMEOUT(probe(window).language(), QStringLiteral("en"), 30000);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 79 16 12 34 56 7F")));
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(
                                          QStringLiteral("Received an incoming call from the number: +79161234567")), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("The GSM module is on")), 30000);
 
         // Back in Russian, the operator and the plot's axis are renamed at once.
-        window->ui->pushButton_change_language->click();
-        QTRY_COMPARE_WITH_TIMEOUT(window->language, QStringLiteral("ru"), 30000);
-        QCOMPARE(window->ui->customPlot->xAxis->label(), QStringLiteral("Время, сек"));
+        probe(window).ui()->pushButton_change_language->click();
+        QTRY_COMPARE_WITH_TIMEOUT(probe(window).language(), QStringLiteral("ru"), 30000);
+        QCOMPARE(probe(window).ui()->customPlot->xAxis->label(), QStringLiteral("Время, сек"));
         const QHash<int, QString> russianNames = {{25001, "МТС"}, {25002, "Мегафон"}};
-        QVERIFY(russianNames.contains(window->operatorCode));
-        QCOMPARE(window->ui->label_current_operator->text(), russianNames.value(window->operatorCode));
+        QVERIFY(russianNames.contains(probe(window).operatorCode()));
+        QCOMPARE(probe(window).ui()->label_current_operator->text(), russianNames.value(probe(window).operatorCode()));
     }
 
     void translationTableOnDisk()
@@ -232,8 +233,8 @@ private slots:
         MainWindow *window = bench.window;
 
         // "Not choosen" and the built-in profiles.
-        QCOMPARE(window->ui->comboBox_operator_sim1->count(), 7);
-        QCOMPARE(window->ui->comboBox_operator_sim2->count(), 7);
+        QCOMPARE(probe(window).ui()->comboBox_operator_sim1->count(), 7);
+        QCOMPARE(probe(window).ui()->comboBox_operator_sim2->count(), 7);
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Модем подключен (COM7)")), 30000);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LOG: 0x01260002: 66 F6")));
         QTRY_VERIFY_WITH_TIMEOUT(readableView(window).contains(QStringLiteral("Принят входящий вызов с номера: +66")),
@@ -255,20 +256,20 @@ private slots:
         MainWindow *window = bench.window;
         const QString path = bench.environment.home() + QStringLiteral("/session.log");
         bench.environment.writeFile(path, "earlier recording\n");
-        QVERIFY(window->ui->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Начать запись")));
+        QVERIFY(probe(window).ui()->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Начать запись")));
 
         // Without a path in prog.ini the name alone is proposed, made of the time.
         const QRegularExpression proposedName(QStringLiteral("/\\d{14}\\.log$"));
         {
             LogModalDriver driver(window, {path});
-            window->ui->toolButton_start_logging_to_file->click();
+            probe(window).ui()->toolButton_start_logging_to_file->click();
             QVERIFY(driver.messages.isEmpty());
             QCOMPARE(driver.proposals.size(), 1);
             QVERIFY2(proposedName.match(driver.proposals.first()).hasMatch(), qPrintable(driver.proposals.first()));
         }
-        QVERIFY(window->logToFile);
-        QVERIFY(window->ui->toolButton_start_logging_to_file->isChecked());
-        QVERIFY(window->ui->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Закончить запись")));
+        QVERIFY(probe(window).logToFile());
+        QVERIFY(probe(window).ui()->toolButton_start_logging_to_file->isChecked());
+        QVERIFY(probe(window).ui()->toolButton_start_logging_to_file->toolTip().contains(QStringLiteral("Закончить запись")));
         QCOMPARE(iniValue(bench.environment, QStringLiteral("prog.ini"), QStringLiteral("file_logs_path")).toString(), path);
 
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("at$orv_pwd=1738")));
@@ -276,8 +277,8 @@ private slots:
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("GSM: ON")));
         QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("> GSM: ON")), 30000);
         window->printToLog(QStringLiteral("TVL: at$sim_pin2=9999\n"));
-        window->ui->toolButton_start_logging_to_file->click();
-        QVERIFY(!window->logToFile);
+        probe(window).ui()->toolButton_start_logging_to_file->click();
+        QVERIFY(!probe(window).logToFile());
 
         const QString text = QString::fromUtf8(readAll(path));
         const QRegularExpression layout(QStringLiteral(
@@ -296,22 +297,22 @@ private slots:
         // The next proposal is in the folder of the last recording.
         {
             LogModalDriver driver(window, {QString()});
-            window->ui->toolButton_start_logging_to_file->click();
+            probe(window).ui()->toolButton_start_logging_to_file->click();
             QCOMPARE(driver.proposals.size(), 1);
             QVERIFY(driver.proposals.first().startsWith(bench.environment.home() + QLatin1Char('/')));
             QVERIFY(proposedName.match(driver.proposals.first()).hasMatch());
-            QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
-            QVERIFY(!window->logToFile);
+            QVERIFY(!probe(window).ui()->toolButton_start_logging_to_file->isChecked());
+            QVERIFY(!probe(window).logToFile());
         }
 
         // A file that cannot be opened: said, and the button is not left on.
         const QString folder = bench.environment.home() + QStringLiteral("/folder.log");
         QVERIFY(QDir().mkpath(folder));
         LogModalDriver driver(window, {folder + QStringLiteral("/x/cannot.log")});
-        window->ui->toolButton_start_logging_to_file->click();
+        probe(window).ui()->toolButton_start_logging_to_file->click();
         QCOMPARE(driver.messages, QStringList({windowText(cannotWrite)}));
-        QVERIFY(!window->logToFile);
-        QVERIFY(!window->ui->toolButton_start_logging_to_file->isChecked());
+        QVERIFY(!probe(window).logToFile());
+        QVERIFY(!probe(window).ui()->toolButton_start_logging_to_file->isChecked());
     }
 
     void downloadConvertsTheStoredLog()
@@ -338,8 +339,8 @@ private slots:
         QVERIFY(order.size() >= 3);
         QCOMPARE(order.mid(order.size() - 3), QList<QByteArray>({"at$orv_dbg=0", "at$flash_read", "at$orv_dbg=1"}));
         // The polls resume, and the port is the live reader's again.
-        QVERIFY(window->statusTimer->isActive());
-        QVERIFY(window->csqTimer->isActive());
+        QVERIFY(probe(window).statusTimer()->isActive());
+        QVERIFY(probe(window).csqTimer()->isActive());
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("AFTER THE READ")));
         QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("AFTER THE READ")), 30000);
         QVERIFY(!rawView(window).contains(QStringLiteral("161020123045/")));
@@ -374,7 +375,7 @@ private slots:
         ConnectedWindow bench;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
-        window->modemLogSilenceMs = silenceMs;
+        probe(window).arrangeModemLogSilence(silenceMs);
         QVERIFY(bench.modem.setFlashEvents(events));
         QVERIFY(bench.modem.misbehave(rule));
         const QString path = bench.environment.home() + QStringLiteral("/ends.log");
@@ -384,10 +385,10 @@ private slots:
         const QByteArray converted = readAll(path);
         QVERIFY2(converted.startsWith("[Start log]\n"), converted.left(200).constData());
         QVERIFY2(converted.contains(closing), converted.right(200).constData());
-        QCOMPARE(window->connected, modemStays);
+        QCOMPARE(probe(window).connected(), modemStays);
         if (modemStays) {
             QCOMPARE(bench.modem.receivedCommands().last(), QByteArray("at$orv_dbg=1"));
-            QVERIFY(window->statusTimer->isActive());
+            QVERIFY(probe(window).statusTimer()->isActive());
             QVERIFY(bench.modem.sendLiveLine(QStringLiteral("STILL HERE")));
             QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("STILL HERE")), 30000);
         }
@@ -424,10 +425,11 @@ private slots:
                  QStringList({windowText(cannotWrite)}));
         verifyDownloadEnded(window);
         // Another operation runs: the click changes nothing.
-        window->currentOperation = MainWindow::Operation::Read;
-        window->ui->toolButton_read_logs_from_modem->click();
-        QVERIFY(!window->ui->toolButton_read_logs_from_modem->isChecked());
-        window->currentOperation = MainWindow::Operation::None;
+        {
+            const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
+            probe(window).ui()->toolButton_read_logs_from_modem->click();
+            QVERIFY(!probe(window).ui()->toolButton_read_logs_from_modem->isChecked());
+        }
         QVERIFY(!bench.modem.receivedCommands().contains("at$flash_read"));
     }
 

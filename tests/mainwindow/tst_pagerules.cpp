@@ -44,7 +44,7 @@ private:
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
 
-    Ui_MainWindow *ui() const { return m_window->ui; }
+    Ui_MainWindow *ui() const { return probe(m_window).ui(); }
     QAbstractButton *button(const char *prefix, int n) const { return m_window->numbered<QAbstractButton>(prefix, n); }
     QAbstractButton *connection(int n) const { return button("checkBox_connections_connection_", n); }
     QAbstractButton *server(int n) const { return button("pushButton_enable_server_", n); }
@@ -58,7 +58,7 @@ private:
             clickTo(client(n), true);
             clickTo(connection(n), false);
         }
-        QCOMPARE(m_window->serverConnectionCount, 0);
+        QCOMPARE(probe(m_window).serverConnectionCount(), 0);
     }
 
     // A step of a click sequence on the server page: "c3" the connection
@@ -87,7 +87,7 @@ private slots:
     void initTestCase()
     {
         m_window = startMainWindow(m_environment);
-        m_window->searchDeviceTimer->stop();
+        probe(m_window).arrangeNoModemSearch();
         m_window->activateCheckChangedSet();
     }
 
@@ -142,12 +142,12 @@ private slots:
 
     void counterResetWithoutAModemArmsNothing()
     {
-        QVERIFY(!m_window->connected);
+        QVERIFY(!probe(m_window).connected());
         ui()->lineEdit_sms_counter_value->setText(QStringLiteral("17"));
         MessageDriver driver(m_window);
         ui()->pushButton_reset_sms_counter_value->click();
         QTRY_COMPARE_WITH_TIMEOUT(ui()->lineEdit_sms_counter_value->text(), QStringLiteral("0"), 30000);
-        QVERIFY(!m_window->resetSmsCounter);
+        QVERIFY(!probe(m_window).resetSmsCounter());
         QVERIFY(driver.messages.isEmpty());
     }
 
@@ -175,14 +175,14 @@ private slots:
             items << box->itemText(i);
         const int index = box->currentIndex();
         m_window->activateCheckChangedSet();
-        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!probe(m_window).settingsChanged());
         box->clear();
-        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!probe(m_window).settingsChanged());
         box->addItems(items);
         box->setCurrentIndex(index == 0 ? 1 : 0);
-        QVERIFY(m_window->settingsChanged);
+        QVERIFY(probe(m_window).settingsChanged());
         box->setCurrentIndex(index);
-        QVERIFY(!m_window->settingsChanged);
+        QVERIFY(!probe(m_window).settingsChanged());
         box->setEnabled(wasEnabled);
     }
 
@@ -210,7 +210,7 @@ private slots:
         resetServerPage();
         for (const QString &step : qAsConst(clicks))
             clickStep(step);
-        QCOMPARE(m_window->serverConnectionCount, count);
+        QCOMPARE(probe(m_window).serverConnectionCount(), count);
         QCOMPARE(ui()->lineEdit_server_clients_enabled->text(), QString::number(count));
         verifySharedServerSettings(count != 0);
         for (int n = 1; n <= 5; ++n) {
@@ -231,11 +231,11 @@ private slots:
         // 2 and 4 on as servers, 5 off in server mode.
         for (const char *step : {"c2", "s2", "c4", "s4", "c5", "s5", "c5"})
             clickStep(step);
-        QCOMPARE(m_window->serverConnectionCount, 2);
+        QCOMPARE(probe(m_window).serverConnectionCount(), 2);
         m_window->resetClientSwitches();
         for (int n = 1; n <= 5; ++n)
             QVERIFY(client(n)->isChecked());
-        QCOMPARE(m_window->serverConnectionCount, 0);
+        QCOMPARE(probe(m_window).serverConnectionCount(), 0);
         QCOMPARE(ui()->lineEdit_server_clients_enabled->text(), QStringLiteral("0"));
         QVERIFY(m_window->pageValues().value(QStringLiteral("serv_clnt_en")).toString() == QLatin1String("0"));
         verifySharedServerSettings(false);
@@ -289,7 +289,7 @@ private slots:
         resetServerPage();
         for (const char *step : {"c5", "s5"})
             clickStep(step);
-        ServerAccessSettings *access = m_window->serverAccessSettings;
+        ServerAccessSettings *access = probe(m_window).serverAccessSettings();
         access->identifierType = identifier;
         for (int i = 0; i < ServerAccess::connectionCount; ++i) {
             access->ipCheckEnabled[i] = i == 4 && ipCheck5;
@@ -335,7 +335,7 @@ private slots:
         QFETCH(bool, bluetooth);
         m_window->setUpsVisible(true);
         m_window->enableBluetoothWidgets(bluetooth);
-        QCOMPARE(m_window->modelCode, int(NoModel));
+        QCOMPARE(probe(m_window).modelCode(), int(NoModel));
         m_window->applyModelFeatures();
         QVERIFY(!ui()->comboBox_auto_send_status_ups->isVisibleTo(ui()->page_work_modes));
         QCOMPARE(ui()->pushButton_bluetoorh_enabled->isEnabled(), bluetooth);

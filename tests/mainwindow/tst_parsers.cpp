@@ -50,6 +50,7 @@ class ParsersTest : public QObject
 private:
     TestEnvironment m_environment;
     MainWindow *w = nullptr;
+    Ui_MainWindow *ui = nullptr;
 
     template<typename Widget>
     Widget *widget(const QString &name) const
@@ -61,23 +62,22 @@ private:
 
     void fromModem(const Settings &settings)
     {
-        w->answerBuffer = modemAnswers(settings);
+        probe(w).arrangeModemAnswers(modemAnswers(settings));
         w->setReadingFromModem(true);
-        w->loadingSettings = true;
+        probe(w).arrangeLoadingSettings(true);
     }
 
     void fromFile(const Settings &settings)
     {
-        w->settingsFile = SettingsFile::parse(settingsFile(settings).toUtf8());
+        probe(w).arrangeOpenedSettingsFile(SettingsFile::parse(settingsFile(settings).toUtf8()));
         w->setReadingFromModem(false);
-        w->loadingSettings = true;
+        probe(w).arrangeLoadingSettings(true);
     }
 
     void done()
     {
         w->setReadingFromModem(false);
-        w->loadingSettings = false;
-        w->currentOperation = MainWindow::Operation::None;
+        probe(w).arrangeLoadingSettings(false);
     }
 
     void setConnection(int n, bool on, bool client)
@@ -93,8 +93,9 @@ private slots:
     void initTestCase()
     {
         w = startMainWindow(m_environment);
+        ui = probe(w).ui();
         // No modem: the searches stay idle.
-        w->searchDeviceTimer->stop();
+        probe(w).arrangeNoModemSearch();
     }
 
     void cleanupTestCase() { retireMainWindow(w); }
@@ -115,12 +116,12 @@ private slots:
         fromFile({{"sim_rtn", "46"}});
         QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_rtn=")), QStringLiteral("46"));
         QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_chg=")), QString());
-        w->firmwareUploading = true;
+        probe(w).arrangeFirmwareUpload(true);
         QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_rtn=")), QStringLiteral("46"));
-        w->firmwareUploading = false;
+        probe(w).arrangeFirmwareUpload(false);
         QCOMPARE(steps.count(), 5);
         w->checkSettingsApiVersion();
-        QVERIFY(w->settingsApiSupported);
+        QVERIFY(probe(w).settingsApiSupported());
         QVERIFY(waitForFileContaining(m_environment.logs() + QLatin1Char('/')
                                               + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))
                                               + QStringLiteral(".txt"),
@@ -159,46 +160,46 @@ private slots:
         QFETCH(int, range4G);
         const Settings settings{{"sim_main", main}, {"gsm_range", range}, {"sim_pin1", "1111"},
                                 {"sim_roam1", "2"},  {"sim_roam2", "1"},   {"sim_rtn", "7"}};
-        w->ui->comboBox_network_mode_3G->setCurrentIndex(0);
-        w->ui->comboBox_network_mode_4G->setCurrentIndex(0);
-        w->ui->stackedWidget_net_range->setCurrentIndex(netPage);
-        w->ui->lineEdit_pin_sim1->setText(QStringLiteral("9999"));
+        ui->comboBox_network_mode_3G->setCurrentIndex(0);
+        ui->comboBox_network_mode_4G->setCurrentIndex(0);
+        ui->stackedWidget_net_range->setCurrentIndex(netPage);
+        ui->lineEdit_pin_sim1->setText(QStringLiteral("9999"));
         fromTheModem ? fromModem(settings) : fromFile(settings);
         w->applySimSettings(MainWindow::ValueSource(source));
-        QCOMPARE(w->ui->radioButton_main_sim2->isChecked(), sim2);
-        QCOMPARE(w->ui->radioButton_main_sim1->isChecked(), !sim2);
-        QCOMPARE(w->ui->lineEdit_pin_sim1->text(), pin);
-        QCOMPARE(w->ui->pushButton_roaming_sim1->isChecked(), false);
-        QCOMPARE(w->ui->pushButton_roaming_sim2->isChecked(), true);
-        QCOMPARE(w->ui->spinBox_main_sim_return_interval->value(), 7);
+        QCOMPARE(ui->radioButton_main_sim2->isChecked(), sim2);
+        QCOMPARE(ui->radioButton_main_sim1->isChecked(), !sim2);
+        QCOMPARE(ui->lineEdit_pin_sim1->text(), pin);
+        QCOMPARE(ui->pushButton_roaming_sim1->isChecked(), false);
+        QCOMPARE(ui->pushButton_roaming_sim2->isChecked(), true);
+        QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 7);
         if (range3G != -2)
-            QCOMPARE(w->ui->comboBox_network_mode_3G->currentIndex(), range3G);
+            QCOMPARE(ui->comboBox_network_mode_3G->currentIndex(), range3G);
         if (range4G != -2)
-            QCOMPARE(w->ui->comboBox_network_mode_4G->currentIndex(), range4G);
-        w->ui->stackedWidget_net_range->setCurrentIndex(0);
+            QCOMPARE(ui->comboBox_network_mode_4G->currentIndex(), range4G);
+        ui->stackedWidget_net_range->setCurrentIndex(0);
     }
 
     // A known APN profile is selected; a new one is offered, and a "no" keeps
     // the box as it was while the read goes on.
     void simOperatorProfiles()
     {
-        const int profiles = w->editSimProfile->loadedCount;
+        const int profiles = probe(w).editSimProfile()->loadedCount;
         QVERIFY(profiles > 1);
-        const OperatorProfile known = w->editSimProfile->operators.at(1);
+        const OperatorProfile known = probe(w).editSimProfile()->operators.at(1);
         fromModem({{"sim_user1", known.user}, {"sim_pwd1", known.password}, {"sim_apn1", known.apn},
                    {"sim_user2", "someone"}, {"sim_pwd2", "x"}, {"sim_apn2", QStringLiteral("новый.apn")}});
-        w->ui->comboBox_operator_sim2->setCurrentIndex(2);
-        MessageRecorder questions(w->editSimProfile->messageBox());
+        ui->comboBox_operator_sim2->setCurrentIndex(2);
+        MessageRecorder questions(probe(w).editSimProfile()->messageBox());
         w->applySimProfile(1, MainWindow::ValueSource::ModemAnswers);
         w->applySimProfile(2, MainWindow::ValueSource::ModemAnswers);
-        QCOMPARE(w->ui->comboBox_operator_sim1->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_operator_sim1->currentIndex(), 1);
         QCOMPARE(questions.messages.size(), 1);
         QCOMPARE(questions.messages.first().text, QStringLiteral("Do you want to add\nnew operator?"));
-        QCOMPARE(w->ui->comboBox_operator_sim2->currentIndex(), 2);
-        QCOMPARE(w->editSimProfile->loadedCount, profiles);
+        QCOMPARE(ui->comboBox_operator_sim2->currentIndex(), 2);
+        QCOMPARE(probe(w).editSimProfile()->loadedCount, profiles);
         // The defaults hold no profile: "Without operator".
         w->applySimProfile(1, MainWindow::ValueSource::Defaults);
-        QCOMPARE(w->ui->comboBox_operator_sim1->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_operator_sim1->currentIndex(), 0);
     }
 
     void clientsAndServers_data()
@@ -237,9 +238,9 @@ private slots:
             shown += !on ? QLatin1Char('-') : client ? QLatin1Char('c') : QLatin1Char('s');
         }
         QCOMPARE(shown, expected);
-        QCOMPARE(w->serverConnectionCount, expected.count(QLatin1Char('s')));
-        QCOMPARE(w->ui->lineEdit_server_clients_enabled->text(), QString::number(expected.count(QLatin1Char('s'))));
-        QCOMPARE(w->ui->spinBox_server_port->isEnabled(), expected.contains(QLatin1Char('s')));
+        QCOMPARE(probe(w).serverConnectionCount(), expected.count(QLatin1Char('s')));
+        QCOMPARE(ui->lineEdit_server_clients_enabled->text(), QString::number(expected.count(QLatin1Char('s'))));
+        QCOMPARE(ui->spinBox_server_port->isEnabled(), expected.contains(QLatin1Char('s')));
         const std::unique_ptr<QSettings> setFile = openSetFile();
         // Three parts are no address; the interface keeps RS485+RS232; no
         // encapsulation without a protocol.
@@ -250,8 +251,8 @@ private slots:
         // Identification by password: a password with a blank is accepted when
         // servers were reported.
         const bool accepted = decimalValue(servers) > 0;
-        QCOMPARE(w->serverAccessSettings->passwordCheckEnabled[0], accepted);
-        QCOMPARE(w->serverAccessSettings->passwords[0], accepted ? QStringLiteral("pass word") : QString());
+        QCOMPARE(probe(w).serverAccessSettings()->passwordCheckEnabled[0], accepted);
+        QCOMPARE(probe(w).serverAccessSettings()->passwords[0], accepted ? QStringLiteral("pass word") : QString());
     }
 
     void phoneBook_data()
@@ -273,11 +274,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, members);
         QFETCH(QString, shownName);
-        w->ui->lineEdit_phone_number_name_1->setText(QStringLiteral("old"));
+        ui->lineEdit_phone_number_name_1->setText(QStringLiteral("old"));
         fromModem({{"tel_nb1", "+7 900"}, {"group_tel3", group}, {"tel_txt1", name}});
         w->applyPhoneBook();
-        QCOMPARE(w->ui->lineEdit_phone_number_1->text(), QStringLiteral("+7 900"));
-        QCOMPARE(w->ui->lineEdit_phone_number_name_1->text(), shownName);
+        QCOMPARE(ui->lineEdit_phone_number_1->text(), QStringLiteral("+7 900"));
+        QCOMPARE(ui->lineEdit_phone_number_name_1->text(), shownName);
         QStringList checked;
         for (int number = 1; number <= 14; ++number) {
             if (widget<QAbstractButton>(QStringLiteral("checkBox_tel%1_group_3").arg(number))->isChecked())
@@ -325,18 +326,17 @@ private slots:
             setFile->setValue(QStringLiteral("ClientStashed/clnt_enc1"), true);
             setFile->setValue(QStringLiteral("ClientStashed/clnt_enc3"), false);
         }
-        w->ui->comboBox_auto_send_status_ups->setCurrentIndex(2);
-        w->ui->comboBox_phone_number_ups->setCurrentIndex(5);
-        if (!w->ui->checkBox_enable_sms_ups->isChecked())
-            w->ui->checkBox_enable_sms_ups->click();
-        w->modelCode = model;
-        w->hardwareVersion = hardware;
+        ui->comboBox_auto_send_status_ups->setCurrentIndex(2);
+        ui->comboBox_phone_number_ups->setCurrentIndex(5);
+        if (!ui->checkBox_enable_sms_ups->isChecked())
+            ui->checkBox_enable_sms_ups->click();
+        probe(w).arrangeModemIdentity(model, hardware, 0);
         fromModem({{"ups_send", send}, {"ups_sms", sms}});
         w->applyUpsSettings();
-        w->modelCode = 0;
-        QCOMPARE(w->ui->comboBox_auto_send_status_ups->currentIndex(), shownSend);
-        QCOMPARE(w->ui->checkBox_enable_sms_ups->isChecked(), smsOn);
-        QCOMPARE(w->ui->comboBox_phone_number_ups->currentIndex(), group);
+        probe(w).arrangeModemIdentity(0, 0, 0);
+        QCOMPARE(ui->comboBox_auto_send_status_ups->currentIndex(), shownSend);
+        QCOMPARE(ui->checkBox_enable_sms_ups->isChecked(), smsOn);
+        QCOMPARE(ui->comboBox_phone_number_ups->currentIndex(), group);
     }
 
     void leaderByte_data()
@@ -362,17 +362,16 @@ private slots:
         QFETCH(int, shownDelay);
         QFETCH(int, shownCode);
         w->setLeaderByteEnabled(true);
-        w->ui->spinBox_leader_byte_delay->setValue(77);
-        w->ui->spinBox_leader_byte_value->setValue(77);
-        w->modelCode = 41;
-        w->softwareBuild = build;
+        ui->spinBox_leader_byte_delay->setValue(77);
+        ui->spinBox_leader_byte_value->setValue(77);
+        probe(w).arrangeModemIdentity(41, 1.0f, build);
         fromModem({{"lb_delay", delay}, {"lb_code", code}});
         w->applyLbSettings();
-        w->modelCode = 0;
-        QCOMPARE(w->ui->checkBox_enable_leader_byte->isChecked(), on);
-        QCOMPARE(w->ui->spinBox_leader_byte_value->isEnabled(), on);
-        QCOMPARE(w->ui->spinBox_leader_byte_delay->value(), shownDelay);
-        QCOMPARE(w->ui->spinBox_leader_byte_value->value(), shownCode);
+        probe(w).arrangeModemIdentity(0, 0, 0);
+        QCOMPARE(ui->checkBox_enable_leader_byte->isChecked(), on);
+        QCOMPARE(ui->spinBox_leader_byte_value->isEnabled(), on);
+        QCOMPARE(ui->spinBox_leader_byte_delay->value(), shownDelay);
+        QCOMPARE(ui->spinBox_leader_byte_value->value(), shownCode);
     }
 
     // Bluetooth fitted is the modem's to say: a file never changes it.
@@ -380,15 +379,15 @@ private slots:
     {
         fromModem({{"bt_set", "1"}, {"bt_check", "1"}});
         w->applyBtSettings(MainWindow::ValueSource::ModemAnswers);
-        QVERIFY(w->ui->pushButton_bluetoorh_enabled->isChecked());
-        QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isEnabled());
+        QVERIFY(ui->pushButton_bluetoorh_enabled->isChecked());
+        QVERIFY(!ui->pushButton_bluetoorh_enabled->isEnabled());
         fromFile({{"bt_set", "0"}, {"bt_check", "3"}});
         w->applyBtSettings(MainWindow::ValueSource::SettingsFile);
-        QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isChecked());
-        QVERIFY(!w->ui->pushButton_bluetoorh_enabled->isEnabled());
+        QVERIFY(!ui->pushButton_bluetoorh_enabled->isChecked());
+        QVERIFY(!ui->pushButton_bluetoorh_enabled->isEnabled());
         fromModem({{"bt_check", "3"}});
         w->applyBtSettings(MainWindow::ValueSource::ModemAnswers);
-        QVERIFY(w->ui->pushButton_bluetoorh_enabled->isEnabled());
+        QVERIFY(ui->pushButton_bluetoorh_enabled->isEnabled());
     }
 
     void adcSending_data()
@@ -419,16 +418,16 @@ private slots:
         fromTheModem ? fromModem(settings) : fromFile(settings);
         w->applyAdcSettings(fromTheModem ? MainWindow::ValueSource::ModemAnswers : MainWindow::ValueSource::SettingsFile, false);
         QCOMPARE(QStringLiteral("%1:%2:%3")
-                         .arg(w->ui->spinBox_adc_period_hh->value())
-                         .arg(w->ui->spinBox_adc_period_mm->value())
-                         .arg(w->ui->spinBox_adc_period_ss->value()),
+                         .arg(ui->spinBox_adc_period_hh->value())
+                         .arg(ui->spinBox_adc_period_mm->value())
+                         .arg(ui->spinBox_adc_period_ss->value()),
                  period);
-        QCOMPARE(w->ui->spinBox_adc_period_count->value(), count);
-        QCOMPARE(w->ui->checkBox_adc_period_enable->isChecked(), on);
+        QCOMPARE(ui->spinBox_adc_period_count->value(), count);
+        QCOMPARE(ui->checkBox_adc_period_enable->isChecked(), on);
         // An empty value: the modem's answer falls back on the default "0"
         // (voltage), a file's stays empty (current).
-        QCOMPARE(w->ui->comboBox_adc_voltage_current->currentIndex(), fromTheModem ? 0 : 1);
-        QCOMPARE(w->ui->spinBox_adc_voltage->value(), 123);
+        QCOMPARE(ui->comboBox_adc_voltage_current->currentIndex(), fromTheModem ? 0 : 1);
+        QCOMPARE(ui->spinBox_adc_voltage->value(), 123);
     }
 
     void adcPeriodIsNormalised()
@@ -438,20 +437,20 @@ private slots:
             for (const char *key : {"adc_period_hh_t", "adc_period_mm_t", "adc_period_ss_t"})
                 setFile->setValue(QLatin1String(key), 0);
         }
-        w->ui->spinBox_adc_period_count->setValue(0);
-        w->ui->spinBox_adc_period_mm->setValue(30);
-        QCOMPARE(w->ui->spinBox_adc_period_count->value(), 1);
-        w->ui->spinBox_adc_period_hh->setValue(24);
-        QCOMPARE(w->ui->spinBox_adc_period_mm->value(), 0);
-        QCOMPARE(w->ui->spinBox_adc_period_ss->value(), 0);
+        ui->spinBox_adc_period_count->setValue(0);
+        ui->spinBox_adc_period_mm->setValue(30);
+        QCOMPARE(ui->spinBox_adc_period_count->value(), 1);
+        ui->spinBox_adc_period_hh->setValue(24);
+        QCOMPARE(ui->spinBox_adc_period_mm->value(), 0);
+        QCOMPARE(ui->spinBox_adc_period_ss->value(), 0);
         const std::unique_ptr<QSettings> setFile = openSetFile();
         QCOMPARE(setFile->value(QStringLiteral("adc_period_hh_t")).toInt(), 24);
     }
 
     void gpioLines()
     {
-        QSignalSpy direction(w->ui->comboBox_direction_gpio2, qOverload<int>(&QComboBox::currentIndexChanged));
-        w->ui->comboBox_direction_gpio2->setCurrentIndex(1);
+        QSignalSpy direction(ui->comboBox_direction_gpio2, qOverload<int>(&QComboBox::currentIndexChanged));
+        ui->comboBox_direction_gpio2->setCurrentIndex(1);
         direction.clear();
         fromModem({{"gpio_set2", "1,0"},
                    {"gpio_out2", "1,1,1"},
@@ -463,47 +462,47 @@ private slots:
         w->applyGpioDirection(2);
         // The change reaction ran although the direction was already "Out".
         QCOMPARE(direction.count(), 2);
-        QCOMPARE(w->ui->comboBox_direction_gpio2->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_direction_gpio2->currentIndex(), 1);
         w->applyGpioOutputMode(2, false);
-        QCOMPARE(w->ui->comboBox_output_type_gpio2->currentIndex(), 1);
-        QCOMPARE(w->ui->comboBox_status_save_gpio2->currentIndex(), 1);
-        QCOMPARE(w->ui->comboBox_active_level_gpio2->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_output_type_gpio2->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_status_save_gpio2->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_active_level_gpio2->currentIndex(), 0);
         // An empty answer takes the default "0,1,1"; an empty file value is 0,0,0.
         w->applyGpioOutputMode(3, false);
-        QCOMPARE(w->ui->comboBox_status_save_gpio3->currentIndex(), 1);
-        QCOMPARE(w->ui->comboBox_active_level_gpio3->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_status_save_gpio3->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_active_level_gpio3->currentIndex(), 0);
         fromFile({{"gpio_out3", ""}});
         w->applyGpioOutputMode(3, false);
-        QCOMPARE(w->ui->comboBox_output_type_gpio3->currentIndex(), 0);
-        QCOMPARE(w->ui->comboBox_status_save_gpio3->currentIndex(), 0);
-        QCOMPARE(w->ui->comboBox_active_level_gpio3->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_output_type_gpio3->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_status_save_gpio3->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_active_level_gpio3->currentIndex(), 1);
         fromModem({{"gpio_ifnc1", "3"}, {"gpio_impulse4", "90000000"}, {"gpio_impulse5", "3723004"},
                    {"count_tau1", "2500"}});
         w->applyGpioInputFunction(1, false);
-        QCOMPARE(w->ui->comboBox_gpio1_oper_alg_in->currentIndex(), 2);
-        w->ui->timeEdit_pulse_width_gpio4->setTime(QTime(0, 0, 1));
+        QCOMPARE(ui->comboBox_gpio1_oper_alg_in->currentIndex(), 2);
+        ui->timeEdit_pulse_width_gpio4->setTime(QTime(0, 0, 1));
         w->applyGpioImpulse(4, false);
-        QCOMPARE(w->ui->timeEdit_pulse_width_gpio4->time(), QTime(0, 0, 1));
+        QCOMPARE(ui->timeEdit_pulse_width_gpio4->time(), QTime(0, 0, 1));
         w->applyGpioImpulse(5, false);
-        QCOMPARE(w->ui->timeEdit_data_absence_gpio5->time(), QTime(1, 2, 3, 4));
+        QCOMPARE(ui->timeEdit_data_absence_gpio5->time(), QTime(1, 2, 3, 4));
         w->applyPulseCounterTime(1, false);
-        QCOMPARE(w->ui->spinBox_pulse_counter_ss_gpio1->value(), 2);
-        QCOMPARE(w->ui->spinBox_pulse_counter_ms_gpio1->value(), 500);
+        QCOMPARE(ui->spinBox_pulse_counter_ss_gpio1->value(), 2);
+        QCOMPARE(ui->spinBox_pulse_counter_ms_gpio1->value(), 500);
         // An output without an answer shows inactive.
-        w->ui->label_cts->setEnabled(true);
+        ui->label_cts->setEnabled(true);
         w->readGpioOutputState(7);
-        QVERIFY(!w->ui->label_cts->isEnabled());
+        QVERIFY(!ui->label_cts->isEnabled());
         // A bulk answer without the line leaves the label alone.
-        w->answerBuffer = "at$orv_all?\r^gpio_state5:0,1\r\n^gpio_state6:1,0\r\n\r\nOK\r\n";
-        w->ui->label_dsr->setEnabled(true);
-        w->ui->label_cts->setEnabled(true);
-        w->ui->label_dcd->setEnabled(false);
+        probe(w).arrangeModemAnswers("at$orv_all?\r^gpio_state5:0,1\r\n^gpio_state6:1,0\r\n\r\nOK\r\n");
+        ui->label_dsr->setEnabled(true);
+        ui->label_cts->setEnabled(true);
+        ui->label_dcd->setEnabled(false);
         w->setReadingFromModem(false);
         w->parseGpioOutputStates();
-        QVERIFY(!w->readingFromModem);
-        QVERIFY(w->ui->label_cts->isEnabled());
-        QVERIFY(w->ui->label_dcd->isEnabled());
-        QVERIFY(!w->ui->label_dsr->isEnabled());
+        QVERIFY(!probe(w).readingFromModem());
+        QVERIFY(ui->label_cts->isEnabled());
+        QVERIFY(ui->label_dcd->isEnabled());
+        QVERIFY(!ui->label_dsr->isEnabled());
     }
 
     // Opening a file shows no counted pulses or sent SMS; a read does.
@@ -513,13 +512,13 @@ private slots:
         fromFile(settings);
         w->applyPulseCounterState(1, MainWindow::ValueSource::SettingsFile, false);
         w->applySmsSettings(MainWindow::ValueSource::SettingsFile);
-        QCOMPARE(w->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
-        QCOMPARE(w->ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QCOMPARE(ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("0"));
+        QCOMPARE(ui->lineEdit_sms_counter_value->text(), QStringLiteral("0"));
         fromModem(settings);
         w->applyPulseCounterState(1, MainWindow::ValueSource::ModemAnswers, false);
         w->applySmsSettings(MainWindow::ValueSource::ModemAnswers);
-        QCOMPARE(w->ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("77"));
-        QCOMPARE(w->ui->lineEdit_sms_counter_value->text(), QStringLiteral("12"));
+        QCOMPARE(ui->lineEdit_pulse_counter_gpio1_reset->text(), QStringLiteral("77"));
+        QCOMPARE(ui->lineEdit_sms_counter_value->text(), QStringLiteral("12"));
     }
 
     void csdAndSms_data()
@@ -546,21 +545,21 @@ private slots:
         QFETCH(int, group);
         QFETCH(QString, sms);
         QFETCH(QString, switches);
-        if (w->ui->checkBox_csd_enable->isChecked() != csdOnBefore)
-            w->ui->checkBox_csd_enable->click();
-        w->ui->comboBox_phone_number_csd->setCurrentIndex(9);
+        if (ui->checkBox_csd_enable->isChecked() != csdOnBefore)
+            ui->checkBox_csd_enable->click();
+        ui->comboBox_phone_number_csd->setCurrentIndex(9);
         fromModem({{"csd_set", csd}, {"sms_set", sms}, {"sms_text", toUcs2Hex(QStringLiteral("Тест"))}});
         w->applyCsdSettings();
         w->applySmsSettings(MainWindow::ValueSource::ModemAnswers);
-        QCOMPARE(w->ui->checkBox_csd_enable->isChecked(), csdOn);
+        QCOMPARE(ui->checkBox_csd_enable->isChecked(), csdOn);
         if (csdOn)
-            QCOMPARE(w->ui->checkBox_phone_number_any->isChecked(), anyNumber);
-        QCOMPARE(w->ui->comboBox_phone_number_csd->currentIndex(), group);
-        const QString shown = QString::number(w->ui->checkBox_sms_add_time->isChecked())
-                + QString::number(w->ui->checkBox_add_sms_counter->isChecked())
-                + QString::number(w->ui->checkBox_add_extention_for_gpio->isChecked());
+            QCOMPARE(ui->checkBox_phone_number_any->isChecked(), anyNumber);
+        QCOMPARE(ui->comboBox_phone_number_csd->currentIndex(), group);
+        const QString shown = QString::number(ui->checkBox_sms_add_time->isChecked())
+                + QString::number(ui->checkBox_add_sms_counter->isChecked())
+                + QString::number(ui->checkBox_add_extention_for_gpio->isChecked());
         QCOMPARE(shown, switches);
-        QCOMPARE(w->ui->lineEdit_sms_text->text(), QStringLiteral("Тест"));
+        QCOMPARE(ui->lineEdit_sms_text->text(), QStringLiteral("Тест"));
     }
 
     // The default settings put the factory service-mode password, hidden,
@@ -568,18 +567,18 @@ private slots:
     void smsPasswordOfTheDefaults()
     {
         fromFile({});
-        w->ui->lineEdit_sms_password->setText(QStringLiteral("mine"));
+        ui->lineEdit_sms_password->setText(QStringLiteral("mine"));
         w->applySmsSettings(MainWindow::ValueSource::SettingsFile);
-        QVERIFY(!w->ui->checkBox_sms_password_change->isChecked());
-        QCOMPARE(w->ui->lineEdit_sms_password->text(), QStringLiteral("mine"));
+        QVERIFY(!ui->checkBox_sms_password_change->isChecked());
+        QCOMPARE(ui->lineEdit_sms_password->text(), QStringLiteral("mine"));
         {
             QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("factory_service_password"), QStringLiteral("2468"));
         }
         w->applySmsSettings(MainWindow::ValueSource::Defaults);
-        QVERIFY(w->ui->checkBox_sms_password_change->isChecked());
-        QCOMPARE(w->ui->lineEdit_sms_password->text(), QStringLiteral("2468"));
-        QCOMPARE(w->ui->lineEdit_sms_password->echoMode(), QLineEdit::Password);
+        QVERIFY(ui->checkBox_sms_password_change->isChecked());
+        QCOMPARE(ui->lineEdit_sms_password->text(), QStringLiteral("2468"));
+        QCOMPARE(ui->lineEdit_sms_password->echoMode(), QLineEdit::Password);
         QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.remove(QStringLiteral("factory_service_password"));
     }
@@ -606,10 +605,10 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(int, seconds);
         QFETCH(bool, customString);
-        w->ui->lineEdit_ping_ip2->setText(QStringLiteral("kept.example"));
-        if (w->ui->checkBox_disconnect_interval_send_sms->isChecked())
-            w->ui->checkBox_disconnect_interval_send_sms->click();
-        w->ui->comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(4);
+        ui->lineEdit_ping_ip2->setText(QStringLiteral("kept.example"));
+        if (ui->checkBox_disconnect_interval_send_sms->isChecked())
+            ui->checkBox_disconnect_interval_send_sms->click();
+        ui->comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(4);
         fromModem({{"ping_ipp1", "host.example,0"},
                    {"ping_ipp2", "no-comma"},
                    {"err_sms", "0,20"},
@@ -617,15 +616,15 @@ private slots:
                    {"id_set", idSet}});
         w->applyPingSettings();
         w->applyIdSettings();
-        QCOMPARE(w->ui->lineEdit_ping_ip1->text(), QStringLiteral("host.example"));
-        QCOMPARE(w->ui->lineEdit_ping_ip2->text(), QStringLiteral("kept.example"));
-        QVERIFY(!w->ui->checkBox_disconnect_interval_send_sms->isChecked());
-        QCOMPARE(w->ui->comboBox_phone_disconnect_interval_send_sms->currentIndex(), 4);
-        QCOMPARE(w->ui->spinBox_disconnect_interval_send_sms->value(), 20);
-        QCOMPARE(w->ui->checkBox_enable_keep_alive->isChecked(), keepAlive);
-        QCOMPARE(w->ui->spinBox_period_send_keep_alive_mm->value(), minutes);
-        QCOMPARE(w->ui->spinBox_period_send_keep_alive_ss->value(), seconds);
-        QCOMPARE(w->ui->radioButton_id_server_custom_string->isChecked(), customString);
+        QCOMPARE(ui->lineEdit_ping_ip1->text(), QStringLiteral("host.example"));
+        QCOMPARE(ui->lineEdit_ping_ip2->text(), QStringLiteral("kept.example"));
+        QVERIFY(!ui->checkBox_disconnect_interval_send_sms->isChecked());
+        QCOMPARE(ui->comboBox_phone_disconnect_interval_send_sms->currentIndex(), 4);
+        QCOMPARE(ui->spinBox_disconnect_interval_send_sms->value(), 20);
+        QCOMPARE(ui->checkBox_enable_keep_alive->isChecked(), keepAlive);
+        QCOMPARE(ui->spinBox_period_send_keep_alive_mm->value(), minutes);
+        QCOMPARE(ui->spinBox_period_send_keep_alive_ss->value(), seconds);
+        QCOMPARE(ui->radioButton_id_server_custom_string->isChecked(), customString);
     }
 
     void serialPorts_data()
@@ -650,9 +649,9 @@ private slots:
         QFETCH(int, dataBits);
         fromFile({{"port_mode", mode}, {"port_set0", line}});
         w->applyPortSettings();
-        QCOMPARE(w->ui->checkBox_parallel_mode->isChecked(), parallel);
-        QCOMPARE(w->ui->comboBox_baud_rate_485->currentIndex(), baud);
-        QCOMPARE(w->ui->comboBox_data_bits_485->currentIndex(), dataBits);
+        QCOMPARE(ui->checkBox_parallel_mode->isChecked(), parallel);
+        QCOMPARE(ui->comboBox_baud_rate_485->currentIndex(), baud);
+        QCOMPARE(ui->comboBox_data_bits_485->currentIndex(), dataBits);
     }
 
     void waitProfiles()
@@ -666,32 +665,32 @@ private slots:
                    {"wait_calldn4", "0"},
                    {"wait_gpio_cnt1", "1,2,0,0,2,1"},
                    {"wait_gpio_cnt2", "1,2,0,0,2"}});
-        if (!w->ui->checkBox_wait_on_call_4->isChecked())
-            w->ui->checkBox_wait_on_call_4->click();
-        w->ui->comboBox_wait_gpio1_active_2->setCurrentIndex(2);
+        if (!ui->checkBox_wait_on_call_4->isChecked())
+            ui->checkBox_wait_on_call_4->click();
+        ui->comboBox_wait_gpio1_active_2->setCurrentIndex(2);
         w->applyWaitSettings();
-        QVERIFY(!w->ui->checkBox_wait_interval->isChecked());
-        QCOMPARE(w->ui->lineEdit_wait_interval->value(), 1);
-        QCOMPARE(w->ui->spinBox_wait_runtime_hh_6->value(), 2);
-        QCOMPARE(w->ui->spinBox_wait_runtime_mm_6->value(), 5);
-        QCOMPARE(w->ui->spinBox_wait_period_hh_3->value(), 0);
-        QCOMPARE(w->ui->spinBox_wait_period_mm_3->value(), 59);
-        QVERIFY(!w->ui->checkBox_wait_power_2->isChecked());
-        QVERIFY(w->ui->checkBox_wait_power_6->isChecked());
-        QVERIFY(w->ui->checkBox_wait_off_call_6->isChecked());
-        QCOMPARE(w->ui->comboBox_wait_off_call_6->currentIndex(), 2);
-        QVERIFY(!w->ui->checkBox_wait_on_call_4->isChecked());
-        QCOMPARE(w->ui->comboBox_wait_on_call_4->currentIndex(), 0);
-        const QList<int> profile1{w->ui->comboBox_wait_gpio1_active_1->currentIndex(),
-                                  w->ui->comboBox_wait_gpio1_passive_1->currentIndex(),
-                                  w->ui->comboBox_wait_gpio2_active_1->currentIndex(),
-                                  w->ui->comboBox_wait_gpio2_passive_1->currentIndex(),
-                                  w->ui->comboBox_wait_gpio3_active_1->currentIndex(),
-                                  w->ui->comboBox_wait_gpio3_passive_1->currentIndex()};
+        QVERIFY(!ui->checkBox_wait_interval->isChecked());
+        QCOMPARE(ui->lineEdit_wait_interval->value(), 1);
+        QCOMPARE(ui->spinBox_wait_runtime_hh_6->value(), 2);
+        QCOMPARE(ui->spinBox_wait_runtime_mm_6->value(), 5);
+        QCOMPARE(ui->spinBox_wait_period_hh_3->value(), 0);
+        QCOMPARE(ui->spinBox_wait_period_mm_3->value(), 59);
+        QVERIFY(!ui->checkBox_wait_power_2->isChecked());
+        QVERIFY(ui->checkBox_wait_power_6->isChecked());
+        QVERIFY(ui->checkBox_wait_off_call_6->isChecked());
+        QCOMPARE(ui->comboBox_wait_off_call_6->currentIndex(), 2);
+        QVERIFY(!ui->checkBox_wait_on_call_4->isChecked());
+        QCOMPARE(ui->comboBox_wait_on_call_4->currentIndex(), 0);
+        const QList<int> profile1{ui->comboBox_wait_gpio1_active_1->currentIndex(),
+                                  ui->comboBox_wait_gpio1_passive_1->currentIndex(),
+                                  ui->comboBox_wait_gpio2_active_1->currentIndex(),
+                                  ui->comboBox_wait_gpio2_passive_1->currentIndex(),
+                                  ui->comboBox_wait_gpio3_active_1->currentIndex(),
+                                  ui->comboBox_wait_gpio3_passive_1->currentIndex()};
         QCOMPARE(profile1, (QList<int>{1, 2, 0, 0, 2, 1}));
         // Five fields: every front of the profile "-".
-        QCOMPARE(w->ui->comboBox_wait_gpio1_active_2->currentIndex(), 0);
-        QCOMPARE(w->ui->comboBox_wait_gpio3_active_2->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_wait_gpio1_active_2->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_wait_gpio3_active_2->currentIndex(), 0);
     }
 
     void events_data()
@@ -723,25 +722,25 @@ private slots:
         // Applying twice gives the same rows: each time starts from an empty page.
         for (int time = 0; time < 2; ++time) {
             w->applyEvents();
-            QCOMPARE(w->eventCount, rows);
+            QCOMPARE(probe(w).eventCount(), rows);
         }
         for (int row = 0; row < 32; ++row)
-            QCOMPARE(w->eventGroupBoxes[row]->isVisibleTo(w->ui->scrollAreaWidgetContents_events), row < rows);
+            QCOMPARE(probe(w).eventGroupBoxes()[row]->isVisibleTo(ui->scrollAreaWidgetContents_events), row < rows);
         if (rows > 0) {
-            const EventRecord &s = w->eventRecords[0];
+            const EventRecord &s = probe(w).eventRecords()[0];
             QCOMPARE((QList<int>{s.eventType, s.eventParam, s.scheduleMode, s.scheduleDays, s.scheduleHour,
                                  s.scheduleMinute}),
                      firstRecord);
         }
-        const EventRecord &unused = w->eventRecords[31];
+        const EventRecord &unused = probe(w).eventRecords()[31];
         if (rows < 32)
             QCOMPARE(unused.eventType + unused.eventParam + unused.scheduleHour, 0);
         done();
-        w->addEventButton->updatePosition();
-        QVERIFY(w->addEventButton->hiddenY > w->addEventButton->shownY);
+        AddEventButton *add = probe(w).addEventButton();
+        add->updatePosition();
+        QVERIFY(add->hiddenY > add->shownY);
         w->updateAddEventButton();
-        QTRY_COMPARE_WITH_TIMEOUT(w->addEventButton->y(), rows == 32 ? w->addEventButton->hiddenY : w->addEventButton->shownY,
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(add->y(), rows == 32 ? add->hiddenY : add->shownY, 30000);
     }
 
     // A row in the modem's coding: a connection's close has the odd parameter.
@@ -764,12 +763,14 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(int, shownType);
         QFETCH(int, shownParameter);
-        w->eventRecords[0].eventType = type;
-        w->eventRecords[0].eventParam = parameter;
-        w->fillEventRow(true, 0);
-        QCOMPARE(w->eventTypeCombos[0]->currentIndex(), shownType);
-        QComboBox *const parameters[] = {w->eventSimCombos[0], w->eventServerOnCombos[0], w->eventServerOffCombos[0],
-                                         w->eventWdtCombos[0], w->eventGpioCombos[0], w->eventSleepModeCombos[0]};
+        // The stored event counts its types from 1.
+        fromFile({{"rtc_event1", QStringLiteral("%1,%2,0,0,0,0").arg(type + 1).arg(parameter)}});
+        w->applyEvents();
+        const MainWindowProbe look = probe(w);
+        QCOMPARE(look.eventTypeCombos()[0]->currentIndex(), shownType);
+        QComboBox *const parameters[] = {look.eventSimCombos()[0], look.eventServerOnCombos()[0],
+                                         look.eventServerOffCombos()[0], look.eventWdtCombos()[0],
+                                         look.eventGpioCombos()[0], look.eventSleepModeCombos()[0]};
         QCOMPARE(parameters[shownType]->currentIndex(), shownParameter);
     }
 };

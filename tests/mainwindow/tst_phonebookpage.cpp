@@ -42,7 +42,7 @@ private slots:
     void initTestCase()
     {
         m_window = startIdleWindow(m_environment);
-        ui = m_window->ui;
+        ui = probe(m_window).ui();
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }

@@ -112,20 +112,20 @@ private slots:
         TestEnvironment environment;
         ClosableWindow *window = startClosableWindow(environment);
         // The first check a third of the interval after the start.
-        QCOMPARE(window->updateCheckTimer->interval(), 5000);
-        QVERIFY(window->updateCheckTimer->isActive());
+        QCOMPARE(probe(window).updateCheckTimer()->interval(), 5000);
+        QVERIFY(probe(window).updateCheckTimer()->isActive());
         QList<int> intervals;
         for (int check = 0; check < 5; ++check) {
             window->checkForUpdates();
-            intervals << window->updateCheckTimer->interval();
+            intervals << probe(window).updateCheckTimer()->interval();
         }
         QCOMPARE(intervals, (QList<int>{10000, 15000, 30000, 60000, 60000}));
-        QVERIFY(!window->ui->pushButton_update_app->isVisible());
+        QVERIFY(!probe(window).ui()->pushButton_update_app->isVisible());
 
         // A waiting program shows the button.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
         window->checkForUpdates();
-        QVERIFY(window->ui->pushButton_update_app->isVisible());
+        QVERIFY(probe(window).ui()->pushButton_update_app->isVisible());
         retireMainWindow(window);
     }
 
@@ -138,28 +138,29 @@ private slots:
                   {{QStringLiteral("software_version"), QStringList{entry}}});
         environment.writeFile(environment.home() + QStringLiteral("/temp/") + entry + QStringLiteral(".bin"), "image");
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("update_software"), true}});
-        window->modelPrefix = QStringLiteral("orvmi");
+        probe(window).arrangeModelPrefix(QStringLiteral("orvmi"));
         window->setModelCode(41);
-        window->ui->lineEdit_hard_version->setText(QStringLiteral("4.2"));
-        window->ui->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));
-        window->modemSoftwareSupported = true;
+        probe(window).ui()->lineEdit_hard_version->setText(QStringLiteral("4.2"));
+        probe(window).ui()->lineEdit_soft_version->setText(QStringLiteral("2.2-0.100512"));
+        QVERIFY(window->isModemSoftwareSupported(probe(window).ui()->lineEdit_soft_version->text()));
 
         MessageCatcher messages(window);
-        window->currentOperation = MainWindow::Operation::Read;
-        for (int check = 0; check < 2; ++check) {
-            window->checkForUpdates();
-            QCOMPARE(window->updateCheckTimer->interval(), 10000);
+        {
+            const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
+            for (int check = 0; check < 2; ++check) {
+                window->checkForUpdates();
+                QCOMPARE(probe(window).updateCheckTimer()->interval(), 10000);
+            }
+            QVERIFY(messages.looks.waitForNextTwo());
+            QVERIFY(messages.messages.isEmpty());
         }
-        QVERIFY(messages.looks.waitForNextTwo());
-        QVERIFY(messages.messages.isEmpty());
 
         // Once idle, the offer comes (and is declined), then every minute.
-        window->currentOperation = MainWindow::Operation::None;
         window->checkForUpdates();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("A new version of the software\nwas found. Do you want to update?"));
-        QCOMPARE(window->updateCheckTimer->interval(), 60000);
-        QVERIFY(!window->modemSoftwareSupported);
+        QCOMPARE(probe(window).updateCheckTimer()->interval(), 60000);
+        QVERIFY(!probe(window).modemSoftwareSupported());
         // Declined: no further offer until the next connect.
         window->checkForUpdates();
         QCOMPARE(messages.messages.size(), 1);
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
         installProgram(environment, updaterPath(environment), oldUpdater);
         ClosableWindow *window = quietWindow(environment);
-        window->updaterSwapDelayMs = 100;
+        probe(window).arrangeUpdaterSwapWaits(100, probe(window).updaterReleaseWaitMs());
         QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 60000);
 
         environment.writeFile(downloadedUpdater(environment), newUpdater);
@@ -198,14 +199,14 @@ private slots:
                   {{QStringLiteral("ready_to_update_updater"), true}, {QStringLiteral("ready_to_update"), true}});
 
         window->checkForUpdates();
-        QVERIFY(!window->ui->pushButton_update_app->isVisible());
+        QVERIFY(!probe(window).ui()->pushButton_update_app->isVisible());
         QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateUpdaterKey), QStringLiteral("false"));
-        QVERIFY(!window->updateCheckTimer->isActive());
+        QVERIFY(!probe(window).updateCheckTimer()->isActive());
 
         QTRY_COMPARE_WITH_TIMEOUT(flag(environment, updaterLaunchedKey), QStringLiteral("true"), 60000);
-        QCOMPARE(window->updateCheckTimer->interval(), 15000);
-        QVERIFY(window->updateCheckTimer->isActive());
+        QCOMPARE(probe(window).updateCheckTimer()->interval(), 15000);
+        QVERIFY(probe(window).updateCheckTimer()->isActive());
         QVERIFY(!QFile::exists(downloadedUpdater(environment)));
         QVERIFY(!QFile::exists(downloadedUpdater(environment) + QStringLiteral(".minisig")));
         QVERIFY(QFileInfo(updaterPath(environment)).isExecutable());
@@ -214,7 +215,7 @@ private slots:
         QCOMPARE(updaterRuns(environment).last(), hashMatches ? QStringLiteral("new") : QStringLiteral("old"));
 
         window->checkForUpdates();
-        QVERIFY(window->ui->pushButton_update_app->isVisible());
+        QVERIFY(probe(window).ui()->pushButton_update_app->isVisible());
         retireMainWindow(window);
     }
 
@@ -222,8 +223,7 @@ private slots:
     {
         TestEnvironment environment;
         ClosableWindow *window = quietWindow(environment);
-        window->updaterSwapDelayMs = 50;
-        window->updaterReleaseWaitMs = 200;
+        probe(window).arrangeUpdaterSwapWaits(50, 200);
         installProgram(environment, updaterPath(environment), oldUpdater);
         environment.writeFile(downloadedUpdater(environment), newUpdater);
         PublisherKey publisher;
@@ -239,8 +239,8 @@ private slots:
             QVERIFY(running.tryAcquire());
             QVERIFY(window->isUpdaterRunning());
             window->checkForUpdates();
-            QTRY_VERIFY_WITH_TIMEOUT(window->updateCheckTimer->isActive(), 60000);
-            QVERIFY(window->updaterSwapPending);
+            QTRY_VERIFY_WITH_TIMEOUT(probe(window).updateCheckTimer()->isActive(), 60000);
+            QVERIFY(probe(window).updaterSwapPending());
             QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
             QVERIFY(QFile::exists(downloadedUpdater(environment)));
             QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
@@ -248,7 +248,7 @@ private slots:
         // It has ended: the next check swaps.
         window->checkForUpdates();
         QTRY_COMPARE_WITH_TIMEOUT(flag(environment, updaterLaunchedKey), QStringLiteral("true"), 60000);
-        QVERIFY(!window->updaterSwapPending);
+        QVERIFY(!probe(window).updaterSwapPending());
         QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), newUpdater);
         QTRY_VERIFY_WITH_TIMEOUT(updaterRuns(environment).contains(QStringLiteral("new")), 60000);
         retireMainWindow(window);
@@ -261,16 +261,17 @@ private slots:
 
         // Busy: nothing.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        window->currentOperation = MainWindow::Operation::Read;
-        window->ui->pushButton_update_app->click();
-        QCOMPARE(window->endings, 0);
-        QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        {
+            const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
+            probe(window).ui()->pushButton_update_app->click();
+            QCOMPARE(window->endings, 0);
+            QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
+        }
         // Nothing waiting: nothing.
-        window->currentOperation = MainWindow::Operation::None;
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), false}});
-        window->ui->pushButton_update_app->click();
+        probe(window).ui()->pushButton_update_app->click();
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         // A new program waits, but update.ini cannot be written (a file-size
         // limit, which binds root as well): the user is told, the window
@@ -284,20 +285,20 @@ private slots:
             struct rlimit limited = saved;
             limited.rlim_cur = 1;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-            window->ui->pushButton_update_app->click();
+            probe(window).ui()->pushButton_update_app->click();
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
             QCOMPARE(messages.messages.size(), 1);
             QCOMPARE(messages.messages.first().text,
                      QStringLiteral("The update cannot be started:\nupdate.ini was not written"));
         }
         QCOMPARE(window->endings, 0);
-        QCOMPARE(window->currentOperation, MainWindow::Operation::None);
+        QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateKey), QStringLiteral("true"));
         // A new program waits: confirmed, and the window closes at once,
         // although its own update operation is still set.
         setValues(environment, QStringLiteral("update.ini"), {{QStringLiteral("ready_to_update"), true}});
-        window->ui->pushButton_update_app->click();
+        probe(window).ui()->pushButton_update_app->click();
         QCOMPARE(window->endings, 1);
         QCOMPARE(flag(environment, confirmUpdatingKey), QStringLiteral("true"));
         QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
@@ -334,9 +335,9 @@ private slots:
         QFETCH(QString, date);
         m_environment.applyToThisProcess();
         m_window->showProgramVersion(version);
-        QCOMPARE(m_window->ui->lineEdit_build_version->text(), version);
-        QCOMPARE(m_window->ui->lineEdit_build_date->text(), date);
-        QCOMPARE(m_window->programVersionNumber, versionNumber(version));
+        QCOMPARE(probe(m_window).ui()->lineEdit_build_version->text(), version);
+        QCOMPARE(probe(m_window).ui()->lineEdit_build_date->text(), date);
+        QCOMPARE(probe(m_window).programVersionNumber(), versionNumber(version));
     }
 
     // A higher version than the one recorded retires the copies of resource
@@ -554,7 +555,7 @@ private slots:
             // A refused download is said in the log as the window is told, and
             // the window decides then, in the same call.
             QTRY_VERIFY_WITH_TIMEOUT(todaysLog(environment).contains(QStringLiteral("Downloading failed:")), 60000);
-            QVERIFY(window->downloading);
+            QVERIFY(probe(window).downloading());
             QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
             QVERIFY(updaterRuns(environment).isEmpty());
         }

@@ -27,7 +27,7 @@ const QString readOk = QStringLiteral("Settings were successfully read");
 QStringList fingerprint(MainWindow *window)
 {
     QStringList values;
-    const QList<QWidget *> pages{window->ui->page_settings, window->ui->page_extra};
+    const QList<QWidget *> pages{probe(window).ui()->page_settings, probe(window).ui()->page_extra};
     for (QWidget *page : pages) {
         const QList<QWidget *> widgets = page->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
@@ -48,7 +48,7 @@ QStringList fingerprint(MainWindow *window)
                             + QString::number(widget->isVisibleTo(page)) + QString::number(widget->isEnabled());
         }
     }
-    for (const EventRecord &s : window->eventRecords)
+    for (const EventRecord &s : probe(window).eventRecords())
         values << QStringLiteral("event %1,%2,%3,%4,%5,%6")
                           .arg(s.eventType)
                           .arg(s.eventParam)
@@ -56,7 +56,7 @@ QStringList fingerprint(MainWindow *window)
                           .arg(s.scheduleDays)
                           .arg(s.scheduleHour)
                           .arg(s.scheduleMinute);
-    const ServerAccessSettings *access = window->serverAccessSettings;
+    const ServerAccessSettings *access = probe(window).serverAccessSettings();
     values << QStringLiteral("access %1").arg(access->identifierType);
     for (int i = 0; i < 5; ++i)
         values << QStringLiteral("access %1 %2 %3 %4 %5")
@@ -66,11 +66,11 @@ QStringList fingerprint(MainWindow *window)
                           .arg(access->passwordCheckEnabled[i])
                           .arg(access->passwords[i]);
     values << QStringLiteral("events %1 servers %2 changed %3 tracking %4 marker %5")
-                      .arg(window->eventCount)
-                      .arg(window->serverConnectionCount)
-                      .arg(window->settingsChanged)
-                      .arg(window->checkChangedEnabled)
-                      .arg(window->ui->pushButton_write_settings->isChecked());
+                      .arg(probe(window).eventCount())
+                      .arg(probe(window).serverConnectionCount())
+                      .arg(probe(window).settingsChanged())
+                      .arg(probe(window).checkChangedEnabled())
+                      .arg(probe(window).ui()->pushButton_write_settings->isChecked());
     return values;
 }
 
@@ -104,11 +104,11 @@ private:
     {
         QVERIFY(bench.start(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")), configuration()));
         QCOMPARE(bench.read().text, readOk);
-        QCOMPARE(bench.window->eventCount, 2);
-        QCOMPARE(bench.window->serverConnectionCount, 2);
-        bench.window->ui->spinBox_sim_change_interval->setValue(55);
-        bench.window->settingsChanged = true;
-        bench.window->ui->pushButton_write_settings->setChecked(true);
+        QCOMPARE(probe(bench.window).eventCount(), 2);
+        QCOMPARE(probe(bench.window).serverConnectionCount(), 2);
+        probe(bench.window).ui()->spinBox_sim_change_interval->setValue(55);
+        QVERIFY(probe(bench.window).settingsChanged());
+        QVERIFY(probe(bench.window).ui()->pushButton_write_settings->isChecked());
     }
 
     // The failing read: the message, and nothing changed but the widgets
@@ -134,11 +134,11 @@ private:
             QCOMPARE(after.value(i), before.at(i));
         QCOMPARE(after.size(), before.size());
         QCOMPARE(bench.setFileBytes(), setFile);
-        QVERIFY(bench.window->settingsChanged);
-        QVERIFY(bench.window->checkChangedEnabled);
-        QCOMPARE(bench.window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!bench.window->loadingSettings);
-        QVERIFY(!bench.window->readingFromModem);
+        QVERIFY(probe(bench.window).settingsChanged());
+        QVERIFY(probe(bench.window).checkChangedEnabled());
+        QCOMPARE(probe(bench.window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(bench.window).loadingSettings());
+        QVERIFY(!probe(bench.window).readingFromModem());
     }
 
 private slots:
@@ -172,14 +172,14 @@ private slots:
                 QVERIFY2(!command.endsWith('?'), command.constData());
             QVERIFY2(commands.mid(last + 1).contains("at$orv_dbg=1") || commands.count("at$orv_dbg=1") == 2,
                      silence.rule);
-            QVERIFY(bench.window->connected);
+            QVERIFY(probe(bench.window).connected());
             QVERIFY(bench.modem.clearMisbehaviour());
         }
         // The modem answers again: the next read succeeds and its pages become
         // the snapshot.
         QCOMPARE(bench.read().text, readOk);
-        QVERIFY(!bench.window->settingsChanged);
-        QCOMPARE(bench.window->ui->spinBox_sim_change_interval->value(), 30);
+        QVERIFY(!probe(bench.window).settingsChanged());
+        QCOMPARE(probe(bench.window).ui()->spinBox_sim_change_interval->value(), 30);
     }
 
     void unplugInTheMiddleOfAGroup()
@@ -190,16 +190,16 @@ private slots:
         QString imeiShown;
         bool readEnabled = true;
         readFailsChangingNothing(bench, {QStringLiteral("pushButton_activate_interface_converter")}, modemLost, [&] {
-            imeiShown = bench.window->ui->lineEdit_imei->text();
-            readEnabled = bench.window->ui->pushButton_read_settings->isEnabled();
+            imeiShown = probe(bench.window).ui()->lineEdit_imei->text();
+            readEnabled = probe(bench.window).ui()->pushButton_read_settings->isEnabled();
         });
         QCOMPARE(imeiShown, QStringLiteral("-"));
         QVERIFY(!readEnabled);
-        QVERIFY(!bench.window->ui->pushButton_activate_interface_converter->isEnabled());
+        QVERIFY(!probe(bench.window).ui()->pushButton_activate_interface_converter->isEnabled());
         const QList<QByteArray> commands = bench.commandsOfRead();
         QCOMPARE(commands.last(), QByteArray("at$srv_port?"));
-        QVERIFY(!bench.window->connected);
-        QVERIFY(bench.window->ui->plainTextEdit_logs->toPlainText().contains(QStringLiteral("Size: ")));
+        QVERIFY(!probe(bench.window).connected());
+        QVERIFY(probe(bench.window).ui()->plainTextEdit_logs->toPlainText().contains(QStringLiteral("Size: ")));
     }
 
     // The modem is unplugged while the read asks whether to add the new
@@ -215,7 +215,7 @@ private slots:
         const QStringList before = fingerprint(bench.window);
         const QByteArray setFile = bench.setFileBytes();
 
-        DialogWindow *question = bench.window->editSimProfile->messageBox();
+        DialogWindow *question = probe(bench.window).editSimProfile()->messageBox();
         const int measuredMs = 10000;
         double cpuMs = -1;
         QString asked;
@@ -238,11 +238,11 @@ private slots:
                 untouched.exec();
                 cpuMs = LoadProbe::processCpuMs() - cpuBefore;
             }
-            result = std::make_unique<MessageRecorder>(bench.window->dialogWindow);
+            result = std::make_unique<MessageRecorder>(probe(bench.window).dialogWindow());
             question->reject();
         });
         watch.start();
-        bench.window->ui->pushButton_read_settings->click();
+        probe(bench.window).ui()->pushButton_read_settings->click();
         QVERIFY(result);
         const ShownMessage message = result->messages.value(0);
 
@@ -251,7 +251,7 @@ private slots:
         std::fprintf(stderr, "question up, modem unplugged: %.0f ms of CPU time in %d ms\n", cpuMs, measuredMs);
         QVERIFY2(cpuMs < 100.0 * measuredMs / 10000, qPrintable(QString::number(cpuMs)));
         QCOMPARE(message.text, modemLost);
-        QVERIFY(!bench.window->connected);
+        QVERIFY(!probe(bench.window).connected());
         QCOMPARE(bench.setFileBytes(), setFile);
         const QStringList after = fingerprint(bench.window);
         const QString converterSwitch = QStringLiteral("pushButton_activate_interface_converter");
@@ -259,8 +259,8 @@ private slots:
             if (!before.at(i).startsWith(converterSwitch + QLatin1Char('=')))
                 QCOMPARE(after.value(i), before.at(i));
         }
-        QCOMPARE(bench.window->currentOperation, MainWindow::Operation::None);
-        QVERIFY(!bench.window->loadingSettings);
+        QCOMPARE(probe(bench.window).currentOperation(), MainWindow::Operation::None);
+        QVERIFY(!probe(bench.window).loadingSettings());
     }
 
     void errorAnswersAreCountedAndListed()
@@ -272,13 +272,13 @@ private slots:
         const ShownMessage message = bench.read();
         QCOMPARE(message.text, QStringLiteral("Settings are read with errors\n(number of errors: 3).\n"
                                               "Error information is in the\nLOG section."));
-        QCOMPARE(bench.window->readErrorCount, 3);
+        QCOMPARE(probe(bench.window).readErrorCount(), 3);
         // A read with errors is a read: its pages are the snapshot, and the
         // settings the modem refused show their defaults.
-        QVERIFY(!bench.window->settingsChanged);
-        QCOMPARE(bench.window->ui->spinBox_main_sim_return_interval->value(), 20);
-        QCOMPARE(bench.window->ui->comboBox_vcc_gpio4->currentIndex(), 1);
-        const QString rawLog = bench.window->ui->plainTextEdit_logs->toPlainText();
+        QVERIFY(!probe(bench.window).settingsChanged());
+        QCOMPARE(probe(bench.window).ui()->spinBox_main_sim_return_interval->value(), 20);
+        QCOMPARE(probe(bench.window).ui()->comboBox_vcc_gpio4->currentIndex(), 1);
+        const QString rawLog = probe(bench.window).ui()->plainTextEdit_logs->toPlainText();
         const int listed = rawLog.lastIndexOf(QStringLiteral("TVL: Error commands:"));
         QVERIFY(listed >= 0);
         const QStringList lines = rawLog.mid(listed).split(QLatin1Char('\n'));

@@ -3,6 +3,7 @@
 // read button; the modem is asked exactly the queries of its identity, and the
 // pages, the dialogs and the client keys of set_file.ini show the
 // configuration. Secrets never reach the logs.
+#include "logwindow.h"
 #include "readingbench.h"
 #include "readingconfiguration.h"
 
@@ -268,16 +269,19 @@ private slots:
         identity.software = software;
         QVERIFY(bench.start(identity, configuration()));
         MainWindow *window = bench.window;
-        window->settingsChanged = true;
+        // Pages that differ from the snapshot, as after the user's edits.
+        window->activateCheckChangedSet();
+        probe(window).ui()->spinBox_main_sim_return_interval->setValue(46);
+        QVERIFY(probe(window).settingsChanged());
 
         const ShownMessage message = bench.read();
         QCOMPARE(message.text, QStringLiteral("Settings were successfully read"));
-        QVERIFY(!window->settingsChanged);
+        QVERIFY(!probe(window).settingsChanged());
 
         // The transcript: debug output off, the plan in order, on again, the clock.
         QList<QByteArray> expected{"at$orv_dbg=0"};
-        for (const QByteArray &query : settingsReadQueries(window->modelCode, window->hardwareVersion,
-                                                           window->softwareBuild))
+        for (const QByteArray &query : settingsReadQueries(probe(window).modelCode(), probe(window).hardwareVersion(),
+                                                           probe(window).softwareBuild()))
             expected << query.chopped(1);
         QCOMPARE(expected.size() - 1, queries);
         expected << "at$orv_dbg=1" << "at$rtc_set?";
@@ -301,25 +305,25 @@ private slots:
         }
 
         // Events 1, 3 and 5 in rows 1 to 3, their records in the rows' coding.
-        QCOMPARE(window->eventCount, 3);
+        QCOMPARE(probe(window).eventCount(), 3);
         const QList<QList<int>> records{{0, 1, 3, 0, 8, 5}, {2, 3, 0, 32, 23, 59}, {4, 3, 0, 15, 12, 0}};
         for (int row = 0; row < 32; ++row) {
-            const EventRecord &s = window->eventRecords[row];
+            const EventRecord &s = probe(window).eventRecords()[row];
             const QList<int> record{s.eventType, s.eventParam, s.scheduleMode, s.scheduleDays, s.scheduleHour,
                                     s.scheduleMinute};
             QCOMPARE(record, records.value(row, {0, 0, 0, 0, 0, 0}));
-            QCOMPARE(window->eventGroupBoxes[row]->isVisibleTo(window->ui->scrollAreaWidgetContents_events), row < 3);
+            QCOMPARE(probe(window).eventGroupBoxes()[row]->isVisibleTo(probe(window).ui()->scrollAreaWidgetContents_events), row < 3);
         }
-        QCOMPARE(window->eventTypeCombos[0]->currentIndex(), 0);
-        QCOMPARE(window->eventSimCombos[0]->currentIndex(), 1);
-        QCOMPARE(window->eventTypeCombos[1]->currentIndex(), 2);
-        QCOMPARE(window->eventServerOffCombos[1]->currentIndex(), 3);
-        QCOMPARE(window->eventTypeCombos[2]->currentIndex(), 4);
-        QCOMPARE(window->eventGpioCombos[2]->currentIndex(), 3);
-        QCOMPARE(window->eventScheduleEdits[0]->text(), scheduleDescription(3, 0, 8, 5));
+        QCOMPARE(probe(window).eventTypeCombos()[0]->currentIndex(), 0);
+        QCOMPARE(probe(window).eventSimCombos()[0]->currentIndex(), 1);
+        QCOMPARE(probe(window).eventTypeCombos()[1]->currentIndex(), 2);
+        QCOMPARE(probe(window).eventServerOffCombos()[1]->currentIndex(), 3);
+        QCOMPARE(probe(window).eventTypeCombos()[2]->currentIndex(), 4);
+        QCOMPARE(probe(window).eventGpioCombos()[2]->currentIndex(), 3);
+        QCOMPARE(probe(window).eventScheduleEdits()[0]->text(), scheduleDescription(3, 0, 8, 5));
 
         // The server access dialog: identification by IP on both servers.
-        const ServerAccessSettings *access = window->serverAccessSettings;
+        const ServerAccessSettings *access = probe(window).serverAccessSettings();
         QCOMPARE(access->identifierType, 1);
         QCOMPARE(access->interfaces[0], 1);
         QCOMPARE(access->ipCheckEnabled[0], true);
@@ -329,9 +333,9 @@ private slots:
         QCOMPARE(access->ipCheckEnabled[2], false);
         QCOMPARE(access->passwordCheckEnabled[0], false);
         QCOMPARE(access->passwords[0], QString());
-        QVERIFY(!window->ui->comboBox_server_interface_all->isEnabled());
-        QCOMPARE(window->serverConnectionCount, 2);
-        QVERIFY(!window->ui->comboBox_change_sim_on_gpio->model()->index(3, 0).flags().testFlag(Qt::ItemIsEnabled));
+        QVERIFY(!probe(window).ui()->comboBox_server_interface_all->isEnabled());
+        QCOMPARE(probe(window).serverConnectionCount(), 2);
+        QVERIFY(!probe(window).ui()->comboBox_change_sim_on_gpio->model()->index(3, 0).flags().testFlag(Qt::ItemIsEnabled));
 
         // The clients in set_file.ini, both copies.
         const std::unique_ptr<QSettings> setFile = openSetFile();
@@ -381,22 +385,24 @@ private slots:
         settings.insert(QStringLiteral("srv_ident"), QStringLiteral("2"));
         QVERIFY(bench.start(SimulatedModemIdentity::ofModel(QStringLiteral("OrvMi")), settings));
         MainWindow *window = bench.window;
-        QFile recording(bench.environment.home() + QStringLiteral("/recording.txt"));
-        QVERIFY(recording.open(QIODevice::WriteOnly));
-        window->sessionLogStream.setDevice(&recording);
-        window->logToFile = true;
+        QToolButton *recordButton = probe(window).ui()->toolButton_start_logging_to_file;
+        const QString recording = bench.environment.home() + QStringLiteral("/recording.txt");
+        {
+            LogModalDriver driver(window, {recording});
+            recordButton->click();
+        }
+        QVERIFY(probe(window).logToFile());
 
         QCOMPARE(bench.read().text, QStringLiteral("Settings were successfully read"));
-        window->logToFile = false;
-        window->sessionLogStream.flush();
-        recording.close();
+        recordButton->click();
+        QVERIFY(!probe(window).logToFile());
         // The secrets did arrive: the pages and the dialog show them.
-        QCOMPARE(window->ui->lineEdit_pin_sim1->text(), pin1);
-        QCOMPARE(window->serverAccessSettings->passwords[1], QStringLiteral("srvSecret2"));
+        QCOMPARE(probe(window).ui()->lineEdit_pin_sim1->text(), pin1);
+        QCOMPARE(probe(window).serverAccessSettings()->passwords[1], QStringLiteral("srvSecret2"));
 
-        const QString places[] = {bench.todaysLog(), window->ui->plainTextEdit_logs->toPlainText(),
-                                  window->ui->plainTextEdit_translated_logs->toPlainText(),
-                                  bench.environment.readFile(recording.fileName())};
+        const QString places[] = {bench.todaysLog(), probe(window).ui()->plainTextEdit_logs->toPlainText(),
+                                  probe(window).ui()->plainTextEdit_translated_logs->toPlainText(),
+                                  bench.environment.readFile(recording)};
         QVERIFY(places[3].contains(QStringLiteral("^SIM_PIN1:")));
         for (const QString &place : places) {
             QVERIFY(!place.isEmpty());

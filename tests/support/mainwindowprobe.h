@@ -186,6 +186,38 @@ public:
 
     // -- tests/mainwindow/tst_[g-r]*
 
+    // The search and the polls running as a connection leaves them, on a
+    // long interval so that a fresh schedule shows, or all stopped.
+    void arrangePolls(bool running) const
+    {
+        for (QTimer *timer : {m_window->searchDeviceTimer, m_window->statusTimer, m_window->csqTimer}) {
+            if (running)
+                timer->start(30000);
+            else
+                timer->stop();
+        }
+    }
+    // The parsers one group at a time: a read or an open runs them all at
+    // once, so a test hands them what a read collected or a file held (with
+    // the load marked under way, below).
+    void arrangeModemAnswers(const QByteArray &answers) const { m_window->answerBuffer = answers; }
+    void arrangeOpenedSettingsFile(const SettingsFile &file) const { m_window->settingsFile = file; }
+    // A language switch refills the lists with the pages' reactions held
+    // back; a test takes its steps on one line.
+    void arrangeRetranslation(bool underway) const { m_window->retranslating = underway; }
+    // An upload drives the progress itself; a real one needs a modem taking
+    // its blocks.
+    void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
+    // The waits before an updater swap, for the old updater to end and to let
+    // go of its lock, shortened from the shipped seconds.
+    void arrangeUpdaterSwapWaits(int delayMs, int releaseWaitMs) const
+    {
+        m_window->updaterSwapDelayMs = delayMs;
+        m_window->updaterReleaseWaitMs = releaseWaitMs;
+    }
+    // The silence after which a download of the modem's stored log is given
+    // up, shortened from the shipped ten seconds.
+    void arrangeModemLogSilence(int ms) const { m_window->modemLogSilenceMs = ms; }
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
 
