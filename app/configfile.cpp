@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QAtomicInt>
 #include <QMutex>
 #include <QSet>
@@ -265,6 +266,12 @@ bool writeValues(const QString &path, const QVariantMap &values)
     // only by a whole file: a reader never finds a piece of one, and a write
     // cut short leaves the earlier file as it was.
     const QString draft = target + QStringLiteral(".new") + uniqueSuffix();
+    // The other program writes keys of its own to the same file (update.ini
+    // above all): read and replaced without the lock every QSettings writer of
+    // the file takes, a write of the other's landing in between would be
+    // undone. Where the lock cannot be made, neither can the draft.
+    QLockFile lock(QFileInfo(usable).absoluteFilePath() + QStringLiteral(".lock"));
+    lock.lock();
     bool whole = startDraft(target, draft);
     if (whole) {
         QSettings settings(draft, QSettings::IniFormat);

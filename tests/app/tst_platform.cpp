@@ -7,10 +7,14 @@
 #include "app/programfolder.h"
 #include "app/setfile.h"
 #include "app/textfile.h"
+#include "fileopenings.h"
 #include "smalldisk.h"
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
 #include <QLocalServer>
 #include <QSerialPortInfo>
 #include <QtTest>
@@ -292,6 +296,42 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
         QVERIFY(settings.value(QStringLiteral("reduce_window_size")).toBool());
         QCOMPARE(filesIn(dir.filePath(QStringLiteral("kept"))), QStringList{QStringLiteral("prog.ini")});
+    }
+
+    // The program and the updater write keys of their own to one file: a
+    // write waits for the lock that another writer of the file holds between
+    // its read and its write, so that what the other writes stays.
+    void writeWaitsForAnotherWriterOfTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.ini"));
+        QVERIFY(ConfigFile::writeValues(path, {{QStringLiteral("updater_launched"), true}}));
+        QLockFile otherWriter(path + QStringLiteral(".lock"));
+        QVERIFY(otherWriter.lock());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray readByTheOther = file.readAll();
+        file.close();
+        QVERIFY(readByTheOther.contains("updater_launched=true"));
+
+        FileOpenings lockLookedAt(path + QStringLiteral(".lock"));
+        QVERIFY(lockLookedAt.isReady());
+        std::unique_ptr<QThread> writer(QThread::create(
+                [&path] { ConfigFile::writeValues(path, {{QStringLiteral("ready_to_update"), true}}); }));
+        writer->start();
+        // The write, on its way, looks whether the lock is stale; one that
+        // ignores it is done.
+        QVERIFY(QTest::qWaitFor([&] { return lockLookedAt.take() > 0 || writer->isFinished(); }, 30000));
+        QSaveFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QByteArray(readByTheOther).replace("updater_launched=true", "updater_launched=false"));
+        QVERIFY(other.commit());
+        otherWriter.unlock();
+        QVERIFY(writer->wait(30000));
+
+        const QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("updater_launched")).toString(), QStringLiteral("false"));
+        QCOMPARE(settings.value(QStringLiteral("ready_to_update")).toString(), QStringLiteral("true"));
     }
 
     // A write the file system cuts short (here the file-size limit; a full

@@ -10,22 +10,30 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const QString portName = QStringLiteral("COM9");
 
 // Wait slices run a hundred times faster than on a real line, unless told
-// otherwise.
+// otherwise. The modem's answers come after real milliseconds, so a wait that
+// is to take them runs at the line's pace: it ends at the answer instead of
+// racing it, which a ten-millisecond slice loses on a busy machine. Silent
+// slices may still run fast: the first fastSlices of them.
+const int linePace = 1;
+
 struct FastSlices
 {
-    explicit FastSlices(int speedUp = 100)
-        : speedUp(speedUp)
+    explicit FastSlices(int speedUp = 100, int fastSlices = std::numeric_limits<int>::max())
+        : speedUp(speedUp), fastSlices(fastSlices)
     {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [this] { expired = true; });
     }
 
     int speedUp;
+    int fastSlices;
     QTimer timer;
     bool expired = false;
     bool present = true;
@@ -35,7 +43,11 @@ struct FastSlices
     std::unique_ptr<EventLoopSlices> waiting()
     {
         return std::make_unique<EventLoopSlices>(EventLoopSlices::Hooks{
-                [this](int ms) { slices << ms; expired = false; timer.start(ms / speedUp); },
+                [this](int ms) {
+                    slices << ms;
+                    expired = false;
+                    timer.start(slices.size() <= fastSlices ? ms / speedUp : ms);
+                },
                 [this] { return expired; },
                 [this] { return present; },
                 [this] { ++pumps; QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }});
@@ -95,7 +107,7 @@ class AtPortTest : public QObject
 private slots:
     void queryCollectsEchoAnswerAndFinalLine()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         QVERIFY(line.arrived("stale\r\nOK\r\n")); // left over from an earlier exchange
@@ -121,7 +133,7 @@ private slots:
     {
         QFETCH(int, silentAttempts);
         QFETCH(int, outcome);
-        FastSlices slices;
+        FastSlices slices(100, 5 * silentAttempts);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         for (int i = 0; i < silentAttempts; ++i)
@@ -137,7 +149,7 @@ private slots:
     // A refusal is an answer: no second attempt follows it.
     void refusalEndsTheAttempts()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         line.modem.answers = {{{1, "at$orv_pwd=1\r\r\nERROR\r\n"}}};
@@ -160,7 +172,7 @@ private slots:
     // ends the wait whatever the presence check says.
     void portClosedUnderTheWaitEndsIt()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         line.modem.onCommand = [&line](const QByteArray &) { line.port->close(); };
@@ -184,7 +196,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, outcome);
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         line.modem.answers = {{{1, reply}}};
@@ -242,7 +254,7 @@ private slots:
 
     void commandWaitsForTheMarker()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         line.modem.answers = {{{1, "at$orv_imei?\r\r\nOK\r\n"}, {3, "^ORV_IMEI:356938035643809\r\n\r\nOK\r\n"}}};
@@ -253,7 +265,7 @@ private slots:
 
     void emptyCommandIsNotWritten()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         line.modem.sendLater("progress 100%\r\nOK\r\n", 2);
@@ -275,7 +287,7 @@ private slots:
         QTest::newRow("silence through three slices") << QByteArray() << int(AtPort::Outcome::NoAnswer);
         QTest::newRow("answer without echo") << QByteArray("^ORV_NAME:OrvMi.A_B\r\n\r\nOK\r\n")
                                              << int(AtPort::Outcome::NoAnswer);
-        QTest::newRow("answer in the second slice")
+        QTest::newRow("answer after a pause")
                 << QByteArray("at$orv_name?\r^ORV_NAME:OrvMi.A_B\r\n\r\nOK\r\n") << int(AtPort::Outcome::Ok);
     }
 
@@ -283,7 +295,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, outcome);
-        FastSlices slices;
+        FastSlices slices(reply.isEmpty() ? 100 : linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         if (!reply.isEmpty())
@@ -291,7 +303,8 @@ private slots:
         const AtPort::Reply answer = line.port->command("at$orv_name?\r", "^ORV_NAME:", 3000);
         QCOMPARE(int(answer.outcome), outcome);
         QCOMPARE(answer.bytes, reply);
-        // Thirty milliseconds at most: a spinning wait pumps thousands of times in them.
+        // A spinning wait pumps thousands of times in even the thirty
+        // milliseconds of the silent row.
         QVERIFY2(slices.pumps <= 20, qPrintable(QString::number(slices.pumps)));
     }
 
@@ -362,7 +375,7 @@ private slots:
     // for its answer, not while a stream holds it, not when it is closed.
     void pollsWaitForAFreePort()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         QVERIFY(line.port->isFree());
@@ -391,7 +404,7 @@ private slots:
     // attached; what arrives during a command is the command's.
     void unsolicitedInputBetweenExchanges()
     {
-        FastSlices slices;
+        FastSlices slices(linePace);
         Line line(slices.waiting());
         QVERIFY(line.isOpen());
         QByteArray taken;

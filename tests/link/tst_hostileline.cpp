@@ -110,7 +110,10 @@ private slots:
         window->csqBreak();
         QVERIFY(!probe(window).modemOnline());
         QVERIFY(modem.sendRaw(QStringLiteral("GSM: O")));
-        QTest::qWait(300);
+        // Taken in and held as the beginning of a line: neither shown nor on
+        // its way to the views with the next delivery.
+        QTRY_COMPARE_WITH_TIMEOUT(probe(window).liveInput().pending(), QStringLiteral("GSM: O"), 30000);
+        QVERIFY(probe(window).liveLines().isEmpty());
         QVERIFY(viewLines(window, true).filter(QStringLiteral("GSM: O")).isEmpty());
         const auto statusLines = [window] { return viewLines(window, true).filter(QStringLiteral("^ORV_STATUS:")).size(); };
         const int statusBefore = statusLines();

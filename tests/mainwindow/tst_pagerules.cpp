@@ -12,6 +12,7 @@
 #include "mainwindow/passwordlineedit.h"
 #include "mainwindow/stylesheets.h"
 
+#include <QAbstractAnimation>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,8 +257,10 @@ private slots:
         clickStep(QStringLiteral("k3"));
         QTRY_COMPARE_WITH_TIMEOUT(settings->pos(), QPoint(96, 35), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(client(3)->pos(), QPoint(8, 28), 30000);
-        // And stays there once every slide has had its time.
-        QTest::qWait(400);
+        // And stays there once every slide has ended: a slide that did not give
+        // way would still be under way here, or would have moved the buttons.
+        QTRY_VERIFY_WITH_TIMEOUT(settings->findChildren<QAbstractAnimation *>(QString(), Qt::FindDirectChildrenOnly).isEmpty(),
+                                 30000);
         QCOMPARE(settings->pos(), QPoint(96, 35));
         QCOMPARE(client(3)->pos(), QPoint(8, 28));
     }

@@ -73,8 +73,11 @@ private:
         if (!bench.start())
             return false;
         quiet(bench.window);
-        // An answer still on its way lands before the plot is cleared.
-        QTest::qWait(300);
+        // Answers still on their way land before the plot is cleared: the modem
+        // answers in turn, so they come before the answer to one more poll, told
+        // apart by a value of its own.
+        if (!answer(bench, 16))
+            return false;
         bench.window->clearGraph();
         return true;
     }

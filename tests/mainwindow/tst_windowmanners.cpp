@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "toolbarwindow.h"
 #include "ui_mainwindow.h"
+#include "watcherlooks.h"
 
 #include "app/helplinks.h"
 #include "app/startup.h"
@@ -582,9 +583,11 @@ private slots:
         QCOMPARE(first->size(), QSize(1041, 793));
 
         int menusSeen = 0;
+        WatcherLooks looks;
         QTimer menuDriver;
         menuDriver.setInterval(30);
         connect(&menuDriver, &QTimer::timeout, [&] {
+            looks.note();
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
@@ -595,15 +598,16 @@ private slots:
             menu->close();
         });
         menuDriver.start();
-        const auto rightClick = [](QWidget *widget) {
+        // A menu the click brings up has been seen by the driver's second look.
+        const auto rightClick = [&looks](QWidget *widget) {
             const QPoint at(10, 10);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
             QApplication::sendEvent(widget, &event);
-            QTest::qWait(100);
+            return looks.waitForNextTwo();
         };
-        rightClick(probe(first).ui()->label_program_ver);
+        QVERIFY(rightClick(probe(first).ui()->label_program_ver));
         QCOMPARE(menusSeen, 0);
-        rightClick(probe(first).ui()->label_help_logo);
+        QVERIFY(rightClick(probe(first).ui()->label_help_logo));
         QCOMPARE(menusSeen, 1);
         menuDriver.stop();
 

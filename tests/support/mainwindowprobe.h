@@ -64,6 +64,8 @@ public:
     float hardwareVersion() const { return m_window->hardwareVersion; }
     bool imeiMissing() const { return m_window->imeiMissing; }
     const auto &language() const { return m_window->language; }
+    const auto &liveInput() const { return m_window->liveInput; }
+    const auto &liveLines() const { return m_window->liveLines; }
     bool loadingSettings() const { return m_window->loadingSettings; }
     bool logToFile() const { return m_window->logToFile; }
     int modelCode() const { return m_window->modelCode; }

@@ -277,8 +277,14 @@ private slots:
                                           environment.home() + QStringLiteral("/missing/updater.tmp"),
                                           Downloader::Kind::Program));
         QCOMPARE(downloader.result(), Downloader::Result::CannotCreate);
-        QTest::qWait(100);
-        QVERIFY(server.requests().isEmpty());
+        // The next download of the same downloader goes out behind anything the
+        // failed start sent: once it is in, a request of the failed one would be too.
+        server.setBody(QStringLiteral("/elsewhere.tmp"), "y");
+        QVERIFY(downloader.startDownload(server.url(QStringLiteral("elsewhere.tmp")),
+                                         environment.home() + QStringLiteral("/elsewhere.tmp"), Downloader::Kind::Program));
+        QVERIFY(downloader.waitForFinished());
+        QCOMPARE(server.requestsFor(QStringLiteral("/updater.tmp")), 0);
+        QCOMPARE(server.requestsFor(QStringLiteral("/elsewhere.tmp")), 1);
     }
 
     // The seams of a test run may shorten a download's bounds but never lift

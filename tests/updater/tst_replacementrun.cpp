@@ -258,9 +258,13 @@ private slots:
         world.start(next, QStringLiteral(UPDATER_BINARY));
         QVERIFY(waitForCount([&world] { return world.updaterLog(); }, QStringLiteral("Launched version:"), 2, 60000));
         // A script records no version: one that did not fail is offered again.
-        QVERIFY(world.waitForUpdaterLog(offered == exitsAtOnce ? QStringLiteral("Nothing to update")
-                                                               : QStringLiteral("Wait for Tarvelo to allow"
-                                                                                " updating downloaded files")));
+        // The killed updater's run is in the same log: this one's line is the
+        // second.
+        if (offered == exitsAtOnce)
+            QVERIFY(world.waitForUpdaterLog(QStringLiteral("Nothing to update")));
+        else
+            QVERIFY(waitForCount([&world] { return world.updaterLog(); },
+                                 QStringLiteral("Wait for Tarvelo to allow updating downloaded files"), 2, 60000));
         QVERIFY(world.letGo(next));
         QCOMPARE(world.bytes(world.home(QStringLiteral("tarvelo"))), runsNext);
         if (offered == exitsAtOnce) {
