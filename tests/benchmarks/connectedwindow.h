@@ -69,23 +69,22 @@ public:
         return isConnected();
     }
 
-    // The window lets go of the port: its polls stop and its port closes.
+    // The window lets go of the port: its polls stop, and it closes the port
+    // as when the modem is lost.
     void lendPort()
     {
         const QList<QTimer *> timers = window->findChildren<QTimer *>();
         for (QTimer *timer : timers)
             timer->stop();
-        window->closePort();
+        window->onModemDisconnected();
     }
 
-    // The window opens the port again as its connection left it.
+    // The window finds the modem again as after any loss of it: its search
+    // runs the connect sequence, outside the figures.
     bool takePortBack()
     {
-        if (!window->openPort(probe(window).portName()))
-            return false;
-        probe(window).arrangeModemConnected(true);
-        window->reattachPort();
-        return true;
+        probe(window).searchDeviceTimer()->start(0);
+        return waitUntilConnected();
     }
 
     // The floor of the same commands: the port lent to a bare client, which

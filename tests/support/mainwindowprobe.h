@@ -219,28 +219,9 @@ public:
         m_window->softwareBuild = build;
     }
 
-    // A modem counted as connected (or not) without a port: the rules that
-    // only ask whether one is connected need no traffic, and a port lent to
-    // a bare client comes back without a second connect sequence.
-    void arrangeModemConnected(bool connected) const { m_window->connected = connected; }
-
-    // A counter reset is armed only while a modem is connected; the snapshot
-    // tests have none.
-    void arrangeSmsCounterReset() const { m_window->resetSmsCounter = true; }
-    void arrangePulseCounterReset(int line) const
-    {
-        bool *const requests[] = {&m_window->resetPulseCounter1, &m_window->resetPulseCounter2,
-                                  &m_window->resetPulseCounter3};
-        *requests[line - 1] = true;
-    }
-
     // A settings file loads in one call; an edit in the middle of it is
     // reached only from inside.
     void arrangeLoadingSettings(bool loading) const { m_window->loadingSettings = loading; }
-
-    // Row 1 to 32's record as a read or a settings file may leave it: the
-    // schedule dialog cannot show every record (a week day 9, say).
-    void arrangeEventRecord(int row, const EventRecord &record) const { m_window->eventRecords[row - 1] = record; }
 
     // The prefix of the connected modem's file names, which the connect
     // sequence takes from the name the modem gives.
@@ -254,13 +235,8 @@ public:
     // wait for them.
     void arrangeUpdateChecksBackedOff(int step) const { m_window->updateCheckStep = step; }
 
-    // The settings menu folds open or shut with an animation; the looks of
-    // its buttons need only where it stands.
-    void arrangeSettingsMenuOpen(bool open) const { m_window->settingsMenuOpen = open; }
-
-    // The language in force, also codes no switch sets; and the catalogues a
-    // switch loads (the build's own are compiled in and found first).
-    void arrangeLanguage(const QString &language) const { m_window->language = language; }
+    // The catalogues a language switch loads (the build's own are compiled
+    // in and found first).
     void arrangeTranslationCatalogues(const QString &russian, const QString &english) const
     {
         m_window->ruTranslationPath = russian;
