@@ -61,8 +61,9 @@ bool holdsSecretKey(const QString &text)
 // Every key marker written out, for the test of a cut text's end.
 static QStringList secretKeyMarkers()
 {
+    const QStringList keys = secretKeys();
     QStringList markers;
-    for (const QString &key : secretKeys())
+    for (const QString &key : keys)
         markers << QStringLiteral("at$") + key + QLatin1Char('=') << QLatin1Char('^') + key + QLatin1Char(':');
     return markers;
 }
