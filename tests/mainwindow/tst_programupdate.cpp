@@ -97,9 +97,9 @@ QString flag(const TestEnvironment &environment, const char *key)
 }
 
 // A window whose own timers are quiet, so the test calls the checks itself.
-ClosableWindow *quietWindow(const TestEnvironment &environment)
+ClosableWindow *quietWindow(const TestEnvironment &environment, const TestSeams &seams = TestSeams())
 {
-    ClosableWindow *window = startClosableWindow(environment);
+    ClosableWindow *window = startClosableWindow(environment, seams);
     for (QTimer *timer : window->findChildren<QTimer *>())
         timer->stop();
     return window;
@@ -199,8 +199,9 @@ private slots:
         QVERIFY2(publisher.isReady() && other.isReady(), qPrintable(publisher.error() + other.error()));
         QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
         installProgram(environment, updaterPath(environment), oldUpdater);
-        ClosableWindow *window = quietWindow(environment);
-        probe(window).arrangeUpdaterSwapWaits(100, probe(window).updaterReleaseWaitMs());
+        TestSeams seams;
+        seams.updaterSwapDelayMs = 100;
+        ClosableWindow *window = quietWindow(environment, seams);
         QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 60000);
 
         environment.writeFile(downloadedUpdater(environment), newUpdater);
@@ -235,8 +236,10 @@ private slots:
     void updaterThatStillRunsIsSwappedLater()
     {
         TestEnvironment environment;
-        ClosableWindow *window = quietWindow(environment);
-        probe(window).arrangeUpdaterSwapWaits(50, 200);
+        TestSeams seams;
+        seams.updaterSwapDelayMs = 50;
+        seams.updaterReleaseWaitMs = 200;
+        ClosableWindow *window = quietWindow(environment, seams);
         installProgram(environment, updaterPath(environment), oldUpdater);
         environment.writeFile(downloadedUpdater(environment), newUpdater);
         PublisherKey publisher;
