@@ -83,7 +83,7 @@ public:
     // runs the connect sequence, outside the figures.
     bool takePortBack()
     {
-        probe(window).searchDeviceTimer()->start(0);
+        QTimer::singleShot(0, window, &MainWindow::timeoutSearchDeviceTimer);
         return waitUntilConnected();
     }
 

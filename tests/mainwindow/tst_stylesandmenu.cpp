@@ -356,11 +356,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, sheet);
-        if (probe(m_window).language() != language) {
+        if (probe(m_window).language() != language)
             ui()->pushButton_change_language->click();
-            // A switch starts the search again; there is no modem to find.
-            probe(m_window).searchDeviceTimer()->stop();
-        }
         QCOMPARE(probe(m_window).language(), language);
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(button(QStringLiteral("checkBox_connections_connection_%1").arg(n))->styleSheet(), sheet);
