@@ -156,249 +156,6 @@ public:
     bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
     bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    // Closing ends the process; while a long operation runs it waits for its end.
-    void closeEvent(QCloseEvent *event) override;
-    // The last step of closing: the form goes and the process ends with code 0.
-    virtual void endProcess();
-
-signals:
-    void workerStop();
-    void workerWriteProcess(QString portName, QString portDesc, QByteArray servicePassword,
-                            QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
-    void addProgress(float value);
-    void setProgress(int value);
-    void connectionStateMoved(MainWindow::ConnectionState state);
-
-public slots:
-    // Start-up (mainwindow.cpp).
-    void appInit();
-    void variablesInit();
-
-    // The connection's timers and the port's input (mainwindow_connection.cpp).
-    void timeoutIntervalTimer();
-    void timeoutSearchDeviceTimer();
-    void timeoutUpdateRtc();
-    void getDeviceStatus();
-    void timeoutCheckDisconnected();
-    void readPortData(const QByteArray &chunk);
-
-    // The port's errors and its presence (mainwindow_port.cpp).
-    bool checkComPortIsExist();
-    void handleSerialPortError(QSerialPort::SerialPortError error);
-    void portHungUp();
-
-    // The server page's dialogs (mainwindow_servers.cpp).
-    void closeAccessSettingsWindow();
-    void closeClientSettings();
-    void openClientSettingsWindow(int client);
-
-    // An answer's time-out, dialog hand-over, the extra menu (mainwindow.cpp).
-    void command_wait_timeout();
-    void closeServicePasswordWindow();
-    void updateTarveloSettings();
-    void contextExtraMenuRequested(const QPoint &position);
-
-    // The end of a write (mainwindow_writing.cpp).
-    void endWritingSettingsToModem(int code);
-
-    // Hint panels (mainwindow_hints.cpp).
-    void tool_tip_timeout();
-    void tool_tip_timeout_start();
-    // SIM page (mainwindow_sim.cpp).
-    void updateSimProfileSettings();
-    // Looks and styles (mainwindow_styles.cpp).
-    void addHeaderShadow(int value);
-
-    // Event page (mainwindow_events.cpp).
-    void creat_main_comboboxes();
-    void style_sheet_garbridg();
-    void size_main_comboboxes();
-    void addEvent();
-    void openEventSchedule(int row);
-    bool check_w_up();
-    bool compare_event_timers();
-    bool checkIfSleep_mode_eventIsEnabled();
-
-    // One write command with the modem's answer (mainwindow_writing.cpp).
-    void wrThreadCommandResult(const QByteArray &command, bool succeeded);
-    // The client-settings button of a connection slides out in client mode
-    // (mainwindow_servers.cpp).
-    void showSetClientButton(QWidget *setButton, QWidget *clientButton);
-    void hideSetClientButton(QWidget *setButton, QWidget *clientButton);
-
-    // Logs and plot (mainwindow_logs.cpp).
-    void csqDataProcessing(QString logs);
-    void clearGraph();
-    void getCsq();
-    void csqBreak();
-    void rebootOperatorData();
-    void CSDclearOperatorData();
-    // The log views' scroll-down buttons (mainwindow_logsearch.cpp).
-    void showHideScrollDownLogsButton(int value);
-    void showHideScrollDownTrLogsButton(int value);
-
-    // The program's own update (mainwindow_selfupdate.cpp).
-    void checkForUpdates();
-    void showUpdateInfo();
-    void replaceUpdaterFile();
-    void httpDownloadFinished(bool taken);
-    void cancelDownload();
-
-private slots:
-    // Tool bar (mainwindow_toolbar.cpp).
-    void on_pushButton_open_settings_clicked();
-    void on_pushButton_save_settings_clicked();
-    void on_pushButton_write_settings_clicked();
-    void on_pushButton_read_settings_clicked();
-    void on_pushButton_switch_hint_clicked(bool checked);
-    // The default settings (mainwindow_reading.cpp).
-    void on_pushButton_default_settings_clicked();
-    // Language and frame (mainwindow.cpp).
-    void on_pushButton_change_language_clicked();
-    void on_toolButton_close_mainwindow_clicked();
-    void on_toolButton_minimize_mainwindow_clicked();
-
-    // Help page (mainwindow_toolbar.cpp).
-    void on_pushButton_ask_question_clicked();
-    void on_pushButton_ask_question_2_clicked();
-    void on_pushButton_download_center_clicked();
-    void on_pushButton_download_center_2_clicked();
-    void on_pushButton_user_guide_clicked();
-    void on_pushButton_user_guide_2_clicked();
-
-    // Menu panel (mainwindow_navigation.cpp).
-    void on_pushButton_main_device_clicked();
-    void on_pushButton_main_settings_clicked();
-    void on_pushButton_main_extra_clicked();
-    void on_pushButton_main_help_clicked();
-    void on_pushButton_extra_work_modes_clicked();
-    void on_pushButton_settings_sim_clicked();
-    void on_pushButton_settings_server_settings_clicked();
-    void on_pushButton_settings_id_settings_clicked();
-    void on_pushButton_settings_connect_control_clicked();
-    void on_pushButton_settings_phone_no_clicked();
-    void on_pushButton_settings_csd_clicked();
-    void on_pushButton_settings_sms_clicked();
-    void on_pushButton_settings_com_clicked();
-    void on_pushButton_settings_wait_mode_clicked();
-    void on_pushButton_settings_wdt_clicked();
-    void on_pushButton_settings_gpio_clicked();
-    void on_pushButton_settings_events_clicked();
-
-    // Server page: the client-connection dialogs (mainwindow_servers.cpp).
-    void on_pushButton_settings_client_1_clicked();
-    void on_pushButton_settings_client_2_clicked();
-    void on_pushButton_settings_client_3_clicked();
-    void on_pushButton_settings_client_4_clicked();
-    void on_pushButton_settings_client_5_clicked();
-
-    // Device page: the new password's colour (mainwindow_connectcontrol.cpp),
-    // its toggle (mainwindow_pages.cpp) and the clock (mainwindow_navigation.cpp).
-    void on_lineEdit_service_mode_password_textChanged();
-    void on_lineEdit_service_mode_password_textChanged(const QString &text);
-    void on_pushButton_change_service_mode_password_clicked(bool checked);
-    void on_pushButton_sync_time_with_pc_clicked(bool checked);
-    void on_timeEdit_current_time_hh_editingFinished();
-    void on_timeEdit_current_time_mm_editingFinished();
-    // Hint panels and their buttons (mainwindow_hints.cpp).
-    void on_tool_tip_update_pushButton_clicked();
-    void on_pushButton_ask_question_3_clicked();
-    void messedge_toolTip(int type);
-    void slotClipText(QString text);
-
-    // Device page: log views and plot (mainwindow_logs.cpp).
-    void on_pushButton_enable_csq_plot_clicked(bool checked);
-    void on_toolButton_start_logging_to_file_clicked(bool checked);
-    void on_toolButton_read_logs_from_modem_clicked();
-    // The log views' buttons (mainwindow_toolbar.cpp).
-    void on_toolButton_clear_logs_clicked();
-    void on_toolButton_switch_logs_mode_clicked(bool checked);
-    void on_toolButton_scroll_down_translated_logs_clicked();
-    void on_toolButton_scroll_down_logs_clicked();
-    // The log views' search (mainwindow_logsearch.cpp).
-    void on_pushButton_search_clicked();
-
-    // The program's own update (mainwindow_selfupdate.cpp) and the firmware
-    // upload's button (mainwindow_toolbar.cpp).
-    void on_pushButton_update_app_clicked();
-    // The firmware button (mainwindow_toolbar.cpp).
-    void on_toolButton_update_firmware_clicked();
-
-    // Server page: each connection's switch and its client and server modes
-    // (mainwindow_servers.cpp).
-    void on_checkBox_connections_connection_1_clicked(bool checked);
-    void on_checkBox_connections_connection_2_clicked(bool checked);
-    void on_checkBox_connections_connection_3_clicked(bool checked);
-    void on_checkBox_connections_connection_4_clicked(bool checked);
-    void on_checkBox_connections_connection_5_clicked(bool checked);
-    void on_pushButton_enable_client_1_clicked(bool checked);
-    void on_pushButton_enable_client_2_clicked(bool checked);
-    void on_pushButton_enable_client_3_clicked(bool checked);
-    void on_pushButton_enable_client_4_clicked(bool checked);
-    void on_pushButton_enable_client_5_clicked(bool checked);
-    void on_pushButton_enable_server_1_clicked(bool checked);
-    void on_pushButton_enable_server_2_clicked(bool checked);
-    void on_pushButton_enable_server_3_clicked(bool checked);
-    void on_pushButton_enable_server_4_clicked(bool checked);
-    void on_pushButton_enable_server_5_clicked(bool checked);
-
-    void on_pushButton_access_settigns_clicked();
-    void on_spinBox_server_port_valueChanged(int value);
-    void on_comboBox_server_interface_all_currentIndexChanged(int index);
-    void on_comboBox_phone_group_server_currentIndexChanged(int index);
-
-    // Work modes page: the leader byte (mainwindow_connectionstate.cpp).
-    void on_checkBox_enable_leader_byte_clicked(bool checked);
-
-    // CSD and SMS pages (mainwindow_smscsd.cpp).
-    void on_checkBox_csd_enable_clicked(bool checked);
-    void on_checkBox_phone_number_any_clicked(bool checked);
-    void on_comboBox_phone_number_csd_currentIndexChanged(int index);
-    void on_comboBox_csd_interface_currentIndexChanged(int index);
-    void on_checkBox_sms_password_change_clicked(bool checked);
-    void on_pushButton_reset_sms_counter_value_clicked();
-    void on_lineEdit_sms_password_textChanged();
-    void on_lineEdit_sms_text_textChanged();
-    void on_lineEdit_sms_resending_timeout_valueChanged(int value);
-    void on_lineEdit_sms_counter_value_textChanged();
-    void on_checkBox_sms_add_time_clicked();
-    void on_checkBox_add_sms_counter_clicked();
-    void on_checkBox_add_extention_for_gpio_clicked();
-
-    // Serial ports page (mainwindow_serialports.cpp).
-    void on_comboBox_baud_rate_485_currentIndexChanged(int index);
-    void on_comboBox_baud_rate_232_currentIndexChanged(int index);
-    void on_comboBox_data_bits_485_currentIndexChanged(int index);
-    void on_comboBox_data_bits_232_currentIndexChanged(int index);
-    void on_comboBox_stop_bits_485_currentIndexChanged(int index);
-    void on_comboBox_stop_bits_232_currentIndexChanged(int index);
-    void on_comboBox_parity_485_currentIndexChanged(int index);
-    void on_comboBox_parity_232_currentIndexChanged(int index);
-    void on_comboBox_flow_232_currentIndexChanged(int index);
-    void on_spinBox_cap_time_485_valueChanged(int value);
-    void on_spinBox_cap_time_232_valueChanged(int value);
-    void on_spinBox_com_packet_size_485_valueChanged(int value);
-    void on_spinBox_com_packet_size_232_valueChanged(int value);
-    void on_checkBox_modbus_rtu_485_clicked();
-    void on_checkBox_parallel_mode_clicked(bool checked);
-
-    // Watchdog and work modes pages, the interface converter
-    // (mainwindow_workmodes.cpp).
-    void on_lineEdit_wdt_interval_valueChanged(int value);
-    void on_comboBox_phone_group_reboot_currentIndexChanged(int index);
-    void on_pushButton_bluetoorh_enabled_clicked();
-    void on_checkBox_enable_sms_ups_clicked(bool checked);
-    void on_comboBox_auto_send_status_ups_currentIndexChanged(int index);
-    void on_comboBox_phone_number_ups_currentIndexChanged(int index);
-    void on_pushButton_activate_interface_converter_clicked();
-
-
-public:
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
     class KeptPageValues;
@@ -931,6 +688,259 @@ public:
     // of a long operation (wait window closed, result shown, overlay hidden).
     bool showMessage(MessageKind kind, const QString &title, const QString &text);
     void showOperationResult(const QString &title, const QString &text, bool succeeded);
+
+public slots:
+    // The connection's timers and the port's input (mainwindow_connection.cpp).
+    void timeoutSearchDeviceTimer();
+    void getDeviceStatus();
+
+    // The server page's dialogs (mainwindow_servers.cpp).
+    void openClientSettingsWindow(int client);
+
+    // The end of a write (mainwindow_writing.cpp).
+    void endWritingSettingsToModem(int code);
+
+    // Looks and styles (mainwindow_styles.cpp).
+    void addHeaderShadow(int value);
+
+    // Event page (mainwindow_events.cpp).
+    void addEvent();
+    bool check_w_up();
+
+    // One write command with the modem's answer (mainwindow_writing.cpp).
+    void wrThreadCommandResult(const QByteArray &command, bool succeeded);
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void clearGraph();
+    void getCsq();
+    void csqBreak();
+    void showHideScrollDownTrLogsButton(int value);
+
+    // The program's own update (mainwindow_selfupdate.cpp).
+    void checkForUpdates();
+    void showUpdateInfo();
+
+signals:
+    void workerStop();
+    void workerWriteProcess(QString portName, QString portDesc, QByteArray servicePassword,
+                            QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
+    void addProgress(float value);
+    void setProgress(int value);
+    void connectionStateMoved(MainWindow::ConnectionState state);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Closing ends the process; while a long operation runs it waits for its end.
+    void closeEvent(QCloseEvent *event) override;
+    // The last step of closing: the form goes and the process ends with code 0.
+    virtual void endProcess();
+
+private slots:
+    // Start-up (mainwindow.cpp).
+    void appInit();
+    void variablesInit();
+
+    // The connection's timers and the port's input (mainwindow_connection.cpp).
+    void timeoutIntervalTimer();
+    void timeoutUpdateRtc();
+    void timeoutCheckDisconnected();
+    void readPortData(const QByteArray &chunk);
+
+    // The port's errors and its presence (mainwindow_port.cpp).
+    bool checkComPortIsExist();
+    void handleSerialPortError(QSerialPort::SerialPortError error);
+    void portHungUp();
+
+    // The server page's dialogs (mainwindow_servers.cpp).
+    void closeAccessSettingsWindow();
+    void closeClientSettings();
+
+    // An answer's time-out, dialog hand-over, the extra menu (mainwindow.cpp).
+    void command_wait_timeout();
+    void closeServicePasswordWindow();
+    void updateTarveloSettings();
+    void contextExtraMenuRequested(const QPoint &position);
+
+    // Hint panels (mainwindow_hints.cpp).
+    void tool_tip_timeout();
+    void tool_tip_timeout_start();
+    // SIM page (mainwindow_sim.cpp).
+    void updateSimProfileSettings();
+
+    // Event page (mainwindow_events.cpp).
+    void creat_main_comboboxes();
+    void style_sheet_garbridg();
+    void size_main_comboboxes();
+    void openEventSchedule(int row);
+    bool compare_event_timers();
+    bool checkIfSleep_mode_eventIsEnabled();
+
+    // The client-settings button of a connection slides out in client mode
+    // (mainwindow_servers.cpp).
+    void showSetClientButton(QWidget *setButton, QWidget *clientButton);
+    void hideSetClientButton(QWidget *setButton, QWidget *clientButton);
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void csqDataProcessing(QString logs);
+    void rebootOperatorData();
+    void CSDclearOperatorData();
+    // The log views' scroll-down buttons (mainwindow_logsearch.cpp).
+    void showHideScrollDownLogsButton(int value);
+
+    // The program's own update (mainwindow_selfupdate.cpp).
+    void replaceUpdaterFile();
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
+
+    // Tool bar (mainwindow_toolbar.cpp).
+    void on_pushButton_open_settings_clicked();
+    void on_pushButton_save_settings_clicked();
+    void on_pushButton_write_settings_clicked();
+    void on_pushButton_read_settings_clicked();
+    void on_pushButton_switch_hint_clicked(bool checked);
+    // The default settings (mainwindow_reading.cpp).
+    void on_pushButton_default_settings_clicked();
+    // Language and frame (mainwindow.cpp).
+    void on_pushButton_change_language_clicked();
+    void on_toolButton_close_mainwindow_clicked();
+    void on_toolButton_minimize_mainwindow_clicked();
+
+    // Help page (mainwindow_toolbar.cpp).
+    void on_pushButton_ask_question_clicked();
+    void on_pushButton_ask_question_2_clicked();
+    void on_pushButton_download_center_clicked();
+    void on_pushButton_download_center_2_clicked();
+    void on_pushButton_user_guide_clicked();
+    void on_pushButton_user_guide_2_clicked();
+
+    // Menu panel (mainwindow_navigation.cpp).
+    void on_pushButton_main_device_clicked();
+    void on_pushButton_main_settings_clicked();
+    void on_pushButton_main_extra_clicked();
+    void on_pushButton_main_help_clicked();
+    void on_pushButton_extra_work_modes_clicked();
+    void on_pushButton_settings_sim_clicked();
+    void on_pushButton_settings_server_settings_clicked();
+    void on_pushButton_settings_id_settings_clicked();
+    void on_pushButton_settings_connect_control_clicked();
+    void on_pushButton_settings_phone_no_clicked();
+    void on_pushButton_settings_csd_clicked();
+    void on_pushButton_settings_sms_clicked();
+    void on_pushButton_settings_com_clicked();
+    void on_pushButton_settings_wait_mode_clicked();
+    void on_pushButton_settings_wdt_clicked();
+    void on_pushButton_settings_gpio_clicked();
+    void on_pushButton_settings_events_clicked();
+
+    // Server page: the client-connection dialogs (mainwindow_servers.cpp).
+    void on_pushButton_settings_client_1_clicked();
+    void on_pushButton_settings_client_2_clicked();
+    void on_pushButton_settings_client_3_clicked();
+    void on_pushButton_settings_client_4_clicked();
+    void on_pushButton_settings_client_5_clicked();
+
+    // Device page: the new password's colour (mainwindow_connectcontrol.cpp),
+    // its toggle (mainwindow_pages.cpp) and the clock (mainwindow_navigation.cpp).
+    void on_lineEdit_service_mode_password_textChanged();
+    void on_lineEdit_service_mode_password_textChanged(const QString &text);
+    void on_pushButton_change_service_mode_password_clicked(bool checked);
+    void on_pushButton_sync_time_with_pc_clicked(bool checked);
+    void on_timeEdit_current_time_hh_editingFinished();
+    void on_timeEdit_current_time_mm_editingFinished();
+    // Hint panels and their buttons (mainwindow_hints.cpp).
+    void on_tool_tip_update_pushButton_clicked();
+    void on_pushButton_ask_question_3_clicked();
+    void messedge_toolTip(int type);
+    void slotClipText(QString text);
+
+    // Device page: log views and plot (mainwindow_logs.cpp).
+    void on_pushButton_enable_csq_plot_clicked(bool checked);
+    void on_toolButton_start_logging_to_file_clicked(bool checked);
+    void on_toolButton_read_logs_from_modem_clicked();
+    // The log views' buttons (mainwindow_toolbar.cpp).
+    void on_toolButton_clear_logs_clicked();
+    void on_toolButton_switch_logs_mode_clicked(bool checked);
+    void on_toolButton_scroll_down_translated_logs_clicked();
+    void on_toolButton_scroll_down_logs_clicked();
+    // The log views' search (mainwindow_logsearch.cpp).
+    void on_pushButton_search_clicked();
+
+    // The program's own update (mainwindow_selfupdate.cpp) and the firmware
+    // upload's button (mainwindow_toolbar.cpp).
+    void on_pushButton_update_app_clicked();
+    // The firmware button (mainwindow_toolbar.cpp).
+    void on_toolButton_update_firmware_clicked();
+
+    // Server page: each connection's switch and its client and server modes
+    // (mainwindow_servers.cpp).
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+
+    void on_pushButton_access_settigns_clicked();
+    void on_spinBox_server_port_valueChanged(int value);
+    void on_comboBox_server_interface_all_currentIndexChanged(int index);
+    void on_comboBox_phone_group_server_currentIndexChanged(int index);
+
+    // Work modes page: the leader byte (mainwindow_connectionstate.cpp).
+    void on_checkBox_enable_leader_byte_clicked(bool checked);
+
+    // CSD and SMS pages (mainwindow_smscsd.cpp).
+    void on_checkBox_csd_enable_clicked(bool checked);
+    void on_checkBox_phone_number_any_clicked(bool checked);
+    void on_comboBox_phone_number_csd_currentIndexChanged(int index);
+    void on_comboBox_csd_interface_currentIndexChanged(int index);
+    void on_checkBox_sms_password_change_clicked(bool checked);
+    void on_pushButton_reset_sms_counter_value_clicked();
+    void on_lineEdit_sms_password_textChanged();
+    void on_lineEdit_sms_text_textChanged();
+    void on_lineEdit_sms_resending_timeout_valueChanged(int value);
+    void on_lineEdit_sms_counter_value_textChanged();
+    void on_checkBox_sms_add_time_clicked();
+    void on_checkBox_add_sms_counter_clicked();
+    void on_checkBox_add_extention_for_gpio_clicked();
+
+    // Serial ports page (mainwindow_serialports.cpp).
+    void on_comboBox_baud_rate_485_currentIndexChanged(int index);
+    void on_comboBox_baud_rate_232_currentIndexChanged(int index);
+    void on_comboBox_data_bits_485_currentIndexChanged(int index);
+    void on_comboBox_data_bits_232_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_485_currentIndexChanged(int index);
+    void on_comboBox_stop_bits_232_currentIndexChanged(int index);
+    void on_comboBox_parity_485_currentIndexChanged(int index);
+    void on_comboBox_parity_232_currentIndexChanged(int index);
+    void on_comboBox_flow_232_currentIndexChanged(int index);
+    void on_spinBox_cap_time_485_valueChanged(int value);
+    void on_spinBox_cap_time_232_valueChanged(int value);
+    void on_spinBox_com_packet_size_485_valueChanged(int value);
+    void on_spinBox_com_packet_size_232_valueChanged(int value);
+    void on_checkBox_modbus_rtu_485_clicked();
+    void on_checkBox_parallel_mode_clicked(bool checked);
+
+    // Watchdog and work modes pages, the interface converter
+    // (mainwindow_workmodes.cpp).
+    void on_lineEdit_wdt_interval_valueChanged(int value);
+    void on_comboBox_phone_group_reboot_currentIndexChanged(int index);
+    void on_pushButton_bluetoorh_enabled_clicked();
+    void on_checkBox_enable_sms_ups_clicked(bool checked);
+    void on_comboBox_auto_send_status_ups_currentIndexChanged(int index);
+    void on_comboBox_phone_number_ups_currentIndexChanged(int index);
+    void on_pushButton_activate_interface_converter_clicked();
 
 private:
     // What the modem's log lines have told; the members below from
