@@ -158,81 +158,39 @@ public:
 
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
-    class KeptPageValues;
-    void putBackPageValues(const KeptPageValues &kept);
-    void setTextsOfConnectionState();
-    void retranslateDialogs();
 
     // Reading (mainwindow_reading.cpp).
-    int readSettingsFromModem();
-    int readSettingsFailed();
-    bool askWhatTheAnswersRaise();
-    int readRtc();
-    int checkErrorAnswers(const QString &text);
     void refreshOutputStates();
     void parseGpioOutputStates();
-    void restoreDefaultSettingsFile();
-    void loadDefaultSettings();
-    void storeAdcPeriod();
-    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
 
     // The value of a setting from the modem's answers or the settings file
     // being loaded (mainwindow_reading.cpp).
-    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
-    QString extractLineValue(const QString &text, const QString &key);
     QString getCommandValue(const QString &command);
     QString getCommandValueOrDefault(const QString &command, bool useDefaults);
-    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
-                             bool useDefaults);
     void checkSettingsApiVersion();
-    // The lookup, pointed at the answers or the file and told whether the
-    // defaults are being loaded.
-    CommandValues &valueSource();
-    void switchConnectionsOff();
-    void showRawAnswer();
 
     // The settings parsers, shared by the read and the settings files
     // (mainwindow_parsers.cpp).
     void applySimSettings(ValueSource source);
     void applySimProfile(int sim, ValueSource source);
-    void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
-    void offerNewOperatorProfiles();
-    void selectSimOperatorProfile(int sim, ValueSource source);
-    int knownOperatorProfile() const;
-    bool offerOperatorProfile(int sim, ValueSource source);
     void applyClientSettings();
-    void applyClientAddress(int client, bool reserve, QSettings &settings);
-    void applyClientProtocol(int client, QSettings &settings);
-    void applyClientOptions(int client, QSettings &settings);
     void applyServerSettings();
-    void updateAutoSendStatusItems(QComboBox *combo);
     void applyPingSettings();
     void applyIdSettings();
     void applyPortSettings();
     void applyEvents();
-    void applyEvent(int event);
-    void applyGpioSettings(ValueSource source);
     void applyGpioDirection(int line);
-    void applyGpioSms(int line, bool fromDefaults);
     void applyGpioInputFunction(int line, bool fromDefaults);
-    void applyGpioSmsText(int line, bool fromDefaults);
-    void applyGpioStatusSending(int line, bool fromDefaults);
     void applyPulseCounterTime(int line, bool fromDefaults);
     void applyPulseCounterState(int line, ValueSource source, bool fromDefaults);
     void applyGpioOutputMode(int line, bool fromDefaults);
-    void applyGpioOutputFunction(int line, bool fromDefaults);
     void applyGpioImpulse(int line, bool fromDefaults);
     void applyAdcSettings(ValueSource source, bool fromDefaults);
-    void readGpioOutputStates();
     void readGpioOutputState(int output);
     void applyPhoneBook();
-    void applyPhoneGroup(int group);
     void applyCsdSettings();
-    void applyWdtSettings();
     void applySmsSettings(ValueSource source);
     void applyWaitSettings();
-    void applyWaitCallSettings();
-    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
     void applyBtSettings(ValueSource source);
     void applyUpsSettings();
     void applyLbSettings();
@@ -246,44 +204,12 @@ public:
     bool activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore = {});
     // The one table of the snapshot's keys and the check's comparisons.
     SnapshotTable &settingsTable();
-    // Change tracking pauses while a language switch translates the window
-    // again; the end of the switch needs what the start found.
-    struct TrackingPause
-    {
-        bool wasTracking = false;
-        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
-    };
-    TrackingPause pauseTrackingForLanguageSwitch();
-    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
     // A lost modem stops the tracking; when the modem the snapshot was taken
     // from (by its IMEI) is connected again, it resumes against that snapshot.
     void pauseTrackingForLostModem();
-    void resumeTrackingIfSameModem();
-
-    // Start and end of a write and its report (mainwindow_writing.cpp).
-    void startWritingSettingsToModem();
-    void storeWriteHandOver(QSettings &setFile);
-    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
-    void takeWriteReport(int code);
-    QString writeFailureText() const;
-    // The steps of the end of a write, and what they decide about the port.
-    struct PortReturn
-    {
-        bool reopen;          // log in again and restart the polls
-        int searchDelayMs;    // else the next search, after this long
-    };
-    void recordWriteResult(int code);
-    PortReturn reportWriteResult(int code);
-    PortReturn endFirmwareChangeWrite(int code);
-    void takePortBackAfterWrite(const PortReturn &portReturn);
 
     // Pages (mainwindow_pages.cpp).
-    void initUi();
-    void setupValidators();
-    void foldSideMenu();
-    // The form's widgets by object name, from a table of the form built once
-    // (a search of the window's two thousand widgets per call is slow).
-    QObject *formObject(const QString &name) const;
+    // The form's widgets by object name (formObject).
     template<typename Widget>
     Widget *formChild(const QString &name) const
     {
@@ -297,19 +223,6 @@ public:
     {
         return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
     }
-    void command_wait_timeout_start(int ms);
-
-    // Hints (mainwindow_hints.cpp).
-    void setToolTips();
-    static void setRichToolTip(QWidget *widget, const QString &text);
-    static QString clientLabel(int n);
-    static QString clientLabelGenitive(int n);
-    void setOperatorButtonToolTips();
-    void setEventScheduleToolTips();
-    void setWaitModeToolTips();
-    void setSelectAllToolTips();
-    void enableHintPanelHover();
-    bool event_filtr_hover(QObject *obj, QEvent *event);
 
     // What the connected model offers, and the disconnected window
     // (mainwindow_connectionstate.cpp).
@@ -317,8 +230,6 @@ public:
     void setLeaderByteVisible(bool visible);
     void setLeaderByteEnabled(bool on);
     void applyReducedWindowSize(bool reduce);
-    void setDisconnectedUi();
-    void setActionCursors(bool connected);
     void applyModelFeatures();
     void enableBluetoothWidgets(bool present);
 
@@ -326,20 +237,12 @@ public:
     bool createOperatorsFile();
     bool loadOperators();
     void enableSimPinChangeButtons(bool enabled);
-    bool isOperatorProfileSet();
     bool isSimPinValid();
-    void resetSimPinFields();
 
     // Server page (mainwindow_servers.cpp).
-    void createClientSettingsDialog();
-    void updateServerClientsEnabled();
     void updateServerInterfaceAll();
-    void connectionSwitched(int connection, bool checked);
     void clientModeSwitched(int connection, bool checked);
     void serverModeSwitched(int connection, bool checked);
-    void countServerConnections();
-    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
-    void styleServerInterfaceLabel();
     void resetClientSwitches();
 
     // The new service-mode password's format (mainwindow_connectcontrol.cpp).
@@ -347,59 +250,20 @@ public:
 
     // Phone-book fields (mainwindow_phonebook.cpp).
     bool hasDuplicatePhoneNumbers();
-    void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
-    void phoneNameCursorToStart(QObject *obj);
-
-    // Wait-mode page's groups (mainwindow_waitmode.cpp).
-    void foldWaitModeGroups();
 
     // Event page (mainwindow_events.cpp): the rows, their controls (each kind
     // of control told its row, 1 to 32), the add button and the trash bins.
-    void initEventRows();
-    void connectEventRow(int row);
     void deleteEvent(int row);
-    void refreshEventRows(bool modemEncoding);
-    // Row 0 to 31 from its record, in the modem's coding or the rows' own.
-    void fillEventRow(bool modemEncoding, int row);
     void refreshEventScheduleTexts();
-    void showEventScheduleText(int row);
     EventSchedule *scheduleDialog();
-    void eventTypeChanged(int row, int index);
-    void eventParameterChanged(int row, int index);
-    void eventGpioActionChanged(int row, int index);
-    void showAddEventButton();
-    void hideAddEventButton();
     void updateAddEventButton();
-    void click_garbridg();
-    bool events_recycle_hover(QObject *obj, QEvent *event);
-    // The rules of the events: the GPIO an event sets, the sleep-mode warnings,
-    // and the SIM page's switching while events switch SIMs.
-    void checkEventGpioDirection(QComboBox *gpioAction);
-    void showEventGpioWarning(const QString &gpio);
-    void showEqualEventTimesWarning();
-    void showWakeupMissingWarning();
-    void updateSimSwitchControls();
-    void updateSimIntervalControls(int gpioIndex);
-    static int isComboIndexSet(QComboBox *combo, bool *set);
 
     // Feedback of reads and writes (mainwindow_reading.cpp).
     void clearCounterResetFlags();
     void setReadProgress(int value);
-    // A counter reset for the next write, asked for only while a modem is
-    // connected (with the notice); false when nothing was armed
-    // (mainwindow_smscsd.cpp).
-    bool armCounterReset(bool &request);
 
     // Serial ports page (mainwindow_serialports.cpp).
     static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
-    void dataBitsChanged(QComboBox *parity, int index);
-
-    // The interface converter (mainwindow_workmodes.cpp).
-    void stopSessionTimers();
-    void startSessionTimers();
-    // After the converter mode was confirmed: the port is released and the
-    // user finds the modem again once it has been power-cycled.
-    void waitForPowerCycledModem();
 
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);
@@ -941,6 +805,173 @@ private slots:
     void on_comboBox_auto_send_status_ups_currentIndexChanged(int index);
     void on_comboBox_phone_number_ups_currentIndexChanged(int index);
     void on_pushButton_activate_interface_converter_clicked();
+
+private:
+    // Texts (mainwindow_texts.cpp).
+    class KeptPageValues;
+    void putBackPageValues(const KeptPageValues &kept);
+    void setTextsOfConnectionState();
+    void retranslateDialogs();
+
+    // Reading (mainwindow_reading.cpp).
+    int readSettingsFromModem();
+    int readSettingsFailed();
+    bool askWhatTheAnswersRaise();
+    int readRtc();
+    int checkErrorAnswers(const QString &text);
+    void restoreDefaultSettingsFile();
+    void loadDefaultSettings();
+    void storeAdcPeriod();
+    void normalizeAdcPeriod(int hours, QSpinBox *minutes, QSpinBox *seconds);
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
+    QString extractLineValue(const QString &text, const QString &key);
+    bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
+                             bool useDefaults);
+    // The lookup, pointed at the answers or the file and told whether the
+    // defaults are being loaded.
+    CommandValues &valueSource();
+    void switchConnectionsOff();
+    void showRawAnswer();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
+    void offerNewOperatorProfiles();
+    void selectSimOperatorProfile(int sim, ValueSource source);
+    int knownOperatorProfile() const;
+    bool offerOperatorProfile(int sim, ValueSource source);
+    void applyClientAddress(int client, bool reserve, QSettings &settings);
+    void applyClientProtocol(int client, QSettings &settings);
+    void applyClientOptions(int client, QSettings &settings);
+    void updateAutoSendStatusItems(QComboBox *combo);
+    void applyEvent(int event);
+    void applyGpioSettings(ValueSource source);
+    void applyGpioSms(int line, bool fromDefaults);
+    void applyGpioSmsText(int line, bool fromDefaults);
+    void applyGpioStatusSending(int line, bool fromDefaults);
+    void applyGpioOutputFunction(int line, bool fromDefaults);
+    void readGpioOutputStates();
+    void applyPhoneGroup(int group);
+    void applyWdtSettings();
+    void applyWaitCallSettings();
+    void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
+
+    // Snapshot and change tracking (mainwindow_snapshot.cpp).
+    // Change tracking pauses while a language switch translates the window
+    // again; the end of the switch needs what the start found.
+    struct TrackingPause
+    {
+        bool wasTracking = false;
+        QList<int> describedEventRows;   // stored schedule texts that describe the stored numbers
+    };
+    TrackingPause pauseTrackingForLanguageSwitch();
+    void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
+    void resumeTrackingIfSameModem();
+
+    // Start and end of a write and its report (mainwindow_writing.cpp).
+    void startWritingSettingsToModem();
+    void storeWriteHandOver(QSettings &setFile);
+    void storeOperatorProfiles(const std::function<void(const QString &, const QVariant &)> &store) const;
+    void takeWriteReport(int code);
+    QString writeFailureText() const;
+    // The steps of the end of a write, and what they decide about the port.
+    struct PortReturn
+    {
+        bool reopen;          // log in again and restart the polls
+        int searchDelayMs;    // else the next search, after this long
+    };
+    void recordWriteResult(int code);
+    PortReturn reportWriteResult(int code);
+    PortReturn endFirmwareChangeWrite(int code);
+    void takePortBackAfterWrite(const PortReturn &portReturn);
+
+    // Pages (mainwindow_pages.cpp).
+    void initUi();
+    void setupValidators();
+    void foldSideMenu();
+    // The form's widgets by object name, from a table of the form built once
+    // (a search of the window's two thousand widgets per call is slow).
+    QObject *formObject(const QString &name) const;
+    void command_wait_timeout_start(int ms);
+
+    // Hints (mainwindow_hints.cpp).
+    void setToolTips();
+    static void setRichToolTip(QWidget *widget, const QString &text);
+    static QString clientLabel(int n);
+    static QString clientLabelGenitive(int n);
+    void setOperatorButtonToolTips();
+    void setEventScheduleToolTips();
+    void setWaitModeToolTips();
+    void setSelectAllToolTips();
+    void enableHintPanelHover();
+    bool event_filtr_hover(QObject *obj, QEvent *event);
+
+    // What the connected model offers, and the disconnected window
+    // (mainwindow_connectionstate.cpp).
+    void setDisconnectedUi();
+    void setActionCursors(bool connected);
+
+    // SIM page: operator profiles and PINs (mainwindow_sim.cpp).
+    bool isOperatorProfileSet();
+    void resetSimPinFields();
+
+    // Server page (mainwindow_servers.cpp).
+    void createClientSettingsDialog();
+    void updateServerClientsEnabled();
+    void connectionSwitched(int connection, bool checked);
+    void countServerConnections();
+    void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
+    void styleServerInterfaceLabel();
+
+    // Phone-book fields (mainwindow_phonebook.cpp).
+    void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
+    void phoneNameCursorToStart(QObject *obj);
+
+    // Wait-mode page's groups (mainwindow_waitmode.cpp).
+    void foldWaitModeGroups();
+
+    // Event page (mainwindow_events.cpp): the rows, their controls (each kind
+    // of control told its row, 1 to 32), the add button and the trash bins.
+    void initEventRows();
+    void connectEventRow(int row);
+    void refreshEventRows(bool modemEncoding);
+    // Row 0 to 31 from its record, in the modem's coding or the rows' own.
+    void fillEventRow(bool modemEncoding, int row);
+    void showEventScheduleText(int row);
+    void eventTypeChanged(int row, int index);
+    void eventParameterChanged(int row, int index);
+    void eventGpioActionChanged(int row, int index);
+    void showAddEventButton();
+    void hideAddEventButton();
+    void click_garbridg();
+    bool events_recycle_hover(QObject *obj, QEvent *event);
+    // The rules of the events: the GPIO an event sets, the sleep-mode warnings,
+    // and the SIM page's switching while events switch SIMs.
+    void checkEventGpioDirection(QComboBox *gpioAction);
+    void showEventGpioWarning(const QString &gpio);
+    void showEqualEventTimesWarning();
+    void showWakeupMissingWarning();
+    void updateSimSwitchControls();
+    void updateSimIntervalControls(int gpioIndex);
+    static int isComboIndexSet(QComboBox *combo, bool *set);
+
+    // A counter reset for the next write, asked for only while a modem is
+    // connected (with the notice); false when nothing was armed
+    // (mainwindow_smscsd.cpp).
+    bool armCounterReset(bool &request);
+
+    // Serial ports page (mainwindow_serialports.cpp).
+    void dataBitsChanged(QComboBox *parity, int index);
+
+    // The interface converter (mainwindow_workmodes.cpp).
+    void stopSessionTimers();
+    void startSessionTimers();
+    // After the converter mode was confirmed: the port is released and the
+    // user finds the modem again once it has been power-cycled.
+    void waitForPowerCycledModem();
 
 private:
     // What the modem's log lines have told; the members below from
