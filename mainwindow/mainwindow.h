@@ -268,238 +268,66 @@ public:
     // Looks and styles (mainwindow_styles.cpp).
     static void setLabelEnabledStyle(QLabel *label, bool enabled);
     static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
-    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
-    static void replaceComboItems(QComboBox *combo, const QStringList &items);
-    static void setSubMenuNormalStyle(QPushButton *button);
-    static void setSubMenuSelectedStyle(QPushButton *button);
-    void setupStyles();
-    struct PageSheet
-    {
-        QWidget *widget;
-        QString sheet;
-    };
-    QVector<PageSheet> pageSheets() const;
-    // The looks the window's code gives other widgets as it starts (the side
-    // menu's buttons but the chosen one, the fold buttons, the window's
-    // shadow, the search field, the operator lists).
-    QVector<PageSheet> startSheets() const;
-    void setPageSheets();
-    void setPageStyles();
-    void setOperatorComboStyle();
-    void fillEventGpioActionLists();
-    void addDropShadow(QWidget *widget);
-    void addDropShadows();
-    void setWindowShadowStyles();
-    void setFoldButtonStyles();
     void setMenuButtonStyle(int section);
     void selectMenuEntry(int entry);
     void setConnectionSwitchImages();
     void setServicePasswordStyle(int state);
-    void resetSimPinStyles();
-    void resetPhoneNumberStyles();
     void setNetworkModeItemDisabled(bool disabled, int row);
 
     // The log views' search bar (mainwindow_logsearch.cpp).
-    void setSearchFieldStyle();
     void showSearchBar(bool show);
     static int searchBarKeyState();
     void handleSearchKeys(QKeyEvent *event);
-    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
     void findPreviousInLog();
-    void showStringNotFound();
-
-    // The side menu and the clock group (mainwindow_navigation.cpp).
-    void showSettingsPage(int page);
-    void enterGpioPage();
-    void fillPcDateTime();
 
     // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
-    void beginFoldAnimation();
-    void endFoldAnimation();
     void adjustScrollAreaHeight(int page, bool grow);
-    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
-                     int unfoldedHeight, int page);
 
     // SIM page (mainwindow_sim.cpp).
-    void connectSimPage();
-    void editOperatorProfile(int sim);
-    void addOperatorProfile(int sim);
     void setNetworkModeWidgets(bool enabled, int page);
 
-    // Connection-control and identification pages (mainwindow_connectcontrol.cpp).
-    void connectConnectControlPage();
-    void setWaitOrderWidgetsEnabled(bool enabled);
-    void applyWaitServerMessage(bool waiting);
-
-    // Phone-book page (mainwindow_phonebook.cpp).
-    void connectPhoneBookPage();
-    QLineEdit *phoneNumberField(int number) const;
-    QAbstractButton *phoneGroupBox(int number, int group) const;
-    void setPhoneGroupRow(int number, bool checked);
-    void setPhoneGroupColumn(int group, bool checked);
-    static void alignPhoneNumber(QLineEdit *field);
-    static void keepCursorAfterPlus(QLineEdit *field);
-    static void setPhoneNumberPrefix(QLineEdit *field, bool focusIn);
-
     // GPIO page (mainwindow_gpio.cpp).
-    void connectGpioPage();
-    void initGpioPage();
     void foldAllGpioGroups();
-    QList<QWidget *> gpioGroups() const;
-    int gpioUnfoldedHeight(int line) const;
     void animateGpioGroupHeight(QWidget *groupBox, bool fold);
-    void gpioDirectionChanged(int line, int index);
-    void gpioInputFunctionChanged(int line, int index);
-    void gpioOutputFunctionChanged(int line, int index);
-    void gpioOutputTypeChanged(int line, int index);
-    void gpioSmsClicked(int line, bool checked);
-    void gpioFoldClicked(int line, bool checked);
-    void gpio1_sleep_mode_enable_form(int str_nb);
-    void setGpioSmsAvailable(int line, bool input);
-    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
     void syncGpioDirection(int line, bool restore);
     void resetGpioSmsPhone(int line);
 
     // ADC and pulse counters (mainwindow_gpio.cpp).
-    void pulseCounterResetClicked(int line);
-    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
     void period_enable_form(int server_nb);
-    void front_adc_enable_form();
     void adc_format_check(bool F_READ);
-    void enable_widget_form();
-    void adcPeriodEnableClicked(bool checked);
-    void adcPeriodChanged(const char *key, int value);
-    void adcPeriodCountChanged(int value);
-
-    // Wait-mode page (mainwindow_waitmode.cpp).
-    void connectWaitModePage();
-    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
-    void waitFoldClicked(int profile, bool checked);
 
     // Settings files (mainwindow_settingsfiles.cpp).
-    bool saveSettingsToFile();
-    bool openSettingsFile();
     // False (and, when asked, what to tell the user) when the file was refused;
     // nothing has changed then.
     bool loadSettingsFile(const QString &path, ValueSource source, QString *problem = nullptr);
-    void endUnwrittenMarking();
-    QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
-    static QString shownFileName(const QString &path);
     // Writes the file of the pages as they are now, replacing a file there only
     // once the new one is complete; false (and why in *error) when it could not.
     bool writeSettingsFile(const QString &path, QString *error = nullptr);
     // The whole file of the pages as they are now.
     QString settingsFileContent();
-    // The name a save proposes, by the connected modem, without a folder.
-    QString proposedSettingsFileName() const;
     QString proposedSettingsFilePath();
-    QString settingsFileFilter() const;
-    void readSettingsFilePath();
-    void storeSettingsFilePath(const QString &path);
-    // The groups of a settings file, in the order the file holds them.
-    QString formSimCommands();
-    QString formClientCommands();
-    QString formServerCommands();
-    QString formPingCommands();
-    QString formIdCommands();
-    QString formGpioCommands();
-    QString formPortCommands();
-    QString formEventCommands();
-    QString formCsdCommands();
-    QString formPhoneBookCommands();
-    QString formWdtCommands();
-    QString formSmsCommands();
-    QString formWaitCommands();
-    QString formBtCommands();
-    QString formUpsCommands();
-    QString formLbCommands();
     // The pages' settings as the snapshot would store them now (with the server
     // access and each SIM's operator profile); nothing is stored.
     QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
     void printToLog(QString text);
-    void printOwnEvent(QString text);
-    void translateLogLine(const QString &line);
-    const QJsonObject *currentDeviceLogTable();
-    QString translatedLine(const QString &line, const QJsonObject *table);
-    void deliverLiveLines();
-    void emitLogLine(const QString &line);
-    void writeRawLog(const QString &shown);
-    QString appendToRawLog(const QString &text);
-    void gatherRawLogLine(const QString &shown);
-    void appendPortText(const QString &stamp, const QString &text);
-    void boundLogViews();
-    // Every complete line of the modem's live output (or piece of an over-long
-    // one) arrives here, with the stamp of the chunk that completed it.
-    void takeLiveLine(const QString &stamp, const LiveLine &line, const QJsonObject *table);
-    EventLogResult convertEventLog();
-    void statusDataProcessing(QString text);
-    void setupCsqPlot();
-    void setLogToFileToolTip();
     // Everything the port-traffic recording holds goes through here, masked.
     void writeToRecording(const QString &text);
-    // The tool bar's marker buttons while lines pour in (mainwindow_toolbar.cpp).
-    void keepMarkerButtonsCheap();
-    // The window's events while a long operation waits (mainwindow_port.cpp).
-    void processUiEventsAtWaitPace();
-    // A progress step for the wait window, when it has been built (mainwindow.cpp).
-    void showWaitProgress(int percent);
 
     // The program's own update (mainwindow_selfupdate.cpp).
-    void upgradeFromOldVersion();
-    void startUpdater();
     void showProgramVersion(QString version);
-    void removeConfigResourceCopies();
-    // Moves the folder's files into a new backup folder beside it; returns
-    // that folder.
-    static QString clearDirectory(const QString &folder);
     bool checkInternetConnection();
-    bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
-    // The user's confirmation for the updater, then the close.
-    bool confirmProgramUpdate();
     bool isUpdaterRunning() const;
 
     // The modem's software checks and offers (mainwindow_offers.cpp).
     void storeModemSoftwareVersion(QString version);
     bool isModemSoftwareSupported(const QString &version);
-    bool isSoftwareUpdateAvailable(const QString &version);
     void offerSoftwareUpdate();
-    void startDownloadedSoftwareUpdate();
     QString serverSoftwareId(const QString &prefix);
-    static bool isVersionUpToDate(const QString &local, const QString &serverId);
-    static bool isSoftwareIdValid(const QString &id);
-    bool isFirmwareFileDownloaded(const QString &id);
-    QString firmwareFilePath(const QString &id);
-    // True when the user pressed the notice's update button.
-    bool showWarning(const QString &text, MessageKind kind);
 
     // The firmware upload (mainwindow_firmware.cpp).
-    void openFirmwareFile();
     void updateDeviceSoftware(const QString &fileName);
-    int xmodemTransmit(const QByteArray &image, int size);
-    int waitForByte(int *byte, int timeoutMs);
-    bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
-    bool applyDeviceSoftware();
-    void softwareUpdateSucceeded(int byteCount);
-    void softwareUpdateFailed(int status);
-    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
-    static quint16 crc16(const char *data, int length);
-
-    // Start-up's own steps (mainwindow.cpp; the form in mainwindow_form.cpp).
-    void writeUpdateFlagsAtStart();
-    void setupForm();
-    void deleteDialogs();
-
-    // Preferences and closing (mainwindow.cpp).
-    void saveProgramSettings();
-    // Every step of closing but the end of the process: the writer stopped, the
-    // preferences saved, the port closed, a port-traffic recording ended.
-    void finishClosing();
-    // A long operation is under way that must not be cut short: a read, write,
-    // file, language or update operation, a settings write or firmware upload,
-    // or a connection sequence that has switched the modem's debug output off.
-    bool longOperationRunning() const;
 
     // Tool bar (mainwindow_toolbar.cpp).
     QString getSaveFilePath(const QString &caption, const QString &dir, const QString &filter);
@@ -515,43 +343,17 @@ public:
     AtPort::Reply sendAndWait(const QByteArray &command, const QByteArray &marker, int timeoutMs);
     bool disableDebugMode();
     bool enableDebugMode();
-    static QString toUcs2Hex(const QString &text);
-    static QString fromUcs2Hex(const QString &hex);
     static void delay(int ms);
-    void processUiEvents();
-    void processUiEventsIfIdle();
     void setReadingFromModem(bool reading);
-    void addReadProgress();
     bool openPort(const QString &name);
     void closePort();
-    void onModemDisconnected();
-    bool findModemPort();
-    bool probePort(const QString &name);
-    bool isConnectedPortPresent();
     void setModelCode(int code);
-    void blockPortSignals(bool block);
-    void clearDeviceInfo();
     void attachPortReader();
     // True when it was attached.
     bool detachPortReader();
-    // The modem's stored log, when a read of it is cut short (mainwindow_logs.cpp).
-    void abortModemLogRead();
 
     // Login, identity, status and the connection (mainwindow_connection.cpp).
-    bool serviceModeLogin();
-    void readDeviceInfo();
-    void readImei();
-    void readHardwareVersion();
-    void readSoftwareVersion();
-    void readBuildNumber();
-    bool readBluetoothCheck();
     void applySoftwareVersion(const QString &version);
-    int readAllSettingsBulk();
-
-    // Common windows (mainwindow.cpp): the overlay under a message, and the end
-    // of a long operation (wait window closed, result shown, overlay hidden).
-    bool showMessage(MessageKind kind, const QString &title, const QString &text);
-    void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 public slots:
     // The connection's timers and the port's input (mainwindow_connection.cpp).
@@ -972,6 +774,230 @@ private:
     // After the converter mode was confirmed: the port is released and the
     // user finds the modem again once it has been power-cycled.
     void waitForPowerCycledModem();
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
+    static void replaceComboItems(QComboBox *combo, const QStringList &items);
+    static void setSubMenuNormalStyle(QPushButton *button);
+    static void setSubMenuSelectedStyle(QPushButton *button);
+    void setupStyles();
+    struct PageSheet
+    {
+        QWidget *widget;
+        QString sheet;
+    };
+    QVector<PageSheet> pageSheets() const;
+    // The looks the window's code gives other widgets as it starts (the side
+    // menu's buttons but the chosen one, the fold buttons, the window's
+    // shadow, the search field, the operator lists).
+    QVector<PageSheet> startSheets() const;
+    void setPageSheets();
+    void setPageStyles();
+    void setOperatorComboStyle();
+    void fillEventGpioActionLists();
+    void addDropShadow(QWidget *widget);
+    void addDropShadows();
+    void setWindowShadowStyles();
+    void setFoldButtonStyles();
+    void resetSimPinStyles();
+    void resetPhoneNumberStyles();
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void setSearchFieldStyle();
+    void findInLog(bool backward, bool caseSensitive, bool wholeWords);
+    void showStringNotFound();
+
+    // The side menu and the clock group (mainwindow_navigation.cpp).
+    void showSettingsPage(int page);
+    void enterGpioPage();
+    void fillPcDateTime();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void beginFoldAnimation();
+    void endFoldAnimation();
+    void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
+                     int unfoldedHeight, int page);
+
+    // SIM page (mainwindow_sim.cpp).
+    void connectSimPage();
+    void editOperatorProfile(int sim);
+    void addOperatorProfile(int sim);
+
+    // Connection-control and identification pages (mainwindow_connectcontrol.cpp).
+    void connectConnectControlPage();
+    void setWaitOrderWidgetsEnabled(bool enabled);
+    void applyWaitServerMessage(bool waiting);
+
+    // Phone-book page (mainwindow_phonebook.cpp).
+    void connectPhoneBookPage();
+    QLineEdit *phoneNumberField(int number) const;
+    QAbstractButton *phoneGroupBox(int number, int group) const;
+    void setPhoneGroupRow(int number, bool checked);
+    void setPhoneGroupColumn(int group, bool checked);
+    static void alignPhoneNumber(QLineEdit *field);
+    static void keepCursorAfterPlus(QLineEdit *field);
+    static void setPhoneNumberPrefix(QLineEdit *field, bool focusIn);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void connectGpioPage();
+    void initGpioPage();
+    QList<QWidget *> gpioGroups() const;
+    int gpioUnfoldedHeight(int line) const;
+    void gpioDirectionChanged(int line, int index);
+    void gpioInputFunctionChanged(int line, int index);
+    void gpioOutputFunctionChanged(int line, int index);
+    void gpioOutputTypeChanged(int line, int index);
+    void gpioSmsClicked(int line, bool checked);
+    void gpioFoldClicked(int line, bool checked);
+    void gpio1_sleep_mode_enable_form(int str_nb);
+    void setGpioSmsAvailable(int line, bool input);
+    static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void pulseCounterResetClicked(int line);
+    static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
+    void front_adc_enable_form();
+    void enable_widget_form();
+    void adcPeriodEnableClicked(bool checked);
+    void adcPeriodChanged(const char *key, int value);
+    void adcPeriodCountChanged(int value);
+
+    // Wait-mode page (mainwindow_waitmode.cpp).
+    void connectWaitModePage();
+    static void zeroMinutesAtMaxHours(int hours, QSpinBox *minutes);
+    void waitFoldClicked(int profile, bool checked);
+
+    // Settings files (mainwindow_settingsfiles.cpp).
+    bool saveSettingsToFile();
+    bool openSettingsFile();
+    void endUnwrittenMarking();
+    QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
+    static QString shownFileName(const QString &path);
+    // The name a save proposes, by the connected modem, without a folder.
+    QString proposedSettingsFileName() const;
+    QString settingsFileFilter() const;
+    void readSettingsFilePath();
+    void storeSettingsFilePath(const QString &path);
+    // The groups of a settings file, in the order the file holds them.
+    QString formSimCommands();
+    QString formClientCommands();
+    QString formServerCommands();
+    QString formPingCommands();
+    QString formIdCommands();
+    QString formGpioCommands();
+    QString formPortCommands();
+    QString formEventCommands();
+    QString formCsdCommands();
+    QString formPhoneBookCommands();
+    QString formWdtCommands();
+    QString formSmsCommands();
+    QString formWaitCommands();
+    QString formBtCommands();
+    QString formUpsCommands();
+    QString formLbCommands();
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void printOwnEvent(QString text);
+    void translateLogLine(const QString &line);
+    const QJsonObject *currentDeviceLogTable();
+    QString translatedLine(const QString &line, const QJsonObject *table);
+    void deliverLiveLines();
+    void emitLogLine(const QString &line);
+    void writeRawLog(const QString &shown);
+    QString appendToRawLog(const QString &text);
+    void gatherRawLogLine(const QString &shown);
+    void appendPortText(const QString &stamp, const QString &text);
+    void boundLogViews();
+    // Every complete line of the modem's live output (or piece of an over-long
+    // one) arrives here, with the stamp of the chunk that completed it.
+    void takeLiveLine(const QString &stamp, const LiveLine &line, const QJsonObject *table);
+    EventLogResult convertEventLog();
+    void statusDataProcessing(QString text);
+    void setupCsqPlot();
+    void setLogToFileToolTip();
+    // The tool bar's marker buttons while lines pour in (mainwindow_toolbar.cpp).
+    void keepMarkerButtonsCheap();
+    // The window's events while a long operation waits (mainwindow_port.cpp).
+    void processUiEventsAtWaitPace();
+    // A progress step for the wait window, when it has been built (mainwindow.cpp).
+    void showWaitProgress(int percent);
+
+    // The program's own update (mainwindow_selfupdate.cpp).
+    void upgradeFromOldVersion();
+    void startUpdater();
+    void removeConfigResourceCopies();
+    // Moves the folder's files into a new backup folder beside it; returns
+    // that folder.
+    static QString clearDirectory(const QString &folder);
+    bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
+    // The user's confirmation for the updater, then the close.
+    bool confirmProgramUpdate();
+
+    // The modem's software checks and offers (mainwindow_offers.cpp).
+    bool isSoftwareUpdateAvailable(const QString &version);
+    void startDownloadedSoftwareUpdate();
+    static bool isVersionUpToDate(const QString &local, const QString &serverId);
+    static bool isSoftwareIdValid(const QString &id);
+    bool isFirmwareFileDownloaded(const QString &id);
+    QString firmwareFilePath(const QString &id);
+    // True when the user pressed the notice's update button.
+    bool showWarning(const QString &text, MessageKind kind);
+
+    // The firmware upload (mainwindow_firmware.cpp).
+    void openFirmwareFile();
+    int xmodemTransmit(const QByteArray &image, int size);
+    int waitForByte(int *byte, int timeoutMs);
+    bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
+    bool applyDeviceSoftware();
+    void softwareUpdateSucceeded(int byteCount);
+    void softwareUpdateFailed(int status);
+    void reportSoftwareUpdate(bool succeeded, const QString &logLine);
+    static quint16 crc16(const char *data, int length);
+
+    // Start-up's own steps (mainwindow.cpp; the form in mainwindow_form.cpp).
+    void writeUpdateFlagsAtStart();
+    void setupForm();
+    void deleteDialogs();
+
+    // Preferences and closing (mainwindow.cpp).
+    void saveProgramSettings();
+    // Every step of closing but the end of the process: the writer stopped, the
+    // preferences saved, the port closed, a port-traffic recording ended.
+    void finishClosing();
+    // A long operation is under way that must not be cut short: a read, write,
+    // file, language or update operation, a settings write or firmware upload,
+    // or a connection sequence that has switched the modem's debug output off.
+    bool longOperationRunning() const;
+
+    // AT primitives and the port (mainwindow_port.cpp).
+    static QString toUcs2Hex(const QString &text);
+    static QString fromUcs2Hex(const QString &hex);
+    void processUiEvents();
+    void processUiEventsIfIdle();
+    void addReadProgress();
+    void onModemDisconnected();
+    bool findModemPort();
+    bool probePort(const QString &name);
+    bool isConnectedPortPresent();
+    void blockPortSignals(bool block);
+    void clearDeviceInfo();
+    // The modem's stored log, when a read of it is cut short (mainwindow_logs.cpp).
+    void abortModemLogRead();
+
+    // Login, identity, status and the connection (mainwindow_connection.cpp).
+    bool serviceModeLogin();
+    void readDeviceInfo();
+    void readImei();
+    void readHardwareVersion();
+    void readSoftwareVersion();
+    void readBuildNumber();
+    bool readBluetoothCheck();
+    int readAllSettingsBulk();
+
+    // Common windows (mainwindow.cpp): the overlay under a message, and the end
+    // of a long operation (wait window closed, result shown, overlay hidden).
+    bool showMessage(MessageKind kind, const QString &title, const QString &text);
+    void showOperationResult(const QString &title, const QString &text, bool succeeded);
 
 private:
     // What the modem's log lines have told; the members below from
