@@ -12,9 +12,9 @@ QString numbered(const char *pattern, int item, int second)
     return QString::fromLatin1(pattern).arg(item).arg(second);
 }
 
-QString clientKey(const char *prefix, int client)
+QString clientKey(const char *pattern, int client)
 {
-    return QLatin1String(prefix) + QString::number(client);
+    return numbered(pattern, client);
 }
 
 namespace {

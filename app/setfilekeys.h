@@ -1,13 +1,16 @@
 #pragma once
 
+#include "link/commandnames.h"
+
 #include <QString>
 
 // The keys of set_file.ini, each spelled here once. The snapshot writes them,
 // the change check and the writers read them, the client and server-access
 // dialogs keep their own in them; all of them take the names from here, so a
 // key cannot drift apart between the side that stores it and the side that
-// reads it. (Where a key happens to share its spelling with a modem command,
-// the command is still the modem's own word and is spelled where it is sent.)
+// reads it. Where the file keeps a setting under the name of the modem command
+// that carries it, the key is that name, taken from link/commandnames.h; only
+// the keys of the file's own are spelled here.
 //
 // A pattern holds "%1" (and "%2") where the item's number goes: see numbered().
 namespace SetFileKey {
@@ -15,8 +18,8 @@ namespace SetFileKey {
 // The key of item number `item` (and `second`) of a pattern.
 QString numbered(const char *pattern, int item);
 QString numbered(const char *pattern, int item, int second);
-// The key of client 1 to 5 of a client prefix: the prefix, then the number.
-QString clientKey(const char *prefix, int client);
+// The key of client 1 to 5 of a client pattern.
+QString clientKey(const char *pattern, int client);
 
 // The modem's identity, for the writer.
 inline constexpr char apiCmdVer[] = "api_cmd_ver";
@@ -29,30 +32,30 @@ inline constexpr char currentTimeMm[] = "current_time_mm";
 inline constexpr char currentDate[] = "current_date";
 
 // SIM 1 and 2.
-inline constexpr char simMain[] = "sim_main";
+inline constexpr const auto &simMain = CommandName::simMain;
 inline constexpr char simOperator[] = "sim_operator%1";
-inline constexpr char simRtn[] = "sim_rtn";
-inline constexpr char simChg[] = "sim_chg";
-inline constexpr char simRoam[] = "sim_roam%1";
-inline constexpr char simPin[] = "sim_pin%1";
-inline constexpr char simGpio[] = "sim_gpio";
-inline constexpr char gsmRange[] = "gsm_range";
+inline constexpr const auto &simRtn = CommandName::simRtn;
+inline constexpr const auto &simChg = CommandName::simChg;
+inline constexpr const auto &simRoam = CommandName::simRoam;
+inline constexpr const auto &simPin = CommandName::simPin;
+inline constexpr const auto &simGpio = CommandName::simGpio;
+inline constexpr const auto &gsmRange = CommandName::gsmRange;
 // The access data of the SIM's operator profile.
-inline constexpr char simApn[] = "sim_apn%1";
-inline constexpr char simPwd[] = "sim_pwd%1";
-inline constexpr char simUser[] = "sim_user%1";
+inline constexpr const auto &simApn = CommandName::simApn;
+inline constexpr const auto &simPwd = CommandName::simPwd;
+inline constexpr const auto &simUser = CommandName::simUser;
 
 // Connections 1 to 5 and the server.
 inline constexpr char servClntEn[] = "serv_clnt_en";
 inline constexpr char connection[] = "connection_%1";
 inline constexpr char clientEn[] = "client_%1_en";
-inline constexpr char srvPort[] = "srv_port";
-inline constexpr char srvIpsms[] = "srv_ipsms";
+inline constexpr const auto &srvPort = CommandName::srvPort;
+inline constexpr const auto &srvIpsms = CommandName::srvIpsms;
 
 // Server access (the access dialog's store): "shown" keys hold its widgets,
 // "committed" keys the values in force, which the writers send.
-inline constexpr char srvIdent[] = "srv_ident";
-inline constexpr char srvIntf[] = "srv_intf%1";
+inline constexpr const auto &srvIdent = CommandName::srvIdent;
+inline constexpr const auto &srvIntf = CommandName::srvIntf;
 inline constexpr char srvIpSwitch[] = "srv_ip_ident_on%1";
 inline constexpr char srvIpShown[] = "srv_ip_ident%1";
 inline constexpr char srvIpInForce[] = "srv_enable_ip_%1";
@@ -62,23 +65,23 @@ inline constexpr char srvPwdShown[] = "srv_pwd_ident%1";
 inline constexpr char srvPwdInForce[] = "srv_enable_pwd_%1";
 inline constexpr char srvPwdCommitted[] = "srv_pwd_ident_%1";
 
-// Client connections (the client dialog's store): the prefixes the client's
-// number follows, and the group of the working copy.
-inline constexpr char clntIp[] = "clnt_ip";
-inline constexpr char clntPort[] = "clnt_port";
-inline constexpr char clntIpRes[] = "clnt_ip_res";
-inline constexpr char clntPortRes[] = "clnt_port_res";
-inline constexpr char clntInterface[] = "clnt_interface";
-inline constexpr char clntEnRes[] = "clnt_en_res";
-inline constexpr char clntEnc[] = "clnt_enc";
-inline constexpr char clntPrtcl[] = "clnt_prtcl";
+// Client connections (the client dialog's store): the patterns of the
+// client's number, and the group of the working copy.
+inline constexpr char clntIp[] = "clnt_ip%1";
+inline constexpr char clntPort[] = "clnt_port%1";
+inline constexpr char clntIpRes[] = "clnt_ip_res%1";
+inline constexpr char clntPortRes[] = "clnt_port_res%1";
+inline constexpr char clntInterface[] = "clnt_interface%1";
+inline constexpr char clntEnRes[] = "clnt_en_res%1";
+inline constexpr char clntEnc[] = "clnt_enc%1";
+inline constexpr const auto &clntPrtcl = CommandName::clntPrtcl;
 inline constexpr char clientStashGroup[] = "ClientStashed";
 
 // Connection check.
-inline constexpr char pingSet[] = "ping_set%1";
+inline constexpr const auto &pingSet = CommandName::pingSet;
 inline constexpr char pingIp[] = "ping_ip%1";
-inline constexpr char errCheck[] = "err_check";
-inline constexpr char errAtp[] = "err_atp";
+inline constexpr const auto &errCheck = CommandName::errCheck;
+inline constexpr const auto &errAtp = CommandName::errAtp;
 inline constexpr char pingSmsEn[] = "ping_sms_en";
 inline constexpr char pingSmsIntv[] = "ping_sms_intv";
 inline constexpr char pingSmsNum[] = "ping_sms_num";
@@ -86,7 +89,7 @@ inline constexpr char pingSmsNum[] = "ping_sms_num";
 // Collector password, identification and keep-alive.
 inline constexpr char qelPwdText[] = "qel_pwd_text";
 inline constexpr char idEn[] = "id_en";
-inline constexpr char idText[] = "id_text%1";
+inline constexpr const auto &idText = CommandName::idText;
 inline constexpr char waitSrvMsgOn[] = "wait_srv_msg_on";
 inline constexpr char waitSrvMsgFirstId[] = "wait_srv_msg_first_id";
 inline constexpr char waitSrvMsgFirstSrvMsg[] = "wait_srv_msg_first_srv_msg";
@@ -115,10 +118,10 @@ inline constexpr char gpioAlgIn[] = "gpio_alg_in%1";
 inline constexpr char gpioAlgOut[] = "gpio_alg_out%1";
 inline constexpr char gpioDataAbsence[] = "gpio_data_absence%1";
 inline constexpr char gpioPulseCounter[] = "gpio_pulse_counter%1";
-inline constexpr char gpioVcc4[] = "gpio_vcc4";
+inline constexpr const auto &gpioVcc4 = CommandName::gpioVcc4;
 
 // ADC. The "_t" keys hold the period as last stored, apart from the snapshot.
-inline constexpr char adcSet[] = "adc_set";
+inline constexpr const auto &adcSet = CommandName::adcSet;
 inline constexpr char adcVol[] = "adc_vol";
 inline constexpr char adcCurr[] = "adc_curr";
 inline constexpr char adcPeriodHh[] = "adc_period_hh";
@@ -136,10 +139,10 @@ inline constexpr char portDataB[] = "port_data_b%1";
 inline constexpr char portStopB[] = "port_stop_b%1";
 inline constexpr char portParity[] = "port_parity%1";
 inline constexpr char portFlow[] = "port_flow%1";
-inline constexpr char portMode[] = "port_mode";
-inline constexpr char portCapt[] = "port_capt%1";
-inline constexpr char portDsize[] = "port_dsize%1";
-inline constexpr char modbusSet0[] = "modbus_set0";
+inline constexpr const auto &portMode = CommandName::portMode;
+inline constexpr const auto &portCapt = CommandName::portCapt;
+inline constexpr const auto &portDsize = CommandName::portDsize;
+inline constexpr const auto &modbusSet0 = CommandName::modbusSet0;
 
 // Event schedule, rows 1 to 32.
 inline constexpr char eventAmount[] = "event_amount";
@@ -169,7 +172,7 @@ inline constexpr char csdInterface[] = "csd_interface";
 
 // SMS.
 inline constexpr char smsPassword[] = "sms_password";
-inline constexpr char smsText[] = "sms_text";
+inline constexpr const auto &smsText = CommandName::smsText;
 inline constexpr char smsResendingTimeout[] = "sms_resending_timeout";
 inline constexpr char smsCounterValueReset[] = "sms_counter_value_reset";
 inline constexpr char smsAddTime[] = "sms_add_time";
@@ -179,7 +182,7 @@ inline constexpr char smsExtForGpio[] = "sms_ext_for_gpio";
 // Sleep mode. The profile keys end in the profile's number, 1 to 5, or in
 // "srv" for the server profile: see waitProfileKey().
 inline constexpr char serverProfile[] = "srv";
-inline constexpr char waitWord[] = "wait_word";
+inline constexpr const auto &waitWord = CommandName::waitWord;
 inline constexpr char waitIntervalEnable[] = "wait_interval_enable";
 inline constexpr char waitInterval[] = "wait_interval";
 inline constexpr char waitOnCallEnable[] = "wait_on_call_%1_enable";
@@ -205,13 +208,13 @@ QString waitPowerKey(int profile);
 // Watchdog, reboot group, Bluetooth.
 inline constexpr char wdtInterval[] = "wdt_interval";
 inline constexpr char phoneGroupReboot[] = "phone_group_reboot";
-inline constexpr char btSet[] = "bt_set";
+inline constexpr const auto &btSet = CommandName::btSet;
 
 // External supply and leader byte.
 inline constexpr char upsSmsEn[] = "ups_sms_en";
 inline constexpr char upsSmsNum[] = "ups_sms_num";
 inline constexpr char upsStatusSend[] = "ups_status_send";
-inline constexpr char lbCode[] = "lb_code";
-inline constexpr char lbDelay[] = "lb_delay";
+inline constexpr const auto &lbCode = CommandName::lbCode;
+inline constexpr const auto &lbDelay = CommandName::lbDelay;
 
 } // namespace SetFileKey

@@ -8,7 +8,8 @@ class QWidget;
 // waits, and in a build configured for the tests (TARVELO_TEST_HOOKS) two
 // hooks that act. Each program reads its seams once, in its main(), from the
 // environment (the README lists the variables), and hands them to the objects
-// that wait. Zero leaves the shipped behaviour.
+// that wait; the seams no variable names are there for the tests that build
+// the main window in their own process. Zero leaves the shipped behaviour.
 //
 // A wait can only be shortened, never lengthened: every shipped bound holds
 // whatever the environment says (shorter() keeps the shipped wait for a value
@@ -26,6 +27,25 @@ struct TestSeams
 
     // The trial of a new program or updater: the wait for its mark (shipped: 60 s).
     int runWaitMs = 0;
+
+    // The main window's own waits, which no variable sets.
+    // The firmware transfer's protocol waits, each on its own (shipped:
+    // XmodemSender::Timing's).
+    struct XmodemWaits
+    {
+        int startWaitMs = 0;
+        int answerWaitMs = 0;
+        int cancelWaitMs = 0;
+        int eotPauseMs = 0;
+        int eotWaitMs = 0;
+        int settleMs = 0;
+        int echoWaitMs = 0;
+        int finalAnswerMs = 0;
+    } xmodemWaits;
+    int modemRestartWaitMs = 0;   // for the modem to go away after a firmware update (shipped: 60 s)
+    int updaterSwapDelayMs = 0;   // for the old updater to end before its swap (shipped: 4000 ms)
+    int updaterReleaseWaitMs = 0; // for the old updater to let go of its lock (shipped: 3000 ms)
+    int modemLogSilenceMs = 0;    // silence that gives up the modem log's download (shipped: 10 s)
 
     // The updater.
     int updaterPollMs = 0;        // its poll of update.ini (shipped: 3000 ms)

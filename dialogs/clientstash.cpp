@@ -7,20 +7,15 @@ namespace ClientKeys {
 
 namespace {
 
-const char *const prefixes[KeyCount] = {SetFileKey::clntIp,        SetFileKey::clntPort,  SetFileKey::clntIpRes,
+const char *const patterns[KeyCount] = {SetFileKey::clntIp,        SetFileKey::clntPort,  SetFileKey::clntIpRes,
                                         SetFileKey::clntPortRes,   SetFileKey::clntInterface, SetFileKey::clntEnRes,
                                         SetFileKey::clntEnc,       SetFileKey::clntPrtcl};
 
 } // namespace
 
-QString prefix(Key key)
-{
-    return QLatin1String(prefixes[key]);
-}
-
 QString name(Key key, int client)
 {
-    return SetFileKey::clientKey(prefixes[key], client);
+    return SetFileKey::clientKey(patterns[key], client);
 }
 
 QString stashedName(Key key, int client)

@@ -5,12 +5,12 @@
 #include <QStringList>
 
 // The five client connections in set_file.ini. Each client N (1 to 5) has
-// eight keys, a prefix followed by the digit N, kept twice: the main copy in
-// the general section (what the modem or a settings file last gave; the
-// writers send it) and the working copy in the group "ClientStashed" (what the
-// client dialog loads and saves). Values may be stored as text or as numbers
-// and booleans; every comparison converts them by what the key holds, so a
-// port "5009" equals the port 5009.
+// eight keys, each a pattern of SetFileKey with the digit N, kept twice: the
+// main copy in the general section (what the modem or a settings file last
+// gave; the writers send it) and the working copy in the group
+// SetFileKey::clientStashGroup (what the client dialog loads and saves).
+// Values may be stored as text or as numbers and booleans; every comparison
+// converts them by what the key holds, so a port "5009" equals the port 5009.
 namespace ClientKeys {
 
 constexpr int clientCount = 5;
@@ -18,12 +18,11 @@ constexpr int clientCount = 5;
 // In the order every operation handles them.
 enum Key { Host, Port, ReserveHost, ReservePort, Interface, ReserveOn, Encapsulation, Protocol, KeyCount };
 
-QString prefix(Key key);                        // "clnt_ip", "clnt_port", … "clnt_prtcl"
-QString name(Key key, int client);              // "clnt_port3"
-QString stashedName(Key key, int client);       // "ClientStashed/clnt_port3"
+QString name(Key key, int client);              // the key of one client
+QString stashedName(Key key, int client);       // the same key in the working copy's group
 QStringList names(int client);                  // the eight keys of one client, in order
 QStringList allNames();                         // the 40 keys, clients 1 to 5
-QString stashGroup();                           // "ClientStashed"
+QString stashGroup();                           // the working copy's group
 
 } // namespace ClientKeys
 

@@ -1,15 +1,19 @@
 #include "commandvalues.h"
 
+#include "commandnames.h"
+
 #include <QStringList>
 
 namespace {
 
 const QString modemEndMarker = QStringLiteral("\r\n");
 
+namespace Name = CommandName;
+
 struct DefaultRange
 {
-    const char *stem;
-    int first;   // -1: a single command without an index
+    const char *name;   // a pattern where first and last give the numbers
+    int first;          // -1: a single command without a number
     int last;
     const char *value;
 };
@@ -17,69 +21,69 @@ struct DefaultRange
 // The built-in table of defaults: 187 commands. The collector protocol's
 // password is not here: it is the factory service-mode password, a setting.
 const DefaultRange builtInRanges[] = {
-    {"sim_chg", -1, -1, "30"},
-    {"sim_rtn", -1, -1, "20"},
-    {"gsm_range", -1, -1, "1"},
-    {"sim_roam", 1, 2, "0"},
-    {"sim_main", -1, -1, "1"},
-    {"sim_gpio", -1, -1, "0"},
-    {"clnt_prtcl", 1, 5, "1"},
-    {"clnt_set", 1, 5, "0,0,0,0"},
-    {"srv_port", -1, -1, "5009"},
-    {"srv_rcip", 1, 5, "0.0.0.0"},
-    {"srv_ipsms", -1, -1, "0"},
-    {"srv_rccnt", -1, -1, "0"},
-    {"srv_ident", -1, -1, "0"},
-    {"srv_intf", 0, 5, "0"},
-    {"ping_ipp1", -1, -1, "google.com,0"},
-    {"ping_ipp2", -1, -1, "8.8.8.8,0"},
-    {"ping_set", 1, 2, "0"},
-    {"err_atp", -1, -1, "30"},
-    {"err_check", -1, -1, "10"},
-    {"err_sms", -1, -1, "0,20"},
-    {"id_set", -1, -1, "0,0,0,0"},
-    {"id_keep", -1, -1, "$B5$BC$BD$BE$BF"},
-    {"id_intv", -1, -1, "0"},
-    {"csd_set", -1, -1, "15"},
-    {"port_mode", -1, -1, "0"},
-    {"port_set", 0, 1, "5,1,0,0,0"},
-    {"port_capt", 0, 1, "1000"},
-    {"modbus_set0", -1, -1, "0"},
-    {"gpio_set", 1, 3, "0,1"},
-    {"gpio_out", 1, 3, "0,1,1"},
-    {"gpio_out", 4, 7, "0,1,0"},
-    {"gpio_out", 8, 8, "0,1,1"},
-    {"gpio_ifnc", 1, 3, "0"},
-    {"gpio_ofnc", 1, 8, "0"},
-    {"gpio_impulse", 1, 8, "1000"},
-    {"gpio_sms", 1, 3, "0,0"},
-    {"gpio_send", 1, 3, "0"},
-    {"gpio_vcc4", -1, -1, "1"},
-    {"count_tau", 1, 3, "100"},
-    {"adc_set", -1, -1, "0"},
-    {"adc_spmv", -1, -1, "1000"},
-    {"adc_spma", -1, -1, "1"},
-    {"adc_send", -1, -1, "0,00:00:00"},
-    {"wait_pause", -1, -1, "0"},
-    {"wait_power", 0, 5, "0"},
-    {"wait_runtime", 0, 5, "0"},
-    {"wait_start_delay", 0, 5, "0"},
-    {"wait_callup", 0, 5, "0"},
-    {"wait_calldn", 0, 5, "0"},
-    {"wait_gpio_cnt", 0, 5, "0,0,0,0,0,0"},
-    {"sms_set", -1, -1, "1,1,0"},
-    {"sms_attp", -1, -1, "20"},
+    {Name::simChg, -1, -1, "30"},
+    {Name::simRtn, -1, -1, "20"},
+    {Name::gsmRange, -1, -1, "1"},
+    {Name::simRoam, 1, 2, "0"},
+    {Name::simMain, -1, -1, "1"},
+    {Name::simGpio, -1, -1, "0"},
+    {Name::clntPrtcl, 1, 5, "1"},
+    {Name::clntSet, 1, 5, "0,0,0,0"},
+    {Name::srvPort, -1, -1, "5009"},
+    {Name::srvRcip, 1, 5, "0.0.0.0"},
+    {Name::srvIpsms, -1, -1, "0"},
+    {Name::srvRccnt, -1, -1, "0"},
+    {Name::srvIdent, -1, -1, "0"},
+    {Name::srvIntf, 0, 5, "0"},
+    {Name::pingIpp, 1, 1, "google.com,0"},
+    {Name::pingIpp, 2, 2, "8.8.8.8,0"},
+    {Name::pingSet, 1, 2, "0"},
+    {Name::errAtp, -1, -1, "30"},
+    {Name::errCheck, -1, -1, "10"},
+    {Name::errSms, -1, -1, "0,20"},
+    {Name::idSet, -1, -1, "0,0,0,0"},
+    {Name::idKeep, -1, -1, "$B5$BC$BD$BE$BF"},
+    {Name::idIntv, -1, -1, "0"},
+    {Name::csdSet, -1, -1, "15"},
+    {Name::portMode, -1, -1, "0"},
+    {Name::portSet, 0, 1, "5,1,0,0,0"},
+    {Name::portCapt, 0, 1, "1000"},
+    {Name::modbusSet0, -1, -1, "0"},
+    {Name::gpioSet, 1, 3, "0,1"},
+    {Name::gpioOut, 1, 3, "0,1,1"},
+    {Name::gpioOut, 4, 7, "0,1,0"},
+    {Name::gpioOut, 8, 8, "0,1,1"},
+    {Name::gpioIfnc, 1, 3, "0"},
+    {Name::gpioOfnc, 1, 8, "0"},
+    {Name::gpioImpulse, 1, 8, "1000"},
+    {Name::gpioSms, 1, 3, "0,0"},
+    {Name::gpioSend, 1, 3, "0"},
+    {Name::gpioVcc4, -1, -1, "1"},
+    {Name::countTau, 1, 3, "100"},
+    {Name::adcSet, -1, -1, "0"},
+    {Name::adcSpmv, -1, -1, "1000"},
+    {Name::adcSpma, -1, -1, "1"},
+    {Name::adcSend, -1, -1, "0,00:00:00"},
+    {Name::waitPause, -1, -1, "0"},
+    {Name::waitPower, 0, 5, "0"},
+    {Name::waitRuntime, 0, 5, "0"},
+    {Name::waitStartDelay, 0, 5, "0"},
+    {Name::waitCallup, 0, 5, "0"},
+    {Name::waitCalldn, 0, 5, "0"},
+    {Name::waitGpioCnt, 0, 5, "0,0,0,0,0,0"},
+    {Name::smsSet, -1, -1, "1,1,0"},
+    {Name::smsAttp, -1, -1, "20"},
     // "OrvKa.A/B" in UCS-2 hex.
-    {"sms_text", -1, -1, "004F00720076004B0061002E0041002F0042"},
-    {"wdt_intv", -1, -1, "24"},
-    {"wdt_call", -1, -1, "0"},
-    {"bt_set", -1, -1, "0"},
-    {"ups_sms", -1, -1, "0,0"},
-    {"ups_send", -1, -1, "0"},
-    {"lb_code", -1, -1, "0"},
-    {"lb_delay", -1, -1, "0"},
-    {"group_tel", 1, 14, "0"},
-    {"rtc_event", 1, 32, "0,0,0,0,0,0"},
+    {Name::smsText, -1, -1, "004F00720076004B0061002E0041002F0042"},
+    {Name::wdtIntv, -1, -1, "24"},
+    {Name::wdtCall, -1, -1, "0"},
+    {Name::btSet, -1, -1, "0"},
+    {Name::upsSms, -1, -1, "0,0"},
+    {Name::upsSend, -1, -1, "0"},
+    {Name::lbCode, -1, -1, "0"},
+    {Name::lbDelay, -1, -1, "0"},
+    {Name::groupTel, 1, 14, "0"},
+    {Name::rtcEvent, 1, 32, "0,0,0,0,0,0"},
 };
 
 QString writeCommand(const QString &name)
@@ -201,16 +205,15 @@ QList<QPair<QString, QString>> CommandValues::builtInDefaults(const QString &fac
 {
     QList<QPair<QString, QString>> table;
     for (const DefaultRange &range : builtInRanges) {
-        const QString stem = QString::fromLatin1(range.stem);
         const QString value = QString::fromLatin1(range.value);
         if (range.first < 0) {
-            table.append({writeCommand(stem), value});
+            table.append({writeCommand(QString::fromLatin1(range.name)), value});
             continue;
         }
         for (int index = range.first; index <= range.last; ++index)
-            table.append({writeCommand(stem + QString::number(index)), value});
+            table.append({writeCommand(Name::numbered(range.name, index)), value});
     }
-    table.append({writeCommand(QStringLiteral("qel_pwd")), factoryPassword});
+    table.append({writeCommand(QString::fromLatin1(Name::qelPwd)), factoryPassword});
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "secrets.h"
 
+#include "commandnames.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -7,8 +9,23 @@
 
 const QString maskedValue = QStringLiteral("****");
 
-static const QString secretKeyPattern = QStringLiteral(
-        "orv_pwd|orv_newpwd|sms_pwd|qel_pwd|sim_pin[12]|sim_pwd[12]|srv_rcpwd[1-5]");
+namespace Name = CommandName;
+
+// Every key whose value is a secret, written out.
+static QStringList secretKeys()
+{
+    QStringList keys;
+    for (const char *name : {Name::orvPwd, Name::orvNewpwd, Name::smsPwd, Name::qelPwd})
+        keys << QString::fromLatin1(name);
+    for (int n = 1; n <= 2; ++n)
+        keys << Name::numbered(Name::simPin, n) << Name::numbered(Name::simPwd, n);
+    for (int n = 1; n <= 5; ++n)
+        keys << Name::numbered(Name::srvRcpwd, n);
+    return keys;
+}
+
+// The keys are plain words: no character of theirs means anything to a pattern.
+static const QString secretKeyPattern = secretKeys().join(QLatin1Char('|'));
 
 // "at$sim_pin1=" in a command or its echo, "^SIM_PIN1:" in an answer.
 static const QString secretKeyMarkerPattern =
@@ -44,17 +61,10 @@ bool holdsSecretKey(const QString &text)
 // Every key marker written out, for the test of a cut text's end.
 static QStringList secretKeyMarkers()
 {
-    QStringList keys{QStringLiteral("orv_pwd"), QStringLiteral("orv_newpwd"), QStringLiteral("sms_pwd"),
-                     QStringLiteral("qel_pwd")};
-    for (int n = 1; n <= 2; ++n)
-        keys << QStringLiteral("sim_pin%1").arg(n) << QStringLiteral("sim_pwd%1").arg(n);
-    for (int n = 1; n <= 5; ++n)
-        keys << QStringLiteral("srv_rcpwd%1").arg(n);
+    const QStringList keys = secretKeys();
     QStringList markers;
-    for (const QString &key : qAsConst(keys)) {
-        Q_ASSERT(isSecretKey(key));
+    for (const QString &key : keys)
         markers << QStringLiteral("at$") + key + QLatin1Char('=') << QLatin1Char('^') + key + QLatin1Char(':');
-    }
     return markers;
 }
 

@@ -1,68 +1,76 @@
 #include "settingsreadplan.h"
 
+#include "commandnames.h"
 #include "modemidentity.h"
 
 #include <QStringList>
 
 namespace {
 
-// stem1 … stemN (or stem0 … stem5 with first 0).
-QStringList numbered(const QString &stem, int first, int last)
+namespace Name = CommandName;
+
+// pattern with 1 … N (or 0 … 5 with first 0).
+QStringList numbered(const char *pattern, int first, int last)
 {
     QStringList keys;
     for (int n = first; n <= last; ++n)
-        keys << stem + QString::number(n);
+        keys << Name::numbered(pattern, n);
     return keys;
 }
 
-// For each index, the stems in turn: {a1, b1, a2, b2 …}.
-QStringList interleaved(const QStringList &stems, int first, int last)
+// For each index, the patterns in turn: {a1, b1, a2, b2 …}.
+QStringList interleaved(std::initializer_list<const char *> patterns, int first, int last)
 {
     QStringList keys;
     for (int n = first; n <= last; ++n) {
-        for (const QString &stem : stems)
-            keys << stem + QString::number(n);
+        for (const char *pattern : patterns)
+            keys << Name::numbered(pattern, n);
     }
+    return keys;
+}
+
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList keys;
+    for (const char *name : list)
+        keys << QString::fromLatin1(name);
     return keys;
 }
 
 QStringList simKeys()
 {
-    QStringList keys{QStringLiteral("sim_main")};
-    keys << interleaved({QStringLiteral("sim_user"), QStringLiteral("sim_pwd"), QStringLiteral("sim_apn")}, 1, 2);
-    keys << QStringList{QStringLiteral("sim_rtn"), QStringLiteral("sim_chg"), QStringLiteral("sim_roam1"),
-                        QStringLiteral("sim_roam2"), QStringLiteral("sim_pin1"), QStringLiteral("sim_pin2"),
-                        QStringLiteral("sim_gpio"), QStringLiteral("gsm_range")};
+    QStringList keys = names({Name::simMain});
+    keys << interleaved({Name::simUser, Name::simPwd, Name::simApn}, 1, 2);
+    keys << names({Name::simRtn, Name::simChg}) << numbered(Name::simRoam, 1, 2) << numbered(Name::simPin, 1, 2)
+         << names({Name::simGpio, Name::gsmRange});
     return keys;
 }
 
 QStringList serverKeys()
 {
-    QStringList keys{QStringLiteral("srv_rccnt"), QStringLiteral("srv_port"), QStringLiteral("srv_ident"),
-                     QStringLiteral("srv_ipsms"), QStringLiteral("srv_intf0")};
-    keys << interleaved({QStringLiteral("srv_intf"), QStringLiteral("srv_rcip"), QStringLiteral("srv_rcpwd")}, 1, 5);
+    QStringList keys = names({Name::srvRccnt, Name::srvPort, Name::srvIdent, Name::srvIpsms});
+    keys << Name::numbered(Name::srvIntf, 0);
+    keys << interleaved({Name::srvIntf, Name::srvRcip, Name::srvRcpwd}, 1, 5);
     return keys;
 }
 
 QStringList gpioKeys()
 {
-    QStringList keys = interleaved({QStringLiteral("gpio_set"), QStringLiteral("gpio_sms"), QStringLiteral("gpio_ifnc"),
-                                    QStringLiteral("gpio_text"), QStringLiteral("gpio_send"),
-                                    QStringLiteral("count_state"), QStringLiteral("count_tau")},
+    QStringList keys = interleaved({Name::gpioSet, Name::gpioSms, Name::gpioIfnc, Name::gpioText, Name::gpioSend,
+                                    Name::countState, Name::countTau},
                                    1, 3);
-    keys << interleaved({QStringLiteral("gpio_out"), QStringLiteral("gpio_ofnc"), QStringLiteral("gpio_impulse")}, 1, 8);
-    keys << numbered(QStringLiteral("gpio_state"), 5, 8);
-    keys << QStringList{QStringLiteral("gpio_vcc4"), QStringLiteral("adc_set"), QStringLiteral("adc_spmv"),
-                        QStringLiteral("adc_spma"), QStringLiteral("adc_send")};
+    keys << interleaved({Name::gpioOut, Name::gpioOfnc, Name::gpioImpulse}, 1, 8);
+    keys << numbered(Name::gpioState, 5, 8);
+    keys << names({Name::gpioVcc4, Name::adcSet, Name::adcSpmv, Name::adcSpma, Name::adcSend});
     return keys;
 }
 
 QStringList waitKeys()
 {
-    QStringList keys{QStringLiteral("wait_pause"), QStringLiteral("wait_word")};
-    for (const char *stem : {"wait_power", "wait_runtime", "wait_start_delay", "wait_callup", "wait_calldn",
-                             "wait_gpio_cnt"})
-        keys << numbered(QString::fromLatin1(stem), 0, 5);
+    QStringList keys = names({Name::waitPause, Name::waitWord});
+    for (const char *pattern : {Name::waitPower, Name::waitRuntime, Name::waitStartDelay, Name::waitCallup,
+                                Name::waitCalldn, Name::waitGpioCnt})
+        keys << numbered(pattern, 0, 5);
     return keys;
 }
 
@@ -85,37 +93,28 @@ QList<SettingsReadGroup> settingsReadPlan(int modelCode, float hardwareVersion, 
 {
     const QStringList none;
     return {
-        group("events", numbered(QStringLiteral("rtc_event"), 1, 32)),
+        group("events", numbered(Name::rtcEvent, 1, 32)),
         group("sim", simKeys()),
-        group("clients", interleaved({QStringLiteral("clnt_ipp"), QStringLiteral("clnt_rsv"),
-                                      QStringLiteral("clnt_set"), QStringLiteral("clnt_prtcl")},
-                                     1, 5)),
+        group("clients", interleaved({Name::clntIpp, Name::clntRsv, Name::clntSet, Name::clntPrtcl}, 1, 5)),
         group("server", serverKeys()),
-        group("ping", {QStringLiteral("ping_set1"), QStringLiteral("ping_set2"), QStringLiteral("ping_ipp1"),
-                       QStringLiteral("ping_ipp2"), QStringLiteral("err_check"), QStringLiteral("err_atp"),
-                       QStringLiteral("err_sms")}),
-        group("identification", {QStringLiteral("qel_start"), QStringLiteral("qel_pwd"), QStringLiteral("qel_login"),
-                                 QStringLiteral("id_set"), QStringLiteral("id_text1"), QStringLiteral("id_text2"),
-                                 QStringLiteral("id_intv"), QStringLiteral("id_keep")}),
+        group("ping", QStringList() << numbered(Name::pingSet, 1, 2) << numbered(Name::pingIpp, 1, 2)
+                                    << names({Name::errCheck, Name::errAtp, Name::errSms})),
+        group("identification", QStringList() << names({Name::qelStart, Name::qelPwd, Name::qelLogin, Name::idSet})
+                                              << numbered(Name::idText, 1, 2)
+                                              << names({Name::idIntv, Name::idKeep})),
         group("gpio", gpioKeys()),
-        group("ports", {QStringLiteral("port_mode"), QStringLiteral("port_set0"), QStringLiteral("port_set1"),
-                        QStringLiteral("port_capt0"), QStringLiteral("port_capt1"), QStringLiteral("port_dsize0"),
-                        QStringLiteral("port_dsize1"), QStringLiteral("modbus_set0"), QStringLiteral("port_gpo1")}),
-        group("phone book", interleaved({QStringLiteral("tel_nb"), QStringLiteral("group_tel"),
-                                         QStringLiteral("tel_txt")},
-                                        1, 14)),
-        group("csd", {QStringLiteral("csd_set"), QStringLiteral("csd_ptcl"), QStringLiteral("csd_intf")}),
-        group("watchdog", {QStringLiteral("wdt_intv"), QStringLiteral("wdt_call")}),
-        group("sms", {QStringLiteral("sms_set"), QStringLiteral("sms_attp"), QStringLiteral("sms_text"),
-                      QStringLiteral("sms_count")}),
+        group("ports", QStringList() << names({Name::portMode}) << numbered(Name::portSet, 0, 1)
+                                     << numbered(Name::portCapt, 0, 1) << numbered(Name::portDsize, 0, 1)
+                                     << names({Name::modbusSet0, Name::portGpo1})),
+        group("phone book", interleaved({Name::telNb, Name::groupTel, Name::telTxt}, 1, 14)),
+        group("csd", names({Name::csdSet, Name::csdPtcl, Name::csdIntf})),
+        group("watchdog", names({Name::wdtIntv, Name::wdtCall})),
+        group("sms", names({Name::smsSet, Name::smsAttp, Name::smsText, Name::smsCount})),
         group("wait", waitKeys()),
-        group("bluetooth", {QStringLiteral("bt_set"), QStringLiteral("bt_check")}),
-        group("ups", upsApplies(modelCode, hardwareVersion)
-                             ? QStringList{QStringLiteral("ups_sms"), QStringLiteral("ups_send")}
-                             : none),
-        group("leader byte", leaderByteApplies(modelCode, softwareBuild)
-                                     ? QStringList{QStringLiteral("lb_code"), QStringLiteral("lb_delay")}
-                                     : none),
+        group("bluetooth", names({Name::btSet, Name::btCheck})),
+        group("ups", upsApplies(modelCode, hardwareVersion) ? names({Name::upsSms, Name::upsSend}) : none),
+        group("leader byte", leaderByteApplies(modelCode, softwareBuild) ? names({Name::lbCode, Name::lbDelay})
+                                                                           : none),
     };
 }
 
@@ -132,6 +131,6 @@ QList<QByteArray> outputStateQueries()
 {
     QList<QByteArray> queries;
     for (int output = 5; output <= 8; ++output)
-        queries << readQuery(QStringLiteral("gpio_state%1").arg(output));
+        queries << readQuery(Name::numbered(Name::gpioState, output));
     return queries;
 }

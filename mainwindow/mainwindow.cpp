@@ -38,6 +38,25 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The protocol's shipped waits, each shortened where a seam asks for it.
+XmodemSender::Timing shortenedXmodemTiming(const TestSeams::XmodemWaits &seams)
+{
+    XmodemSender::Timing timing;
+    const std::pair<int *, int> waits[] = {
+            {&timing.startWaitMs, seams.startWaitMs},   {&timing.answerWaitMs, seams.answerWaitMs},
+            {&timing.cancelWaitMs, seams.cancelWaitMs}, {&timing.eotPauseMs, seams.eotPauseMs},
+            {&timing.eotWaitMs, seams.eotWaitMs},       {&timing.settleMs, seams.settleMs},
+            {&timing.echoWaitMs, seams.echoWaitMs},     {&timing.finalAnswerMs, seams.finalAnswerMs}};
+    for (const auto &[wait, seam] : waits)
+        *wait = TestSeams::shorter(*wait, seam);
+    return timing;
+}
+
+} // namespace
 
 const char *MainWindow::programVersion()
 {
@@ -48,6 +67,7 @@ MainWindow::MainWindow(const TestSeams &seams, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
     , testSeams(seams)
+    , xmodemTiming(shortenedXmodemTiming(seams.xmodemWaits))
 {
     // Each run begins in the log with an empty line.
     qDebug("\n");

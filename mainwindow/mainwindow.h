@@ -1182,15 +1182,16 @@ private:
     QToolButton *eventScheduleButtons[32] = {};
     QToolButton *eventDeleteButtons[32] = {};
     QPoint dragPosition;
-    // The protocol's waits of a firmware transfer; tests shorten them.
-    XmodemSender::Timing xmodemTiming;
+    // The protocol's waits of a firmware transfer (set in the constructor:
+    // the shipped ones, or the seams' shorter ones).
+    const XmodemSender::Timing xmodemTiming;
     // After a firmware update: how long the modem may take to go away for its
     // restart before the search resumes; before the updater is swapped: how
     // long the old one has to end, and how long it may take to release its
     // instance lock.
-    int modemRestartWaitMs = 60000;
-    int updaterSwapDelayMs = 4000;
-    int updaterReleaseWaitMs = 3000;
+    const int modemRestartWaitMs = TestSeams::shorter(60000, testSeams.modemRestartWaitMs);
+    const int updaterSwapDelayMs = TestSeams::shorter(4000, testSeams.updaterSwapDelayMs);
+    const int updaterReleaseWaitMs = TestSeams::shorter(3000, testSeams.updaterReleaseWaitMs);
     // An updater swap waits for the old updater to end; the next check retries.
     bool updaterSwapPending = false;
     // The user confirmed the program update: the close goes through at once.
@@ -1290,5 +1291,5 @@ private:
     std::optional<AtPort::Hold> modemLogHold;
     QTimer *modemLogSilenceTimer = nullptr;
 
-    int modemLogSilenceMs = 10000;
+    const int modemLogSilenceMs = TestSeams::shorter(10000, testSeams.modemLogSilenceMs);
 };

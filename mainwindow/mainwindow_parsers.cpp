@@ -8,6 +8,7 @@
 #include "app/programsettings.h"
 #include "app/setfile.h"
 #include "dialogs/settingsdialogs.h"
+#include "link/commandnames.h"
 #include "link/modemidentity.h"
 #include "link/phonegroupmask.h"
 #include "link/ucs2hex.h"
@@ -23,15 +24,22 @@ namespace {
 
 const QString comma = QStringLiteral(",");
 
+namespace Name = CommandName;
+
 // "at$" + name + "=": the write command that names a setting.
-QString command(const char *name)
+QString command(const QString &name)
 {
-    return QStringLiteral("at$") + QLatin1String(name) + QLatin1Char('=');
+    return QStringLiteral("at$") + name + QLatin1Char('=');
 }
 
-QString command(const char *stem, int index)
+QString command(const char *name)
 {
-    return QStringLiteral("at$") + QLatin1String(stem) + QString::number(index) + QLatin1Char('=');
+    return command(QString::fromLatin1(name));
+}
+
+QString command(const char *pattern, int index)
+{
+    return command(Name::numbered(pattern, index));
 }
 
 // The button is clicked only when it must change, so its page reaction runs
@@ -64,31 +72,31 @@ void setIndexAfresh(QComboBox *combo, int index)
 
 void MainWindow::applySimSettings(ValueSource source)
 {
-    const QString main = getCommandValue(command("sim_main"));
+    const QString main = getCommandValue(command(Name::simMain));
     if (main == QLatin1String("2")) {
         ui->radioButton_main_sim2->setChecked(true);
     } else {
         if (main != QLatin1String("1"))
-            qCDebug(logWarning) << "Wrong answer on command: " << "at$sim_main=" << ". Answer: " << main
+            qCDebug(logWarning) << "Wrong answer on command: " << qUtf8Printable(command(Name::simMain)) << ". Answer: " << main
                                 << " | Expected answer: " << "1 or 2";
         ui->radioButton_main_sim1->setChecked(true);
     }
     applySimProfile(1, source);
     applySimProfile(2, source);
-    ui->spinBox_main_sim_return_interval->setValue(decimalValue(getCommandValue(command("sim_rtn"))));
-    ui->spinBox_sim_change_interval->setValue(decimalValue(getCommandValue(command("sim_chg"))));
-    ui->pushButton_roaming_sim1->setChecked(getCommandValue(command("sim_roam1")) == QLatin1String("1"));
-    ui->pushButton_roaming_sim2->setChecked(getCommandValue(command("sim_roam2")) == QLatin1String("1"));
+    ui->spinBox_main_sim_return_interval->setValue(decimalValue(getCommandValue(command(Name::simRtn))));
+    ui->spinBox_sim_change_interval->setValue(decimalValue(getCommandValue(command(Name::simChg))));
+    ui->pushButton_roaming_sim1->setChecked(getCommandValue(command(Name::simRoam, 1)) == QLatin1String("1"));
+    ui->pushButton_roaming_sim2->setChecked(getCommandValue(command(Name::simRoam, 2)) == QLatin1String("1"));
     // Only a read from the modem shows PINs; a file or the defaults never do.
     if (source == ValueSource::ModemAnswers) {
-        ui->lineEdit_pin_sim1->setText(getCommandValue(command("sim_pin1")));
-        ui->lineEdit_pin_sim2->setText(getCommandValue(command("sim_pin2")));
+        ui->lineEdit_pin_sim1->setText(getCommandValue(command(Name::simPin, 1)));
+        ui->lineEdit_pin_sim2->setText(getCommandValue(command(Name::simPin, 2)));
     } else {
         ui->lineEdit_pin_sim1->clear();
         ui->lineEdit_pin_sim2->clear();
     }
-    ui->comboBox_change_sim_on_gpio->setCurrentIndex(decimalValue(getCommandValue(command("sim_gpio"))));
-    const int range = decimalValue(getCommandValue(command("gsm_range")));
+    ui->comboBox_change_sim_on_gpio->setCurrentIndex(decimalValue(getCommandValue(command(Name::simGpio))));
+    const int range = decimalValue(getCommandValue(command(Name::gsmRange)));
     if (ui->stackedWidget_net_range->currentIndex() == 1)
         ui->comboBox_network_mode_3G->setCurrentIndex(range < 4 ? range : 1);
     else
@@ -107,9 +115,9 @@ void MainWindow::applySimProfile(int sim, ValueSource source)
 
 void MainWindow::takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf)
 {
-    simUser = valueOf(command("sim_user", sim));
-    simPassword = valueOf(command("sim_pwd", sim));
-    simApn = valueOf(command("sim_apn", sim));
+    simUser = valueOf(command(Name::simUser, sim));
+    simPassword = valueOf(command(Name::simPwd, sim));
+    simApn = valueOf(command(Name::simApn, sim));
 }
 
 // A read asks about the new operator profiles among its answers before any
@@ -254,7 +262,7 @@ void MainWindow::applyClientAddress(int client, bool reserve, QSettings &setting
 {
     if (client < 1 || client > ClientKeys::clientCount)
         return;
-    const QStringList parts = getCommandValue(command(reserve ? "clnt_rsv" : "clnt_ipp", client)).split(comma);
+    const QStringList parts = getCommandValue(command(reserve ? Name::clntRsv : Name::clntIpp, client)).split(comma);
     const bool valid = parts.size() == 2;
     setChanged(settings, ClientKeys::name(reserve ? ClientKeys::ReserveHost : ClientKeys::Host, client),
                valid ? parts.at(0) : QString());
@@ -266,7 +274,7 @@ void MainWindow::applyClientProtocol(int client, QSettings &settings)
 {
     if (client < 1 || client > ClientKeys::clientCount)
         return;
-    setChanged(settings, ClientKeys::name(ClientKeys::Protocol, client), getCommandValue(command("clnt_prtcl", client)));
+    setChanged(settings, ClientKeys::name(ClientKeys::Protocol, client), getCommandValue(command(Name::clntPrtcl, client)));
 }
 
 void MainWindow::applyClientOptions(int client, QSettings &settings)
@@ -274,7 +282,7 @@ void MainWindow::applyClientOptions(int client, QSettings &settings)
     if (client < 1 || client > ClientKeys::clientCount)
         return;
     int options[4];
-    getCommandIntValues(command("clnt_set", client), comma, options, 4, false);
+    getCommandIntValues(command(Name::clntSet, client), comma, options, 4, false);
     QAbstractButton *onOff = numbered<QAbstractButton>("checkBox_connections_connection_", client);
     QAbstractButton *clientMode = numbered<QAbstractButton>("pushButton_enable_client_", client);
     if (options[0] == 1) {
@@ -298,7 +306,7 @@ void MainWindow::applyClientOptions(int client, QSettings &settings)
 void MainWindow::applyServerSettings()
 {
     // The modem counts 0 to 5 server connections; a negative count is none.
-    const int read = qMax(0, decimalValue(getCommandValue(command("srv_rccnt"))));
+    const int read = qMax(0, decimalValue(getCommandValue(command(Name::srvRccnt))));
     int clients = 0;
     for (int connection = 1; connection <= 5; ++connection) {
         if (numbered<QAbstractButton>("checkBox_connections_connection_", connection)->isChecked()
@@ -321,20 +329,20 @@ void MainWindow::applyServerSettings()
     }
 
     ServerAccessSettings *access = serverAccessSettings;
-    ui->spinBox_server_port->setValue(decimalValue(getCommandValue(command("srv_port"))));
-    access->identifierType = decimalValue(getCommandValue(command("srv_ident")));
-    ui->comboBox_phone_group_server->setCurrentIndex(decimalValue(getCommandValue(command("srv_ipsms"))));
-    ui->comboBox_server_interface_all->setCurrentIndex(decimalValue(getCommandValue(command("srv_intf0"))));
+    ui->spinBox_server_port->setValue(decimalValue(getCommandValue(command(Name::srvPort))));
+    access->identifierType = decimalValue(getCommandValue(command(Name::srvIdent)));
+    ui->comboBox_phone_group_server->setCurrentIndex(decimalValue(getCommandValue(command(Name::srvIpsms))));
+    ui->comboBox_server_interface_all->setCurrentIndex(decimalValue(getCommandValue(command(Name::srvIntf, 0))));
     for (int n = 1; n <= ServerAccess::connectionCount; ++n)
-        access->interfaces[n - 1] = decimalValue(getCommandValue(command("srv_intf", n)));
+        access->interfaces[n - 1] = decimalValue(getCommandValue(command(Name::srvIntf, n)));
     const int acceptIp = access->identifierType == ServerAccess::ByIp ? read : 0;
     for (int n = 1; n <= ServerAccess::connectionCount; ++n)
         access->ipCheckEnabled[n - 1] =
-                access->parseIpIdentifier(getCommandValue(command("srv_rcip", n)), &access->ipAddresses[n - 1], acceptIp);
+                access->parseIpIdentifier(getCommandValue(command(Name::srvRcip, n)), &access->ipAddresses[n - 1], acceptIp);
     const int acceptPassword = access->identifierType == ServerAccess::ByPassword ? read : 0;
     for (int n = 1; n <= ServerAccess::connectionCount; ++n)
         access->passwordCheckEnabled[n - 1] = ServerAccessSettings::parsePasswordIdentifier(
-                getCommandValue(command("srv_rcpwd", n)), &access->passwords[n - 1], acceptPassword);
+                getCommandValue(command(Name::srvRcpwd, n)), &access->passwords[n - 1], acceptPassword);
     access->updateWidgets();
     updateServerInterfaceAll();
     updateServerClientsEnabled();
@@ -344,23 +352,23 @@ void MainWindow::applyServerSettings()
 
 void MainWindow::applyPingSettings()
 {
-    signalSet(ui->checkBox_ping_ipp1, getCommandValue(command("ping_set1")) == QLatin1String("1"));
-    signalSet(ui->checkBox_ping_ipp2, getCommandValue(command("ping_set2")) == QLatin1String("1"));
+    signalSet(ui->checkBox_ping_ipp1, getCommandValue(command(Name::pingSet, 1)) == QLatin1String("1"));
+    signalSet(ui->checkBox_ping_ipp2, getCommandValue(command(Name::pingSet, 2)) == QLatin1String("1"));
     QLineEdit *const hosts[] = {ui->lineEdit_ping_ip1, ui->lineEdit_ping_ip2};
     for (int n = 1; n <= 2; ++n) {
-        const QStringList parts = getCommandValue(command("ping_ipp", n)).split(comma);
+        const QStringList parts = getCommandValue(command(Name::pingIpp, n)).split(comma);
         if (parts.size() == 2)
             hosts[n - 1]->setText(parts.at(0));
     }
-    const QString check = getCommandValue(command("err_check"));
+    const QString check = getCommandValue(command(Name::errCheck));
     if (!check.isEmpty())
         ui->spinBox_connect_check_interval->setValue(decimalValue(check));
-    const QString attempt = getCommandValue(command("err_atp"));
+    const QString attempt = getCommandValue(command(Name::errAtp));
     if (!attempt.isEmpty())
         ui->spinBox_connect_attempt_interval->setValue(decimalValue(attempt));
 
     int sms[2];
-    getCommandIntValues(command("err_sms"), comma, sms, 2, false);
+    getCommandIntValues(command(Name::errSms), comma, sms, 2, false);
     if (sms[0] != 0) {
         clickSet(ui->checkBox_disconnect_interval_send_sms, true);
         ui->comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(sms[0] - 1);
@@ -373,10 +381,10 @@ void MainWindow::applyPingSettings()
 
 void MainWindow::applyIdSettings()
 {
-    ui->lineEdit_qel_protocol_password->setText(getCommandValue(command("qel_pwd")));
+    ui->lineEdit_qel_protocol_password->setText(getCommandValue(command(Name::qelPwd)));
 
     int id[4];
-    getCommandIntValues(command("id_set"), comma, id, 4, false);
+    getCommandIntValues(command(Name::idSet), comma, id, 4, false);
     signalSet(ui->checkBox_enable_id_protocol, id[0] == 1);
     if (id[0] != 1)
         ui->radioButton_id_server_any_string->setChecked(true);
@@ -391,21 +399,21 @@ void MainWindow::applyIdSettings()
     else
         ui->radioButton_wait_server_msg_first_server_msg->setChecked(true);
 
-    ui->lineEdit_id_protocol->setText(getCommandValue(command("id_text1")));
-    ui->lineEdit_id_server_string->setText(getCommandValue(command("id_text2")));
+    ui->lineEdit_id_protocol->setText(getCommandValue(command(Name::idText, 1)));
+    ui->lineEdit_id_server_string->setText(getCommandValue(command(Name::idText, 2)));
 
-    const QString interval = getCommandValue(command("id_intv"));
+    const QString interval = getCommandValue(command(Name::idIntv));
     const int seconds = decimalValue(interval);
     const bool keepAlive = !interval.isEmpty() && seconds != 0;
     signalSet(ui->checkBox_enable_keep_alive, keepAlive);
     ui->spinBox_period_send_keep_alive_mm->setValue(keepAlive ? seconds / 60 : 1);
     ui->spinBox_period_send_keep_alive_ss->setValue(keepAlive ? seconds % 60 : 0);
-    ui->lineEdit_keep_alive_text->setText(getCommandValue(command("id_keep")));
+    ui->lineEdit_keep_alive_text->setText(getCommandValue(command(Name::idKeep)));
 }
 
 void MainWindow::applyPortSettings()
 {
-    clickSet(ui->checkBox_parallel_mode, getCommandValue(command("port_mode")) == QLatin1String("0"));
+    clickSet(ui->checkBox_parallel_mode, getCommandValue(command(Name::portMode)) == QLatin1String("0"));
 
     const struct
     {
@@ -419,7 +427,7 @@ void MainWindow::applyPortSettings()
     for (int port = 0; port < 2; ++port) {
         int line[5];
         // Baud rate 1 is the list's first item.
-        if (getCommandIntValues(command("port_set", port), comma, line, 5, false) && line[0] > 0)
+        if (getCommandIntValues(command(Name::portSet, port), comma, line, 5, false) && line[0] > 0)
             --line[0];
         ports[port].baud->setCurrentIndex(line[0]);
         ports[port].dataBits->setCurrentIndex(line[1]);
@@ -428,11 +436,11 @@ void MainWindow::applyPortSettings()
         if (ports[port].flow)
             ports[port].flow->setCurrentIndex(line[4]);
     }
-    ui->spinBox_cap_time_485->setValue(decimalValue(getCommandValue(command("port_capt0"))));
-    ui->spinBox_cap_time_232->setValue(decimalValue(getCommandValue(command("port_capt1"))));
-    ui->spinBox_com_packet_size_485->setValue(decimalValue(getCommandValue(command("port_dsize0"))));
-    ui->spinBox_com_packet_size_232->setValue(decimalValue(getCommandValue(command("port_dsize1"))));
-    ui->checkBox_modbus_rtu_485->setChecked(getCommandValue(command("modbus_set0")) == QLatin1String("1"));
+    ui->spinBox_cap_time_485->setValue(decimalValue(getCommandValue(command(Name::portCapt, 0))));
+    ui->spinBox_cap_time_232->setValue(decimalValue(getCommandValue(command(Name::portCapt, 1))));
+    ui->spinBox_com_packet_size_485->setValue(decimalValue(getCommandValue(command(Name::portDsize, 0))));
+    ui->spinBox_com_packet_size_232->setValue(decimalValue(getCommandValue(command(Name::portDsize, 1))));
+    ui->checkBox_modbus_rtu_485->setChecked(getCommandValue(command(Name::modbusSet0)) == QLatin1String("1"));
 }
 
 // Event schedule: the used events fill the rows from the top, in the order of
@@ -454,7 +462,7 @@ void MainWindow::applyEvent(int event)
     if (event < 1 || event > 32)
         return;
     int fields[6];
-    if (!getCommandIntValues(command("rtc_event", event), comma, fields, 6, false) || fields[0] == 0)
+    if (!getCommandIntValues(command(Name::rtcEvent, event), comma, fields, 6, false) || fields[0] == 0)
         return;
     addEvent();
     EventRecord *record = &eventRecords[eventCount - 1];
@@ -501,7 +509,7 @@ void MainWindow::applyGpioSettings(ValueSource source)
         applyGpioOutputFunction(line, false);
         applyGpioImpulse(line, false);
     }
-    ui->comboBox_vcc_gpio4->setCurrentIndex(decimalValue(getCommandValue(command("gpio_vcc4"))));
+    ui->comboBox_vcc_gpio4->setCurrentIndex(decimalValue(getCommandValue(command(Name::gpioVcc4))));
 
     for (int line = 8; line >= 1; --line) {
         QAbstractButton *fold = numbered<QAbstractButton>("pushButton_fold_unfold_gpio", line);
@@ -519,7 +527,7 @@ void MainWindow::applyGpioDirection(int line)
     if (line < 1 || line > 3)
         return;
     int setting[2];
-    getCommandIntValues(command("gpio_set", line), comma, setting, 2, false);
+    getCommandIntValues(command(Name::gpioSet, line), comma, setting, 2, false);
     setIndexAfresh(numbered<QComboBox>("comboBox_direction_gpio", line), setting[0]);
     numbered<QComboBox>("comboBox_pull_up_down_gpio", line)->setCurrentIndex(setting[1]);
 }
@@ -529,7 +537,7 @@ void MainWindow::applyGpioSms(int line, bool fromDefaults)
     if (line < 1 || line > 3)
         return;
     int sms[2];
-    getCommandIntValues(command("gpio_sms", line), comma, sms, 2, fromDefaults);
+    getCommandIntValues(command(Name::gpioSms, line), comma, sms, 2, fromDefaults);
     clickSet(numbered<QAbstractButton>("checkBox_enable_sms_gpio", line), sms[0] != 0);
     numbered<QComboBox>("comboBox_phone_number_gpio", line)->setCurrentIndex(sms[0] != 0 ? sms[0] - 1 : 0);
     numbered<QComboBox>("comboBox_front_trigger_gpio", line)->setCurrentIndex(sms[1]);
@@ -539,7 +547,7 @@ void MainWindow::applyGpioInputFunction(int line, bool fromDefaults)
 {
     if (line < 1 || line > 3)
         return;
-    int function = decimalValue(getCommandValueOrDefault(command("gpio_ifnc", line), fromDefaults));
+    int function = decimalValue(getCommandValueOrDefault(command(Name::gpioIfnc, line), fromDefaults));
     // Line 1 has no ADC item: its third item is the sleep mode, the modem's 3.
     if (line == 1)
         function = function == 2 ? 0 : function == 3 ? 2 : function;
@@ -551,14 +559,14 @@ void MainWindow::applyGpioSmsText(int line, bool fromDefaults)
     if (line < 1 || line > 3)
         return;
     numbered<QLineEdit>("lineEdit_sms_gpio", line)
-            ->setText(fromUcs2Hex(getCommandValueOrDefault(command("gpio_text", line), fromDefaults)));
+            ->setText(fromUcs2Hex(getCommandValueOrDefault(command(Name::gpioText, line), fromDefaults)));
 }
 
 void MainWindow::applyGpioStatusSending(int line, bool fromDefaults)
 {
     if (line < 1 || line > 3)
         return;
-    const int server = decimalValue(getCommandValueOrDefault(command("gpio_send", line), fromDefaults));
+    const int server = decimalValue(getCommandValueOrDefault(command(Name::gpioSend, line), fromDefaults));
     numbered<QComboBox>("comboBox_auto_send_status_gpio", line)->setCurrentIndex(server);
     if (line == 3)
         period_enable_form(server);
@@ -568,7 +576,7 @@ void MainWindow::applyPulseCounterTime(int line, bool fromDefaults)
 {
     if (line < 1 || line > 3)
         return;
-    const int milliseconds = decimalValue(getCommandValueOrDefault(command("count_tau", line), fromDefaults));
+    const int milliseconds = decimalValue(getCommandValueOrDefault(command(Name::countTau, line), fromDefaults));
     numbered<QSpinBox>("spinBox_pulse_counter_ss_gpio", line)->setValue(milliseconds / 1000);
     numbered<QSpinBox>("spinBox_pulse_counter_ms_gpio", line)->setValue(milliseconds % 1000);
 }
@@ -580,7 +588,7 @@ void MainWindow::applyPulseCounterState(int line, ValueSource source, bool fromD
         return;
     QString count = QStringLiteral("0");
     if (source == ValueSource::ModemAnswers) {
-        const QString value = getCommandValueOrDefault(command("count_state", line), fromDefaults);
+        const QString value = getCommandValueOrDefault(command(Name::countState, line), fromDefaults);
         if (!value.isEmpty())
             count = value;
     }
@@ -592,7 +600,7 @@ void MainWindow::applyGpioOutputMode(int line, bool fromDefaults)
     if (line < 1 || line > 8)
         return;
     int mode[3];
-    getCommandIntValues(command("gpio_out", line), comma, mode, 3, fromDefaults);
+    getCommandIntValues(command(Name::gpioOut, line), comma, mode, 3, fromDefaults);
     numbered<QComboBox>("comboBox_output_type_gpio", line)->setCurrentIndex(mode[0] != 0 ? 1 : 0);
     numbered<QComboBox>("comboBox_status_save_gpio", line)->setCurrentIndex(mode[1] != 0 ? 1 : 0);
     // The list is "Log. 0", "Log. 1": the modem's level is inverted.
@@ -604,14 +612,14 @@ void MainWindow::applyGpioOutputFunction(int line, bool fromDefaults)
     if (line < 1 || line > 8)
         return;
     formChild<QComboBox>(QStringLiteral("comboBox_gpio%1_oper_alg_out").arg(line))
-            ->setCurrentIndex(decimalValue(getCommandValueOrDefault(command("gpio_ofnc", line), fromDefaults)));
+            ->setCurrentIndex(decimalValue(getCommandValueOrDefault(command(Name::gpioOfnc, line), fromDefaults)));
 }
 
 void MainWindow::applyGpioImpulse(int line, bool fromDefaults)
 {
     if (line < 1 || line > 8)
         return;
-    const int ms = decimalValue(getCommandValueOrDefault(command("gpio_impulse", line), fromDefaults));
+    const int ms = decimalValue(getCommandValueOrDefault(command(Name::gpioImpulse, line), fromDefaults));
     // 24 hours or more is no time of day: the boxes keep theirs.
     const QTime time(ms / 3600000, (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
     numbered<QTimeEdit>("timeEdit_pulse_width_gpio", line)->setTime(time);
@@ -621,14 +629,14 @@ void MainWindow::applyGpioImpulse(int line, bool fromDefaults)
 void MainWindow::applyAdcSettings(ValueSource source, bool fromDefaults)
 {
     ui->comboBox_adc_voltage_current->setCurrentIndex(
-            getCommandValueOrDefault(command("adc_set"), fromDefaults) == QLatin1String("0") ? 0 : 1);
-    ui->spinBox_adc_voltage->setValue(decimalValue(getCommandValueOrDefault(command("adc_spmv"), fromDefaults)));
-    ui->spinBox_adc_current->setValue(decimalValue(getCommandValueOrDefault(command("adc_spma"), fromDefaults)));
+            getCommandValueOrDefault(command(Name::adcSet), fromDefaults) == QLatin1String("0") ? 0 : 1);
+    ui->spinBox_adc_voltage->setValue(decimalValue(getCommandValueOrDefault(command(Name::adcSpmv), fromDefaults)));
+    ui->spinBox_adc_current->setValue(decimalValue(getCommandValueOrDefault(command(Name::adcSpma), fromDefaults)));
 
     // "count,hh:mm:ss". The modem's answer line is taken whole: the value holds colons.
     const QString period = fromDefaults || source != ValueSource::ModemAnswers
-            ? getCommandValueOrDefault(command("adc_send"), fromDefaults)
-            : extractCommandValue(valueSource().modemAnswerText(), QStringLiteral("^ADC_SEND:"),
+            ? getCommandValueOrDefault(command(Name::adcSend), fromDefaults)
+            : extractCommandValue(valueSource().modemAnswerText(), Name::answerMarker(QString::fromLatin1(Name::adcSend)),
                                   QStringLiteral("\r\n"));
     int count = 0;
     int time[3] = {0, 0, 0};
@@ -663,7 +671,7 @@ void MainWindow::readGpioOutputState(int output)
     if (output < 5 || output > 8)
         return;
     int state[2];
-    getCommandIntValues(QStringLiteral("at$gpio_state%1?\r").arg(output), comma, state, 2, false);
+    getCommandIntValues(QStringLiteral("at$") + Name::numbered(Name::gpioState, output) + QStringLiteral("?\r"), comma, state, 2, false);
     labels[output - 5]->setEnabled(state[1] != 0);
 }
 
@@ -672,19 +680,19 @@ void MainWindow::readGpioOutputState(int output)
 void MainWindow::applyPhoneBook()
 {
     for (int number = 1; number <= phoneBookNumbers; ++number)
-        numbered<QLineEdit>("lineEdit_phone_number_", number)->setText(getCommandValue(command("tel_nb", number)));
+        numbered<QLineEdit>("lineEdit_phone_number_", number)->setText(getCommandValue(command(Name::telNb, number)));
     for (int group = 1; group <= phoneBookNumbers; ++group)
         applyPhoneGroup(group);
     for (int number = 1; number <= phoneBookNumbers; ++number)
         numbered<QLineEdit>("lineEdit_phone_number_name_", number)
-                ->setText(fromUcs2Hex(getCommandValue(command("tel_txt", number))));
+                ->setText(fromUcs2Hex(getCommandValue(command(Name::telTxt, number))));
 }
 
 void MainWindow::applyPhoneGroup(int group)
 {
     if (group < 1 || group > phoneBookNumbers)
         return;
-    const QVector<bool> members = phoneGroupMembers(getCommandValue(command("group_tel", group)));
+    const QVector<bool> members = phoneGroupMembers(getCommandValue(command(Name::groupTel, group)));
     for (int number = 1; number <= phoneBookNumbers; ++number)
         formChild<QAbstractButton>(QStringLiteral("checkBox_tel%1_group_%2").arg(number).arg(group))
                 ->setChecked(members.at(number - 1));
@@ -694,7 +702,7 @@ void MainWindow::applyPhoneGroup(int group)
 
 void MainWindow::applyCsdSettings()
 {
-    const int calls = decimalValue(getCommandValue(command("csd_set")));
+    const int calls = decimalValue(getCommandValue(command(Name::csdSet)));
     if (calls == 0) {
         if (ui->checkBox_csd_enable->isChecked()) {
             ui->checkBox_csd_enable->click();
@@ -706,13 +714,13 @@ void MainWindow::applyCsdSettings()
         clickSet(ui->checkBox_phone_number_any, anyNumber);
         ui->comboBox_phone_number_csd->setCurrentIndex(anyNumber ? 0 : calls - 1);
     }
-    ui->comboBox_csd_interface->setCurrentIndex(decimalValue(getCommandValue(command("csd_intf"))));
+    ui->comboBox_csd_interface->setCurrentIndex(decimalValue(getCommandValue(command(Name::csdIntf))));
 }
 
 void MainWindow::applyWdtSettings()
 {
-    ui->lineEdit_wdt_interval->setValue(decimalValue(getCommandValue(command("wdt_intv"))));
-    ui->comboBox_phone_group_reboot->setCurrentIndex(decimalValue(getCommandValue(command("wdt_call"))));
+    ui->lineEdit_wdt_interval->setValue(decimalValue(getCommandValue(command(Name::wdtIntv))));
+    ui->comboBox_phone_group_reboot->setCurrentIndex(decimalValue(getCommandValue(command(Name::wdtCall))));
 }
 
 // The SMS password is never read: the default settings put the factory
@@ -726,15 +734,15 @@ void MainWindow::applySmsSettings(ValueSource source)
         ui->lineEdit_sms_password->onClicked(true);
     }
     int flags[3];
-    getCommandIntValues(command("sms_set"), comma, flags, 3, false);
+    getCommandIntValues(command(Name::smsSet), comma, flags, 3, false);
     clickSet(ui->checkBox_sms_add_time, flags[0] == 1);
     clickSet(ui->checkBox_add_sms_counter, flags[1] == 1);
     clickSet(ui->checkBox_add_extention_for_gpio, flags[2] == 1);
-    ui->lineEdit_sms_resending_timeout->setValue(decimalValue(getCommandValue(command("sms_attp"))));
-    ui->lineEdit_sms_text->setText(fromUcs2Hex(getCommandValue(command("sms_text"))));
+    ui->lineEdit_sms_resending_timeout->setValue(decimalValue(getCommandValue(command(Name::smsAttp))));
+    ui->lineEdit_sms_text->setText(fromUcs2Hex(getCommandValue(command(Name::smsText))));
     QString counter = QStringLiteral("0");
     if (source == ValueSource::ModemAnswers) {
-        const QString value = getCommandValue(command("sms_count"));
+        const QString value = getCommandValue(command(Name::smsCount));
         if (!value.isEmpty())
             counter = value;
     }
@@ -755,27 +763,27 @@ int pageProfile(int modemProfile)
 
 void MainWindow::applyWaitSettings()
 {
-    const QString pause = getCommandValue(command("wait_pause"));
+    const QString pause = getCommandValue(command(Name::waitPause));
     const bool afterPause = pause != QLatin1String("0");
     clickSet(ui->checkBox_wait_interval, afterPause);
     ui->lineEdit_wait_interval->setValue(afterPause ? decimalValue(pause) : 1);
-    ui->lineEdit_wait_word->setText(getCommandValue(command("wait_word")));
+    ui->lineEdit_wait_word->setText(getCommandValue(command(Name::waitWord)));
 
     for (int profile = 0; profile <= 5; ++profile)
         numbered<QAbstractButton>("checkBox_wait_power_", pageProfile(profile))
-                ->setChecked(getCommandValue(command("wait_power", profile)) == QLatin1String("1"));
+                ->setChecked(getCommandValue(command(Name::waitPower, profile)) == QLatin1String("1"));
     const struct
     {
-        const char *stem;
+        const char *name;
         const char *hours;
         const char *minutes;
     } times[] = {
-        {"wait_runtime", "spinBox_wait_runtime_hh_", "spinBox_wait_runtime_mm_"},
-        {"wait_start_delay", "spinBox_wait_period_hh_", "spinBox_wait_period_mm_"},
+        {Name::waitRuntime, "spinBox_wait_runtime_hh_", "spinBox_wait_runtime_mm_"},
+        {Name::waitStartDelay, "spinBox_wait_period_hh_", "spinBox_wait_period_mm_"},
     };
     for (const auto &time : times) {
         for (int profile = 0; profile <= 5; ++profile) {
-            const int minutes = decimalValue(getCommandValue(command(time.stem, profile)));
+            const int minutes = decimalValue(getCommandValue(command(time.name, profile)));
             numbered<QSpinBox>(time.hours, pageProfile(profile))->setValue(minutes / 60);
             numbered<QSpinBox>(time.minutes, pageProfile(profile))->setValue(minutes % 60);
         }
@@ -784,7 +792,7 @@ void MainWindow::applyWaitSettings()
 
     for (int profile = 0; profile <= 5; ++profile) {
         int fronts[6];
-        getCommandIntValues(command("wait_gpio_cnt", profile), comma, fronts, 6, false);
+        getCommandIntValues(command(Name::waitGpioCnt, profile), comma, fronts, 6, false);
         for (int gpio = 1; gpio <= 3; ++gpio) {
             const QString suffix = QString::number(pageProfile(profile));
             formChild<QComboBox>(QStringLiteral("comboBox_wait_gpio%1_active_").arg(gpio) + suffix)
@@ -799,16 +807,16 @@ void MainWindow::applyWaitCallSettings()
 {
     const struct
     {
-        const char *stem;
+        const char *name;
         const char *onOff;
         const char *group;
     } calls[] = {
-        {"wait_callup", "checkBox_wait_off_call_", "comboBox_wait_off_call_"},
-        {"wait_calldn", "checkBox_wait_on_call_", "comboBox_wait_on_call_"},
+        {Name::waitCallup, "checkBox_wait_off_call_", "comboBox_wait_off_call_"},
+        {Name::waitCalldn, "checkBox_wait_on_call_", "comboBox_wait_on_call_"},
     };
     for (const auto &call : calls) {
         for (int profile = 0; profile <= 5; ++profile)
-            applyWaitCallSetting(command(call.stem, profile), numbered<QAbstractButton>(call.onOff, pageProfile(profile)),
+            applyWaitCallSetting(command(call.name, profile), numbered<QAbstractButton>(call.onOff, pageProfile(profile)),
                                  numbered<QComboBox>(call.group, pageProfile(profile)));
     }
 }
@@ -824,10 +832,10 @@ void MainWindow::applyWaitCallSetting(const QString &command, QAbstractButton *o
 
 void MainWindow::applyBtSettings(ValueSource source)
 {
-    ui->pushButton_bluetoorh_enabled->setChecked(getCommandValue(command("bt_set")) == QLatin1String("1"));
+    ui->pushButton_bluetoorh_enabled->setChecked(getCommandValue(command(Name::btSet)) == QLatin1String("1"));
     // Whether Bluetooth is fitted is the modem's to say, never a file's.
     if (source == ValueSource::ModemAnswers) {
-        const QString fitted = getCommandValue(command("bt_check"));
+        const QString fitted = getCommandValue(command(Name::btCheck));
         enableBluetoothWidgets(fitted == QLatin1String("2") || fitted == QLatin1String("3"));
     }
 }
@@ -840,14 +848,14 @@ void MainWindow::applyUpsSettings()
         clickSet(ui->checkBox_enable_sms_ups, false);
         return;
     }
-    int server = decimalValue(getCommandValue(command("ups_send")));
+    int server = decimalValue(getCommandValue(command(Name::upsSend)));
     if (server > 5)
         server = 0;
     ui->comboBox_auto_send_status_ups->setCurrentIndex(server);
     updateAutoSendStatusItems(ui->comboBox_auto_send_status_ups);
 
     int sms[2];
-    if (getCommandIntValues(command("ups_sms"), comma, sms, 2, false) && sms[0] > 14)
+    if (getCommandIntValues(command(Name::upsSms), comma, sms, 2, false) && sms[0] > 14)
         sms[0] = 0;
     clickSet(ui->checkBox_enable_sms_ups, sms[0] != 0);
     ui->comboBox_phone_number_ups->setCurrentIndex(sms[0] != 0 ? sms[0] - 1 : 0);
@@ -857,12 +865,12 @@ void MainWindow::applyLbSettings()
 {
     if (!leaderByteApplies(modelCode, softwareBuild))
         return;
-    int delayMs = decimalValue(getCommandValue(command("lb_delay")));
+    int delayMs = decimalValue(getCommandValue(command(Name::lbDelay)));
     if (delayMs > 3000)
         delayMs = 0;
     setLeaderByteEnabled(delayMs != 0);
     ui->spinBox_leader_byte_delay->setValue(delayMs);
-    int code = decimalValue(getCommandValue(command("lb_code")));
+    int code = decimalValue(getCommandValue(command(Name::lbCode)));
     if (code >= 256)
         code = 0;
     ui->spinBox_leader_byte_value->setValue(code);

@@ -2,11 +2,13 @@
 
 #include "app/setfile.h"
 #include "app/setfilekeys.h"
+#include "link/commandnames.h"
 #include "link/ucs2hex.h"
 
 #include <QSettings>
 
 namespace Key = SetFileKey;
+namespace Name = CommandName;
 
 // --- StoredSettings ----------------------------------------------------------
 
@@ -123,11 +125,6 @@ using namespace ValueForm;
 
 namespace {
 
-QString numbered(const char *pattern, int item)
-{
-    return QString::fromLatin1(pattern).arg(item);
-}
-
 WriteCommand command(const QString &key, const QByteArray &value)
 {
     return {key, value};
@@ -160,7 +157,7 @@ int SettingsCommands::eventAmount() const
 // an odd one disconnects.
 WriteCommand SettingsCommands::rtcEvent(int event) const
 {
-    const QString key = numbered("rtc_event%1", event);
+    const QString key = Name::numbered(Name::rtcEvent, event);
     if (event > eventAmount())
         return command(key, emptyEvent);
     const int type = m_settings.integer(Key::numbered(Key::eventType, event));
@@ -207,7 +204,7 @@ WriteCommand SettingsCommands::rtcEvent(int event) const
 
 WriteCommand SettingsCommands::telNb(int number) const
 {
-    return command(numbered("tel_nb%1", number), text(m_settings.text(Key::numbered(Key::phoneNumber, number))));
+    return command(Name::numbered(Name::telNb, number), text(m_settings.text(Key::numbered(Key::phoneNumber, number))));
 }
 
 // Bit (M - 1) is set for each phone number M that belongs to the group.
@@ -218,12 +215,12 @@ WriteCommand SettingsCommands::groupTel(int group) const
         if (m_settings.flag(Key::numbered(Key::telGroup, member, group)))
             mask |= 1 << (member - 1);
     }
-    return command(numbered("group_tel%1", group), ValueForm::number(mask));
+    return command(Name::numbered(Name::groupTel, group), ValueForm::number(mask));
 }
 
 WriteCommand SettingsCommands::telTxt(int number) const
 {
-    return command(numbered("tel_txt%1", number), ucs2Hex(m_settings.text(Key::numbered(Key::phoneNumberNote, number))));
+    return command(Name::numbered(Name::telTxt, number), ucs2Hex(m_settings.text(Key::numbered(Key::phoneNumberNote, number))));
 }
 
 // --- CSD, watchdog, SMS ------------------------------------------------------
@@ -236,39 +233,39 @@ WriteCommand SettingsCommands::csdSet() const
         value = m_settings.flag(Key::csdAnyNumber)
                 ? QByteArrayLiteral("15")
                 : number(m_settings.integer(Key::csdNumber) + 1);
-    return command("csd_set", value);
+    return command(Name::csdSet, value);
 }
 
 WriteCommand SettingsCommands::csdIntf() const
 {
-    return command("csd_intf", number(m_settings.integer(Key::csdInterface)));
+    return command(Name::csdIntf, number(m_settings.integer(Key::csdInterface)));
 }
 
 WriteCommand SettingsCommands::wdtIntv() const
 {
-    return command("wdt_intv", number(m_settings.integer(Key::wdtInterval)));
+    return command(Name::wdtIntv, number(m_settings.integer(Key::wdtInterval)));
 }
 
 WriteCommand SettingsCommands::wdtCall() const
 {
-    return command("wdt_call", number(m_settings.integer(Key::phoneGroupReboot)));
+    return command(Name::wdtCall, number(m_settings.integer(Key::phoneGroupReboot)));
 }
 
 WriteCommand SettingsCommands::smsSet() const
 {
-    return command("sms_set", joined({flag(m_settings.flag(Key::smsAddTime)),
+    return command(Name::smsSet, joined({flag(m_settings.flag(Key::smsAddTime)),
                                       flag(m_settings.flag(Key::smsCounter)),
                                       flag(m_settings.flag(Key::smsExtForGpio))}));
 }
 
 WriteCommand SettingsCommands::smsAttp() const
 {
-    return command("sms_attp", number(m_settings.integer(Key::smsResendingTimeout)));
+    return command(Name::smsAttp, number(m_settings.integer(Key::smsResendingTimeout)));
 }
 
 WriteCommand SettingsCommands::smsText() const
 {
-    return command("sms_text", ucs2Hex(m_settings.text(Key::smsText)));
+    return command(Name::smsText, ucs2Hex(m_settings.text(Key::smsText)));
 }
 
 bool SettingsCommands::smsCounterResetRequested() const
@@ -278,12 +275,12 @@ bool SettingsCommands::smsCounterResetRequested() const
 
 WriteCommand SettingsCommands::smsCount() const
 {
-    return command("sms_count", QByteArray());
+    return command(Name::smsCount, QByteArray());
 }
 
 WriteCommand SettingsCommands::smsPwd(const QByteArray &password) const
 {
-    return command("sms_pwd", password);
+    return command(Name::smsPwd, password);
 }
 
 // --- Wait mode ---------------------------------------------------------------
@@ -293,29 +290,29 @@ WriteCommand SettingsCommands::waitPause() const
     const int pause = m_settings.flag(Key::waitIntervalEnable)
             ? m_settings.integer(Key::waitInterval)
             : 0;
-    return command("wait_pause", number(pause));
+    return command(Name::waitPause, number(pause));
 }
 
 WriteCommand SettingsCommands::waitWord() const
 {
-    return command("wait_word", text(m_settings.text(Key::waitWord)));
+    return command(Name::waitWord, text(m_settings.text(Key::waitWord)));
 }
 
 WriteCommand SettingsCommands::waitPower(int profile) const
 {
-    return command(numbered("wait_power%1", profile), flag(m_settings.flag(Key::waitPowerKey(profile))));
+    return command(Name::numbered(Name::waitPower, profile), flag(m_settings.flag(Key::waitPowerKey(profile))));
 }
 
 WriteCommand SettingsCommands::waitRuntime(int profile) const
 {
-    return command(numbered("wait_runtime%1", profile),
+    return command(Name::numbered(Name::waitRuntime, profile),
                    minutes(m_settings.integer(Key::waitProfileKey(Key::waitRuntimeHh, profile)),
                            m_settings.integer(Key::waitProfileKey(Key::waitRuntimeMm, profile))));
 }
 
 WriteCommand SettingsCommands::waitStartDelay(int profile) const
 {
-    return command(numbered("wait_start_delay%1", profile),
+    return command(Name::numbered(Name::waitStartDelay, profile),
                    minutes(m_settings.integer(Key::waitProfileKey(Key::waitPeriodHh, profile)),
                            m_settings.integer(Key::waitProfileKey(Key::waitPeriodMm, profile))));
 }
@@ -326,7 +323,7 @@ WriteCommand SettingsCommands::waitCallup(int profile) const
     const int group = m_settings.flag(Key::waitProfileKey(Key::waitOffCallEnable, profile))
             ? m_settings.integer(Key::waitProfileKey(Key::waitOffCall, profile)) + 1
             : 0;
-    return command(numbered("wait_callup%1", profile), number(group));
+    return command(Name::numbered(Name::waitCallup, profile), number(group));
 }
 
 // "calldn" is the call that starts the wait mode: the wait_on_call keys.
@@ -335,7 +332,7 @@ WriteCommand SettingsCommands::waitCalldn(int profile) const
     const int group = m_settings.flag(Key::waitProfileKey(Key::waitOnCallEnable, profile))
             ? m_settings.integer(Key::waitProfileKey(Key::waitOnCall, profile)) + 1
             : 0;
-    return command(numbered("wait_calldn%1", profile), number(group));
+    return command(Name::numbered(Name::waitCalldn, profile), number(group));
 }
 
 WriteCommand SettingsCommands::waitGpioCnt(int profile) const
@@ -348,14 +345,14 @@ WriteCommand SettingsCommands::waitGpioCnt(int profile) const
             value += number(m_settings.integer(Key::waitGpioKey(level, line, profile)));
         }
     }
-    return command(numbered("wait_gpio_cnt%1", profile), value);
+    return command(Name::numbered(Name::waitGpioCnt, profile), value);
 }
 
 // --- SIM ---------------------------------------------------------------------
 
 WriteCommand SettingsCommands::simMain() const
 {
-    return command("sim_main", text(m_settings.text(Key::simMain)));
+    return command(Name::simMain, text(m_settings.text(Key::simMain)));
 }
 
 // An empty or missing key changes nothing: only the reset marker empties the
@@ -395,12 +392,12 @@ WriteCommand SettingsCommands::simUser(int sim) const
 
 WriteCommand SettingsCommands::simRtn() const
 {
-    return command("sim_rtn", number(m_settings.integer(Key::simRtn)));
+    return command(Name::simRtn, number(m_settings.integer(Key::simRtn)));
 }
 
 WriteCommand SettingsCommands::simChg() const
 {
-    return command("sim_chg", number(m_settings.integer(Key::simChg)));
+    return command(Name::simChg, number(m_settings.integer(Key::simChg)));
 }
 
 WriteCommand SettingsCommands::simRoam(int sim) const
@@ -411,12 +408,12 @@ WriteCommand SettingsCommands::simRoam(int sim) const
 
 WriteCommand SettingsCommands::simGpio() const
 {
-    return command("sim_gpio", number(m_settings.integer(Key::simGpio)));
+    return command(Name::simGpio, number(m_settings.integer(Key::simGpio)));
 }
 
 WriteCommand SettingsCommands::gsmRange() const
 {
-    return command("gsm_range", number(m_settings.integer(Key::gsmRange)));
+    return command(Name::gsmRange, number(m_settings.integer(Key::gsmRange)));
 }
 
 // --- Connection control and identification -----------------------------------
@@ -429,7 +426,7 @@ WriteCommand SettingsCommands::pingSet(int target) const
 
 WriteCommand SettingsCommands::pingIpp(int target) const
 {
-    return command(numbered("ping_ipp%1", target),
+    return command(Name::numbered(Name::pingIpp, target),
                    text(m_settings.text(Key::numbered(Key::pingIp, target))) + QByteArrayLiteral(",0"));
 }
 
@@ -438,22 +435,22 @@ WriteCommand SettingsCommands::errSms() const
     const int group = m_settings.flag(Key::pingSmsEn)
             ? m_settings.integer(Key::pingSmsNum) + 1
             : 0;
-    return command("err_sms", joined({number(group), number(m_settings.integer(Key::pingSmsIntv))}));
+    return command(Name::errSms, joined({number(group), number(m_settings.integer(Key::pingSmsIntv))}));
 }
 
 WriteCommand SettingsCommands::errAtp() const
 {
-    return command("err_atp", number(m_settings.integer(Key::errAtp)));
+    return command(Name::errAtp, number(m_settings.integer(Key::errAtp)));
 }
 
 WriteCommand SettingsCommands::errCheck() const
 {
-    return command("err_check", number(m_settings.integer(Key::errCheck)));
+    return command(Name::errCheck, number(m_settings.integer(Key::errCheck)));
 }
 
 WriteCommand SettingsCommands::qelPwd() const
 {
-    return command("qel_pwd", text(m_settings.text(Key::qelPwdText)));
+    return command(Name::qelPwd, text(m_settings.text(Key::qelPwdText)));
 }
 
 WriteCommand SettingsCommands::idSet() const
@@ -462,7 +459,7 @@ WriteCommand SettingsCommands::idSet() const
     QByteArray order = flag(idFirst);
     if (forFile() && !idFirst && !m_settings.flag(Key::waitSrvMsgFirstSrvMsg))
         order.clear();
-    return command("id_set", joined({flag(m_settings.flag(Key::idEn)),
+    return command(Name::idSet, joined({flag(m_settings.flag(Key::idEn)),
                                      flag(m_settings.flag(Key::waitSrvMsgOn)),
                                      flag(m_settings.flag(Key::idSrvCustomStr)), order}));
 }
@@ -479,12 +476,12 @@ WriteCommand SettingsCommands::idIntv() const
     const int seconds = m_settings.flag(Key::keepAliveEn)
             ? m_settings.integer(Key::keepAliveMm) * 60 + m_settings.integer(Key::keepAliveSs)
             : 0;
-    return command("id_intv", number(seconds));
+    return command(Name::idIntv, number(seconds));
 }
 
 WriteCommand SettingsCommands::idKeep() const
 {
-    return command("id_keep", text(m_settings.text(Key::keepAliveText)));
+    return command(Name::idKeep, text(m_settings.text(Key::keepAliveText)));
 }
 
 // --- Client connections ------------------------------------------------------
@@ -509,7 +506,7 @@ QByteArray SettingsCommands::clientAddress(const char *hostKey, const char *port
 
 WriteCommand SettingsCommands::clntIpp(int client) const
 {
-    return command(numbered("clnt_ipp%1", client), clientAddress(Key::clntIp, Key::clntPort, client, true));
+    return command(Name::numbered(Name::clntIpp, client), clientAddress(Key::clntIp, Key::clntPort, client, true));
 }
 
 // A reserve server that is off goes bare to the modem.
@@ -518,7 +515,7 @@ WriteCommand SettingsCommands::clntRsv(int client) const
     QByteArray value;
     if (forFile() || m_settings.flag(Key::clientKey(Key::clntEnRes, client)))
         value = clientAddress(Key::clntIpRes, Key::clntPortRes, client, false);
-    return command(numbered("clnt_rsv%1", client), value);
+    return command(Name::numbered(Name::clntRsv, client), value);
 }
 
 // Enabled, interface, reserve server, encapsulation.
@@ -530,7 +527,7 @@ WriteCommand SettingsCommands::clntSet(int client) const
     bool encapsulated = m_settings.flag(Key::clientKey(Key::clntEnc, client));
     if (!forFile())
         encapsulated = encapsulated && m_settings.integer(Key::clientKey(Key::clntPrtcl, client)) != 0;
-    return command(numbered("clnt_set%1", client),
+    return command(Name::numbered(Name::clntSet, client),
                    joined({flag(enabled),
                            forFile() ? text(m_settings.text(interfaceKey)) : number(m_settings.integer(interfaceKey)),
                            flag(m_settings.flag(Key::clientKey(Key::clntEnRes, client))), flag(encapsulated)}));
@@ -551,17 +548,17 @@ int SettingsCommands::serverIdentMode() const
 
 WriteCommand SettingsCommands::srvRccnt() const
 {
-    return command("srv_rccnt", text(m_settings.text(Key::servClntEn)));
+    return command(Name::srvRccnt, text(m_settings.text(Key::servClntEn)));
 }
 
 WriteCommand SettingsCommands::srvPort() const
 {
-    return command("srv_port", number(m_settings.integer(Key::srvPort)));
+    return command(Name::srvPort, number(m_settings.integer(Key::srvPort)));
 }
 
 WriteCommand SettingsCommands::srvIdent() const
 {
-    return command("srv_ident", number(serverIdentMode()));
+    return command(Name::srvIdent, number(serverIdentMode()));
 }
 
 // No incoming clients: nobody is told about the server's address.
@@ -570,7 +567,7 @@ WriteCommand SettingsCommands::srvIpsms() const
     const int group = !forFile() && m_settings.text(Key::servClntEn) == QLatin1String("0")
             ? 0
             : m_settings.integer(Key::srvIpsms);
-    return command("srv_ipsms", number(group));
+    return command(Name::srvIpsms, number(group));
 }
 
 WriteCommand SettingsCommands::srvIntf(int interfaceNumber) const
@@ -587,7 +584,7 @@ WriteCommand SettingsCommands::srvRcip(int client) const
     if (serverIdentMode() == 1 && m_settings.flag(Key::numbered(Key::srvIpSwitch, client))
             && m_settings.flag(Key::numbered(Key::srvIpInForce, client)))
         value = text(m_settings.text(Key::numbered(Key::srvIpCommitted, client)));
-    return command(numbered("srv_rcip%1", client), value);
+    return command(Name::numbered(Name::srvRcip, client), value);
 }
 
 WriteCommand SettingsCommands::srvRcpwd(int client) const
@@ -596,14 +593,14 @@ WriteCommand SettingsCommands::srvRcpwd(int client) const
     if (serverIdentMode() == 2 && m_settings.flag(Key::numbered(Key::srvPwdSwitch, client))
             && m_settings.flag(Key::numbered(Key::srvPwdInForce, client)))
         value = text(m_settings.text(Key::numbered(Key::srvPwdCommitted, client)));
-    return command(numbered("srv_rcpwd%1", client), value);
+    return command(Name::numbered(Name::srvRcpwd, client), value);
 }
 
 // --- GPIO and ADC ------------------------------------------------------------
 
 WriteCommand SettingsCommands::gpioSet(int line) const
 {
-    return command(numbered("gpio_set%1", line), joined({number(m_settings.integer(Key::numbered(Key::gpioDir, line))),
+    return command(Name::numbered(Name::gpioSet, line), joined({number(m_settings.integer(Key::numbered(Key::gpioDir, line))),
                                                          number(m_settings.integer(Key::numbered(Key::gpioPull, line)))}));
 }
 
@@ -613,23 +610,23 @@ WriteCommand SettingsCommands::gpioSms(int line) const
     const int group = m_settings.flag(Key::numbered(Key::gpioSmsEn, line))
             ? m_settings.integer(Key::numbered(Key::gpioSmsNum, line)) + 1
             : 0;
-    return command(numbered("gpio_sms%1", line),
+    return command(Name::numbered(Name::gpioSms, line),
                    joined({number(group), number(m_settings.integer(Key::numbered(Key::gpioTrigger, line)))}));
 }
 
 WriteCommand SettingsCommands::gpioIfnc(int line) const
 {
-    return command(numbered("gpio_ifnc%1", line), number(m_settings.integer(Key::numbered(Key::gpioAlgIn, line))));
+    return command(Name::numbered(Name::gpioIfnc, line), number(m_settings.integer(Key::numbered(Key::gpioAlgIn, line))));
 }
 
 WriteCommand SettingsCommands::gpioText(int line) const
 {
-    return command(numbered("gpio_text%1", line), ucs2Hex(m_settings.text(Key::numbered(Key::gpioSmsText, line))));
+    return command(Name::numbered(Name::gpioText, line), ucs2Hex(m_settings.text(Key::numbered(Key::gpioSmsText, line))));
 }
 
 WriteCommand SettingsCommands::gpioSend(int line) const
 {
-    return command(numbered("gpio_send%1", line), number(m_settings.integer(Key::numbered(Key::gpioStatusSend, line))));
+    return command(Name::numbered(Name::gpioSend, line), number(m_settings.integer(Key::numbered(Key::gpioStatusSend, line))));
 }
 
 // The counter's minimum pulse width in milliseconds.
@@ -637,7 +634,7 @@ WriteCommand SettingsCommands::countTau(int line) const
 {
     const int width = m_settings.integer(Key::numbered(Key::gpioMinPulseSsWidth, line)) * 1000
             + m_settings.integer(Key::numbered(Key::gpioMinPulseMsWidth, line));
-    return command(numbered("count_tau%1", line), number(width));
+    return command(Name::numbered(Name::countTau, line), number(width));
 }
 
 bool SettingsCommands::pulseCounterResetRequested(int line) const
@@ -647,21 +644,21 @@ bool SettingsCommands::pulseCounterResetRequested(int line) const
 
 WriteCommand SettingsCommands::countState(int line) const
 {
-    return command(numbered("count_state%1", line), QByteArray());
+    return command(Name::numbered(Name::countState, line), QByteArray());
 }
 
 // Output type, state saving, and the start-up level inverted: "Log. 0" is 1.
 WriteCommand SettingsCommands::gpioOut(int line) const
 {
     const bool startsLow = m_settings.integer(Key::numbered(Key::gpioLvl, line)) == 0;
-    return command(numbered("gpio_out%1", line),
+    return command(Name::numbered(Name::gpioOut, line),
                    joined({number(m_settings.integer(Key::numbered(Key::gpioOutputType, line))),
                            number(m_settings.integer(Key::numbered(Key::gpioSave, line))), flag(startsLow)}));
 }
 
 WriteCommand SettingsCommands::gpioOfnc(int line) const
 {
-    return command(numbered("gpio_ofnc%1", line), number(m_settings.integer(Key::numbered(Key::gpioAlgOut, line))));
+    return command(Name::numbered(Name::gpioOfnc, line), number(m_settings.integer(Key::numbered(Key::gpioAlgOut, line))));
 }
 
 // "Activity in the channel" (output function 5) times the data absence, every
@@ -670,27 +667,27 @@ WriteCommand SettingsCommands::gpioImpulse(int line) const
 {
     const bool activity = m_settings.integer(Key::numbered(Key::gpioAlgOut, line)) == 5;
     const QTime time = m_settings.time(Key::numbered(activity ? Key::gpioDataAbsence : Key::gpioPulseWidth, line));
-    return command(numbered("gpio_impulse%1", line), milliseconds(time));
+    return command(Name::numbered(Name::gpioImpulse, line), milliseconds(time));
 }
 
 WriteCommand SettingsCommands::gpioVcc4() const
 {
-    return command("gpio_vcc4", number(m_settings.integer(Key::gpioVcc4)));
+    return command(Name::gpioVcc4, number(m_settings.integer(Key::gpioVcc4)));
 }
 
 WriteCommand SettingsCommands::adcSet() const
 {
-    return command("adc_set", flag(m_settings.integer(Key::adcSet) != 0));
+    return command(Name::adcSet, flag(m_settings.integer(Key::adcSet) != 0));
 }
 
 WriteCommand SettingsCommands::adcSpma() const
 {
-    return command("adc_spma", number(m_settings.integer(Key::adcCurr)));
+    return command(Name::adcSpma, number(m_settings.integer(Key::adcCurr)));
 }
 
 WriteCommand SettingsCommands::adcSpmv() const
 {
-    return command("adc_spmv", number(m_settings.integer(Key::adcVol)));
+    return command(Name::adcSpmv, number(m_settings.integer(Key::adcVol)));
 }
 
 // Count, then the period as hh:mm:ss.
@@ -699,7 +696,7 @@ WriteCommand SettingsCommands::adcSend() const
     const QByteArray period = twoDigit(m_settings.integer(Key::adcPeriodHh)) + ':'
             + twoDigit(m_settings.integer(Key::adcPeriodMm)) + ':'
             + twoDigit(m_settings.integer(Key::adcPeriodSs));
-    return command("adc_send", joined({number(m_settings.integer(Key::adcPeriodCount)), period}));
+    return command(Name::adcSend, joined({number(m_settings.integer(Key::adcPeriodCount)), period}));
 }
 
 // --- Serial ports, Bluetooth, UPS, leader byte --------------------------------
@@ -707,7 +704,7 @@ WriteCommand SettingsCommands::adcSend() const
 // Parallel mode is 0, separate ports 1.
 WriteCommand SettingsCommands::portMode() const
 {
-    return command("port_mode", invertedFlag(m_settings.flag(Key::portMode)));
+    return command(Name::portMode, invertedFlag(m_settings.flag(Key::portMode)));
 }
 
 // Baud rate (index + 1), data bits, stop bits, parity, flow control; the RS485
@@ -716,7 +713,7 @@ WriteCommand SettingsCommands::portSet(int port) const
 {
     const int keyNumber = port + 1;
     const QByteArray flow = port == 0 ? QByteArrayLiteral("0") : number(m_settings.integer(Key::numbered(Key::portFlow, keyNumber)));
-    return command(numbered("port_set%1", port),
+    return command(Name::numbered(Name::portSet, port),
                    joined({number(m_settings.integer(Key::numbered(Key::portBaud, keyNumber)) + 1),
                            number(m_settings.integer(Key::numbered(Key::portDataB, keyNumber))),
                            number(m_settings.integer(Key::numbered(Key::portStopB, keyNumber))),
@@ -737,12 +734,12 @@ WriteCommand SettingsCommands::portDsize(int port) const
 
 WriteCommand SettingsCommands::modbusSet0() const
 {
-    return command("modbus_set0", flag(m_settings.flag(Key::modbusSet0)));
+    return command(Name::modbusSet0, flag(m_settings.flag(Key::modbusSet0)));
 }
 
 WriteCommand SettingsCommands::btSet() const
 {
-    return command("bt_set", flag(m_settings.flag(Key::btSet)));
+    return command(Name::btSet, flag(m_settings.flag(Key::btSet)));
 }
 
 float SettingsCommands::hardwareVersion() const
@@ -756,22 +753,22 @@ WriteCommand SettingsCommands::upsSms() const
     QByteArray value = "0,0";
     if (m_settings.flag(Key::upsSmsEn))
         value = joined({number(m_settings.integer(Key::upsSmsNum) + 1), QByteArrayLiteral("2")});
-    return command("ups_sms", value);
+    return command(Name::upsSms, value);
 }
 
 WriteCommand SettingsCommands::upsSend() const
 {
-    return command("ups_send", number(m_settings.integer(Key::upsStatusSend)));
+    return command(Name::upsSend, number(m_settings.integer(Key::upsStatusSend)));
 }
 
 WriteCommand SettingsCommands::lbCode() const
 {
-    return command("lb_code", number(m_settings.integer(Key::lbCode)));
+    return command(Name::lbCode, number(m_settings.integer(Key::lbCode)));
 }
 
 WriteCommand SettingsCommands::lbDelay() const
 {
-    return command("lb_delay", number(m_settings.integer(Key::lbDelay)));
+    return command(Name::lbDelay, number(m_settings.integer(Key::lbDelay)));
 }
 
 // --- Clock -------------------------------------------------------------------
@@ -791,7 +788,7 @@ WriteCommand SettingsCommands::rtcSet(const QDateTime &now) const
     const QTime minute = m_settings.time(Key::currentTimeMm);
     if (clockFromPc() || !date.isValid() || !hour.isValid() || !minute.isValid())
         return rtcSetFromClock(now);
-    return command("rtc_set", joined({number(date.year()), number(date.month()), number(date.day()),
+    return command(Name::rtcSet, joined({number(date.year()), number(date.month()), number(date.day()),
                                       number(hour.hour()), number(minute.minute()), QByteArrayLiteral("00")}));
 }
 
@@ -799,6 +796,6 @@ WriteCommand SettingsCommands::rtcSetFromClock(const QDateTime &now)
 {
     const QDate date = now.date();
     const QTime time = now.time();
-    return command("rtc_set", joined({number(date.year()), number(date.month()), number(date.day()),
+    return command(Name::rtcSet, joined({number(date.year()), number(date.month()), number(date.day()),
                                       number(time.hour()), number(time.minute()), number(time.second())}));
 }

@@ -54,6 +54,8 @@ struct ConnectedWindow
     TestEnvironment environment;
     SimulatedModem modem{environment};
     MainWindow *window = nullptr;
+    // The window's seams, set before start().
+    TestSeams seams;
 
     bool start(const QString &model = QStringLiteral("OrvMi"), int liveIntervalMs = 600000)
     {
@@ -61,7 +63,7 @@ struct ConnectedWindow
         modem.setLiveInterval(liveIntervalMs);
         if (!modem.start())
             return false;
-        window = startMainWindow(environment);
+        window = startMainWindow(environment, seams);
         return runUntil([this] { return isFullyConnected(window); }, connectTimeoutMs);
     }
     ~ConnectedWindow() { retireMainWindow(window); }

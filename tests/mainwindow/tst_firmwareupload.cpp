@@ -188,10 +188,10 @@ private slots:
         // ACK would use up its tries before the loader asks again.
         modem.setExtraArguments({QStringLiteral("--loader-silence-ms"), QStringLiteral("2000")});
         QVERIFY(modem.start());
-        MainWindow *window = startMainWindow(environment);
-        XmodemSender::Timing timing = XmodemLine::fastTiming();
-        timing.answerWaitMs = 400;
-        probe(window).arrangeXmodemTiming(timing);
+        TestSeams seams;
+        seams.xmodemWaits = XmodemLine::fastWaits();
+        seams.xmodemWaits.answerWaitMs = 400;
+        MainWindow *window = startMainWindow(environment, seams);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
 
         int transfers = 0;
@@ -239,6 +239,27 @@ private slots:
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
+        retireMainWindow(window);
+    }
+
+    // Each of the protocol's waits takes its own seam, and a seam only ever
+    // shortens one: a longer one or none keeps the shipped wait.
+    void transferWaitsFromSeams()
+    {
+        TestEnvironment environment;
+        const XmodemSender::Timing shipped;
+        TestSeams seams;
+        seams.xmodemWaits = {shipped.startWaitMs + 1, 102, 103, 104, 105, 0, 107, 108};
+        MainWindow *window = startMainWindow(environment, seams);
+        const XmodemSender::Timing &timing = probe(window).xmodemTiming();
+        QCOMPARE(timing.startWaitMs, shipped.startWaitMs);
+        QCOMPARE(timing.answerWaitMs, 102);
+        QCOMPARE(timing.cancelWaitMs, 103);
+        QCOMPARE(timing.eotPauseMs, 104);
+        QCOMPARE(timing.eotWaitMs, 105);
+        QCOMPARE(timing.settleMs, shipped.settleMs);
+        QCOMPARE(timing.echoWaitMs, 107);
+        QCOMPARE(timing.finalAnswerMs, 108);
         retireMainWindow(window);
     }
 
@@ -328,9 +349,10 @@ private slots:
             QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
             prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
         }
-        MainWindow *window = startMainWindow(environment);
         // After the write the modem stays: the wait for its restart is short.
-        probe(window).arrangeModemRestartWait(1000);
+        TestSeams seams;
+        seams.modemRestartWaitMs = 1000;
+        MainWindow *window = startMainWindow(environment, seams);
         MessageCatcher messages(window);
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software

@@ -373,9 +373,9 @@ private slots:
         QFETCH(QByteArray, closing);
         QFETCH(bool, modemStays);
         ConnectedWindow bench;
+        bench.seams.modemLogSilenceMs = silenceMs;
         QVERIFY(bench.start());
         MainWindow *window = bench.window;
-        probe(window).arrangeModemLogSilence(silenceMs);
         QVERIFY(bench.modem.setFlashEvents(events));
         QVERIFY(bench.modem.misbehave(rule));
         const QString path = bench.environment.home() + QStringLiteral("/ends.log");

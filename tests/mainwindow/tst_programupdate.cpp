@@ -78,15 +78,28 @@ void setValues(const TestEnvironment &environment, const QString &file, const QV
         settings.setValue(it.key(), it.value());
 }
 
+// The copies of the program's resource files in config/, which a newer
+// version of the program retires.
+const QStringList resourceCopies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
+                                 QStringLiteral("device_log.json")};
+
+// Makes each copy with the content, in the environment this process uses.
+void makeResourceCopies(const TestEnvironment &environment, const QByteArray &content)
+{
+    environment.applyToThisProcess();
+    for (const QString &name : resourceCopies)
+        environment.writeFile(environment.config(name), content);
+}
+
 QString flag(const TestEnvironment &environment, const char *key)
 {
     return iniValue(environment, QStringLiteral("update.ini"), QLatin1String(key)).toString();
 }
 
 // A window whose own timers are quiet, so the test calls the checks itself.
-ClosableWindow *quietWindow(const TestEnvironment &environment)
+ClosableWindow *quietWindow(const TestEnvironment &environment, const TestSeams &seams = TestSeams())
 {
-    ClosableWindow *window = startClosableWindow(environment);
+    ClosableWindow *window = startClosableWindow(environment, seams);
     for (QTimer *timer : window->findChildren<QTimer *>())
         timer->stop();
     return window;
@@ -186,8 +199,9 @@ private slots:
         QVERIFY2(publisher.isReady() && other.isReady(), qPrintable(publisher.error() + other.error()));
         QVERIFY(publisher.installAs(environment.home() + QStringLiteral("/publisher.pub")));
         installProgram(environment, updaterPath(environment), oldUpdater);
-        ClosableWindow *window = quietWindow(environment);
-        probe(window).arrangeUpdaterSwapWaits(100, probe(window).updaterReleaseWaitMs());
+        TestSeams seams;
+        seams.updaterSwapDelayMs = 100;
+        ClosableWindow *window = quietWindow(environment, seams);
         QTRY_COMPARE_WITH_TIMEOUT(updaterRuns(environment), QStringList{QStringLiteral("old")}, 60000);
 
         environment.writeFile(downloadedUpdater(environment), newUpdater);
@@ -222,8 +236,10 @@ private slots:
     void updaterThatStillRunsIsSwappedLater()
     {
         TestEnvironment environment;
-        ClosableWindow *window = quietWindow(environment);
-        probe(window).arrangeUpdaterSwapWaits(50, 200);
+        TestSeams seams;
+        seams.updaterSwapDelayMs = 50;
+        seams.updaterReleaseWaitMs = 200;
+        ClosableWindow *window = quietWindow(environment, seams);
         installProgram(environment, updaterPath(environment), oldUpdater);
         environment.writeFile(downloadedUpdater(environment), newUpdater);
         PublisherKey publisher;
@@ -357,18 +373,14 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, removed);
         const TestEnvironment &environment = m_environment;
-        environment.applyToThisProcess();
-        const QStringList copies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
-                                 QStringLiteral("device_log.json")};
-        for (const QString &name : copies) {
-            environment.writeFile(environment.config(name), "copy");
+        makeResourceCopies(environment, "copy");
+        for (const QString &name : resourceCopies)
             QFile::setPermissions(environment.config(name), QFileDevice::ReadOwner);
-        }
         QFile::remove(environment.config(QStringLiteral("versions.ini")));
         if (stored.isValid())
             setValues(environment, QStringLiteral("versions.ini"), {{QStringLiteral("tarvelo"), stored}});
         m_window->showProgramVersion(QStringLiteral("2.2.4530.0"));
-        for (const QString &name : copies)
+        for (const QString &name : resourceCopies)
             QCOMPARE(QFile::exists(environment.config(name)), !removed);
         QCOMPARE(iniValue(environment, QStringLiteral("versions.ini"), QStringLiteral("tarvelo")).toInt(), 2245300);
     }
@@ -380,11 +392,9 @@ private slots:
     {
         QTest::addColumn<QString>("record"); // what versions.ini is
         QTest::addColumn<QStringList>("kept");
-        const QStringList all{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
-                              QStringLiteral("device_log.json")};
-        QTest::newRow("pipe") << "pipe" << all;
-        QTest::newRow("folder") << "folder" << all;
-        QTest::newRow("oversized") << "oversized" << all;
+        QTest::newRow("pipe") << "pipe" << resourceCopies;
+        QTest::newRow("folder") << "folder" << resourceCopies;
+        QTest::newRow("oversized") << "oversized" << resourceCopies;
         QTest::newRow("missing, an oversized copy") << "missing" << QStringList{QStringLiteral("device_log.json")};
     }
 
@@ -393,11 +403,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QStringList, kept);
         const TestEnvironment &environment = m_environment;
-        environment.applyToThisProcess();
-        const QStringList copies{QStringLiteral("default_settings.orv2"), QStringLiteral("event.json"),
-                                 QStringLiteral("device_log.json")};
-        for (const QString &name : copies)
-            environment.writeFile(environment.config(name), "edited by the user");
+        makeResourceCopies(environment, "edited by the user");
         const auto makeOversized = [](const QString &path) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
@@ -419,7 +425,7 @@ private slots:
 
         m_window->showProgramVersion(QStringLiteral("2.2.4530.0"));
 
-        for (const QString &name : copies)
+        for (const QString &name : resourceCopies)
             QCOMPARE(QFile::exists(environment.config(name)), kept.contains(name));
         for (const QString &name : kept)
             QVERIFY(environment.readFile(environment.config(name)).startsWith(QStringLiteral("edited by the user")));
@@ -430,7 +436,7 @@ private slots:
             QCOMPARE(fileKind(versions), FileKind::Folder);
         QDir(versions).removeRecursively();
         QFile::remove(versions);
-        for (const QString &name : copies)
+        for (const QString &name : resourceCopies)
             QFile::remove(environment.config(name));
     }
 

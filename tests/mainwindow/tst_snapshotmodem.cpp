@@ -30,6 +30,41 @@ QVector<TextClip> shownTextClips(QWidget *dialog)
     return textClipsBelow(dialog, hidden);
 }
 
+// A window connected to a simulated modem, its settings read through the read
+// button; the window is retired at the end.
+struct ReadModemWindow
+{
+    TestEnvironment environment;
+    SimulatedModem modem{environment};
+    MainWindow *window = nullptr;
+    QString failure;
+
+    bool start()
+    {
+        if (!modem.start()) {
+            failure = QStringLiteral("the simulator did not start");
+            return false;
+        }
+        window = startMainWindow(environment);
+        if (!QTest::qWaitFor([this] { return isFullyConnected(window); }, connectTimeoutMs)) {
+            failure = QStringLiteral("the window did not connect");
+            return false;
+        }
+        const QString read = readSettings(window);
+        if (read != QStringLiteral("Reading settings\nSettings were successfully read")) {
+            failure = QStringLiteral("the read said: ") + read;
+            return false;
+        }
+        return true;
+    }
+
+    ~ReadModemWindow()
+    {
+        if (window)
+            retireMainWindow(window);
+    }
+};
+
 } // namespace
 
 class SnapshotModemTest : public QObject
@@ -107,13 +142,10 @@ private slots:
     void trackingWhenAModemComesBack()
     {
         QFETCH(bool, sameModem);
-        TestEnvironment environment;
-        SimulatedModem modem(environment);
-        QVERIFY(modem.start());
-        MainWindow *window = startMainWindow(environment);
-        RetiredAtEnd retired{window};
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        ReadModemWindow read;
+        QVERIFY2(read.start(), qPrintable(read.failure));
+        SimulatedModem &modem = read.modem;
+        MainWindow *window = read.window;
         QLineEdit *smsText = probe(window).ui()->lineEdit_sms_text;
         QSpinBox *interval = probe(window).ui()->spinBox_sim_change_interval;
         const QString readText = smsText->text();
@@ -159,13 +191,10 @@ private slots:
     {
         // As the program's start-up does.
         CrashSignals::ignoreFileSizeLimitSignal();
-        TestEnvironment environment;
-        SimulatedModem modem(environment);
-        QVERIFY(modem.start());
-        MainWindow *window = startMainWindow(environment);
-        RetiredAtEnd retired{window};
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        ReadModemWindow read;
+        QVERIFY2(read.start(), qPrintable(read.failure));
+        const TestEnvironment &environment = read.environment;
+        MainWindow *window = read.window;
         const QMap<QString, qint64> sizes = fileSizes(environment.config());
         QVERIFY(sizes.value(QStringLiteral("set_file.ini")) > 1024);
 

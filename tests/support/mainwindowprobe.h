@@ -104,7 +104,6 @@ public:
     int updateCheckStep() const { return m_window->updateCheckStep; }
     QTimer *updateCheckTimer() const { return m_window->updateCheckTimer; }
     UpdateInfoWindow *updateInfoWindow() const { return m_window->updateInfoWindow.get(); }
-    int updaterReleaseWaitMs() const { return m_window->updaterReleaseWaitMs; }
     bool updaterSwapPending() const { return m_window->updaterSwapPending; }
     WaitWindow *waitWindow() const { return m_window->waitWindow.get(); }
     WorkerThread *worker() const { return m_window->worker; }
@@ -167,11 +166,6 @@ public:
             m_window->reattachPort();
     }
 
-    // The firmware protocol's waits and the wait for the modem's restart,
-    // shortened: the shipped ones last minutes.
-    void arrangeXmodemTiming(const XmodemSender::Timing &timing) const { m_window->xmodemTiming = timing; }
-    void arrangeModemRestartWait(int ms) const { m_window->modemRestartWaitMs = ms; }
-
 
     // -- tests/mainwindow/tst_[g-r]*
 
@@ -197,16 +191,6 @@ public:
     // An upload drives the progress itself; a real one needs a modem taking
     // its blocks.
     void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
-    // The waits before an updater swap, for the old updater to end and to let
-    // go of its lock, shortened from the shipped seconds.
-    void arrangeUpdaterSwapWaits(int delayMs, int releaseWaitMs) const
-    {
-        m_window->updaterSwapDelayMs = delayMs;
-        m_window->updaterReleaseWaitMs = releaseWaitMs;
-    }
-    // The silence after which a download of the modem's stored log is given
-    // up, shortened from the shipped ten seconds.
-    void arrangeModemLogSilence(int ms) const { m_window->modemLogSilenceMs = ms; }
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/testseams.h"
 #include "link/portinputwait.h"
 #include "link/xmodemsender.h"
 
@@ -56,6 +57,22 @@ public:
         timing.echoWaitMs = 1000;
         timing.finalAnswerMs = 500;
         return timing;
+    }
+
+    // The same waits as the main window's seams.
+    static TestSeams::XmodemWaits fastWaits()
+    {
+        const XmodemSender::Timing timing = fastTiming();
+        TestSeams::XmodemWaits waits;
+        waits.startWaitMs = timing.startWaitMs;
+        waits.answerWaitMs = timing.answerWaitMs;
+        waits.cancelWaitMs = timing.cancelWaitMs;
+        waits.eotPauseMs = timing.eotPauseMs;
+        waits.eotWaitMs = timing.eotWaitMs;
+        waits.settleMs = timing.settleMs;
+        waits.echoWaitMs = timing.echoWaitMs;
+        waits.finalAnswerMs = timing.finalAnswerMs;
+        return waits;
     }
 
     QSerialPort port;

@@ -61,6 +61,17 @@ void offerUpdater(UpdateWorld &world)
     world.offerSigned(QStringLiteral("updater.tmp"), newUpdater);
 }
 
+// The installed OrvKa's software and a newer image the server offers for it;
+// the image's entry.
+QString offerNewerFirmware(UpdateWorld &world)
+{
+    const QString entry = QStringLiteral("orvka_1.3-22.16");
+    world.setServerValue(QStringLiteral("software_version"), entry);
+    world.offer(entry + QStringLiteral(".bin"), QByteArray(5000, 'i'));
+    world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+    return entry;
+}
+
 QStringList programRuns(const UpdateWorld &world)
 {
     return world.environment.readFile(world.home(QStringLiteral("program-runs.txt")))
@@ -619,10 +630,7 @@ private slots:
         QVERIFY(QFile::remove(world.home(QStringLiteral("publisher.pub"))));
         offerProgram(world);
         offerUpdater(world);
-        const QString entry = QStringLiteral("orvka_1.3-22.16");
-        world.setServerValue(QStringLiteral("software_version"), entry);
-        world.offer(entry + QStringLiteral(".bin"), QByteArray(5000, 'i'));
-        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        const QString entry = offerNewerFirmware(world);
         QProcess updater;
         world.start(updater, QStringLiteral(UPDATER_BINARY));
         QVERIFY(waitUntilChecked(world));
@@ -652,10 +660,7 @@ private slots:
         QVERIFY(QFile::remove(key));
         QCOMPARE(::mkfifo(QFile::encodeName(key).constData(), 0600), 0);
         offerProgram(world);
-        const QString entry = QStringLiteral("orvka_1.3-22.16");
-        world.setServerValue(QStringLiteral("software_version"), entry);
-        world.offer(entry + QStringLiteral(".bin"), QByteArray(5000, 'i'));
-        world.setValues(versionsIni, {{QStringLiteral("software_version"), QStringList{QStringLiteral("orvka_1.3-22.15")}}});
+        offerNewerFirmware(world);
         QProcess updater;
         world.start(updater, QStringLiteral(UPDATER_BINARY));
         QVERIFY(waitUntilChecked(world));
