@@ -46,6 +46,10 @@ struct TestSeams
     int updaterSwapDelayMs = 0;   // for the old updater to end before its swap (shipped: 4000 ms)
     int updaterReleaseWaitMs = 0; // for the old updater to let go of its lock (shipped: 3000 ms)
     int modemLogSilenceMs = 0;    // silence that gives up the modem log's download (shipped: 10 s)
+    // A test without a modem keeps the search for one out of what it watches:
+    // the search's timer is armed as shipped, but its tick does nothing
+    // (shipped: the tick lists the ports and follows the connection).
+    bool noModemSearch = false;
 
     // The updater.
     int updaterPollMs = 0;        // its poll of update.ini (shipped: 3000 ms)

@@ -245,6 +245,8 @@ void MainWindow::applyConnectionStateChange()
 void MainWindow::timeoutSearchDeviceTimer()
 {
     searchDeviceTimer->stop();
+    if (testSeams.noModemSearch)
+        return;
     // A tick can last many seconds and processes events while it waits; a timer
     // re-armed meanwhile must not start a second connect sequence inside it.
     if (tickRunning) {

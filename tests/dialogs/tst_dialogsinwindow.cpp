@@ -40,8 +40,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
-        probe(m_window).searchDeviceTimer()->stop();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }

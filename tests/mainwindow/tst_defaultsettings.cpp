@@ -123,9 +123,8 @@ private slots:
     void defaultSettingsCommand()
     {
         TestEnvironment environment;
-        MainWindow *window = startMainWindow(environment);
+        MainWindow *window = startMainWindow(environment, withoutModemSearch());
         Ui_MainWindow *ui = probe(window).ui();
-        probe(window).arrangeNoModemSearch();
         const QString path = defaultsFile(environment);
 
         // Busy: nothing, no question.
@@ -162,7 +161,7 @@ private slots:
         }
         QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 33);
         QCOMPARE(ui->lineEdit_pin_sim1->text(), QString());
-        QVERIFY(!probe(window).csqTimer()->isActive());
+        QVERIFY(!probe(window).schedule(Schedule::SignalPoll).running);
         QCOMPARE(probe(window).commandValues().defaults().value(QStringLiteral("at$sim_rtn=")), QStringLiteral("20"));
         QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
 
@@ -177,7 +176,7 @@ private slots:
         }
         QVERIFY(QFile::exists(path));
         QCOMPARE(ui->spinBox_main_sim_return_interval->value(), 20);
-        QVERIFY(probe(window).csqTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::SignalPoll).running);
         retireMainWindow(window);
     }
 };

@@ -65,9 +65,9 @@ private slots:
         QVERIFY(probe(window).ui()->label_dcd->isEnabled());
         QVERIFY(!probe(window).ui()->label_dsr->isEnabled());
         QVERIFY(probe(window).ui()->label_cts->isEnabled());
-        QVERIFY(probe(window).statusTimer()->isActive());
-        QVERIFY(probe(window).searchDeviceTimer()->isActive());
-        QVERIFY(probe(window).updateCheckTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
+        QVERIFY(probe(window).schedule(Schedule::ModemSearch).running);
+        QVERIFY(probe(window).schedule(Schedule::UpdateCheck).running);
         // The live log reader has the port again.
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("LIVE AFTER WRITE")));
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(recorder.messages.first().text, QStringLiteral("Error writing settings\nNo answer from device"));
         QVERIFY(!probe(window).serialPort()->isOpen());
         QCOMPARE(bench.modem.receivedCommands().size(), before);
-        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::ModemSearch).running);
         QVERIFY(!probe(window).writingSettings());
         // The device search finds the modem again.
         QTRY_VERIFY_WITH_TIMEOUT(probe(window).connected() && probe(window).serialPort()->isOpen(), ReadingBench::connectTimeoutMs);

@@ -164,9 +164,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
+        m_window = startMainWindow(m_environment, withoutModemSearch());
         m_scheduleDialogsAtStart = m_window->findChildren<EventSchedule *>().size();
-        probe(m_window).arrangeNoModemSearch();
         m_window->activateCheckChangedSet();
     }
 

@@ -235,7 +235,7 @@ private slots:
                 // The modem stays, and the port is the live reader's again.
                 QVERIFY2(probe(window).connected(), name);
                 QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
-                QVERIFY(probe(window).searchDeviceTimer()->isActive());
+                QVERIFY(probe(window).schedule(Schedule::ModemSearch).running);
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(todaysLog(environment).contains(QStringLiteral("TVL: Can't open file(")));
         // Nothing changed: no flag, no timer touched, nothing sent.
         QVERIFY(!probe(window).firmwareUploading());
-        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::ModemSearch).running);
         QVERIFY(probe(window).connected());
         QVERIFY(!probe(window).waitWindow()->isVisible());
         QVERIFY(!probe(window).translucentWindow()->isVisible());

@@ -114,8 +114,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
-        probe(m_window).arrangeNoModemSearch();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
         m_window->activateCheckChangedSet();
     }
 
@@ -173,40 +172,45 @@ private slots:
 
     void foldingRestoresWhatItFound()
     {
-        const QTimer *search = probe(m_window).searchDeviceTimer();
-        const QTimer *status = probe(m_window).statusTimer();
-        const QTimer *csq = probe(m_window).csqTimer();
+        const auto running = [this](Schedule which) { return probe(m_window).schedule(which).running; };
+        const auto interval = [this](Schedule which) { return probe(m_window).schedule(which).intervalMs; };
+        // The search and the polls as a connection leaves them, on a long
+        // interval so that a fresh schedule shows, or all stopped.
+        const auto arrangePolls = [this](int intervalMs) {
+            for (Schedule which : {Schedule::ModemSearch, Schedule::StatusPoll, Schedule::SignalPoll})
+                probe(m_window).arrangeSchedule(which, intervalMs);
+        };
         // Nothing running, nothing attached: nothing comes back.
         m_window->detachPortReader();
-        probe(m_window).arrangePolls(false);
+        arrangePolls(0);
         header(5)->click();
         QCOMPARE(readPortDataConnections(m_window), 0);
-        QVERIFY(!search->isActive());
-        QVERIFY(!status->isActive());
-        QVERIFY(!csq->isActive());
+        QVERIFY(!running(Schedule::ModemSearch));
+        QVERIFY(!running(Schedule::StatusPoll));
+        QVERIFY(!running(Schedule::SignalPoll));
         QVERIFY(header(1)->isEnabled());
         QVERIFY(ui()->pushButton_fold_unfold_wait_3->isEnabled());
 
         // Running polls restart on their fresh schedule; the reader once.
         m_window->attachPortReader();
-        probe(m_window).arrangePolls(true);
+        arrangePolls(30000);
         ui()->pushButton_enable_csq_plot->setChecked(false);
         header(5)->click();
         QCOMPARE(readPortDataConnections(m_window), 1);
-        QCOMPARE(search->interval(), 1000);
-        QCOMPARE(status->interval(), 5000);
-        QVERIFY(!csq->isActive()); // the plot is off
+        QCOMPARE(interval(Schedule::ModemSearch), 1000);
+        QCOMPARE(interval(Schedule::StatusPoll), 5000);
+        QVERIFY(!running(Schedule::SignalPoll)); // the plot is off
 
-        probe(m_window).arrangePolls(true);
+        arrangePolls(30000);
         ui()->pushButton_enable_csq_plot->setChecked(true);
         ui()->pushButton_fold_unfold_wait_2->click();
-        QVERIFY(csq->isActive());
-        QCOMPARE(csq->interval(), 5000);
+        QVERIFY(running(Schedule::SignalPoll));
+        QCOMPARE(interval(Schedule::SignalPoll), 5000);
         QCOMPARE(readPortDataConnections(m_window), 1);
         ui()->pushButton_fold_unfold_wait_2->click();
 
         m_window->detachPortReader();
-        probe(m_window).arrangePolls(false);
+        arrangePolls(0);
     }
 
     void unfoldAfterTheGpioEntryFixedTheColumn()

@@ -75,8 +75,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
-        probe(m_window).arrangeNoModemSearch();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
         ui()->pushButton_main_device->click();
     }
 

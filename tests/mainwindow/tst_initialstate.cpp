@@ -15,9 +15,7 @@ class InitialStateTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
-        // No modem: the search must not get in the way of these checks.
-        probe(m_window).arrangeNoModemSearch();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }

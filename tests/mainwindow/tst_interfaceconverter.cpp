@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!probe(m_window).translucentWindow()->isVisible());
         QVERIFY(!converterCommandSent(m_modem));
         QVERIFY(probe(m_window).connected());
-        QVERIFY(probe(m_window).statusTimer()->isActive());
+        QVERIFY(probe(m_window).schedule(Schedule::StatusPoll).running);
         QVERIFY(liveLogShows(m_window, m_modem, QStringLiteral("TEST: after cancel")));
     }
 
@@ -139,9 +139,9 @@ private slots:
         QVERIFY(probe(m_window).connected());
         QVERIFY(probe(m_window).serialPort()->isOpen());
         QVERIFY(!probe(m_window).translucentWindow()->isVisible());
-        QCOMPARE(probe(m_window).statusTimer()->interval(), 30000);
-        QVERIFY(probe(m_window).statusTimer()->isActive());
-        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), 15000);
+        QCOMPARE(probe(m_window).schedule(Schedule::StatusPoll).intervalMs, 30000);
+        QVERIFY(probe(m_window).schedule(Schedule::StatusPoll).running);
+        QCOMPARE(probe(m_window).schedule(Schedule::UpdateCheck).intervalMs, 15000);
         QVERIFY(todaysLog(m_environment).contains(QLatin1String("Warning: Error switching mode. Device answer: \"")));
         QVERIFY(liveLogShows(m_window, m_modem, QStringLiteral("TEST: after refusal")));
     }
@@ -183,7 +183,7 @@ private slots:
                 [this] { press(m_window, "pushButton_enable_interface_converter"); },
                 [&, this] {
                     portShown = label("label_interface_converter_port_name_text")->text();
-                    portReleased = !probe(m_window).serialPort()->isOpen() && !probe(m_window).searchDeviceTimer()->isActive();
+                    portReleased = !probe(m_window).serialPort()->isOpen() && !probe(m_window).schedule(Schedule::ModemSearch).running;
                     failureHidden = label("label_interface_converter_failed_to_connect_device")->isHidden();
                     liveLogWhileSwitched = probe(m_window).ui()->plainTextEdit_logs->toPlainText();
                     m_modem.sendLiveLine(QStringLiteral("TEST: never shown"));
@@ -208,9 +208,9 @@ private slots:
 
         QVERIFY(probe(m_window).connected());
         QVERIFY(!probe(m_window).translucentWindow()->isVisible());
-        QVERIFY(probe(m_window).searchDeviceTimer()->isActive());
-        QVERIFY(probe(m_window).rtcTimer()->isActive());
-        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), probe(m_window).updateCheckInterval());
+        QVERIFY(probe(m_window).schedule(Schedule::ModemSearch).running);
+        QVERIFY(probe(m_window).schedule(Schedule::Clock).running);
+        QCOMPARE(probe(m_window).schedule(Schedule::UpdateCheck).intervalMs, probe(m_window).updateCheckInterval());
         // The status poll comes back 5 s after the find.
         const int statusPolls = m_modem.receivedCommands().count("at$orv_status?");
         QTRY_VERIFY_WITH_TIMEOUT(m_modem.receivedCommands().count("at$orv_status?") > statusPolls, 30000);

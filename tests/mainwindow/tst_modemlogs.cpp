@@ -339,8 +339,8 @@ private slots:
         QVERIFY(order.size() >= 3);
         QCOMPARE(order.mid(order.size() - 3), QList<QByteArray>({"at$orv_dbg=0", "at$flash_read", "at$orv_dbg=1"}));
         // The polls resume, and the port is the live reader's again.
-        QVERIFY(probe(window).statusTimer()->isActive());
-        QVERIFY(probe(window).csqTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
+        QVERIFY(probe(window).schedule(Schedule::SignalPoll).running);
         QVERIFY(bench.modem.sendLiveLine(QStringLiteral("AFTER THE READ")));
         QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("AFTER THE READ")), 30000);
         QVERIFY(!rawView(window).contains(QStringLiteral("161020123045/")));
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(probe(window).connected(), modemStays);
         if (modemStays) {
             QCOMPARE(bench.modem.receivedCommands().last(), QByteArray("at$orv_dbg=1"));
-            QVERIFY(probe(window).statusTimer()->isActive());
+            QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
             QVERIFY(bench.modem.sendLiveLine(QStringLiteral("STILL HERE")));
             QTRY_VERIFY_WITH_TIMEOUT(rawView(window).contains(QStringLiteral("STILL HERE")), 30000);
         }

@@ -86,8 +86,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_window = startMainWindow(m_environment);
-        probe(m_window).arrangeNoModemSearch();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
         m_window->activateCheckChangedSet();
     }
 

@@ -92,10 +92,8 @@ private:
 private slots:
     void initTestCase()
     {
-        w = startMainWindow(m_environment);
+        w = startMainWindow(m_environment, withoutModemSearch());
         ui = probe(w).ui();
-        // No modem: the searches stay idle.
-        probe(w).arrangeNoModemSearch();
     }
 
     void cleanupTestCase() { retireMainWindow(w); }

@@ -125,12 +125,12 @@ private slots:
         TestEnvironment environment;
         ClosableWindow *window = startClosableWindow(environment);
         // The first check a third of the interval after the start.
-        QCOMPARE(probe(window).updateCheckTimer()->interval(), 5000);
-        QVERIFY(probe(window).updateCheckTimer()->isActive());
+        QCOMPARE(probe(window).schedule(Schedule::UpdateCheck).intervalMs, 5000);
+        QVERIFY(probe(window).schedule(Schedule::UpdateCheck).running);
         QList<int> intervals;
         for (int check = 0; check < 5; ++check) {
             window->checkForUpdates();
-            intervals << probe(window).updateCheckTimer()->interval();
+            intervals << probe(window).schedule(Schedule::UpdateCheck).intervalMs;
         }
         QCOMPARE(intervals, (QList<int>{10000, 15000, 30000, 60000, 60000}));
         QVERIFY(!probe(window).ui()->pushButton_update_app->isVisible());
@@ -162,7 +162,7 @@ private slots:
             const MainWindow::OperationScope reading(window, MainWindow::Operation::Read);
             for (int check = 0; check < 2; ++check) {
                 window->checkForUpdates();
-                QCOMPARE(probe(window).updateCheckTimer()->interval(), 10000);
+                QCOMPARE(probe(window).schedule(Schedule::UpdateCheck).intervalMs, 10000);
             }
             QVERIFY(messages.looks.waitForNextTwo());
             QVERIFY(messages.messages.isEmpty());
@@ -172,7 +172,7 @@ private slots:
         window->checkForUpdates();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().text, QStringLiteral("A new version of the software\nwas found. Do you want to update?"));
-        QCOMPARE(probe(window).updateCheckTimer()->interval(), 60000);
+        QCOMPARE(probe(window).schedule(Schedule::UpdateCheck).intervalMs, 60000);
         QVERIFY(!probe(window).modemSoftwareSupported());
         // Declined: no further offer until the next connect.
         window->checkForUpdates();
@@ -216,11 +216,11 @@ private slots:
         QVERIFY(!probe(window).ui()->pushButton_update_app->isVisible());
         QCOMPARE(flag(environment, updaterLaunchedKey), QStringLiteral("false"));
         QCOMPARE(flag(environment, readyToUpdateUpdaterKey), QStringLiteral("false"));
-        QVERIFY(!probe(window).updateCheckTimer()->isActive());
+        QVERIFY(!probe(window).schedule(Schedule::UpdateCheck).running);
 
         QTRY_COMPARE_WITH_TIMEOUT(flag(environment, updaterLaunchedKey), QStringLiteral("true"), 60000);
-        QCOMPARE(probe(window).updateCheckTimer()->interval(), 15000);
-        QVERIFY(probe(window).updateCheckTimer()->isActive());
+        QCOMPARE(probe(window).schedule(Schedule::UpdateCheck).intervalMs, 15000);
+        QVERIFY(probe(window).schedule(Schedule::UpdateCheck).running);
         QVERIFY(!QFile::exists(downloadedUpdater(environment)));
         QVERIFY(!QFile::exists(downloadedUpdater(environment) + QStringLiteral(".minisig")));
         QVERIFY(QFileInfo(updaterPath(environment)).isExecutable());
@@ -255,7 +255,7 @@ private slots:
             QVERIFY(running.tryAcquire());
             QVERIFY(window->isUpdaterRunning());
             window->checkForUpdates();
-            QTRY_VERIFY_WITH_TIMEOUT(probe(window).updateCheckTimer()->isActive(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(probe(window).schedule(Schedule::UpdateCheck).running, 60000);
             QVERIFY(probe(window).updaterSwapPending());
             QCOMPARE(environment.readFile(updaterPath(environment)).toUtf8(), oldUpdater);
             QVERIFY(QFile::exists(downloadedUpdater(environment)));

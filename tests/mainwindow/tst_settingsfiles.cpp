@@ -131,7 +131,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The clock shown on the pages steps every minute; stopped, so that no
         // comparison of the pages before and after straddles a step.
-        probe(window).rtcTimer()->stop();
+        probe(window).arrangeSchedule(Schedule::Clock, 0);
         folder = environment->home() + QStringLiteral("/saved");
         QVERIFY(QDir().mkpath(folder));
     }

@@ -29,8 +29,8 @@ private:
     // No poll of the window's own timers between the answers a test asks for.
     static void quiet(MainWindow *window)
     {
-        probe(window).csqTimer()->stop();
-        probe(window).statusTimer()->stop();
+        probe(window).arrangeSchedule(Schedule::SignalPoll, 0);
+        probe(window).arrangeSchedule(Schedule::StatusPoll, 0);
     }
 
     // The modem answers value to one poll of the window.
@@ -64,7 +64,7 @@ private:
         const int before = polls();
         bench.window->getDeviceStatus();
         // The poll re-arms the status timer; the signal timer is the test's.
-        probe(bench.window).statusTimer()->stop();
+        probe(bench.window).arrangeSchedule(Schedule::StatusPoll, 0);
         return runUntil([&] { return polls() > before; }, 30000);
     }
 
@@ -253,7 +253,7 @@ private slots:
 
         probe(window).ui()->pushButton_enable_csq_plot->click();
         QVERIFY(!probe(window).ui()->pushButton_enable_csq_plot->isChecked());
-        QVERIFY(!probe(window).csqTimer()->isActive());
+        QVERIFY(!probe(window).schedule(Schedule::SignalPoll).running);
         QCOMPARE(probe(window).csqPointCount(), 0);
         QCOMPARE(csqValues, QVector<double>(15, 0.0));
         QCOMPARE(probe(window).ui()->label_current_csq->text(), QStringLiteral("0 (0%)"));
@@ -262,13 +262,13 @@ private slots:
         window->getCsq();
         QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
-        QVERIFY(!probe(window).csqTimer()->isActive());
+        QVERIFY(!probe(window).schedule(Schedule::SignalPoll).running);
 
         // On again: a status report at once, the signal a second later.
         const int statusQueries = bench.modem.receivedCommands().count("at$orv_status?");
         probe(window).ui()->pushButton_enable_csq_plot->click();
-        QVERIFY(probe(window).csqTimer()->isActive());
-        QCOMPARE(probe(window).csqTimer()->interval(), 1000);
+        QVERIFY(probe(window).schedule(Schedule::SignalPoll).running);
+        QCOMPARE(probe(window).schedule(Schedule::SignalPoll).intervalMs, 1000);
         QVERIFY(runUntil([&] { return bench.modem.receivedCommands().count("at$orv_status?") > statusQueries; }, 3000));
         QVERIFY(runUntil([&] { return csqQueries(bench.modem) > queries; }, 3000));
     }
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(nextPollArrived(bench));
         QCOMPARE(csqQueries(bench.modem), queries);
         // It keeps its rhythm, and asks once the exchange is over.
-        QVERIFY(probe(window).csqTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::SignalPoll).running);
         window->getCsq();
         QVERIFY(runUntil([&] { return csqQueries(bench.modem) == queries + 1; }, 3000));
     }

@@ -166,8 +166,7 @@ private slots:
     void theWindowHasQtsConnections()
     {
         TestEnvironment environment;
-        MainWindow *window = startMainWindow(environment);
-        probe(window).searchDeviceTimer()->stop();
+        MainWindow *window = startMainWindow(environment, withoutModemSearch());
         compareWithQt(window);
         retireMainWindow(window);
     }

@@ -251,9 +251,9 @@ private slots:
         m_window->storeModemSoftwareVersion(QStringLiteral("2.2-0.100512"));
         QVERIFY(probe(m_window).modemSoftwareSupported());
         QCOMPARE(probe(m_window).updateCheckStep(), 1);
-        QCOMPARE(probe(m_window).updateCheckTimer()->interval(), 15000);
-        QVERIFY(probe(m_window).updateCheckTimer()->isActive());
-        probe(m_window).updateCheckTimer()->stop();
+        QCOMPARE(probe(m_window).schedule(Schedule::UpdateCheck).intervalMs, 15000);
+        QVERIFY(probe(m_window).schedule(Schedule::UpdateCheck).running);
+        probe(m_window).arrangeSchedule(Schedule::UpdateCheck, 0);
         QVERIFY(UpdateFiles::readFlag(UpdateFiles::updateIni, UpdateFiles::checkSoftwareUpdateKey));
         // A list of one entry is stored as that entry alone.
         QVERIFY(m_environment.readFile(m_environment.config(QStringLiteral("versions.ini")))

@@ -110,9 +110,8 @@ private slots:
     {
         StyleChangeCounter counter;
         qApp->installEventFilter(&counter);
-        m_window = startMainWindow(m_environment);
+        m_window = startMainWindow(m_environment, withoutModemSearch());
         qApp->removeEventFilter(&counter);
-        probe(m_window).searchDeviceTimer()->stop();
         m_atStart = restyledIn(m_window, counter);
         for (QComboBox *box : ui()->centralWidget->findChildren<QComboBox *>()) {
             ++m_combos;
@@ -535,23 +534,23 @@ private slots:
     {
         // Already on the device section: only the menu is restyled.
         ui()->pushButton_main_device->click();
-        probe(m_window).csqTimer()->start(777);
+        probe(m_window).arrangeSchedule(Schedule::SignalPoll, 777);
         ui()->pushButton_main_device->click();
-        QCOMPARE(probe(m_window).csqTimer()->interval(), 777);
-        QVERIFY(probe(m_window).csqTimer()->isActive());
+        QCOMPARE(probe(m_window).schedule(Schedule::SignalPoll).intervalMs, 777);
+        QVERIFY(probe(m_window).schedule(Schedule::SignalPoll).running);
 
         ui()->pushButton_settings_sim->click();
         ui()->pushButton_enable_csq_plot->setChecked(false);
         ui()->pushButton_main_device->click();
-        QVERIFY(!probe(m_window).csqTimer()->isActive());
+        QVERIFY(!probe(m_window).schedule(Schedule::SignalPoll).running);
         QCOMPARE(ui()->stackedWidget_main->geometry().topLeft(), QPoint(264, 0));
 
         ui()->pushButton_settings_sim->click();
         ui()->pushButton_enable_csq_plot->setChecked(true);
         ui()->pushButton_main_device->click();
-        QVERIFY(probe(m_window).csqTimer()->isActive());
-        QCOMPARE(probe(m_window).csqTimer()->interval(), 5000);
-        probe(m_window).csqTimer()->stop();
+        QVERIFY(probe(m_window).schedule(Schedule::SignalPoll).running);
+        QCOMPARE(probe(m_window).schedule(Schedule::SignalPoll).intervalMs, 5000);
+        probe(m_window).arrangeSchedule(Schedule::SignalPoll, 0);
     }
 
     void gpioEntryFixesTheFoldedColumn()
@@ -584,10 +583,10 @@ private slots:
 
         // A coarse timer of a minute is aligned to whole seconds: the restart is
         // told by its interval, not by a few milliseconds of remaining time.
-        probe(m_window).rtcTimer()->start(1000);
+        probe(m_window).arrangeSchedule(Schedule::Clock, 1000);
         emit ui()->timeEdit_current_time_hh->editingFinished();
-        QCOMPARE(probe(m_window).rtcTimer()->interval(), 60000);
-        QVERIFY(probe(m_window).rtcTimer()->remainingTime() > 50000);
+        QCOMPARE(probe(m_window).schedule(Schedule::Clock).intervalMs, 60000);
+        QVERIFY(probe(m_window).schedule(Schedule::Clock).remainingMs > 50000);
 
         ui()->timeEdit_current_time_hh->setTime(QTime(3, 4));
         ui()->pushButton_sync_time_with_pc->click(); // on again: the PC's time

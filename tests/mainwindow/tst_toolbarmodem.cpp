@@ -79,8 +79,8 @@ private slots:
         bool liveLineTaken = true;
         ResultMessageDriver driver(window, [&] {
             detached = probe(window).serialPort()->portSignalsBlocked();
-            pollsStopped = !probe(window).statusTimer()->isActive() && !probe(window).csqTimer()->isActive()
-                    && !probe(window).searchDeviceTimer()->isActive() && !probe(window).updateCheckTimer()->isActive();
+            pollsStopped = !probe(window).schedule(Schedule::StatusPoll).running && !probe(window).schedule(Schedule::SignalPoll).running
+                    && !probe(window).schedule(Schedule::ModemSearch).running && !probe(window).schedule(Schedule::UpdateCheck).running;
             // Live output that arrives during the read is not the log reader's.
             modem.sendLiveLine(QStringLiteral("LIVE DURING READ"));
             MainWindow::delay(500);
@@ -100,9 +100,9 @@ private slots:
         QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
         // Polling restarts and the port is the live reader's again.
         QVERIFY(probe(window).connected());
-        QVERIFY(probe(window).statusTimer()->isActive());
-        QCOMPARE(probe(window).statusTimer()->interval(), 5000);
-        QVERIFY(probe(window).searchDeviceTimer()->isActive());
+        QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
+        QCOMPARE(probe(window).schedule(Schedule::StatusPoll).intervalMs, 5000);
+        QVERIFY(probe(window).schedule(Schedule::ModemSearch).running);
         QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
         QVERIFY(modem.sendLiveLine(QStringLiteral("LIVE AFTER READ")));
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -361,8 +361,8 @@ private slots:
         QVERIFY(probe(window).settingsChanged());
         QVERIFY(ui->pushButton_write_settings->isChecked());
         ui->pushButton_read_settings->setChecked(false);
-        probe(window).statusTimer()->start(12345);
-        probe(window).csqTimer()->start(23456);
+        probe(window).arrangeSchedule(Schedule::StatusPoll, 12345);
+        probe(window).arrangeSchedule(Schedule::SignalPoll, 23456);
         const QString language = probe(window).language();
 
         for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->pushButton_read_settings),
@@ -372,9 +372,9 @@ private slots:
                                         static_cast<QAbstractButton *>(ui->pushButton_change_language)}) {
             button->click();
             QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::ReadModemLog);
-            QVERIFY2(probe(window).statusTimer()->isActive() && probe(window).statusTimer()->interval() == 12345,
+            QVERIFY2(probe(window).schedule(Schedule::StatusPoll).running && probe(window).schedule(Schedule::StatusPoll).intervalMs == 12345,
                      qPrintable(button->objectName()));
-            QVERIFY2(probe(window).csqTimer()->isActive() && probe(window).csqTimer()->interval() == 23456,
+            QVERIFY2(probe(window).schedule(Schedule::SignalPoll).running && probe(window).schedule(Schedule::SignalPoll).intervalMs == 23456,
                      qPrintable(button->objectName()));
             QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
             QVERIFY(!probe(window).translucentWindow()->isVisible());
@@ -383,8 +383,8 @@ private slots:
             QVERIFY(!ui->pushButton_read_settings->isChecked());
             QCOMPARE(probe(window).language(), language);
         }
-        probe(window).statusTimer()->stop();
-        probe(window).csqTimer()->stop();
+        probe(window).arrangeSchedule(Schedule::StatusPoll, 0);
+        probe(window).arrangeSchedule(Schedule::SignalPoll, 0);
         ui->lineEdit_sms_text->setText(smsText);
         QVERIFY(!probe(window).settingsChanged());
         window->pauseTrackingForLostModem();
@@ -394,17 +394,17 @@ private slots:
     {
         Ui_MainWindow *ui = probe(window).ui();
         ui->pushButton_enable_csq_plot->setChecked(true);
-        probe(window).statusTimer()->start(777);
-        probe(window).csqTimer()->start(777);
+        probe(window).arrangeSchedule(Schedule::StatusPoll, 777);
+        probe(window).arrangeSchedule(Schedule::SignalPoll, 777);
         // Nothing is saved (the dialog is cancelled): no message, the polls go on.
         ModalDriver cancelling(window, {});
         ui->pushButton_save_settings->click();
         QCOMPARE(cancelling.fileDialogs, 1);
         QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
-        QVERIFY(probe(window).statusTimer()->isActive());
-        QCOMPARE(probe(window).statusTimer()->interval(), 30000);
-        QVERIFY(probe(window).csqTimer()->isActive());
-        QCOMPARE(probe(window).csqTimer()->interval(), 5000);
+        QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
+        QCOMPARE(probe(window).schedule(Schedule::StatusPoll).intervalMs, 30000);
+        QVERIFY(probe(window).schedule(Schedule::SignalPoll).running);
+        QCOMPARE(probe(window).schedule(Schedule::SignalPoll).intervalMs, 5000);
         QVERIFY(!probe(window).dialogWindow()->isVisible());
 
         // Without an open port a file load leaves the polls stopped.
@@ -413,8 +413,8 @@ private slots:
         QCOMPARE(cancelling.fileDialogs, 2);
         QVERIFY(cancelling.messages.isEmpty());
         QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
-        QVERIFY(!probe(window).statusTimer()->isActive());
-        QVERIFY(!probe(window).csqTimer()->isActive());
+        QVERIFY(!probe(window).schedule(Schedule::StatusPoll).running);
+        QVERIFY(!probe(window).schedule(Schedule::SignalPoll).running);
         ui->pushButton_enable_csq_plot->setChecked(false);
     }
 
@@ -448,11 +448,11 @@ private slots:
     {
         Ui_MainWindow *ui = probe(window).ui();
         ui->lineEdit_soft_version->setText(QStringLiteral("-"));
-        probe(window).searchDeviceTimer()->start(4321);
+        probe(window).arrangeSchedule(Schedule::ModemSearch, 4321);
         ui->pushButton_read_settings->click();
         QVERIFY(!ui->pushButton_read_settings->isChecked());
         QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
-        QCOMPARE(probe(window).searchDeviceTimer()->interval(), 4321);
+        QCOMPARE(probe(window).schedule(Schedule::ModemSearch).intervalMs, 4321);
         QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
         QVERIFY(!probe(window).dialogWindow()->isVisible());
     }
@@ -479,10 +479,10 @@ private slots:
         QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::None);
         QVERIFY(!probe(window).translucentWindow()->isVisible());
         QVERIFY(!probe(window).waitWindow()->isVisible());
-        QCOMPARE(probe(window).searchDeviceTimer()->interval(), 1000);
-        QCOMPARE(probe(window).statusTimer()->interval(), 30000);
-        QVERIFY(probe(window).statusTimer()->isActive());
-        QVERIFY(!probe(window).csqTimer()->isActive());
+        QCOMPARE(probe(window).schedule(Schedule::ModemSearch).intervalMs, 1000);
+        QCOMPARE(probe(window).schedule(Schedule::StatusPoll).intervalMs, 30000);
+        QVERIFY(probe(window).schedule(Schedule::StatusPoll).running);
+        QVERIFY(!probe(window).schedule(Schedule::SignalPoll).running);
         QCOMPARE(probe(window).ui()->scrollAreaWidgetContents_gpio->minimumHeight(), 681);
 
         probe(window).ui()->pushButton_change_language->click();
@@ -502,8 +502,8 @@ private slots:
                  QStringLiteral("en"));
         qApp->removeTranslator(installedTranslator);
         installedTranslator = nullptr;
-        probe(window).statusTimer()->stop();
-        probe(window).searchDeviceTimer()->stop();
+        probe(window).arrangeSchedule(Schedule::StatusPoll, 0);
+        probe(window).arrangeSchedule(Schedule::ModemSearch, 0);
     }
 
     // --- save-file dialog ---
@@ -658,8 +658,8 @@ private slots:
         QVERIFY(!first->close());
         QCOMPARE(first->endings, 1);
         QVERIFY(!probe(first).serialPort()->isOpen());
-        QVERIFY(!probe(first).searchDeviceTimer()->isActive());
-        QVERIFY(!probe(first).rtcTimer()->isActive());
+        QVERIFY(!probe(first).schedule(Schedule::ModemSearch).running);
+        QVERIFY(!probe(first).schedule(Schedule::Clock).running);
         QCOMPARE(iniValue(own, QStringLiteral("update.ini"), QStringLiteral("updater_launched")).toString(),
                  QStringLiteral("false"));
         QCOMPARE(iniValue(own, QStringLiteral("prog.ini"), QStringLiteral("hints")).toString(), QStringLiteral("false"));

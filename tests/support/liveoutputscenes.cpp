@@ -48,7 +48,8 @@ void keepQuiet(SimulatedModem *modem)
 
 void stopPolls(MainWindow *window)
 {
-    probe(window).arrangeNoPolls();
+    probe(window).arrangeSchedule(Schedule::StatusPoll, 0);
+    probe(window).arrangeSchedule(Schedule::SignalPoll, 0);
 }
 
 bool ConnectedScene::start(int timeoutMs)

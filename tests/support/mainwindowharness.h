@@ -27,6 +27,15 @@ inline MainWindow *startMainWindow(const TestEnvironment &environment, const Tes
     return window;
 }
 
+// The seams of a window that has no modem to look for: a search tick would
+// run in the middle of what its test watches.
+inline TestSeams withoutModemSearch()
+{
+    TestSeams seams;
+    seams.noModemSearch = true;
+    return seams;
+}
+
 inline void retireMainWindow(MainWindow *window)
 {
     if (!window)

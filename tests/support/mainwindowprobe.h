@@ -14,6 +14,22 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+// The window's work that runs on a timer of its own.
+enum class Schedule {
+    ModemSearch, // the search for a modem and the connection's ticks
+    StatusPoll,  // at$orv_status?
+    SignalPoll,  // at$orv_csq?
+    Clock,       // the minute steps of the clock on the pages
+    UpdateCheck, // the program's look at update.ini
+};
+
+struct ScheduleState
+{
+    bool running = false;
+    int intervalMs = 0;
+    int remainingMs = -1;
+};
+
 class MainWindowProbe
 {
 public:
@@ -34,7 +50,6 @@ public:
     int csdModeOn() const { return m_window->csdModeOn; }
     int csqPlotTime() const { return m_window->csqPlotTime; }
     int csqPointCount() const { return m_window->csqPointCount; }
-    QTimer *csqTimer() const { return m_window->csqTimer; }
     const auto &currentOperation() const { return m_window->currentOperation; }
     int cursorNudge() const { return m_window->cursorNudge; }
     bool defaultPasswordUsed() const { return m_window->defaultPasswordUsed; }
@@ -82,9 +97,7 @@ public:
     bool resetPulseCounter2() const { return m_window->resetPulseCounter2; }
     bool resetSmsCounter() const { return m_window->resetSmsCounter; }
     bool retranslating() const { return m_window->retranslating; }
-    QTimer *rtcTimer() const { return m_window->rtcTimer; }
     const auto &ruTranslationPath() const { return m_window->ruTranslationPath; }
-    QTimer *searchDeviceTimer() const { return m_window->searchDeviceTimer; }
     AtPort *serialPort() const { return m_window->serialPort; }
     ServerAccessSettings *serverAccessSettings() const { return m_window->serverAccessSettings; }
     int serverConnectionCount() const { return m_window->serverConnectionCount; }
@@ -96,13 +109,11 @@ public:
     bool settingsMenuOpen() const { return m_window->settingsMenuOpen; }
     int softwareBuild() const { return m_window->softwareBuild; }
     int softwareVersionNumber() const { return m_window->softwareVersionNumber; }
-    QTimer *statusTimer() const { return m_window->statusTimer; }
     TarveloSettings *tarveloSettings() const { return m_window->tarveloSettings.get(); }
     TranslucentWindow *translucentWindow() const { return m_window->translucentWindow; }
     bool update1xTo2x() const { return m_window->update1xTo2x; }
     int updateCheckInterval() const { return m_window->updateCheckInterval; }
     int updateCheckStep() const { return m_window->updateCheckStep; }
-    QTimer *updateCheckTimer() const { return m_window->updateCheckTimer; }
     UpdateInfoWindow *updateInfoWindow() const { return m_window->updateInfoWindow.get(); }
     bool updaterSwapPending() const { return m_window->updaterSwapPending; }
     WaitWindow *waitWindow() const { return m_window->waitWindow.get(); }
@@ -110,6 +121,12 @@ public:
     int writeErrorCount() const { return m_window->writeErrorCount; }
     bool writingSettings() const { return m_window->writingSettings; }
     const auto &xmodemTiming() const { return m_window->xmodemTiming; }
+    // Where one of the window's timed schedules stands: a copy to read.
+    ScheduleState schedule(Schedule which) const
+    {
+        const QTimer *timer = timerOf(which);
+        return {timer->isActive(), timer->interval(), timer->remainingTime()};
+    }
     // Whether a window built on first use has been built, without building it.
     bool dialogWindowBuilt() const { return m_window->dialogWindow.built() != nullptr; }
     bool serviceModeAccessBuilt() const { return m_window->serviceModeAccess.built() != nullptr; }
@@ -120,15 +137,21 @@ public:
     // Arrangements: states a test needs that no user action reaches cheaply.
     // Each calls the window's own code where it can and says why it exists.
 
-    // -- tests/mainwindow/tst_[a-f]*, tests/support
-
-    // The status and signal polls stopped, so that only what a scene sends
-    // arrives; the window gives the user no way to stop them.
-    void arrangeNoPolls() const
+    // One of the schedules set going on an interval the window never uses, or
+    // stopped (0): a test sees whether what it does leaves the schedule alone
+    // or starts it afresh, or keeps a poll from coming in the middle of what it
+    // watches. The window offers the user no switch for them, and no modem
+    // behaviour stops the status poll while the modem stays connected.
+    void arrangeSchedule(Schedule which, int intervalMs) const
     {
-        m_window->statusTimer->stop();
-        m_window->csqTimer->stop();
+        QTimer *timer = timerOf(which);
+        if (intervalMs > 0)
+            timer->start(intervalMs);
+        else
+            timer->stop();
     }
+
+    // -- tests/mainwindow/tst_[a-f]*, tests/support
 
     // The service-mode password dialog over its overlay, as the connect
     // sequence shows it for a modem whose password is not known, until it
@@ -139,10 +162,6 @@ public:
         m_window->serviceModeAccess->setPosition();
         m_window->serviceModeAccess->exec();
     }
-
-    // No search for a modem: the test has none, and a search tick would run
-    // in the middle of what it watches; the window offers the user no switch.
-    void arrangeNoModemSearch() const { m_window->searchDeviceTimer->stop(); }
 
     // A write started as its button starts it, but handed to no writer: the
     // tests of a write's end play the writer's reports and result themselves,
@@ -169,17 +188,6 @@ public:
 
     // -- tests/mainwindow/tst_[g-r]*
 
-    // The search and the polls running as a connection leaves them, on a
-    // long interval so that a fresh schedule shows, or all stopped.
-    void arrangePolls(bool running) const
-    {
-        for (QTimer *timer : {m_window->searchDeviceTimer, m_window->statusTimer, m_window->csqTimer}) {
-            if (running)
-                timer->start(30000);
-            else
-                timer->stop();
-        }
-    }
     // The parsers one group at a time: a read or an open runs them all at
     // once, so a test hands them what a read collected or a file held (with
     // the load marked under way, below).
@@ -267,6 +275,23 @@ public:
 
 
 private:
+    QTimer *timerOf(Schedule which) const
+    {
+        switch (which) {
+        case Schedule::ModemSearch:
+            return m_window->searchDeviceTimer;
+        case Schedule::StatusPoll:
+            return m_window->statusTimer;
+        case Schedule::SignalPoll:
+            return m_window->csqTimer;
+        case Schedule::Clock:
+            return m_window->rtcTimer;
+        case Schedule::UpdateCheck:
+            break;
+        }
+        return m_window->updateCheckTimer;
+    }
+
     MainWindow *m_window;
 };
 

@@ -256,8 +256,7 @@ private slots:
         QSettings prog(m_environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
         prog.setValue(QStringLiteral("language"), language);
         prog.sync();
-        m_window = startMainWindow(m_environment);
-        probe(m_window).searchDeviceTimer()->stop();
+        m_window = startMainWindow(m_environment, withoutModemSearch());
     }
 
     void cleanupTestCase() { retireMainWindow(m_window); }
