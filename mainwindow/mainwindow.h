@@ -156,6 +156,244 @@ public:
     bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
     bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
+    // Texts (mainwindow_texts.cpp).
+    void retranslateAll();
+
+    // Reading (mainwindow_reading.cpp).
+    void refreshOutputStates();
+    void parseGpioOutputStates();
+
+    // The value of a setting from the modem's answers or the settings file
+    // being loaded (mainwindow_reading.cpp).
+    QString getCommandValue(const QString &command);
+    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
+    void checkSettingsApiVersion();
+
+    // The settings parsers, shared by the read and the settings files
+    // (mainwindow_parsers.cpp).
+    void applySimSettings(ValueSource source);
+    void applySimProfile(int sim, ValueSource source);
+    void applyClientSettings();
+    void applyServerSettings();
+    void applyPingSettings();
+    void applyIdSettings();
+    void applyPortSettings();
+    void applyEvents();
+    void applyGpioDirection(int line);
+    void applyGpioInputFunction(int line, bool fromDefaults);
+    void applyPulseCounterTime(int line, bool fromDefaults);
+    void applyPulseCounterState(int line, ValueSource source, bool fromDefaults);
+    void applyGpioOutputMode(int line, bool fromDefaults);
+    void applyGpioImpulse(int line, bool fromDefaults);
+    void applyAdcSettings(ValueSource source, bool fromDefaults);
+    void readGpioOutputState(int output);
+    void applyPhoneBook();
+    void applyCsdSettings();
+    void applySmsSettings(ValueSource source);
+    void applyWaitSettings();
+    void applyBtSettings(ValueSource source);
+    void applyUpsSettings();
+    void applyLbSettings();
+
+    // Snapshot and change tracking (mainwindow_snapshot.cpp).
+    void checkChangedSet();
+    // Whether set_file.ini took the snapshot (a Warning names the file when not),
+    // with whatever alsoStore puts beside it in the same write of the file.
+    bool saveUiToSetFile(const std::function<void(QSettings &)> &alsoStore = {});
+    // False when the snapshot could not be stored; alsoStore as for saveUiToSetFile.
+    bool activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore = {});
+    // The one table of the snapshot's keys and the check's comparisons.
+    SnapshotTable &settingsTable();
+    // A lost modem stops the tracking; when the modem the snapshot was taken
+    // from (by its IMEI) is connected again, it resumes against that snapshot.
+    void pauseTrackingForLostModem();
+
+    // Pages (mainwindow_pages.cpp).
+    // The form's widgets by object name (formObject).
+    template<typename Widget>
+    Widget *formChild(const QString &name) const
+    {
+        auto *widget = qobject_cast<Widget *>(formObject(name));
+        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
+        return widget;
+    }
+    // The form's widgets that come in numbered series (gpio1 … gpio8).
+    template<typename Widget>
+    Widget *numbered(const char *prefix, int number) const
+    {
+        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
+    }
+
+    // What the connected model offers, and the disconnected window
+    // (mainwindow_connectionstate.cpp).
+    void setUpsVisible(bool visible);
+    void setLeaderByteVisible(bool visible);
+    void setLeaderByteEnabled(bool on);
+    void applyReducedWindowSize(bool reduce);
+    void applyModelFeatures();
+    void enableBluetoothWidgets(bool present);
+
+    // SIM page: operator profiles and PINs (mainwindow_sim.cpp).
+    bool createOperatorsFile();
+    bool loadOperators();
+    void enableSimPinChangeButtons(bool enabled);
+    bool isSimPinValid();
+
+    // Server page (mainwindow_servers.cpp).
+    void updateServerInterfaceAll();
+    void clientModeSwitched(int connection, bool checked);
+    void serverModeSwitched(int connection, bool checked);
+    void resetClientSwitches();
+
+    // The new service-mode password's format (mainwindow_connectcontrol.cpp).
+    bool pwd_format_check();
+
+    // Phone-book fields (mainwindow_phonebook.cpp).
+    bool hasDuplicatePhoneNumbers();
+
+    // Event page (mainwindow_events.cpp): the rows, their controls (each kind
+    // of control told its row, 1 to 32), the add button and the trash bins.
+    void deleteEvent(int row);
+    void refreshEventScheduleTexts();
+    EventSchedule *scheduleDialog();
+    void updateAddEventButton();
+
+    // Feedback of reads and writes (mainwindow_reading.cpp).
+    void clearCounterResetFlags();
+    void setReadProgress(int value);
+
+    // Serial ports page (mainwindow_serialports.cpp).
+    static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
+
+    // Looks and styles (mainwindow_styles.cpp).
+    static void setLabelEnabledStyle(QLabel *label, bool enabled);
+    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
+    void setMenuButtonStyle(int section);
+    void selectMenuEntry(int entry);
+    void setConnectionSwitchImages();
+    void setServicePasswordStyle(int state);
+    void setNetworkModeItemDisabled(bool disabled, int row);
+
+    // The log views' search bar (mainwindow_logsearch.cpp).
+    void showSearchBar(bool show);
+    static int searchBarKeyState();
+    void handleSearchKeys(QKeyEvent *event);
+    void findPreviousInLog();
+
+    // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
+    void adjustScrollAreaHeight(int page, bool grow);
+
+    // SIM page (mainwindow_sim.cpp).
+    void setNetworkModeWidgets(bool enabled, int page);
+
+    // GPIO page (mainwindow_gpio.cpp).
+    void foldAllGpioGroups();
+    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
+    void syncGpioDirection(int line, bool restore);
+    void resetGpioSmsPhone(int line);
+
+    // ADC and pulse counters (mainwindow_gpio.cpp).
+    void period_enable_form(int server_nb);
+    void adc_format_check(bool F_READ);
+
+    // Settings files (mainwindow_settingsfiles.cpp).
+    // False (and, when asked, what to tell the user) when the file was refused;
+    // nothing has changed then.
+    bool loadSettingsFile(const QString &path, ValueSource source, QString *problem = nullptr);
+    // Writes the file of the pages as they are now, replacing a file there only
+    // once the new one is complete; false (and why in *error) when it could not.
+    bool writeSettingsFile(const QString &path, QString *error = nullptr);
+    // The whole file of the pages as they are now.
+    QString settingsFileContent();
+    QString proposedSettingsFilePath();
+    // The pages' settings as the snapshot would store them now (with the server
+    // access and each SIM's operator profile); nothing is stored.
+    QVariantMap pageValues();
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void printToLog(QString text);
+    // Everything the port-traffic recording holds goes through here, masked.
+    void writeToRecording(const QString &text);
+
+    // The program's own update (mainwindow_selfupdate.cpp).
+    void showProgramVersion(QString version);
+    bool checkInternetConnection();
+    bool isUpdaterRunning() const;
+
+    // The modem's software checks and offers (mainwindow_offers.cpp).
+    void storeModemSoftwareVersion(QString version);
+    bool isModemSoftwareSupported(const QString &version);
+    void offerSoftwareUpdate();
+    QString serverSoftwareId(const QString &prefix);
+
+    // The firmware upload (mainwindow_firmware.cpp).
+    void updateDeviceSoftware(const QString &fileName);
+
+    // Tool bar (mainwindow_toolbar.cpp).
+    QString getSaveFilePath(const QString &caption, const QString &dir, const QString &filter);
+    // The widgets of the main window that show the hint cursor in hint mode.
+    QList<QWidget *> hintWidgets() const;
+    // The new service-mode password field follows its toggle.
+    void setNewServicePasswordFieldEnabled(bool checked);
+    void detachPort();
+    void reattachPort();
+
+    // AT primitives and the port (mainwindow_port.cpp).
+    void sendQuery(const QByteArray &command);
+    AtPort::Reply sendAndWait(const QByteArray &command, const QByteArray &marker, int timeoutMs);
+    bool disableDebugMode();
+    bool enableDebugMode();
+    static void delay(int ms);
+    void setReadingFromModem(bool reading);
+    bool openPort(const QString &name);
+    void closePort();
+    void setModelCode(int code);
+    void attachPortReader();
+    // True when it was attached.
+    bool detachPortReader();
+
+    // Login, identity, status and the connection (mainwindow_connection.cpp).
+    void applySoftwareVersion(const QString &version);
+
+public slots:
+    // The connection's timers and the port's input (mainwindow_connection.cpp).
+    void timeoutSearchDeviceTimer();
+    void getDeviceStatus();
+
+    // The server page's dialogs (mainwindow_servers.cpp).
+    void openClientSettingsWindow(int client);
+
+    // The end of a write (mainwindow_writing.cpp).
+    void endWritingSettingsToModem(int code);
+
+    // Looks and styles (mainwindow_styles.cpp).
+    void addHeaderShadow(int value);
+
+    // Event page (mainwindow_events.cpp).
+    void addEvent();
+    bool check_w_up();
+
+    // One write command with the modem's answer (mainwindow_writing.cpp).
+    void wrThreadCommandResult(const QByteArray &command, bool succeeded);
+
+    // Logs and plot (mainwindow_logs.cpp).
+    void clearGraph();
+    void getCsq();
+    void csqBreak();
+    void showHideScrollDownTrLogsButton(int value);
+
+    // The program's own update (mainwindow_selfupdate.cpp).
+    void checkForUpdates();
+    void showUpdateInfo();
+
+signals:
+    void workerStop();
+    void workerWriteProcess(QString portName, QString portDesc, QByteArray servicePassword,
+                            QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
+    void addProgress(float value);
+    void setProgress(int value);
+    void connectionStateMoved(MainWindow::ConnectionState state);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -166,24 +404,14 @@ protected:
     // The last step of closing: the form goes and the process ends with code 0.
     virtual void endProcess();
 
-signals:
-    void workerStop();
-    void workerWriteProcess(QString portName, QString portDesc, QByteArray servicePassword,
-                            QByteArray newServicePassword, bool update_1x_to_2x, QByteArray smsPassword);
-    void addProgress(float value);
-    void setProgress(int value);
-    void connectionStateMoved(MainWindow::ConnectionState state);
-
-public slots:
+private slots:
     // Start-up (mainwindow.cpp).
     void appInit();
     void variablesInit();
 
     // The connection's timers and the port's input (mainwindow_connection.cpp).
     void timeoutIntervalTimer();
-    void timeoutSearchDeviceTimer();
     void timeoutUpdateRtc();
-    void getDeviceStatus();
     void timeoutCheckDisconnected();
     void readPortData(const QByteArray &chunk);
 
@@ -195,7 +423,6 @@ public slots:
     // The server page's dialogs (mainwindow_servers.cpp).
     void closeAccessSettingsWindow();
     void closeClientSettings();
-    void openClientSettingsWindow(int client);
 
     // An answer's time-out, dialog hand-over, the extra menu (mainwindow.cpp).
     void command_wait_timeout();
@@ -203,29 +430,20 @@ public slots:
     void updateTarveloSettings();
     void contextExtraMenuRequested(const QPoint &position);
 
-    // The end of a write (mainwindow_writing.cpp).
-    void endWritingSettingsToModem(int code);
-
     // Hint panels (mainwindow_hints.cpp).
     void tool_tip_timeout();
     void tool_tip_timeout_start();
     // SIM page (mainwindow_sim.cpp).
     void updateSimProfileSettings();
-    // Looks and styles (mainwindow_styles.cpp).
-    void addHeaderShadow(int value);
 
     // Event page (mainwindow_events.cpp).
     void creat_main_comboboxes();
     void style_sheet_garbridg();
     void size_main_comboboxes();
-    void addEvent();
     void openEventSchedule(int row);
-    bool check_w_up();
     bool compare_event_timers();
     bool checkIfSleep_mode_eventIsEnabled();
 
-    // One write command with the modem's answer (mainwindow_writing.cpp).
-    void wrThreadCommandResult(const QByteArray &command, bool succeeded);
     // The client-settings button of a connection slides out in client mode
     // (mainwindow_servers.cpp).
     void showSetClientButton(QWidget *setButton, QWidget *clientButton);
@@ -233,23 +451,16 @@ public slots:
 
     // Logs and plot (mainwindow_logs.cpp).
     void csqDataProcessing(QString logs);
-    void clearGraph();
-    void getCsq();
-    void csqBreak();
     void rebootOperatorData();
     void CSDclearOperatorData();
     // The log views' scroll-down buttons (mainwindow_logsearch.cpp).
     void showHideScrollDownLogsButton(int value);
-    void showHideScrollDownTrLogsButton(int value);
 
     // The program's own update (mainwindow_selfupdate.cpp).
-    void checkForUpdates();
-    void showUpdateInfo();
     void replaceUpdaterFile();
     void httpDownloadFinished(bool taken);
     void cancelDownload();
 
-private slots:
     // Tool bar (mainwindow_toolbar.cpp).
     void on_pushButton_open_settings_clicked();
     void on_pushButton_save_settings_clicked();
@@ -397,10 +608,8 @@ private slots:
     void on_comboBox_phone_number_ups_currentIndexChanged(int index);
     void on_pushButton_activate_interface_converter_clicked();
 
-
-public:
+private:
     // Texts (mainwindow_texts.cpp).
-    void retranslateAll();
     class KeptPageValues;
     void putBackPageValues(const KeptPageValues &kept);
     void setTextsOfConnectionState();
@@ -412,8 +621,6 @@ public:
     bool askWhatTheAnswersRaise();
     int readRtc();
     int checkErrorAnswers(const QString &text);
-    void refreshOutputStates();
-    void parseGpioOutputStates();
     void restoreDefaultSettingsFile();
     void loadDefaultSettings();
     void storeAdcPeriod();
@@ -423,11 +630,8 @@ public:
     // being loaded (mainwindow_reading.cpp).
     QString extractCommandValue(const QString &text, const QString &key, const QString &endMarker);
     QString extractLineValue(const QString &text, const QString &key);
-    QString getCommandValue(const QString &command);
-    QString getCommandValueOrDefault(const QString &command, bool useDefaults);
     bool getCommandIntValues(const QString &command, const QString &separator, int *values, int count,
                              bool useDefaults);
-    void checkSettingsApiVersion();
     // The lookup, pointed at the answers or the file and told whether the
     // defaults are being loaded.
     CommandValues &valueSource();
@@ -436,59 +640,28 @@ public:
 
     // The settings parsers, shared by the read and the settings files
     // (mainwindow_parsers.cpp).
-    void applySimSettings(ValueSource source);
-    void applySimProfile(int sim, ValueSource source);
     void takeSimProfile(int sim, const std::function<QString(const QString &)> &valueOf);
     void offerNewOperatorProfiles();
     void selectSimOperatorProfile(int sim, ValueSource source);
     int knownOperatorProfile() const;
     bool offerOperatorProfile(int sim, ValueSource source);
-    void applyClientSettings();
     void applyClientAddress(int client, bool reserve, QSettings &settings);
     void applyClientProtocol(int client, QSettings &settings);
     void applyClientOptions(int client, QSettings &settings);
-    void applyServerSettings();
     void updateAutoSendStatusItems(QComboBox *combo);
-    void applyPingSettings();
-    void applyIdSettings();
-    void applyPortSettings();
-    void applyEvents();
     void applyEvent(int event);
     void applyGpioSettings(ValueSource source);
-    void applyGpioDirection(int line);
     void applyGpioSms(int line, bool fromDefaults);
-    void applyGpioInputFunction(int line, bool fromDefaults);
     void applyGpioSmsText(int line, bool fromDefaults);
     void applyGpioStatusSending(int line, bool fromDefaults);
-    void applyPulseCounterTime(int line, bool fromDefaults);
-    void applyPulseCounterState(int line, ValueSource source, bool fromDefaults);
-    void applyGpioOutputMode(int line, bool fromDefaults);
     void applyGpioOutputFunction(int line, bool fromDefaults);
-    void applyGpioImpulse(int line, bool fromDefaults);
-    void applyAdcSettings(ValueSource source, bool fromDefaults);
     void readGpioOutputStates();
-    void readGpioOutputState(int output);
-    void applyPhoneBook();
     void applyPhoneGroup(int group);
-    void applyCsdSettings();
     void applyWdtSettings();
-    void applySmsSettings(ValueSource source);
-    void applyWaitSettings();
     void applyWaitCallSettings();
     void applyWaitCallSetting(const QString &command, QAbstractButton *onOff, QComboBox *group);
-    void applyBtSettings(ValueSource source);
-    void applyUpsSettings();
-    void applyLbSettings();
 
     // Snapshot and change tracking (mainwindow_snapshot.cpp).
-    void checkChangedSet();
-    // Whether set_file.ini took the snapshot (a Warning names the file when not),
-    // with whatever alsoStore puts beside it in the same write of the file.
-    bool saveUiToSetFile(const std::function<void(QSettings &)> &alsoStore = {});
-    // False when the snapshot could not be stored; alsoStore as for saveUiToSetFile.
-    bool activateCheckChangedSet(const std::function<void(QSettings &)> &alsoStore = {});
-    // The one table of the snapshot's keys and the check's comparisons.
-    SnapshotTable &settingsTable();
     // Change tracking pauses while a language switch translates the window
     // again; the end of the switch needs what the start found.
     struct TrackingPause
@@ -498,9 +671,6 @@ public:
     };
     TrackingPause pauseTrackingForLanguageSwitch();
     void resumeTrackingAfterLanguageSwitch(const TrackingPause &pause);
-    // A lost modem stops the tracking; when the modem the snapshot was taken
-    // from (by its IMEI) is connected again, it resumes against that snapshot.
-    void pauseTrackingForLostModem();
     void resumeTrackingIfSameModem();
 
     // Start and end of a write and its report (mainwindow_writing.cpp).
@@ -527,19 +697,6 @@ public:
     // The form's widgets by object name, from a table of the form built once
     // (a search of the window's two thousand widgets per call is slow).
     QObject *formObject(const QString &name) const;
-    template<typename Widget>
-    Widget *formChild(const QString &name) const
-    {
-        auto *widget = qobject_cast<Widget *>(formObject(name));
-        Q_ASSERT_X(widget, "MainWindow::formChild", qPrintable(name));
-        return widget;
-    }
-    // The form's widgets that come in numbered series (gpio1 … gpio8).
-    template<typename Widget>
-    Widget *numbered(const char *prefix, int number) const
-    {
-        return formChild<Widget>(QString::fromLatin1(prefix) + QString::number(number));
-    }
     void command_wait_timeout_start(int ms);
 
     // Hints (mainwindow_hints.cpp).
@@ -556,40 +713,22 @@ public:
 
     // What the connected model offers, and the disconnected window
     // (mainwindow_connectionstate.cpp).
-    void setUpsVisible(bool visible);
-    void setLeaderByteVisible(bool visible);
-    void setLeaderByteEnabled(bool on);
-    void applyReducedWindowSize(bool reduce);
     void setDisconnectedUi();
     void setActionCursors(bool connected);
-    void applyModelFeatures();
-    void enableBluetoothWidgets(bool present);
 
     // SIM page: operator profiles and PINs (mainwindow_sim.cpp).
-    bool createOperatorsFile();
-    bool loadOperators();
-    void enableSimPinChangeButtons(bool enabled);
     bool isOperatorProfileSet();
-    bool isSimPinValid();
     void resetSimPinFields();
 
     // Server page (mainwindow_servers.cpp).
     void createClientSettingsDialog();
     void updateServerClientsEnabled();
-    void updateServerInterfaceAll();
     void connectionSwitched(int connection, bool checked);
-    void clientModeSwitched(int connection, bool checked);
-    void serverModeSwitched(int connection, bool checked);
     void countServerConnections();
     void slideClientButtons(QWidget *setButton, QWidget *clientButton, QPoint setTo, QPoint clientTo);
     void styleServerInterfaceLabel();
-    void resetClientSwitches();
-
-    // The new service-mode password's format (mainwindow_connectcontrol.cpp).
-    bool pwd_format_check();
 
     // Phone-book fields (mainwindow_phonebook.cpp).
-    bool hasDuplicatePhoneNumbers();
     void updatePhoneNumberPrefix(QObject *obj, bool focusIn);
     void phoneNameCursorToStart(QObject *obj);
 
@@ -600,19 +739,15 @@ public:
     // of control told its row, 1 to 32), the add button and the trash bins.
     void initEventRows();
     void connectEventRow(int row);
-    void deleteEvent(int row);
     void refreshEventRows(bool modemEncoding);
     // Row 0 to 31 from its record, in the modem's coding or the rows' own.
     void fillEventRow(bool modemEncoding, int row);
-    void refreshEventScheduleTexts();
     void showEventScheduleText(int row);
-    EventSchedule *scheduleDialog();
     void eventTypeChanged(int row, int index);
     void eventParameterChanged(int row, int index);
     void eventGpioActionChanged(int row, int index);
     void showAddEventButton();
     void hideAddEventButton();
-    void updateAddEventButton();
     void click_garbridg();
     bool events_recycle_hover(QObject *obj, QEvent *event);
     // The rules of the events: the GPIO an event sets, the sleep-mode warnings,
@@ -625,16 +760,12 @@ public:
     void updateSimIntervalControls(int gpioIndex);
     static int isComboIndexSet(QComboBox *combo, bool *set);
 
-    // Feedback of reads and writes (mainwindow_reading.cpp).
-    void clearCounterResetFlags();
-    void setReadProgress(int value);
     // A counter reset for the next write, asked for only while a modem is
     // connected (with the notice); false when nothing was armed
     // (mainwindow_smscsd.cpp).
     bool armCounterReset(bool &request);
 
     // Serial ports page (mainwindow_serialports.cpp).
-    static void restrictParityItems(QComboBox *parity, bool restrict, bool keepIndex);
     void dataBitsChanged(QComboBox *parity, int index);
 
     // The interface converter (mainwindow_workmodes.cpp).
@@ -645,8 +776,6 @@ public:
     void waitForPowerCycledModem();
 
     // Looks and styles (mainwindow_styles.cpp).
-    static void setLabelEnabledStyle(QLabel *label, bool enabled);
-    static void setComboItemEnabled(QComboBox *combo, int index, bool enabled);
     static void setComboBoxStyle(QComboBox *combo, const QString &styleSheet);
     static void replaceComboItems(QComboBox *combo, const QStringList &items);
     static void setSubMenuNormalStyle(QPushButton *button);
@@ -670,21 +799,12 @@ public:
     void addDropShadows();
     void setWindowShadowStyles();
     void setFoldButtonStyles();
-    void setMenuButtonStyle(int section);
-    void selectMenuEntry(int entry);
-    void setConnectionSwitchImages();
-    void setServicePasswordStyle(int state);
     void resetSimPinStyles();
     void resetPhoneNumberStyles();
-    void setNetworkModeItemDisabled(bool disabled, int row);
 
     // The log views' search bar (mainwindow_logsearch.cpp).
     void setSearchFieldStyle();
-    void showSearchBar(bool show);
-    static int searchBarKeyState();
-    void handleSearchKeys(QKeyEvent *event);
     void findInLog(bool backward, bool caseSensitive, bool wholeWords);
-    void findPreviousInLog();
     void showStringNotFound();
 
     // The side menu and the clock group (mainwindow_navigation.cpp).
@@ -695,7 +815,6 @@ public:
     // Folding sections of the GPIO and wait-mode pages (mainwindow_folding.cpp).
     void beginFoldAnimation();
     void endFoldAnimation();
-    void adjustScrollAreaHeight(int page, bool grow);
     void foldSection(const QList<QWidget *> &column, int index, QAbstractButton *header, bool unfold,
                      int unfoldedHeight, int page);
 
@@ -703,7 +822,6 @@ public:
     void connectSimPage();
     void editOperatorProfile(int sim);
     void addOperatorProfile(int sim);
-    void setNetworkModeWidgets(bool enabled, int page);
 
     // Connection-control and identification pages (mainwindow_connectcontrol.cpp).
     void connectConnectControlPage();
@@ -723,10 +841,8 @@ public:
     // GPIO page (mainwindow_gpio.cpp).
     void connectGpioPage();
     void initGpioPage();
-    void foldAllGpioGroups();
     QList<QWidget *> gpioGroups() const;
     int gpioUnfoldedHeight(int line) const;
-    void animateGpioGroupHeight(QWidget *groupBox, bool fold);
     void gpioDirectionChanged(int line, int index);
     void gpioInputFunctionChanged(int line, int index);
     void gpioOutputFunctionChanged(int line, int index);
@@ -736,15 +852,11 @@ public:
     void gpio1_sleep_mode_enable_form(int str_nb);
     void setGpioSmsAvailable(int line, bool input);
     static void setPulseOutputItemEnabled(QComboBox *outputType, bool offered);
-    void syncGpioDirection(int line, bool restore);
-    void resetGpioSmsPhone(int line);
 
     // ADC and pulse counters (mainwindow_gpio.cpp).
     void pulseCounterResetClicked(int line);
     static void clampPulseCounterMs(int seconds, QSpinBox *milliseconds);
-    void period_enable_form(int server_nb);
     void front_adc_enable_form();
-    void adc_format_check(bool F_READ);
     void enable_widget_form();
     void adcPeriodEnableClicked(bool checked);
     void adcPeriodChanged(const char *key, int value);
@@ -758,20 +870,11 @@ public:
     // Settings files (mainwindow_settingsfiles.cpp).
     bool saveSettingsToFile();
     bool openSettingsFile();
-    // False (and, when asked, what to tell the user) when the file was refused;
-    // nothing has changed then.
-    bool loadSettingsFile(const QString &path, ValueSource source, QString *problem = nullptr);
     void endUnwrittenMarking();
     QString settingsFileProblem(const QString &path, const SettingsFile &file) const;
     static QString shownFileName(const QString &path);
-    // Writes the file of the pages as they are now, replacing a file there only
-    // once the new one is complete; false (and why in *error) when it could not.
-    bool writeSettingsFile(const QString &path, QString *error = nullptr);
-    // The whole file of the pages as they are now.
-    QString settingsFileContent();
     // The name a save proposes, by the connected modem, without a folder.
     QString proposedSettingsFileName() const;
-    QString proposedSettingsFilePath();
     QString settingsFileFilter() const;
     void readSettingsFilePath();
     void storeSettingsFilePath(const QString &path);
@@ -792,12 +895,8 @@ public:
     QString formBtCommands();
     QString formUpsCommands();
     QString formLbCommands();
-    // The pages' settings as the snapshot would store them now (with the server
-    // access and each SIM's operator profile); nothing is stored.
-    QVariantMap pageValues();
 
     // Logs and plot (mainwindow_logs.cpp).
-    void printToLog(QString text);
     void printOwnEvent(QString text);
     void translateLogLine(const QString &line);
     const QJsonObject *currentDeviceLogTable();
@@ -816,8 +915,6 @@ public:
     void statusDataProcessing(QString text);
     void setupCsqPlot();
     void setLogToFileToolTip();
-    // Everything the port-traffic recording holds goes through here, masked.
-    void writeToRecording(const QString &text);
     // The tool bar's marker buttons while lines pour in (mainwindow_toolbar.cpp).
     void keepMarkerButtonsCheap();
     // The window's events while a long operation waits (mainwindow_port.cpp).
@@ -828,24 +925,17 @@ public:
     // The program's own update (mainwindow_selfupdate.cpp).
     void upgradeFromOldVersion();
     void startUpdater();
-    void showProgramVersion(QString version);
     void removeConfigResourceCopies();
     // Moves the folder's files into a new backup folder beside it; returns
     // that folder.
     static QString clearDirectory(const QString &folder);
-    bool checkInternetConnection();
     bool startDownload(const QUrl &url, const QString &filePath, const QString &fileName);
     // The user's confirmation for the updater, then the close.
     bool confirmProgramUpdate();
-    bool isUpdaterRunning() const;
 
     // The modem's software checks and offers (mainwindow_offers.cpp).
-    void storeModemSoftwareVersion(QString version);
-    bool isModemSoftwareSupported(const QString &version);
     bool isSoftwareUpdateAvailable(const QString &version);
-    void offerSoftwareUpdate();
     void startDownloadedSoftwareUpdate();
-    QString serverSoftwareId(const QString &prefix);
     static bool isVersionUpToDate(const QString &local, const QString &serverId);
     static bool isSoftwareIdValid(const QString &id);
     bool isFirmwareFileDownloaded(const QString &id);
@@ -855,7 +945,6 @@ public:
 
     // The firmware upload (mainwindow_firmware.cpp).
     void openFirmwareFile();
-    void updateDeviceSoftware(const QString &fileName);
     int xmodemTransmit(const QByteArray &image, int size);
     int waitForByte(int *byte, int timeoutMs);
     bool sendAndWaitEcho(const QByteArray &command, int timeoutMs);
@@ -880,39 +969,18 @@ public:
     // or a connection sequence that has switched the modem's debug output off.
     bool longOperationRunning() const;
 
-    // Tool bar (mainwindow_toolbar.cpp).
-    QString getSaveFilePath(const QString &caption, const QString &dir, const QString &filter);
-    // The widgets of the main window that show the hint cursor in hint mode.
-    QList<QWidget *> hintWidgets() const;
-    // The new service-mode password field follows its toggle.
-    void setNewServicePasswordFieldEnabled(bool checked);
-    void detachPort();
-    void reattachPort();
-
     // AT primitives and the port (mainwindow_port.cpp).
-    void sendQuery(const QByteArray &command);
-    AtPort::Reply sendAndWait(const QByteArray &command, const QByteArray &marker, int timeoutMs);
-    bool disableDebugMode();
-    bool enableDebugMode();
     static QString toUcs2Hex(const QString &text);
     static QString fromUcs2Hex(const QString &hex);
-    static void delay(int ms);
     void processUiEvents();
     void processUiEventsIfIdle();
-    void setReadingFromModem(bool reading);
     void addReadProgress();
-    bool openPort(const QString &name);
-    void closePort();
     void onModemDisconnected();
     bool findModemPort();
     bool probePort(const QString &name);
     bool isConnectedPortPresent();
-    void setModelCode(int code);
     void blockPortSignals(bool block);
     void clearDeviceInfo();
-    void attachPortReader();
-    // True when it was attached.
-    bool detachPortReader();
     // The modem's stored log, when a read of it is cut short (mainwindow_logs.cpp).
     void abortModemLogRead();
 
@@ -924,7 +992,6 @@ public:
     void readSoftwareVersion();
     void readBuildNumber();
     bool readBluetoothCheck();
-    void applySoftwareVersion(const QString &version);
     int readAllSettingsBulk();
 
     // Common windows (mainwindow.cpp): the overlay under a message, and the end

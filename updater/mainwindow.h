@@ -40,15 +40,15 @@ public:
     // Closed already inside the construction: the event loop is not to run.
     bool isClosed() const { return closed; }
 
-public slots:
-    void check_confirm();
-
-private slots:
-    void httpDownloadFinished(bool taken);
-    void cancelDownload();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    // The poll of update.ini (mainwindow_install.cpp).
+    void check_confirm();
+    // The end of a download, and its abandonment.
+    void httpDownloadFinished(bool taken);
+    void cancelDownload();
 
 private:
     void initPaths();
