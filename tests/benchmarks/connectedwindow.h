@@ -71,12 +71,13 @@ public:
 
     // The window lets go of the port: its polls stop, and it closes the port
     // as when the modem is lost.
-    void lendPort()
+    bool lendPort()
     {
         const QList<QTimer *> timers = window->findChildren<QTimer *>();
         for (QTimer *timer : timers)
             timer->stop();
-        window->onModemDisconnected();
+        probe(window).arrangeModemLost();
+        return !probe(window).connected() && window->awaitingConnection();
     }
 
     // The window finds the modem again as after any loss of it: its search
@@ -91,7 +92,8 @@ public:
     // replays them (replayCommands).
     qint64 floorOf(const QList<QByteArray> &commands)
     {
-        lendPort();
+        if (!lendPort())
+            return -1;
         return replayCommands(modem.portName(), commands);
     }
 

@@ -233,7 +233,6 @@ private slots:
     void init()
     {
         probe(m_window).arrangeModemIdentity(NoModel, 0, 0);
-        probe(m_window).arrangeLoadingSettings(false);
         // No counter reset an earlier case asked for is pending.
         m_window->clearCounterResetFlags();
     }
@@ -814,16 +813,18 @@ private slots:
     void nothingIsMarkedWhileLoadingOrUntracked()
     {
         startTracking();
-        probe(m_window).arrangeLoadingSettings(true);
-        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("while loading"));
-        QVERIFY(!checkMarks(m_window));
-        probe(m_window).arrangeLoadingSettings(false);
+        {
+            const auto loading = probe(m_window).loadingScope();
+            probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("while loading"));
+            QVERIFY(!checkMarks(m_window));
+        }
         QVERIFY(checkMarks(m_window));
-        // A marker set stays while loading.
-        probe(m_window).arrangeLoadingSettings(true);
-        probe(m_window).ui()->lineEdit_sms_text->setText(QString());
-        QVERIFY(checkMarks(m_window));
-        probe(m_window).arrangeLoadingSettings(false);
+        {
+            // A marker set stays while loading.
+            const auto loading = probe(m_window).loadingScope();
+            probe(m_window).ui()->lineEdit_sms_text->setText(QString());
+            QVERIFY(checkMarks(m_window));
+        }
 
         // Unmarked, then the tracking paused as the loss of the modem pauses it.
         startTracking();

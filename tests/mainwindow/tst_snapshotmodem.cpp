@@ -115,10 +115,11 @@ private slots:
         QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
 
         // While settings are being loaded the check leaves everything as it is.
-        probe(window).arrangeLoadingSettings(true);
-        smsText->setText(QStringLiteral("while loading"));
-        QVERIFY(!checkMarks(window));
-        probe(window).arrangeLoadingSettings(false);
+        {
+            const auto loading = probe(window).loadingScope();
+            smsText->setText(QStringLiteral("while loading"));
+            QVERIFY(!checkMarks(window));
+        }
         QVERIFY(checkMarks(window));
 
         // A lost modem switches tracking off and clears the marker.

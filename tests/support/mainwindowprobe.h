@@ -151,6 +151,12 @@ public:
             timer->stop();
     }
 
+    // The modem lost as the window notices a loss: its port closed, the
+    // pages back to waiting for one. A benchmark lends the port to a bare
+    // client between its rounds; an unplugged modem would be noticed only
+    // by the polls it has stopped.
+    void arrangeModemLost() const { m_window->onModemDisconnected(); }
+
     // -- tests/mainwindow/tst_[a-f]*, tests/support
 
     // The service-mode password dialog over its overlay, as the connect
@@ -193,12 +199,6 @@ public:
     // the load marked under way, below).
     void arrangeModemAnswers(const QByteArray &answers) const { m_window->answerBuffer = answers; }
     void arrangeOpenedSettingsFile(const SettingsFile &file) const { m_window->settingsFile = file; }
-    // A language switch refills the lists with the pages' reactions held
-    // back; a test takes its steps on one line.
-    void arrangeRetranslation(bool underway) const { m_window->retranslating = underway; }
-    // An upload drives the progress itself; a real one needs a modem taking
-    // its blocks.
-    void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
 
@@ -211,21 +211,17 @@ public:
         m_window->softwareBuild = build;
     }
 
-    // A settings file loads in one call; an edit in the middle of it is
+    // A load of settings, a language switch or a firmware upload under way
+    // while the scope lives: each runs in one call (an upload needs a modem
+    // taking its blocks for minutes), and a step in the middle of one is
     // reached only from inside.
-    void arrangeLoadingSettings(bool loading) const { m_window->loadingSettings = loading; }
+    MainWindow::PassScope loadingScope() const { return {m_window, MainWindow::Pass::SettingsLoad}; }
+    MainWindow::PassScope languageSwitchScope() const { return {m_window, MainWindow::Pass::LanguageSwitch}; }
+    MainWindow::PassScope firmwareUploadScope() const { return {m_window, MainWindow::Pass::FirmwareUpload}; }
 
     // The prefix of the connected modem's file names, which the connect
     // sequence takes from the name the modem gives.
     void arrangeModelPrefix(const QString &prefix) const { m_window->modelPrefix = prefix; }
-
-    // One of the window's file dialogs is up: it is modal, and a test's code
-    // would run under it only from inside its loop.
-    void arrangeFileDialogShown(bool shown) const { m_window->fileDialogOpen = shown; }
-
-    // The update checks back off over a run's first minutes; a test does not
-    // wait for them.
-    void arrangeUpdateChecksBackedOff(int step) const { m_window->updateCheckStep = step; }
 
     // The catalogues a language switch loads (the build's own are compiled
     // in and found first).
@@ -234,11 +230,6 @@ public:
         m_window->ruTranslationPath = russian;
         m_window->enTranslationPath = english;
     }
-
-    // What the firmware button does before its file dialog: a change of the
-    // connection is watched for from here on. A benchmark of the upload
-    // leaves the dialog out of its figures.
-    void arrangeFirmwareButtonPressed() const { m_window->connectionStateChanged = false; }
 
     // An upload of 2.x over 1.x software has just restarted the modem: the
     // settings read before it wait to be written back. The upload itself
