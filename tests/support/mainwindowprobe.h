@@ -139,9 +139,10 @@ public:
 
     // One of the schedules set going on an interval the window never uses, or
     // stopped (0): a test sees whether what it does leaves the schedule alone
-    // or starts it afresh, or keeps a poll from coming in the middle of what it
-    // watches. The window offers the user no switch for them, and no modem
-    // behaviour stops the status poll while the modem stays connected.
+    // or starts it afresh, or keeps a poll out of what it watches. No user
+    // action gets there: the user has no switch for the search, the status
+    // poll or the clock, and the signal plot's switch changes what a test of
+    // the live output or of the plot watches.
     void arrangeSchedule(Schedule which, int intervalMs) const
     {
         QTimer *timer = timerOf(which);
