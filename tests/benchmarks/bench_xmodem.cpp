@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -91,11 +92,13 @@ Run program(const QByteArray &image)
     };
     // The firmware button and its file dialog; the flow is timed from the
     // dialog's acceptance, the user's last step.
+    // It is answered from inside its own event loop, once it runs.
+    const int loopLevel = QThread::currentThread()->loopLevel();
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || QThread::currentThread()->loopLevel() <= loopLevel)
             return;
         answer.stop();
         // Typed, as a user would: selectFile depends on the folder's listing,

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QSettings>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
@@ -238,10 +239,13 @@ private slots:
                 checked = true;
             };
             if (fileDialog) {
+                // Looked at from inside the dialog's own event loop, once it runs.
+                const int loopLevel = QThread::currentThread()->loopLevel();
                 QTimer peek;
                 peek.setInterval(20);
                 connect(&peek, &QTimer::timeout, [&] {
-                    if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                    if (dialog && QThread::currentThread()->loopLevel() > loopLevel) {
                         peek.stop();
                         check();
                         dialog->reject();
