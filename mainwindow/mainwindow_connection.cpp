@@ -5,6 +5,7 @@
 
 #include "app/logfile.h"
 #include "app/programsettings.h"
+#include "link/commandnames.h"
 #include "link/modemidentity.h"
 #include "dialogs/dialogwindow.h"
 #include "dialogs/servicemodeaccess.h"
@@ -65,7 +66,7 @@ bool MainWindow::serviceModeLogin()
         defaultPasswordUsed = true;
     }
     for (;;) {
-        const QByteArray command = QByteArrayLiteral("at$orv_pwd=") + password + '\r';
+        const QByteArray command = QByteArrayLiteral("at$") + CommandName::orvPwd + '=' + password + '\r';
         const AtPort::Reply reply = sendAndWait(command, command, loginTryMs);
         if (reply.outcome == AtPort::Outcome::Ok)
             return true;

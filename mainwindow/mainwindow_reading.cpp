@@ -11,6 +11,7 @@
 #include "dialogs/dialogwindow.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
+#include "link/commandnames.h"
 #include "link/modemidentity.h"
 #include "link/settingsreadplan.h"
 
@@ -227,12 +228,13 @@ int MainWindow::checkErrorAnswers(const QString &text)
 // The modem's clock onto the device page: "^RTC_SET:year,month,day,hour,minute,second".
 int MainWindow::readRtc()
 {
-    const QString marker = QStringLiteral("^RTC_SET:");
+    const QString clock = QString::fromLatin1(CommandName::rtcSet);
+    const QString marker = CommandName::answerMarker(clock);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             delay(1000);
         serialPort->readAll();
-        const AtPort::Reply reply = sendAndWait("at$rtc_set?\r", marker.toLatin1(), 3000);
+        const AtPort::Reply reply = sendAndWait(readQuery(clock), marker.toLatin1(), 3000);
         if (!reply.isAnswered())
             return -1;
         if (reply.outcome != AtPort::Outcome::Ok)

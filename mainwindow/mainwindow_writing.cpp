@@ -13,6 +13,7 @@
 #include "dialogs/operatorprofiles.h"
 #include "dialogs/translucentwindow.h"
 #include "dialogs/waitwindow.h"
+#include "link/commandnames.h"
 #include "link/liveinput.h"
 #include "link/secrets.h"
 #include "passwordlineedit.h"
@@ -120,7 +121,7 @@ void MainWindow::takeWriteReport(int code)
         else if (report.failure == WriteReport::Failure::InvalidValue)
             writeFailure = WriteFailure::InvalidValue;
     }
-    if (!pendingNewServicePassword.isEmpty() && report.accepted(QStringLiteral("orv_newpwd"))) {
+    if (!pendingNewServicePassword.isEmpty() && report.accepted(QString::fromLatin1(CommandName::orvNewpwd))) {
         servicePassword = pendingNewServicePassword;
         ui->lineEdit_service_mode_password->clear();
         if (ui->pushButton_change_service_mode_password->isChecked())
@@ -128,11 +129,11 @@ void MainWindow::takeWriteReport(int code)
     }
     pendingNewServicePassword.clear();
 
-    if (report.accepted(QStringLiteral("sms_count")))
+    if (report.accepted(QString::fromLatin1(CommandName::smsCount)))
         resetSmsCounter = false;
     bool *const pulseCounterResets[] = {&resetPulseCounter1, &resetPulseCounter2, &resetPulseCounter3};
     for (int line = 1; line <= 3; ++line) {
-        if (report.accepted(QStringLiteral("count_state%1").arg(line)))
+        if (report.accepted(CommandName::numbered(CommandName::countState, line)))
             *pulseCounterResets[line - 1] = false;
     }
     // Until a write gets through, the pages are not what the modem holds.

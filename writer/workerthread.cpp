@@ -5,6 +5,7 @@
 #include "app/setfile.h"
 #include "app/setfilekeys.h"
 #include "link/atport.h"
+#include "link/commandnames.h"
 #include "link/secrets.h"
 
 #include <QMutexLocker>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QByteArray loginHead = QByteArrayLiteral("at$orv_pwd=");
+const QByteArray loginHead = QByteArrayLiteral("at$") + CommandName::orvPwd + '=';
 const QByteArray modemReset = QByteArrayLiteral("at$orv_reset\r\r");
 const QString commonFailureText = QStringLiteral("Write settings ERROR");
 
@@ -179,7 +180,7 @@ bool WorkerThread::checkValues(const WriteSteps &steps, QString *resultText)
     QString setting;
     QByteArray value;
     if (holdsControlCharacter(mServicePassword)) {
-        setting = QStringLiteral("orv_pwd");
+        setting = QString::fromLatin1(CommandName::orvPwd);
         value = mServicePassword;
     } else if (const WriteStep *step = firstStepWithControlCharacter(steps)) {
         setting = step->setting;

@@ -1,5 +1,6 @@
 #include "writeplan.h"
 
+#include "link/commandnames.h"
 #include "link/modemidentity.h"
 #include "link/secrets.h"
 
@@ -46,7 +47,7 @@ void addItems(WriteSteps *steps, int first, int last, Build build)
 
 WriteSteps writeNewServicePassword(const QByteArray &password)
 {
-    return {WriteStep::of({QStringLiteral("orv_newpwd"), password})};
+    return {WriteStep::of({QString::fromLatin1(CommandName::orvNewpwd), password})};
 }
 
 // Every slot every time: the events in use, then the empty ones.

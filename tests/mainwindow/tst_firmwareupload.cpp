@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -66,6 +67,61 @@ QString logSince(const TestEnvironment &environment, int from)
 {
     return todaysLog(environment).mid(from);
 }
+
+// An image for software 2.x: the byte at 311 names the generation.
+QByteArray imageFor2x()
+{
+    QByteArray image = randomImage(4000, 9);
+    image[311] = 2;
+    return image;
+}
+
+// An OrvKa on software 1.x that an upload restarts into 2.2 a second later,
+// the conversion's mask in prog.ini, and the window connected to it with the
+// notice of the old software closed; the window is retired at the end. The
+// seams are the window's own (the wait for the modem's restart among them).
+struct ModemOn1x
+{
+    TestEnvironment environment;
+    SimulatedModem modem{environment};
+    MainWindow *window = nullptr;
+    std::unique_ptr<MessageCatcher> messages;
+    QString failure;
+
+    bool start(const TestSeams &seams)
+    {
+        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
+        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
+                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
+        if (!modem.start()) {
+            failure = QStringLiteral("the simulator did not start");
+            return false;
+        }
+        {
+            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
+            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
+        }
+        window = startMainWindow(environment, seams);
+        messages = std::make_unique<MessageCatcher>(window);
+        if (!QTest::qWaitFor([this] { return isReadyForFirmware(window); }, connectTimeoutMs)) {
+            failure = QStringLiteral("the window did not get ready for firmware");
+            return false;
+        }
+        if (!QTest::qWaitFor([this] { return !messages->messages.isEmpty(); }, 30000)
+            || messages->messages.size() != 1) {
+            failure = QStringLiteral("no one notice of the old software");
+            return false;
+        }
+        messages->messages.clear();
+        return true;
+    }
+
+    ~ModemOn1x()
+    {
+        if (window)
+            retireMainWindow(window);
+    }
+};
 
 } // namespace
 
@@ -303,8 +359,7 @@ private slots:
             QCOMPARE(notices.messages.first().page, QStringLiteral("notice"));
         }
 
-        QByteArray image = randomImage(4000, 9);
-        image[311] = 2;
+        const QByteArray image = imageFor2x();
         const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
 
         MessageCatcher messages(window);
@@ -339,27 +394,17 @@ private slots:
     // factory-software replacement; one success is reported at the end.
     void conversionEndToEnd()
     {
-        TestEnvironment environment;
-        SimulatedModem modem(environment);
-        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
-        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
-                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
-        QVERIFY(modem.start());
-        {
-            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
-            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
-        }
         // After the write the modem stays: the wait for its restart is short.
         TestSeams seams;
         seams.modemRestartWaitMs = 1000;
-        MainWindow *window = startMainWindow(environment, seams);
-        MessageCatcher messages(window);
-        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software
-        messages.messages.clear();
+        ModemOn1x on1x;
+        QVERIFY2(on1x.start(seams), qPrintable(on1x.failure));
+        const TestEnvironment &environment = on1x.environment;
+        SimulatedModem &modem = on1x.modem;
+        MainWindow *window = on1x.window;
+        MessageCatcher &messages = *on1x.messages;
 
-        QByteArray image = randomImage(4000, 9);
-        image[311] = 2;
+        const QByteArray image = imageFor2x();
         const QString path = writeImage(environment, QStringLiteral("orvka_2.bin"), image);
         probe(window).arrangeUploadAsOffered(path);
         // The flow has handed over to the write that follows the restart.
@@ -389,7 +434,6 @@ private slots:
         QVERIFY(commands.mid(apply).contains("at$sim_chg=" + modem.configuration().value(QStringLiteral("sim_chg"))));
         QVERIFY(std::any_of(commands.cbegin() + apply, commands.cend(),
                             [](const QByteArray &command) { return command.startsWith("at$frm_replace"); }));
-        retireMainWindow(window);
     }
 
     // The restarted modem refuses a setting written back (ACCESS ERROR ends
@@ -397,25 +441,16 @@ private slots:
     // status -1.
     void conversionWriteRefused()
     {
-        TestEnvironment environment;
-        SimulatedModem modem(environment);
-        modem.setIdentity(SimulatedModemIdentity::ofModel(QStringLiteral("OrvKa"), QStringLiteral("1.3-22.15")));
-        modem.setExtraArguments({QStringLiteral("--soft-after-apply"), QStringLiteral("2.2-0.100600"),
-                                 QStringLiteral("--apply-restart-ms"), QStringLiteral("1000")});
-        QVERIFY(modem.start());
-        {
-            QSettings prog(environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat);
-            prog.setValue(QStringLiteral("software_conversion_mask"), QStringLiteral("A5C3F00F"));
-        }
-        MainWindow *window = startMainWindow(environment);
-        MessageCatcher messages(window);
-        QTRY_VERIFY_WITH_TIMEOUT(isReadyForFirmware(window), connectTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 30000);   // the notice of the old software
-        messages.messages.clear();
+        // The shipped wait for the modem's restart.
+        ModemOn1x on1x;
+        QVERIFY2(on1x.start(TestSeams()), qPrintable(on1x.failure));
+        const TestEnvironment &environment = on1x.environment;
+        SimulatedModem &modem = on1x.modem;
+        MainWindow *window = on1x.window;
+        MessageCatcher &messages = *on1x.messages;
 
         QVERIFY(modem.misbehave(QStringLiteral("at$sim_chg=* access-error")));
-        QByteArray image = randomImage(4000, 9);
-        image[311] = 2;
+        const QByteArray image = imageFor2x();
         const int logFrom = todaysLog(environment).size();
         probe(window).arrangeUploadAsOffered(writeImage(environment, QStringLiteral("orvka_2.bin"), image));
         QVERIFY(probe(window).update1xTo2x());
@@ -427,7 +462,6 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Xmodem transmit error: status: -1 ")), qPrintable(log.right(600)));
         QVERIFY(!probe(window).update1xTo2x());
         QVERIFY(modem.receivedCommands().contains("at$frm_apply=u"));
-        retireMainWindow(window);
     }
 };
 

@@ -183,7 +183,8 @@ private slots:
                 [this] { press(m_window, "pushButton_enable_interface_converter"); },
                 [&, this] {
                     portShown = label("label_interface_converter_port_name_text")->text();
-                    portReleased = !probe(m_window).serialPort()->isOpen() && !probe(m_window).schedule(Schedule::ModemSearch).running;
+                    portReleased = !probe(m_window).serialPort()->isOpen()
+                            && !probe(m_window).schedule(Schedule::ModemSearch).running;
                     failureHidden = label("label_interface_converter_failed_to_connect_device")->isHidden();
                     liveLogWhileSwitched = probe(m_window).ui()->plainTextEdit_logs->toPlainText();
                     m_modem.sendLiveLine(QStringLiteral("TEST: never shown"));

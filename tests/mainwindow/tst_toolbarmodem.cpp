@@ -79,8 +79,9 @@ private slots:
         bool liveLineTaken = true;
         ResultMessageDriver driver(window, [&] {
             detached = probe(window).serialPort()->portSignalsBlocked();
-            pollsStopped = !probe(window).schedule(Schedule::StatusPoll).running && !probe(window).schedule(Schedule::SignalPoll).running
-                    && !probe(window).schedule(Schedule::ModemSearch).running && !probe(window).schedule(Schedule::UpdateCheck).running;
+            pollsStopped = true;
+            for (Schedule which : {Schedule::StatusPoll, Schedule::SignalPoll, Schedule::ModemSearch, Schedule::UpdateCheck})
+                pollsStopped = pollsStopped && !probe(window).schedule(which).running;
             // Live output that arrives during the read is not the log reader's.
             modem.sendLiveLine(QStringLiteral("LIVE DURING READ"));
             MainWindow::delay(500);

@@ -372,10 +372,10 @@ private slots:
                                         static_cast<QAbstractButton *>(ui->pushButton_change_language)}) {
             button->click();
             QCOMPARE(probe(window).currentOperation(), MainWindow::Operation::ReadModemLog);
-            QVERIFY2(probe(window).schedule(Schedule::StatusPoll).running && probe(window).schedule(Schedule::StatusPoll).intervalMs == 12345,
-                     qPrintable(button->objectName()));
-            QVERIFY2(probe(window).schedule(Schedule::SignalPoll).running && probe(window).schedule(Schedule::SignalPoll).intervalMs == 23456,
-                     qPrintable(button->objectName()));
+            const ScheduleState statusPoll = probe(window).schedule(Schedule::StatusPoll);
+            const ScheduleState signalPoll = probe(window).schedule(Schedule::SignalPoll);
+            QVERIFY2(statusPoll.running && statusPoll.intervalMs == 12345, qPrintable(button->objectName()));
+            QVERIFY2(signalPoll.running && signalPoll.intervalMs == 23456, qPrintable(button->objectName()));
             QVERIFY(!probe(window).serialPort()->portSignalsBlocked());
             QVERIFY(!probe(window).translucentWindow()->isVisible());
             QVERIFY(!probe(window).waitWindow()->isVisible());
