@@ -1295,4 +1295,35 @@ private:
     QTimer *modemLogSilenceTimer = nullptr;
 
     const int modemLogSilenceMs = TestSeams::shorter(10000, testSeams.modemLogSilenceMs);
+
+    // One of the window's long passes under way for as long as the scope
+    // lives: while a settings load or a language switch sets the pages, they
+    // hold back their own reactions; during an upload the progress is the
+    // upload's own. The passes set their flags themselves; the tests' probe
+    // stands in the middle of one through this scope.
+    enum class Pass { SettingsLoad, LanguageSwitch, FirmwareUpload };
+    class PassScope
+    {
+    public:
+        PassScope(MainWindow *window, Pass pass) : m_flag(flagOf(window, pass)), m_wasSet(m_flag) { m_flag = true; }
+        ~PassScope() { m_flag = m_wasSet; }
+        PassScope(const PassScope &) = delete;
+        PassScope &operator=(const PassScope &) = delete;
+
+    private:
+        static bool &flagOf(MainWindow *window, Pass pass)
+        {
+            switch (pass) {
+            case Pass::SettingsLoad:
+                return window->loadingSettings;
+            case Pass::LanguageSwitch:
+                return window->retranslating;
+            case Pass::FirmwareUpload:
+                break;
+            }
+            return window->firmwareUploading;
+        }
+        bool &m_flag;
+        bool m_wasSet;
+    };
 };

@@ -19,6 +19,9 @@
 #include "xmodemline.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -86,12 +89,24 @@ Run program(const QByteArray &image)
             cpuAtReport = threadCpuUs();
         }
     };
-    // What the firmware button does around the flow.
-    probe(window).arrangeFirmwareButtonPressed();
-    window->detachPort();
-    cpuAtStart = threadCpuUs();
-    flow.start();
-    window->updateDeviceSoftware(path);
+    // The firmware button and its file dialog; the flow is timed from the
+    // dialog's acceptance, the user's last step.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        // Typed, as a user would: selectFile depends on the folder's listing,
+        // which the dialog loads in the background.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        cpuAtStart = threadCpuUs();
+        flow.start();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    answer.start();
+    probe(window).ui()->toolButton_update_firmware->click();
     if (messages.messages.isEmpty() || messages.messages.first().text != QLatin1String("Software were successfully written"))
         return Run();
     Run run = measured(fixture.modem);

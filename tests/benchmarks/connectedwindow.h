@@ -69,30 +69,31 @@ public:
         return isConnected();
     }
 
-    // The window lets go of the port: its polls stop and its port closes.
-    void lendPort()
+    // The window lets go of the port: its polls stop, and it closes the port
+    // as when the modem is lost.
+    bool lendPort()
     {
         const QList<QTimer *> timers = window->findChildren<QTimer *>();
         for (QTimer *timer : timers)
             timer->stop();
-        window->closePort();
+        probe(window).arrangeModemLost();
+        return !probe(window).connected() && window->awaitingConnection();
     }
 
-    // The window opens the port again as its connection left it.
+    // The window finds the modem again as after any loss of it: its search
+    // runs the connect sequence, outside the figures.
     bool takePortBack()
     {
-        if (!window->openPort(probe(window).portName()))
-            return false;
-        probe(window).arrangeModemConnected(true);
-        window->reattachPort();
-        return true;
+        QTimer::singleShot(0, window, &MainWindow::timeoutSearchDeviceTimer);
+        return waitUntilConnected();
     }
 
     // The floor of the same commands: the port lent to a bare client, which
     // replays them (replayCommands).
     qint64 floorOf(const QList<QByteArray> &commands)
     {
-        lendPort();
+        if (!lendPort())
+            return -1;
         return replayCommands(modem.portName(), commands);
     }
 

@@ -94,9 +94,10 @@ private slots:
 
         // A firmware upload drives the wait window itself.
         progress.clear();
-        probe(window).arrangeFirmwareUpload(true);
-        window->setReadProgress(40);
-        probe(window).arrangeFirmwareUpload(false);
+        {
+            const auto upload = probe(window).firmwareUploadScope();
+            window->setReadProgress(40);
+        }
         QCOMPARE(progress.size(), 0);
         window->setReadProgress(40);
         QCOMPARE(progress.size(), 1);

@@ -86,16 +86,17 @@ private:
             if (header(line)->isChecked())
                 header(line)->click();
         }
-        probe(m_window).arrangeLoadingSettings(true);
-        for (int line = 1; line <= 8; ++line) {
-            combo("comboBox_gpio%1_oper_alg_out", line)->setCurrentIndex(0);
-            combo("comboBox_output_type_gpio%1", line)->setCurrentIndex(0);
-            if (line <= 3) {
-                combo("comboBox_direction_gpio%1", line)->setCurrentIndex(0);
-                combo("comboBox_gpio%1_oper_alg_in", line)->setCurrentIndex(0);
+        {
+            const auto loading = probe(m_window).loadingScope();
+            for (int line = 1; line <= 8; ++line) {
+                combo("comboBox_gpio%1_oper_alg_out", line)->setCurrentIndex(0);
+                combo("comboBox_output_type_gpio%1", line)->setCurrentIndex(0);
+                if (line <= 3) {
+                    combo("comboBox_direction_gpio%1", line)->setCurrentIndex(0);
+                    combo("comboBox_gpio%1_oper_alg_in", line)->setCurrentIndex(0);
+                }
             }
         }
-        probe(m_window).arrangeLoadingSettings(false);
         for (int line = 1; line <= 8; ++line) {
             w<QStackedWidget>(QStringLiteral("stackedWidget_oper_alg_mode_gpio%1").arg(line))->setCurrentIndex(3);
             if (line <= 3)
@@ -468,12 +469,13 @@ private slots:
     void directionWithoutAChoice()
     {
         combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
-        probe(m_window).arrangeRetranslation(true);
-        m_window->syncGpioDirection(2, false);
-        QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), -1);
-        m_window->syncGpioDirection(2, true);
-        QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), 1);
-        probe(m_window).arrangeRetranslation(false);
+        {
+            const auto languageSwitch = probe(m_window).languageSwitchScope();
+            m_window->syncGpioDirection(2, false);
+            QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), -1);
+            m_window->syncGpioDirection(2, true);
+            QCOMPARE(combo("comboBox_direction_gpio%1", 2)->currentIndex(), 1);
+        }
         QVERIFY(!choosable(ui()->comboBox_change_sim_on_gpio, 2));
         m_window->syncGpioDirection(9, true); // no such line
     }
@@ -483,15 +485,16 @@ private slots:
         unfold(1);
         unfold(2);
         const QList<QRect> before = gpioGeometries();
-        probe(m_window).arrangeLoadingSettings(true);
-        // As the loader does: the idle side first, the active side last.
-        combo("comboBox_gpio%1_oper_alg_in", 1)->setCurrentIndex(1);
-        combo("comboBox_direction_gpio%1", 1)->setCurrentIndex(1);
-        combo("comboBox_gpio%1_oper_alg_out", 1)->setCurrentIndex(5);
-        combo("comboBox_gpio%1_oper_alg_out", 2)->setCurrentIndex(5);
-        combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
-        combo("comboBox_gpio%1_oper_alg_in", 2)->setCurrentIndex(1);
-        probe(m_window).arrangeLoadingSettings(false);
+        {
+            const auto loading = probe(m_window).loadingScope();
+            // As the loader does: the idle side first, the active side last.
+            combo("comboBox_gpio%1_oper_alg_in", 1)->setCurrentIndex(1);
+            combo("comboBox_direction_gpio%1", 1)->setCurrentIndex(1);
+            combo("comboBox_gpio%1_oper_alg_out", 1)->setCurrentIndex(5);
+            combo("comboBox_gpio%1_oper_alg_out", 2)->setCurrentIndex(5);
+            combo("comboBox_direction_gpio%1", 2)->setCurrentIndex(0);
+            combo("comboBox_gpio%1_oper_alg_in", 2)->setCurrentIndex(1);
+        }
         QCOMPARE(gpioGeometries(), before);
         QCOMPARE(modePage(1), 2);
         QCOMPARE(modePage(2), 0);

@@ -150,13 +150,14 @@ private slots:
         switchConnectionOn(1);
         const MainWindowProbe look = probe(m_window);
         look.ui()->pushButton_settings_client_1->click();
-        look.arrangeLoadingSettings(true);
-        look.clientSettings()->close();
-        QVERIFY(look.translucentWindow()->isVisible());
-        look.serverAccessSettings()->show();
-        look.serverAccessSettings()->close();
-        QVERIFY(look.translucentWindow()->isVisible());
-        look.arrangeLoadingSettings(false);
+        {
+            const auto loading = look.loadingScope();
+            look.clientSettings()->close();
+            QVERIFY(look.translucentWindow()->isVisible());
+            look.serverAccessSettings()->show();
+            look.serverAccessSettings()->close();
+            QVERIFY(look.translucentWindow()->isVisible());
+        }
         look.serverAccessSettings()->show();
         look.serverAccessSettings()->close();
         QVERIFY(!look.translucentWindow()->isVisible());

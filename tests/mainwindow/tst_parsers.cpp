@@ -15,6 +15,8 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using Settings = QList<QPair<QString, QString>>;
@@ -60,24 +62,35 @@ private:
         return found;
     }
 
+    // The parsers run inside a settings load, from fromModem() or fromFile()
+    // to done().
+    using LoadingScope = decltype(probe(nullptr).loadingScope());
+    std::unique_ptr<LoadingScope> m_loading;
+
+    void startLoading()
+    {
+        if (!m_loading)
+            m_loading.reset(new auto(probe(w).loadingScope()));
+    }
+
     void fromModem(const Settings &settings)
     {
         probe(w).arrangeModemAnswers(modemAnswers(settings));
         w->setReadingFromModem(true);
-        probe(w).arrangeLoadingSettings(true);
+        startLoading();
     }
 
     void fromFile(const Settings &settings)
     {
         probe(w).arrangeOpenedSettingsFile(SettingsFile::parse(settingsFile(settings).toUtf8()));
         w->setReadingFromModem(false);
-        probe(w).arrangeLoadingSettings(true);
+        startLoading();
     }
 
     void done()
     {
         w->setReadingFromModem(false);
-        probe(w).arrangeLoadingSettings(false);
+        m_loading.reset();
     }
 
     void setConnection(int n, bool on, bool client)
@@ -114,9 +127,10 @@ private slots:
         fromFile({{"sim_rtn", "46"}});
         QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_rtn=")), QStringLiteral("46"));
         QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_chg=")), QString());
-        probe(w).arrangeFirmwareUpload(true);
-        QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_rtn=")), QStringLiteral("46"));
-        probe(w).arrangeFirmwareUpload(false);
+        {
+            const auto upload = probe(w).firmwareUploadScope();
+            QCOMPARE(w->getCommandValue(QStringLiteral("at$sim_rtn=")), QStringLiteral("46"));
+        }
         QCOMPARE(steps.count(), 5);
         w->checkSettingsApiVersion();
         QVERIFY(probe(w).settingsApiSupported());

@@ -745,30 +745,23 @@ private slots:
 
     // "DOCUMENTS/" in a proposed path is the documents folder of the user's
     // home, "HOME/" the home folder: with no folder stored, not the current
-    // folder (for a program started from a checkout, the checkout).
+    // folder (for a program started from a checkout, the checkout). Without
+    // a modem the name is the family's (a connected modem's names:
+    // tst_settingsfilesmodem).
     void proposedNames_data()
     {
-        QTest::addColumn<bool>("connected");
-        QTest::addColumn<int>("model");
-        QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("documentsFolder");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("no modem, nothing stored") << false << 41 << "22.1" << "" << true << "DOCUMENTS/OrvKa(Mi).A_B.orv2";
-        QTest::newRow("nothing stored, no documents folder") << false << 41 << "22.1" << "" << false << "HOME/OrvKa(Mi).A_B.orv2";
-        QTest::newRow("OrvMi 22.1, stored path") << true << 41 << "22.1" << "D:/cfg/old.orv2" << true << "D:/cfg/OrvMi.A_B-22.1.orv2";
-        QTest::newRow("OrvKa, stored folder") << true << 21 << "2.2" << "/a/" << true << "/a/OrvKa.A_B-2.2.orv2";
-        QTest::newRow("OrvLo, stored name without folder") << true << 31 << "2.2" << "x" << true << "DOCUMENTS/OrvLo.A_B-2.2.orv2";
-        QTest::newRow("OrvNu") << true << 42 << "2.2" << "" << true << "DOCUMENTS/OrvNu.A_B-2.2.orv2";
-        QTest::newRow("model not recognised, no version") << true << 0 << "" << "" << true << "DOCUMENTS/OrvKa(Mi).A_B-.orv2";
-        QTest::newRow("separators in the version") << true << 41 << "2/2\\1\t" << "" << true << "DOCUMENTS/OrvMi.A_B-2_2_1_.orv2";
+        QTest::newRow("nothing stored") << "" << true << "DOCUMENTS/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("nothing stored, no documents folder") << "" << false << "HOME/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("stored path") << "D:/cfg/old.orv2" << true << "D:/cfg/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("stored folder") << "/a/" << true << "/a/OrvKa(Mi).A_B.orv2";
+        QTest::newRow("stored name without folder") << "x" << true << "DOCUMENTS/OrvKa(Mi).A_B.orv2";
     }
 
     void proposedNames()
     {
-        QFETCH(bool, connected);
-        QFETCH(int, model);
-        QFETCH(QString, version);
         QFETCH(QString, stored);
         QFETCH(bool, documentsFolder);
         QFETCH(QString, proposed);
@@ -779,14 +772,7 @@ private slots:
         const UserHome home(documentsFolder);
         proposed.replace(QStringLiteral("DOCUMENTS/"), home.path() + QStringLiteral("/Documents/"));
         proposed.replace(QStringLiteral("HOME/"), home.path() + QLatin1Char('/'));
-        probe(window).arrangeModemConnected(connected);
-        window->setModelCode(model);
-        probe(window).ui()->lineEdit_soft_version->setText(version);
-        const QString path = window->proposedSettingsFilePath();
-        probe(window).arrangeModemConnected(false);
-        window->setModelCode(NoModel);
-        probe(window).ui()->lineEdit_soft_version->clear();
-        QCOMPARE(path, proposed);
+        QCOMPARE(window->proposedSettingsFilePath(), proposed);
     }
 
     // The dialog offers the name in the last folder; cancelling it changes

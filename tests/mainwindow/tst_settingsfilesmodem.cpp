@@ -6,6 +6,7 @@
 
 #include "link/settingsfile.h"
 
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -61,6 +62,36 @@ private slots:
             QVERIFY(session.start());
         }
         QCOMPARE(upsAndLeaderByteKeys(session.window), keys);
+    }
+
+    // A connected modem's file is named after its model and the software
+    // version it gave, the version's separators made harmless; the folder is
+    // the one last used.
+    void proposedNamesOfAConnectedModem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("OrvMi, stored path") << "OrvMi" << "2.2-0.100512" << "/cfg/old.orv2" << "/cfg/OrvMi.A_B-2.2-0.100512.orv2";
+        QTest::newRow("OrvKa, stored folder") << "OrvKa" << "2.2-0.100512" << "/a/" << "/a/OrvKa.A_B-2.2-0.100512.orv2";
+        QTest::newRow("OrvLo") << "OrvLo" << "2.2-0.98000" << "/a/" << "/a/OrvLo.A_B-2.2-0.98000.orv2";
+        QTest::newRow("OrvNu") << "OrvNu" << "2.2-0.100512" << "/a/" << "/a/OrvNu.A_B-2.2-0.100512.orv2";
+        QTest::newRow("separators in the version") << "OrvMi" << "2.2-0.1/2\\3" << "/a/" << "/a/OrvMi.A_B-2.2-0.1_2_3.orv2";
+    }
+
+    void proposedNamesOfAConnectedModem()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, software);
+        QFETCH(QString, stored);
+        QFETCH(QString, proposed);
+        WritingSession session(SimulatedModemIdentity::ofModel(model, software));
+        QVERIFY(session.start());
+        QCOMPARE(probe(session.window).ui()->lineEdit_soft_version->text(), software);
+        QSettings(session.environment.config(QStringLiteral("prog.ini")), QSettings::IniFormat)
+                .setValue(QStringLiteral("settings_file_path"), stored);
+        QCOMPARE(session.window->proposedSettingsFilePath(), proposed);
     }
 
     // What a write sends and what a save keeps come from one description of

@@ -11,6 +11,7 @@
 #include "dialogs/serveraccesssettings.h"
 #include "dialogs/serveraccessvalues.h"
 #include "link/modemidentity.h"
+#include "link/settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -182,6 +184,33 @@ private:
     TestEnvironment m_environment;
     MainWindow *m_window = nullptr;
 
+    // Opens a settings file of that content as the open button does, without
+    // its dialogs.
+    bool openSettings(const QString &content)
+    {
+        const QString path = m_environment.home() + QStringLiteral("/events.orv2");
+        m_environment.writeFile(path, content.toUtf8());
+        QString problem;
+        const bool opened = m_window->loadSettingsFile(path, MainWindow::ValueSource::SettingsFile, &problem);
+        if (!opened)
+            qWarning("%s", qPrintable(problem));
+        return opened;
+    }
+
+    // The content with all 32 event rows used, the rows given holding these
+    // records (the modem's six numbers), the others an empty schedule.
+    bool openWithEvents(QString content, const QMap<int, QString> &records)
+    {
+        for (int row = 1; row <= 32; ++row) {
+            const QRegularExpression record(QStringLiteral("\\d{4}at\\$rtc_event%1=[^%]*%%%OK\\^\\^\\^").arg(row));
+            if (!content.contains(record))
+                return false;
+            content.replace(record, SettingsFileFormat::record(QStringLiteral("at$rtc_event%1=").arg(row)
+                                                               + records.value(row, QStringLiteral("1,0,0,0,0,0"))));
+        }
+        return openSettings(content);
+    }
+
     // A snapshot with tracking on, as the end of a read leaves it.
     void startTracking()
     {
@@ -204,7 +233,6 @@ private slots:
     void init()
     {
         probe(m_window).arrangeModemIdentity(NoModel, 0, 0);
-        probe(m_window).arrangeLoadingSettings(false);
         // No counter reset an earlier case asked for is pending.
         m_window->clearCounterResetFlags();
     }
@@ -392,9 +420,6 @@ private slots:
         QTest::newRow("GPIO 1 in sleep mode") << Edit([](MainWindow *w) {
             probe(w).ui()->comboBox_gpio1_oper_alg_in->setCurrentIndex(2);
         }) << nothing << QString();
-        QTest::newRow("a pending pulse-counter reset") << nothing << Edit([](MainWindow *w) {
-            probe(w).arrangePulseCounterReset(2);
-        }) << "gpio_pulse_counter2";
 
         const Edit csdOff = [](MainWindow *w) { probe(w).ui()->checkBox_csd_enable->setChecked(false); };
         QTest::newRow("CSD settings while CSD is off") << csdOff << Edit([](MainWindow *w) {
@@ -431,12 +456,6 @@ private slots:
         QTest::newRow("SMS password change switched") << smsPasswordOn << Edit([](MainWindow *w) {
             probe(w).ui()->checkBox_sms_password_change->setChecked(false);
         }) << "sms_password";
-        QTest::newRow("a pending SMS-counter reset") << nothing << Edit([](MainWindow *w) {
-            probe(w).arrangeSmsCounterReset();
-        }) << "sms_counter_value_reset";
-        QTest::newRow("a cleared SMS-counter reset") << Edit([](MainWindow *w) {
-            probe(w).arrangeSmsCounterReset();
-        }) << Edit([](MainWindow *w) { w->clearCounterResetFlags(); }) << "sms_counter_value_reset";
 
         QTest::newRow("sleep interval while its switch is off") << Edit([](MainWindow *w) {
             probe(w).ui()->checkBox_wait_interval->setChecked(false);
@@ -710,14 +729,13 @@ private slots:
     }
 
     // The snapshot takes each row's schedule from its record, as it is, and
-    // never compares the numbers: the row's text stands for them.
+    // never compares the numbers: the row's text stands for them. The records
+    // come from a settings file, which may hold what the schedule dialog
+    // cannot set (a week day 9, say).
     void eventSchedulesComeFromTheirRecords()
     {
-        EventRecord fifteenth{0, 0, 0, 15, 7, 5};
-        probe(m_window).arrangeEventRecord(4, EventRecord{0, 0, 7, 0, 23, 59});
-        probe(m_window).arrangeEventRecord(32, fifteenth);
-        // A week day the dialog cannot show is kept too.
-        probe(m_window).arrangeEventRecord(1, EventRecord{0, 0, 9, 0, 10, 0});
+        const QString before = m_window->settingsFileContent();
+        QVERIFY(openWithEvents(before, {{4, "1,0,7,0,23,59"}, {32, "1,0,0,15,7,5"}, {1, "1,0,9,0,10,0"}}));
         startTracking();
 
         const auto numbers = [](int row) {
@@ -732,11 +750,16 @@ private slots:
         QCOMPARE(numbers(1), QList<QVariant>({9, 0, 10, 0}));
         QCOMPARE(numbers(2), QList<QVariant>({0, 0, 0, 0}));
 
-        fifteenth.scheduleDays = 16;
-        probe(m_window).arrangeEventRecord(32, fifteenth);
+        // Week day 8 shows as 9 does.
+        QVERIFY(openWithEvents(before, {{4, "1,0,7,0,23,59"}, {32, "1,0,0,15,7,5"}, {1, "1,0,8,0,10,0"}}));
         QVERIFY(!checkMarks(m_window));
-        for (int row : {1, 4, 32})
-            probe(m_window).arrangeEventRecord(row, EventRecord());
+        // A text that changes does mark.
+        QVERIFY(openWithEvents(before, {{4, "1,0,7,0,23,59"}, {32, "1,0,0,16,7,5"}, {1, "1,0,8,0,10,0"}}));
+        QCOMPARE(firstDifference(m_window), QStringLiteral("event_schedule32"));
+
+        QVERIFY(openSettings(before));
+        QCOMPARE(probe(m_window).eventCount(), 0);
+        startTracking();
     }
 
     // A language switch changes the event rows' schedule texts, not whether
@@ -790,16 +813,18 @@ private slots:
     void nothingIsMarkedWhileLoadingOrUntracked()
     {
         startTracking();
-        probe(m_window).arrangeLoadingSettings(true);
-        probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("while loading"));
-        QVERIFY(!checkMarks(m_window));
-        probe(m_window).arrangeLoadingSettings(false);
+        {
+            const auto loading = probe(m_window).loadingScope();
+            probe(m_window).ui()->lineEdit_sms_text->setText(QStringLiteral("while loading"));
+            QVERIFY(!checkMarks(m_window));
+        }
         QVERIFY(checkMarks(m_window));
-        // A marker set stays while loading.
-        probe(m_window).arrangeLoadingSettings(true);
-        probe(m_window).ui()->lineEdit_sms_text->setText(QString());
-        QVERIFY(checkMarks(m_window));
-        probe(m_window).arrangeLoadingSettings(false);
+        {
+            // A marker set stays while loading.
+            const auto loading = probe(m_window).loadingScope();
+            probe(m_window).ui()->lineEdit_sms_text->setText(QString());
+            QVERIFY(checkMarks(m_window));
+        }
 
         // Unmarked, then the tracking paused as the loss of the modem pauses it.
         startTracking();

@@ -9,6 +9,7 @@
 #include "dialogs/clientsettings.h"
 #include "link/ucs2hex.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -114,10 +115,11 @@ private slots:
         QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
 
         // While settings are being loaded the check leaves everything as it is.
-        probe(window).arrangeLoadingSettings(true);
-        smsText->setText(QStringLiteral("while loading"));
-        QVERIFY(!checkMarks(window));
-        probe(window).arrangeLoadingSettings(false);
+        {
+            const auto loading = probe(window).loadingScope();
+            smsText->setText(QStringLiteral("while loading"));
+            QVERIFY(!checkMarks(window));
+        }
         QVERIFY(checkMarks(window));
 
         // A lost modem switches tracking off and clears the marker.
@@ -268,6 +270,42 @@ private slots:
         saveClientPort(window, 1, 5010);
         QVERIFY(!probe(window).settingsChanged());
         QVERIFY(!probe(window).ui()->pushButton_write_settings->isChecked());
+    }
+
+    // A counter reset its button arms waits for the next write: it differs
+    // from the snapshot until then, and its clearing differs from a snapshot
+    // that held it.
+    void aPendingCounterResetDiffers()
+    {
+        TestEnvironment environment;
+        SimulatedModem modem(environment);
+        QVERIFY(modem.start());
+        MainWindow *window = startMainWindow(environment);
+        RetiredAtEnd retired{window};
+        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
+        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        const auto firstDifference = [window] { return window->settingsTable().firstDifference(*openSetFile()); };
+        const auto press = [window](const QString &name) {
+            MessageDriver driver(window);
+            window->findChild<QAbstractButton *>(name)->click();
+            return driver.last();
+        };
+        const QString armed = QCoreApplication::translate("MainWindow", "Counter will be reset after writing\nthe settings to modem");
+
+        QVERIFY(press(QStringLiteral("pushButton_pulse_counter_gpio2_reset")).contains(armed));
+        QCOMPARE(firstDifference(), QStringLiteral("gpio_pulse_counter2"));
+        QVERIFY(checkMarks(window));
+        window->clearCounterResetFlags();
+        QVERIFY(!checkMarks(window));
+
+        QVERIFY(press(QStringLiteral("pushButton_reset_sms_counter_value")).contains(armed));
+        QCOMPARE(firstDifference(), QStringLiteral("sms_counter_value_reset"));
+        QVERIFY(checkMarks(window));
+        // A snapshot taken with the reset pending, then the reset cleared.
+        window->activateCheckChangedSet();
+        QCOMPARE(firstDifference(), QString());
+        window->clearCounterResetFlags();
+        QCOMPARE(firstDifference(), QStringLiteral("sms_counter_value_reset"));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "resources/initresources.h"
 
 #include <QCryptographicHash>
+#include <QFileDialog>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -224,19 +225,38 @@ private slots:
         QCOMPARE(UpdateFiles::readFlag(UpdateFiles::updateIni, UpdateFiles::confirmUpdatingKey), false);
     }
 
+    // Over the overlay of another window, or from inside the open button's
+    // file dialog, the notice is not shown.
     void noticeNotShownOverAnotherDialog()
     {
         for (const bool fileDialog : {false, true}) {
             MessageCatcher messages(m_window);
-            if (fileDialog)
-                probe(m_window).arrangeFileDialogShown(true);
-            else
+            bool checked = false;
+            const auto check = [&] {
+                QVERIFY(!m_window->isModemSoftwareSupported(QStringLiteral("2.1-0.100512")));
+                QVERIFY(messages.looks.waitForNextTwo());
+                checked = true;
+            };
+            if (fileDialog) {
+                QTimer peek;
+                peek.setInterval(20);
+                connect(&peek, &QTimer::timeout, [&] {
+                    if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                        peek.stop();
+                        check();
+                        dialog->reject();
+                    }
+                });
+                peek.start();
+                probe(m_window).ui()->pushButton_open_settings->click();
+                QVERIFY(!probe(m_window).fileDialogOpen());
+            } else {
                 probe(m_window).translucentWindow()->showOverlay();
-            QVERIFY(!m_window->isModemSoftwareSupported(QStringLiteral("2.1-0.100512")));
-            QVERIFY(messages.looks.waitForNextTwo());
+                check();
+                probe(m_window).translucentWindow()->hide();
+            }
+            QVERIFY(checked);
             QVERIFY(messages.messages.isEmpty());
-            probe(m_window).arrangeFileDialogShown(false);
-            probe(m_window).translucentWindow()->hide();
         }
     }
 
@@ -247,7 +267,10 @@ private slots:
         probe(m_window).ui()->lineEdit_hard_version->setText(QStringLiteral("4.2"));
         m_window->isModemSoftwareSupported(QStringLiteral("-"));
         QVERIFY(!probe(m_window).modemSoftwareSupported());
-        probe(m_window).arrangeUpdateChecksBackedOff(3);
+        // Two checks on their own schedule have backed it off.
+        m_window->checkForUpdates();
+        m_window->checkForUpdates();
+        QCOMPARE(probe(m_window).updateCheckStep(), 3);
         m_window->storeModemSoftwareVersion(QStringLiteral("2.2-0.100512"));
         QVERIFY(probe(m_window).modemSoftwareSupported());
         QCOMPARE(probe(m_window).updateCheckStep(), 1);

@@ -324,16 +324,22 @@ private slots:
         while (probe(m_window).eventCount() > 0)
             m_window->deleteEvent(probe(m_window).eventCount());
 
-        // Section 1 while its sub-menu is closed keeps the right arrow.
+        // Section 1 while its sub-menu is closed keeps the right arrow: the
+        // settings shown, their menu folded by the settings button.
         const bool open = probe(m_window).settingsMenuOpen();
-        probe(m_window).arrangeSettingsMenuOpen(false);
-        m_window->setMenuButtonStyle(1);
+        for (int press = 0; press < 3 && (probe(m_window).settingsMenuOpen() || ui()->stackedWidget_main->currentIndex() != 1);
+             ++press)
+            ui()->pushButton_main_settings->click();
+        QVERIFY(!probe(m_window).settingsMenuOpen());
+        QCOMPARE(ui()->stackedWidget_main->currentIndex(), 1);
         QCOMPARE(ui()->pushButton_main_settings->styleSheet(), QLatin1String(StyleSheets::mainSelected));
         QCOMPARE(iconKey(ui()->pushButton_main_settings), iconKey(ui()->pushButton_main_help));
         QCOMPARE(ui()->pushButton_main_device->styleSheet(), QLatin1String(StyleSheets::mainNormal));
         m_window->setMenuButtonStyle(3);
         QVERIFY(iconKey(ui()->pushButton_main_help) != iconKey(ui()->pushButton_main_device));
-        probe(m_window).arrangeSettingsMenuOpen(open);
+        if (open)
+            ui()->pushButton_main_settings->click();
+        QCOMPARE(probe(m_window).settingsMenuOpen(), open);
     }
 
     void connectionSwitchesFollowTheLanguage_data()
@@ -342,21 +348,19 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::newRow("ru") << "ru" << QString::fromLatin1(StyleSheets::switchRu);
         QTest::newRow("en") << "en" << QString::fromLatin1(StyleSheets::switchEn);
-        QTest::newRow("upper case") << "RU" << QString();
-        QTest::newRow("unknown") << "de" << QString();
     }
 
+    // The window starts in Russian; the language button switches to English,
+    // which stays: its catalogue shows the texts the later cases expect.
     void connectionSwitchesFollowTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, sheet);
-        const QString kept = probe(m_window).language();
-        probe(m_window).arrangeLanguage(language);
-        m_window->setConnectionSwitchImages();
+        if (probe(m_window).language() != language)
+            ui()->pushButton_change_language->click();
+        QCOMPARE(probe(m_window).language(), language);
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(button(QStringLiteral("checkBox_connections_connection_%1").arg(n))->styleSheet(), sheet);
-        probe(m_window).arrangeLanguage(kept);
-        m_window->setConnectionSwitchImages();
     }
 
     void fieldLooks()

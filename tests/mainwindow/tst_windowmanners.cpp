@@ -466,7 +466,8 @@ private slots:
         installedTranslator = &startup;
         QCOMPARE(translated("Only the start-up catalogue"), QStringLiteral("start-up text"));
         probe(window).arrangeTranslationCatalogues(QStringLiteral(PROBE_CATALOGUE_RU), QStringLiteral(PROBE_CATALOGUE_EN));
-        probe(window).arrangeLanguage(QStringLiteral("ru"));
+        // A first start without a choice stored speaks Russian.
+        QCOMPARE(probe(window).language(), QStringLiteral("ru"));
         probe(window).ui()->pushButton_enable_csq_plot->setChecked(false);
 
         probe(window).ui()->pushButton_change_language->click();

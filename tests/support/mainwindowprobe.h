@@ -139,9 +139,10 @@ public:
 
     // One of the schedules set going on an interval the window never uses, or
     // stopped (0): a test sees whether what it does leaves the schedule alone
-    // or starts it afresh, or keeps a poll from coming in the middle of what it
-    // watches. The window offers the user no switch for them, and no modem
-    // behaviour stops the status poll while the modem stays connected.
+    // or starts it afresh, or keeps a poll out of what it watches. No user
+    // action gets there: the user has no switch for the search, the status
+    // poll or the clock, and the signal plot's switch changes what a test of
+    // the live output or of the plot watches.
     void arrangeSchedule(Schedule which, int intervalMs) const
     {
         QTimer *timer = timerOf(which);
@@ -150,6 +151,12 @@ public:
         else
             timer->stop();
     }
+
+    // The modem lost as the window notices a loss: its port closed, the
+    // pages back to waiting for one. A benchmark lends the port to a bare
+    // client between its rounds; an unplugged modem would be noticed only
+    // by the polls it has stopped.
+    void arrangeModemLost() const { m_window->onModemDisconnected(); }
 
     // -- tests/mainwindow/tst_[a-f]*, tests/support
 
@@ -193,12 +200,6 @@ public:
     // the load marked under way, below).
     void arrangeModemAnswers(const QByteArray &answers) const { m_window->answerBuffer = answers; }
     void arrangeOpenedSettingsFile(const SettingsFile &file) const { m_window->settingsFile = file; }
-    // A language switch refills the lists with the pages' reactions held
-    // back; a test takes its steps on one line.
-    void arrangeRetranslation(bool underway) const { m_window->retranslating = underway; }
-    // An upload drives the progress itself; a real one needs a modem taking
-    // its blocks.
-    void arrangeFirmwareUpload(bool underway) const { m_window->firmwareUploading = underway; }
 
     // -- tests/mainwindow/tst_[s-z]*, tests/benchmarks, dialogs, forms, link, texts, updater, writer
 
@@ -211,58 +212,25 @@ public:
         m_window->softwareBuild = build;
     }
 
-    // A modem counted as connected (or not) without a port: the rules that
-    // only ask whether one is connected need no traffic, and a port lent to
-    // a bare client comes back without a second connect sequence.
-    void arrangeModemConnected(bool connected) const { m_window->connected = connected; }
-
-    // A counter reset is armed only while a modem is connected; the snapshot
-    // tests have none.
-    void arrangeSmsCounterReset() const { m_window->resetSmsCounter = true; }
-    void arrangePulseCounterReset(int line) const
-    {
-        bool *const requests[] = {&m_window->resetPulseCounter1, &m_window->resetPulseCounter2,
-                                  &m_window->resetPulseCounter3};
-        *requests[line - 1] = true;
-    }
-
-    // A settings file loads in one call; an edit in the middle of it is
+    // A load of settings, a language switch or a firmware upload under way
+    // while the scope lives: each runs in one call (an upload needs a modem
+    // taking its blocks for minutes), and a step in the middle of one is
     // reached only from inside.
-    void arrangeLoadingSettings(bool loading) const { m_window->loadingSettings = loading; }
-
-    // Row 1 to 32's record as a read or a settings file may leave it: the
-    // schedule dialog cannot show every record (a week day 9, say).
-    void arrangeEventRecord(int row, const EventRecord &record) const { m_window->eventRecords[row - 1] = record; }
+    MainWindow::PassScope loadingScope() const { return {m_window, MainWindow::Pass::SettingsLoad}; }
+    MainWindow::PassScope languageSwitchScope() const { return {m_window, MainWindow::Pass::LanguageSwitch}; }
+    MainWindow::PassScope firmwareUploadScope() const { return {m_window, MainWindow::Pass::FirmwareUpload}; }
 
     // The prefix of the connected modem's file names, which the connect
     // sequence takes from the name the modem gives.
     void arrangeModelPrefix(const QString &prefix) const { m_window->modelPrefix = prefix; }
 
-    // One of the window's file dialogs is up: it is modal, and a test's code
-    // would run under it only from inside its loop.
-    void arrangeFileDialogShown(bool shown) const { m_window->fileDialogOpen = shown; }
-
-    // The update checks back off over a run's first minutes; a test does not
-    // wait for them.
-    void arrangeUpdateChecksBackedOff(int step) const { m_window->updateCheckStep = step; }
-
-    // The settings menu folds open or shut with an animation; the looks of
-    // its buttons need only where it stands.
-    void arrangeSettingsMenuOpen(bool open) const { m_window->settingsMenuOpen = open; }
-
-    // The language in force, also codes no switch sets; and the catalogues a
-    // switch loads (the build's own are compiled in and found first).
-    void arrangeLanguage(const QString &language) const { m_window->language = language; }
+    // The catalogues a language switch loads (the build's own are compiled
+    // in and found first).
     void arrangeTranslationCatalogues(const QString &russian, const QString &english) const
     {
         m_window->ruTranslationPath = russian;
         m_window->enTranslationPath = english;
     }
-
-    // What the firmware button does before its file dialog: a change of the
-    // connection is watched for from here on. A benchmark of the upload
-    // leaves the dialog out of its figures.
-    void arrangeFirmwareButtonPressed() const { m_window->connectionStateChanged = false; }
 
     // An upload of 2.x over 1.x software has just restarted the modem: the
     // settings read before it wait to be written back. The upload itself
