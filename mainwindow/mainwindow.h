@@ -156,6 +156,9 @@ public:
     bool awaitingConnection() const { return connectionState == ConnectionState::Awaiting; }
     bool sessionReady() const { return connectionState == ConnectionState::Ready; }
 
+    // The functions from here to the signals are public because code outside
+    // the class calls them: the tests, and the GPIO page's fold helpers
+    // (mainwindow_gpio.cpp). The rest of the window's work is private.
     // Texts (mainwindow_texts.cpp).
     void retranslateAll();
 

@@ -139,8 +139,15 @@ private slots:
     {
         QVERIFY2(m_publisher.isReady(), qPrintable(m_publisher.error()));
         QVERIFY(m_publisher.installAs(m_environment.home() + QStringLiteral("/publisher.pub")));
+        // The window shows the change list once on its own, a moment after
+        // it starts, from a timer stopTimers() cannot reach. Let that call
+        // pass here, with nothing to show: coming later, it would find the
+        // flag a test has just set and hold that test in a dialog no closer
+        // answers.
+        prepare(2245300, QByteArray());
         m_window = startMainWindow(m_environment);
         stopTimers();
+        QTRY_VERIFY_WITH_TIMEOUT(!showChangeListFlag(), 30000);
         QCOMPARE(QString::fromLatin1(MainWindow::programVersion()), QStringLiteral("2.2.4601.0"));
     }
 

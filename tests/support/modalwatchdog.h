@@ -30,14 +30,27 @@ public:
     }
 
 private:
+    static bool isWaiting(const QDialog *dialog)
+    {
+        return dialog->isVisible() && !qobject_cast<const WaitWindow *>(dialog)
+               && (dialog->isModal() || dialog->windowModality() != Qt::NonModal
+                   || dialog == QApplication::activeModalWidget());
+    }
+
+    // The main window's own dialogs are frameless children of it, not windows
+    // of their own: they are looked for inside every window too.
     static QDialog *waitingDialog()
     {
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
         for (QWidget *window : windows) {
             auto *dialog = qobject_cast<QDialog *>(window);
-            if (dialog && dialog->isVisible() && !qobject_cast<WaitWindow *>(dialog)
-                && (dialog->isModal() || dialog->windowModality() != Qt::NonModal || dialog == QApplication::activeModalWidget()))
+            if (dialog && isWaiting(dialog))
                 return dialog;
+            const QList<QDialog *> inside = window->findChildren<QDialog *>();
+            for (QDialog *child : inside) {
+                if (isWaiting(child))
+                    return child;
+            }
         }
         return nullptr;
     }
