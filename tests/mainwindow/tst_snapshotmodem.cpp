@@ -277,13 +277,9 @@ private slots:
     // that held it.
     void aPendingCounterResetDiffers()
     {
-        TestEnvironment environment;
-        SimulatedModem modem(environment);
-        QVERIFY(modem.start());
-        MainWindow *window = startMainWindow(environment);
-        RetiredAtEnd retired{window};
-        QTRY_VERIFY_WITH_TIMEOUT(isFullyConnected(window), connectTimeoutMs);
-        QCOMPARE(readSettings(window), QStringLiteral("Reading settings\nSettings were successfully read"));
+        ReadModemWindow read;
+        QVERIFY2(read.start(), qPrintable(read.failure));
+        MainWindow *window = read.window;
         const auto firstDifference = [window] { return window->settingsTable().firstDifference(*openSetFile()); };
         const auto press = [window](const QString &name) {
             MessageDriver driver(window);
