@@ -107,16 +107,29 @@ int openOwnRegularFile(const QString &path, QString *problem)
     return fd;
 }
 
+namespace {
+
+// Opens a download only as a regular file of its own; anything else under its
+// name goes, with its signature.
+bool openOwnDownload(QFile *file, QString *problem)
+{
+    const int fd = openOwnRegularFile(file->fileName(), problem);
+    if (fd < 0) {
+        removeWithSignature(file->fileName());
+        return false;
+    }
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return true;
+}
+
+} // namespace
+
 DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
                                   QString *problem)
 {
-    const int fd = openOwnRegularFile(path, problem);
-    if (fd < 0) {
-        removeWithSignature(path);
-        return DownloadCheck::NotOwnFile;
-    }
     QFile file(path);
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!openOwnDownload(&file, problem))
+        return DownloadCheck::NotOwnFile;
     if (publisher.verify(file, PublisherSignature::signaturePath(path), expected))
         return DownloadCheck::Signed;
     *problem = publisher.problem();
@@ -128,13 +141,9 @@ DownloadCheck checkSignedDownload(PublisherSignature &publisher, const QString &
 DownloadCheck readSignedDownload(PublisherSignature &publisher, const QString &path, const SignedFor &expected,
                                  qint64 maxBytes, QByteArray *bytes, QString *problem)
 {
-    const int fd = openOwnRegularFile(path, problem);
-    if (fd < 0) {
-        removeWithSignature(path);
-        return DownloadCheck::NotOwnFile;
-    }
     QFile file(path);
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!openOwnDownload(&file, problem))
+        return DownloadCheck::NotOwnFile;
     const qint64 size = file.size();
     if (size > maxBytes) {
         *problem = QStringLiteral("\"%1\" is larger than %2 bytes").arg(path).arg(maxBytes);
